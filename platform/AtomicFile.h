@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// Writing a file so that the target is either the old file or the complete new one.
+namespace AtomicFile {
+
+// Calls produce(tempPath) to write a temporary file beside target, then renames it over
+// target. When produce throws or the rename fails the temporary file is removed, the
+// target stays as it was, and the error propagates (AppError).
+void write(const QString& target, const std::function<void(const QString& tempPath)>& produce);
+
+}  // namespace AtomicFile

@@ -1,0 +1,20 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <functional>
+
+// Today's date and new GUIDs, replaceable in tests.
+namespace Clock {
+QDate today();
+// Dates the program writes: "yyyy-MM-dd".
+QString formatDate(const QDate& date);
+// Reads "yyyy-M-d" with "-", "/" or "." and one- or two-digit month and day; invalid when not.
+QDate parseDate(const QString& text);
+void setTodayForTests(const QDate& date);  // an invalid date restores the real clock
+}  // namespace Clock
+
+namespace GuidSource {
+// A new GUID: 36 characters, upper case, no braces.
+QString next();
+void setGeneratorForTests(std::function<QString()> generator);  // empty restores the real one
+}  // namespace GuidSource

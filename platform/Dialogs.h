@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+// Every message box and file dialog of the program goes through this service, so that
+// tests can script the answers. Flags and answers keep the original's numbers.
+class Dialogs {
+public:
+    enum Flags : int {
+        Ok = 0x00,
+        OkCancel = 0x01,
+        YesNoCancel = 0x03,
+        YesNo = 0x04,
+        IconError = 0x10,
+        IconQuestion = 0x20,
+        IconWarning = 0x30,
+        IconInformation = 0x40,
+    };
+    enum Answer : int { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
+
+    virtual ~Dialogs() = default;
+
+    // Shows text under caption with the given flags; returns the button pressed.
+    virtual int message(const QString& text, const QString& caption, int flags) = 0;
+    // File dialogs; "" when the user cancels. filter in Qt's form ("压缩文件 (*.zip)").
+    virtual QString saveFileName(const QString& title, const QString& proposedName, const QString& filter) = 0;
+    virtual QString openFileName(const QString& title, const QString& filter) = 0;
+
+    // The installed service (a silent one that answers No/Cancel until one is installed).
+    static Dialogs& get();
+    static void install(std::unique_ptr<Dialogs> dialogs);
+
+    // Shorthands of the common boxes.
+    static void inform(const QString& text, const QString& caption = QStringLiteral("提示"), int flags = Ok) {
+        get().message(text, caption, flags);
+    }
+    static bool askYesNo(const QString& text, const QString& caption = QStringLiteral("提示")) {
+        return get().message(text, caption, YesNo | IconQuestion) == IdYes;
+    }
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include <QLockFile>
+#include <QString>
+#include <memory>
+
+// Only one running program: a lock file named after the program's mutex "Mervalt" in the
+// temp folder. The lock of a process that died is taken over.
+class SingleInstance {
+public:
+    explicit SingleInstance(const QString& name = QStringLiteral("Mervalt"), const QString& folder = {});
+    // True when this process now holds the lock (or already held it).
+    bool acquire();
+    void release();
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+};

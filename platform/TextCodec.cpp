@@ -1,0 +1,138 @@
+#include "platform/TextCodec.h"
+
+#include "platform/AppError.h"
+
+#include <QList>
+#include <QStringDecoder>
+#include <QStringView>
+#include <cerrno>
+#include <iconv.h>
+
+namespace {
+
+// RAII around one iconv conversion descriptor.
+class Iconv {
+public:
+    Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw AppError(QStringLiteral("不支持的字符编码：%1").arg(QString::fromLatin1(from)));
+    }
+    ~Iconv() { iconv_close(cd_); }
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
+
+    // Converts as much as possible; returns false with errno set on a stop.
+    bool convert(const char*& in, size_t& inLeft, QByteArray& out) {
+        char buffer[16384];
+        while (inLeft > 0) {
+            char* outPtr = buffer;
+            size_t outLeft = sizeof buffer;
+            size_t rc = iconv(cd_, const_cast<char**>(&in), &inLeft, &outPtr, &outLeft);
+            out.append(buffer, static_cast<qsizetype>(outPtr - buffer));
+            if (rc == static_cast<size_t>(-1) && errno != E2BIG)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+QString decodeWith(const char* charset, const QByteArray& bytes) {
+    Iconv cv("UTF-8", charset);
+    const char* in = bytes.constData();
+    size_t left = static_cast<size_t>(bytes.size());
+    QByteArray utf8;
+    utf8.reserve(bytes.size() * 3 / 2);
+    if (!cv.convert(in, left, utf8)) {
+        const qsizetype offset = in - bytes.constData();
+        throw AppError(QStringLiteral("文本不是有效的%1编码（第 %2 字节）")
+                           .arg(QString::fromLatin1(charset))
+                           .arg(offset));
+    }
+    return QString::fromUtf8(utf8);
+}
+
+// Length in bytes of the UTF-8 sequence that starts with lead.
+int utf8SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    return 4;
+}
+
+}  // namespace
+
+namespace TextCodec {
+
+QString fromGbk(const QByteArray& bytes) { return decodeWith("GB18030", bytes); }
+
+QString decode(const QByteArray& bytes, const QByteArray& label) {
+    const QByteArray name = label.trimmed().toUpper();
+    if (name == "GB2312" || name == "GBK" || name == "GB18030" || name == "CP936" || name == "X-GBK")
+        return fromGbk(bytes);
+    if (name.isEmpty() || name == "UTF-8" || name == "UTF8") {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        QString text = decoder.decode(bytes);
+        if (decoder.hasError())
+            throw AppError(QStringLiteral("文本不是有效的UTF-8编码"));
+        return text;
+    }
+    return decodeWith(name.constData(), bytes);
+}
+
+QByteArray toGbk(const QString& text, Unmappable mode) {
+    const QByteArray utf8 = text.toUtf8();
+    Iconv cv("CP936", "UTF-8");
+    const char* in = utf8.constData();
+    size_t left = static_cast<size_t>(utf8.size());
+    QByteArray out;
+    out.reserve(utf8.size());
+    while (!cv.convert(in, left, out)) {
+        // iconv stopped at a character GBK lacks: in points at its UTF-8 sequence.
+        const int len = utf8SequenceLength(static_cast<unsigned char>(*in));
+        const QString ch = QString::fromUtf8(in, len);
+        const char32_t code = ch.isEmpty() ? 0xFFFD : QStringView(ch).toUcs4().value(0);
+        if (mode == Unmappable::Fail)
+            throw AppError(QStringLiteral("字符“%1”(U+%2) 无法以GBK编码保存")
+                               .arg(ch)
+                               .arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')));
+        out.append("&#x" + QByteArray::number(static_cast<uint>(code), 16).toUpper() + ';');
+        in += len;
+        left -= static_cast<size_t>(len);
+    }
+    return out;
+}
+
+bool fitsGbk(const QString& text) {
+    try {
+        toGbk(text, Unmappable::Fail);
+        return true;
+    } catch (const AppError&) {
+        return false;
+    }
+}
+
+int gbkByteLength(const QString& text) {
+    int bytes = 0;
+    for (char32_t c : QStringView(text).toUcs4())
+        bytes += c < 0x80 ? 1 : 2;
+    return bytes;
+}
+
+QString truncateToGbkBytes(const QString& text, int maxBytes) {
+    int bytes = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
+        const int cost = text.at(i).unicode() < 0x80 ? 1 : 2;
+        if (bytes + cost > maxBytes)
+            break;
+        bytes += cost;
+        i += pair ? 2 : 1;
+    }
+    return text.left(i);
+}
+
+}  // namespace TextCodec

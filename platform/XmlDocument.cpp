@@ -1,0 +1,145 @@
+#include "platform/XmlDocument.h"
+
+#include "platform/AppError.h"
+#include "platform/TextCodec.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+
+const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n";
+
+// pugixml writer that collects UTF-8 output into a byte array.
+struct ByteWriter : pugi::xml_writer {
+    QByteArray data;
+    void write(const void* bytes, size_t size) override {
+        data.append(static_cast<const char*>(bytes), static_cast<qsizetype>(size));
+    }
+};
+
+// The encoding named in the XML declaration, or "" when there is none.
+QByteArray declaredEncoding(const QByteArray& bytes) {
+    if (!bytes.startsWith("<?xml"))
+        return {};
+    const qsizetype end = bytes.indexOf("?>");
+    if (end < 0)
+        return {};
+    static const QRegularExpression re(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
+    const auto m = re.match(QString::fromLatin1(bytes.left(end)));
+    return m.hasMatch() ? m.captured(1).toLatin1() : QByteArray();
+}
+
+bool hasUnicodeSignature(const QByteArray& bytes) {
+    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+           (bytes.size() >= 2 && (bytes[0] == 0 || bytes[1] == 0));
+}
+
+// XML 1.0 allows tab, LF, CR, everything from U+0020 but U+FFFE/U+FFFF, and whole surrogate pairs.
+// pugixml writes control characters as decimal references ("&#1;"), which XML 1.0 forbids
+// as well; text itself never yields "&#" since pugixml escapes "&".
+QString withoutForbiddenCharacters(const QString& serialized) {
+    static const QRegularExpression controlReference(QStringLiteral("&#(?!0?(?:9|10|13);)\\d{1,2};"));
+    QString text = serialized;
+    text.remove(controlReference);
+    QString clean;
+    clean.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            clean.append(c).append(text.at(++i));
+        } else if (u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && !c.isSurrogate() && u != 0xFFFE && u != 0xFFFF)) {
+            clean.append(c);
+        }
+    }
+    return clean;
+}
+
+QString lineAt(const QByteArray& utf8, qsizetype offset, int* lineNumber) {
+    offset = std::clamp<qsizetype>(offset, 0, utf8.size());
+    *lineNumber = static_cast<int>(utf8.left(offset).count('\n')) + 1;
+    const qsizetype start = utf8.lastIndexOf('\n', offset - 1) + 1;
+    qsizetype end = utf8.indexOf('\n', offset);
+    if (end < 0)
+        end = utf8.size();
+    return QString::fromUtf8(utf8.mid(start, end - start)).trimmed();
+}
+
+}  // namespace
+
+void XmlDocument::reset() { tree_ = std::make_shared<pugi::xml_document>(); }
+
+void XmlDocument::load(const QString& path) {
+    if (path.isEmpty())
+        throw AppError(QStringLiteral("FileName cannot be blank"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("无法读取文件“%1”：%2").arg(path, file.errorString()));
+    loadFromBytes(file.readAll());
+}
+
+void XmlDocument::loadFromBytes(const QByteArray& bytes) {
+    auto parsed = std::make_shared<pugi::xml_document>();
+    // Whitespace-only text is dropped (pugixml's default); comments and the DTD are skipped.
+    const unsigned options = pugi::parse_default;
+    pugi::xml_parse_result result;
+    QByteArray source;
+    if (hasUnicodeSignature(bytes)) {
+        source = bytes;
+        result = parsed->load_buffer(source.constData(), static_cast<size_t>(source.size()), options,
+                                     pugi::encoding_auto);
+    } else {
+        const QByteArray label = declaredEncoding(bytes);
+        source = label.isEmpty() ? bytes : TextCodec::decode(bytes, label).toUtf8();
+        result = parsed->load_buffer(source.constData(), static_cast<size_t>(source.size()), options,
+                                     pugi::encoding_utf8);
+    }
+    if (!result) {
+        int line = 0;
+        const QString text = lineAt(source, static_cast<qsizetype>(result.offset), &line);
+        throw AppError(QStringLiteral("%1\nLine: %2\n%3").arg(QString::fromUtf8(result.description())).arg(line).arg(text));
+    }
+    if (!parsed->document_element())
+        throw AppError(QStringLiteral("XML文档没有根元素"));
+    tree_ = std::move(parsed);
+}
+
+QByteArray XmlDocument::toBytes() const {
+    QByteArray out(kDeclaration);
+    if (!tree_)
+        return out;
+    ByteWriter writer;
+    tree_->save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    const QString text = withoutForbiddenCharacters(QString::fromUtf8(writer.data));
+    out += TextCodec::toGbk(text, TextCodec::Unmappable::CharReference);
+    return out;
+}
+
+void XmlDocument::save(const QString& path) const {
+    if (path.isEmpty())
+        throw AppError(QStringLiteral("FileName cannot be blank"));
+    const QByteArray bytes = toBytes();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw AppError(QStringLiteral("无法写入文件“%1”：%2").arg(path, file.errorString()));
+}
+
+QString XmlDocument::rootName() const {
+    return tree_ ? QString::fromUtf8(tree_->document_element().name()) : QString();
+}
+
+XmlNode XmlDocument::root() const {
+    return tree_ ? XmlNode{tree_, tree_->document_element()} : XmlNode{};
+}
+
+XmlNode XmlDocument::ensureRoot(const QString& tag) {
+    if (!tree_)
+        reset();
+    pugi::xml_node element = tree_->document_element();
+    if (!element)
+        element = tree_->append_child(tag.toUtf8().constData());
+    return XmlNode{tree_, element};
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <pugixml.hpp>
+
+// A DOM node together with shared ownership of its tree: a node kept after the
+// document was reset or loaded anew still points into the tree it came from.
+struct XmlNode {
+    std::shared_ptr<pugi::xml_document> tree;
+    pugi::xml_node node;
+
+    explicit operator bool() const { return tree && node; }
+    bool operator==(const XmlNode& other) const { return node == other.node; }
+};
+
+// The XML document of the program (one per open document or list being merged).
+// Files are written with the declaration version "1.0", encoding "GB2312", in GBK bytes,
+// with no whitespace added between elements. Loading honours the declared encoding.
+class XmlDocument {
+public:
+    XmlDocument() = default;
+
+    // Discards the tree and starts an empty document (declaration only, no root).
+    void reset();
+
+    // Replaces the tree with the parse of a file. On failure the previous tree stays as it
+    // was and AppError carries the parser's reason, "Line: n" and the failing line.
+    void load(const QString& path);
+    void loadFromBytes(const QByteArray& bytes);
+
+    // Writes the tree atomically (a temporary file renamed over the target).
+    void save(const QString& path) const;
+    QByteArray toBytes() const;
+
+    bool isActive() const { return tree_ != nullptr; }
+    // Name of the document element, "" when there is none.
+    QString rootName() const;
+    // The document element; a null node when there is none.
+    XmlNode root() const;
+    // The document element, created with the given tag when the document has none.
+    XmlNode ensureRoot(const QString& tag);
+
+    std::shared_ptr<pugi::xml_document> tree() const { return tree_; }
+
+private:
+    std::shared_ptr<pugi::xml_document> tree_;
+};

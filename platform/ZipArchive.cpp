@@ -1,0 +1,180 @@
+#include "platform/ZipArchive.h"
+
+#include "platform/AppError.h"
+#include "platform/AtomicFile.h"
+#include "platform/TextCodec.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <minizip/unzip.h>
+#include <minizip/zip.h>
+
+namespace {
+
+constexpr unsigned long kUtf8NameFlag = 1u << 11;
+
+QString tr(const char* text) { return QString::fromUtf8(text); }
+
+class Reader {
+public:
+    explicit Reader(const QString& path) : path_(path) {
+        handle_ = unzOpen64(QFile::encodeName(path).constData());
+        if (!handle_)
+            throw AppError(tr("无法打开压缩文件“%1”：文件不存在或不是有效的zip文件").arg(path));
+    }
+    ~Reader() { unzClose(handle_); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    // Calls visit(entry) for each entry in archive order, positioned on it.
+    template <typename Visit>
+    void forEach(Visit visit) {
+        for (int rc = unzGoToFirstFile(handle_); rc == UNZ_OK; rc = unzGoToNextFile(handle_))
+            visit(current());
+    }
+
+    ZipArchive::Entry current() {
+        unz_file_info64 info{};
+        char name[4096];
+        if (unzGetCurrentFileInfo64(handle_, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
+            fail();
+        const QByteArray raw(name);
+        ZipArchive::Entry entry;
+        entry.name = (info.flag & kUtf8NameFlag) ? QString::fromUtf8(raw) : TextCodec::fromGbk(raw);
+        entry.isDirectory = raw.endsWith('/') || raw.endsWith('\\');
+        entry.size = static_cast<qint64>(info.uncompressed_size);
+        return entry;
+    }
+
+    QByteArray readCurrent() {
+        if (unzOpenCurrentFile(handle_) != UNZ_OK)
+            fail();
+        QByteArray data;
+        char buffer[65536];
+        int n = 0;
+        while ((n = unzReadCurrentFile(handle_, buffer, sizeof buffer)) > 0)
+            data.append(buffer, n);
+        const int closeRc = unzCloseCurrentFile(handle_);  // checks the CRC
+        if (n < 0 || closeRc != UNZ_OK)
+            fail();
+        return data;
+    }
+
+private:
+    [[noreturn]] void fail() const { throw AppError(tr("压缩文件“%1”已损坏，无法读取").arg(path_)); }
+
+    QString path_;
+    unzFile handle_ = nullptr;
+};
+
+void writeZip(const QString& zipPath, const QList<ZipArchive::MemberData>& members) {
+    AtomicFile::write(zipPath, [&](const QString& tempPath) {
+        zipFile zf = zipOpen64(QFile::encodeName(tempPath).constData(), APPEND_STATUS_CREATE);
+        if (!zf)
+            throw AppError(tr("无法创建压缩文件“%1”").arg(zipPath));
+        bool ok = true;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const auto& m : members) {
+            zip_fileinfo info{};
+            info.tmz_date.tm_sec = static_cast<uInt>(now.time().second());
+            info.tmz_date.tm_min = static_cast<uInt>(now.time().minute());
+            info.tmz_date.tm_hour = static_cast<uInt>(now.time().hour());
+            info.tmz_date.tm_mday = static_cast<uInt>(now.date().day());
+            info.tmz_date.tm_mon = static_cast<uInt>(now.date().month() - 1);
+            info.tmz_date.tm_year = static_cast<uInt>(now.date().year());
+            const QByteArray name = TextCodec::toGbk(m.name);
+            ok = zipOpenNewFileInZip4_64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9,
+                                         0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0, 0,
+                                         m.data.size() >= 0xffffffffLL) == ZIP_OK &&
+                 zipWriteInFileInZip(zf, m.data.constData(), static_cast<unsigned>(m.data.size())) == ZIP_OK &&
+                 zipCloseFileInZip(zf) == ZIP_OK;
+            if (!ok)
+                break;
+        }
+        if (zipClose(zf, nullptr) != ZIP_OK || !ok)
+            throw AppError(tr("写入压缩文件“%1”失败").arg(zipPath));
+    });
+}
+
+}  // namespace
+
+namespace ZipArchive {
+
+void pack(const QString& zipPath, const QStringList& files) {
+    QList<MemberData> members;
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw AppError(tr("无法读取文件“%1”：%2").arg(path, file.errorString()));
+        members.append({QFileInfo(path).fileName(), file.readAll()});
+    }
+    writeZip(zipPath, members);
+}
+
+void write(const QString& zipPath, const QList<MemberData>& members) { writeZip(zipPath, members); }
+
+QList<Entry> list(const QString& zipPath) {
+    Reader reader(zipPath);
+    QList<Entry> entries;
+    reader.forEach([&](const Entry& e) { entries.append(e); });
+    return entries;
+}
+
+QList<MemberData> readAll(const QString& zipPath) {
+    Reader reader(zipPath);
+    QList<MemberData> members;
+    reader.forEach([&](const Entry& e) {
+        if (!e.isDirectory)
+            members.append({e.name, reader.readCurrent()});
+    });
+    return members;
+}
+
+bool isSafeEntryName(const QString& name) {
+    QString n = name;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (n.isEmpty() || n.startsWith(QLatin1Char('/')) || (n.size() >= 2 && n.at(1) == QLatin1Char(':')))
+        return false;
+    const QStringList parts = n.split(QLatin1Char('/'));
+    for (const QString& part : parts)
+        if (part == QLatin1String("..") || part.contains(QLatin1Char(':')))
+            return false;
+    return true;
+}
+
+void unpack(const QString& zipPath, const QString& destDir) {
+    Reader reader(zipPath);
+    // Every name is checked before anything is written.
+    QList<Entry> entries;
+    reader.forEach([&](const Entry& e) {
+        if (!isSafeEntryName(e.name))
+            throw AppError(tr("压缩文件“%1”含有不安全的文件名“%2”，已拒绝解压").arg(zipPath, e.name));
+        entries.append(e);
+    });
+    QDir dest(destDir);
+    if (!dest.mkpath(QStringLiteral(".")))
+        throw AppError(tr("无法创建文件夹“%1”").arg(destDir));
+    const QString root = QDir::cleanPath(dest.absolutePath()) + QLatin1Char('/');
+    reader.forEach([&](const Entry& e) {
+        QString relative = e.name;
+        relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QString target = QDir::cleanPath(root + relative);
+        if (!(target + QLatin1Char('/')).startsWith(root) || target + QLatin1Char('/') == root)
+            throw AppError(tr("压缩文件“%1”含有不安全的文件名“%2”，已拒绝解压").arg(zipPath, e.name));
+        if (e.isDirectory) {
+            if (!QDir().mkpath(target))
+                throw AppError(tr("无法创建文件夹“%1”").arg(target));
+            return;
+        }
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        const QByteArray data = reader.readCurrent();
+        QFile::remove(target);  // a link in its place is replaced, never followed
+        QFile out(target);
+        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size())
+            throw AppError(tr("无法写入文件“%1”：%2").arg(target, out.errorString()));
+    });
+}
+
+}  // namespace ZipArchive

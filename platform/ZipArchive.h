@@ -1,0 +1,44 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Zip files of the program (document files, upload files, .docx and .xlsx packages).
+// Entry names are written as GBK bytes without the UTF-8 flag, at deflate level 9;
+// every write goes to a temporary file beside the target, renamed over it on success.
+namespace ZipArchive {
+
+struct Entry {
+    QString name;      // decoded: UTF-8 when the entry's flag says so, else GBK
+    bool isDirectory = false;
+    qint64 size = 0;   // uncompressed
+};
+
+struct MemberData {
+    QString name;
+    QByteArray data;
+};
+
+// Packs the files under their bare names (no folders), in the order given.
+void pack(const QString& zipPath, const QStringList& files);
+
+// Writes entries held in memory (names as given, folders allowed with "/").
+void write(const QString& zipPath, const QList<MemberData>& members);
+
+// Lists the entries in archive order.
+QList<Entry> list(const QString& zipPath);
+
+// Reads every file entry into memory, in archive order.
+QList<MemberData> readAll(const QString& zipPath);
+
+// Unpacks into destDir (created when missing). Folders inside the archive are recreated
+// inside destDir; existing files are overwritten. An entry named absolutely, with a drive,
+// with a ".." component or landing outside destDir makes the whole archive refused before
+// anything is written.
+void unpack(const QString& zipPath, const QString& destDir);
+
+// The check unpack applies to one entry name: true when it stays inside the folder.
+bool isSafeEntryName(const QString& name);
+
+}  // namespace ZipArchive

@@ -1,0 +1,50 @@
+#include "platform/ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+QMessageBox::Icon iconOf(int flags) {
+    switch (flags & 0xF0) {
+    case Dialogs::IconError: return QMessageBox::Critical;
+    case Dialogs::IconQuestion: return QMessageBox::Question;
+    case Dialogs::IconWarning: return QMessageBox::Warning;
+    case Dialogs::IconInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButtons buttonsOf(int flags) {
+    switch (flags & 0x0F) {
+    case Dialogs::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Dialogs::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Dialogs::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    default: return QMessageBox::Ok;
+    }
+}
+
+}  // namespace
+
+int QtDialogs::message(const QString& text, const QString& caption, int flags) {
+    QMessageBox box(iconOf(flags), caption, text, buttonsOf(flags), parentWindow());
+    switch (box.exec()) {
+    case QMessageBox::Yes: return IdYes;
+    case QMessageBox::No: return IdNo;
+    case QMessageBox::Cancel: return IdCancel;
+    default: return IdOk;
+    }
+}
+
+QString QtDialogs::saveFileName(const QString& title, const QString& proposedName, const QString& filter) {
+    // Our own overwrite question is asked where the program needs one.
+    return QFileDialog::getSaveFileName(parentWindow(), title, proposedName, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+QString QtDialogs::openFileName(const QString& title, const QString& filter) {
+    return QFileDialog::getOpenFileName(parentWindow(), title, QString(), filter);
+}

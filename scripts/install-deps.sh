@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program and its tests need, only those missing.
+# Runs apt-get update first, and only when something is missing. Works as root or with sudo.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build pkg-config g++
+  qt6-base-dev qt6-translations-l10n
+  libpugixml-dev libminizip-dev zlib1g-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-wqy-microhei
+)
+if [ "${1:-}" = "--with-office" ]; then
+  # A real word processor and spreadsheet program: the tests check that they read our files.
+  packages+=(libreoffice-writer-nogui libreoffice-calc-nogui)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,88 @@
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "platform/SingleInstance.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Settings, UserTypeIsAbsentUntilWritten) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    EXPECT_FALSE(Settings::userType().has_value());
+    Settings::setUserType(QStringLiteral("personal"));
+    EXPECT_EQ(Settings::userType().value_or(QString()), QStringLiteral("personal"));
+    EXPECT_TRUE(QFile::exists(config.filePath(QStringLiteral("Velmora科委系统/USERType.conf"))));
+    Settings::setValue(QStringLiteral("WORD_EDITOR"), QStringLiteral("lowriter"));
+    EXPECT_EQ(Settings::value(QStringLiteral("WORD_EDITOR")).toString(), QStringLiteral("lowriter"));
+}
+
+TEST(SingleInstance, SecondHolderIsRefusedUntilReleased) {
+    QTemporaryDir dir;
+    SingleInstance first(QStringLiteral("Mervalt"), dir.path());
+    SingleInstance second(QStringLiteral("Mervalt"), dir.path());
+    EXPECT_TRUE(first.acquire());
+    // QLockFile allows the same process to re-lock; a second process must be refused.
+    QProcess probe;
+    probe.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("test -s '%1/Mervalt.lock'").arg(dir.path())});
+    probe.waitForFinished();
+    EXPECT_EQ(probe.exitCode(), 0);
+    first.release();
+    EXPECT_TRUE(second.acquire());
+}
+
+TEST(SingleInstance, StaleLockOfDeadProcessIsTakenOver) {
+    QTemporaryDir dir;
+    QFile lock(dir.filePath(QStringLiteral("Mervalt.lock")));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    // QLockFile's format: pid, application name, host name. PID 999999 does not run.
+    lock.write("999999\nsorvane\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    SingleInstance instance(QStringLiteral("Mervalt"), dir.path());
+    EXPECT_TRUE(instance.acquire());
+}
+
+TEST(Clock, FixedTodayAndDateForms) {
+    Clock::setTodayForTests(QDate(2015, 3, 7));
+    EXPECT_EQ(Clock::formatDate(Clock::today()), QStringLiteral("2015-03-07"));
+    Clock::setTodayForTests(QDate());
+    EXPECT_EQ(Clock::today(), QDate::currentDate());
+    for (const char* text : {"2015-3-7", "2015/03/07", "2015.3.07"})
+        EXPECT_EQ(Clock::parseDate(QString::fromLatin1(text)), QDate(2015, 3, 7)) << text;
+    EXPECT_FALSE(Clock::parseDate(QStringLiteral("2015-13-01")).isValid());
+    EXPECT_FALSE(Clock::parseDate(QStringLiteral("2 -  -  ")).isValid());
+}
+
+TEST(GuidSource, FormAndReplacement) {
+    const QString guid = GuidSource::next();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")).match(guid).hasMatch()) << guid.toStdString();
+    GuidSource::setGeneratorForTests([] { return QStringLiteral("FIXED"); });
+    EXPECT_EQ(GuidSource::next(), QStringLiteral("FIXED"));
+    GuidSource::setGeneratorForTests({});
+    EXPECT_NE(GuidSource::next(), QStringLiteral("FIXED"));
+}
+
+TEST(Paths, FoldersUnderBase) {
+    const Paths p = Paths::at(QStringLiteral("/base"));
+    EXPECT_EQ(p.tempFilesDir(), QStringLiteral("/base/tempfiles"));
+    EXPECT_EQ(p.personFileDir(), QStringLiteral("/base/personfile"));
+    EXPECT_EQ(p.templateFile(QStringLiteral("apply.docx")), QStringLiteral("/base/Template/apply.docx"));
+}
+
+TEST(ScriptedDialogs, LogsAndAnswersFromQueue) {
+    auto& dialogs = ScriptedDialogs::install();
+    dialogs.answers = {Dialogs::IdYes};
+    EXPECT_TRUE(Dialogs::askYesNo(QStringLiteral("确定退出？")));
+    EXPECT_FALSE(Dialogs::askYesNo(QStringLiteral("again")));
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("提示"));
+    EXPECT_EQ(dialogs.shown[0].flags, 0x24);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/Dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Test double of the dialog service: logs every box and dialog and answers from queues.
+// Without a queued answer a message box answers IdOk for OK boxes and IdNo/IdCancel for
+// questions, and a file dialog answers "" (cancelled).
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString kind;  // "message", "save", "open"
+        QString text;  // message text, or the dialog's title
+        QString caption;  // message caption, or the proposed name
+        int flags = 0;
+        QString filter;
+    };
+
+    int message(const QString& text, const QString& caption, int flags) override;
+    QString saveFileName(const QString& title, const QString& proposedName, const QString& filter) override;
+    QString openFileName(const QString& title, const QString& filter) override;
+
+    QList<int> answers;        // message answers, first first
+    QStringList fileAnswers;   // file dialog answers, first first
+    QList<Shown> shown;
+
+    QStringList messageTexts() const;
+    // Installs a fresh instance as the program's dialog service and returns it.
+    static ScriptedDialogs& install();
+};
