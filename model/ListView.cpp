@@ -1,0 +1,101 @@
+#include "model/ListView.h"
+
+#include "platform/AppError.h"
+
+#include <QStringList>
+#include <cstring>
+
+namespace model {
+
+namespace {
+
+bool isItem(pugi::xml_node node, const char* tag) {
+    return node.type() == pugi::node_element && std::strcmp(node.name(), tag) == 0;
+}
+
+[[noreturn]] void outOfBounds(int position) {
+    throw AppError(QStringLiteral("List index out of bounds (%1)").arg(position));
+}
+
+}  // namespace
+
+int ListView::count() const {
+    int n = 0;
+    for (pugi::xml_node c = parent_.node.first_child(); c; c = c.next_sibling())
+        n += isItem(c, tag_) ? 1 : 0;
+    return n;
+}
+
+XmlNode ListView::nodeAt(int position) const {
+    if (position >= 0) {
+        int i = 0;
+        for (pugi::xml_node c = parent_.node.first_child(); c; c = c.next_sibling())
+            if (isItem(c, tag_) && i++ == position)
+                return XmlNode{parent_.tree, c};
+    }
+    outOfBounds(position);
+}
+
+Element ListView::getNode(int position) const { return Element(nodeAt(position)); }
+
+void ListView::clear() const {
+    while (count() > 0)
+        deleteAt(0);
+}
+
+void ListView::deleteAt(int position) const { parentNode().remove_child(nodeAt(position).node); }
+
+int ListView::remove(const Element& item) const {
+    int i = 0;
+    for (pugi::xml_node c = parent_.node.first_child(); c; c = c.next_sibling()) {
+        if (!isItem(c, tag_))
+            continue;
+        if (c == item.xml().node) {
+            parentNode().remove_child(c);
+            return i;
+        }
+        ++i;
+    }
+    return -1;
+}
+
+XmlNode ListView::appendItem() const { return XmlNode{parent_.tree, parentNode().append_child(tag_)}; }
+
+XmlNode ListView::insertItem(int childPosition) const {
+    if (childPosition < 0)
+        return appendItem();
+    pugi::xml_node before = parent_.node.first_child();
+    for (int i = 0; before && i < childPosition; ++i)
+        before = before.next_sibling();
+    if (!before)
+        return appendItem();
+    return XmlNode{parent_.tree, parentNode().insert_child_before(tag_, before)};
+}
+
+QString TextList::item(int position) const {
+    const XmlNode node = nodeAt(position);
+    if (!node.node.first_child())
+        return {};
+    return Element::textOfNode(node);
+}
+
+Element TextList::add(const QString& value) const {
+    const XmlNode node = appendItem();
+    Element::setTextOfNode(node, value);
+    return Element(node);
+}
+
+Element TextList::insert(int childPosition, const QString& value) const {
+    const XmlNode node = insertItem(childPosition);
+    Element::setTextOfNode(node, value);
+    return Element(node);
+}
+
+QStringList TextList::values() const {
+    QStringList out;
+    for (int i = 0, n = count(); i < n; ++i)
+        out << item(i);
+    return out;
+}
+
+}  // namespace model
