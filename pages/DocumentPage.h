@@ -1,0 +1,52 @@
+#pragma once
+#include "model/DocumentState.h"
+#include "model/Element.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QScrollArea;
+
+// One document kind's page in the main window's notebook. A page owns its controls and
+// knows nothing of files: it clears, loads from and stores into a bound document; the main
+// window moves documents between files and pages.
+class DocumentPage : public QWidget {
+    Q_OBJECT
+public:
+    DocumentPage(DocumentState& state, QWidget* parent = nullptr) : QWidget(parent), state_(state) {}
+
+    virtual DocKind kind() const = 0;
+    // The notebook caption that selects the page ("申请书", "任务合同书", ...).
+    virtual QString caption() const = 0;
+    // The page's scroll box (SBApply, SBTask, ...) and its panels in navigation order.
+    virtual QScrollArea* scrollBox() const = 0;
+    virtual QList<QWidget*> panels() const = 0;
+
+    // Empties the page, gives it the defaults of a new document, and asks for its first
+    // panel (firstPanelRequested).
+    virtual void clearPage() = 0;
+    // Shows a bound root (or a list item of the same type).
+    virtual void loadDocument(const model::Element& root) = 0;
+    // Writes the page into a root the save has just bound, in the page's fixed order.
+    virtual void storeDocument(const model::Element& root) = 0;
+    // Writes the page into an existing item of an institution's list, in place.
+    virtual void storeIntoListItem(const model::Element& item) { storeDocument(item); }
+
+    // Derived fields the save recomputes before it stores (counters, age from the identity number).
+    virtual void prepareForSave() {}
+    // Validity rules and grid checks of the kind; each failing check has shown its message.
+    virtual bool checkDataValidity() { return true; }
+    virtual bool checkGrids() { return true; }
+    // The institution's viewer: the fields of a listed project are read-only.
+    virtual void setViewerMode(bool /*viewer*/) {}
+
+signals:
+    // A field changed by the user: the document counts as modified.
+    void modified();
+    // The page wants its first panel shown (the click of the first page button).
+    void firstPanelRequested();
+
+protected:
+    DocumentState& state_;
+};
