@@ -1,0 +1,45 @@
+#pragma once
+#include "model/DocumentState.h"
+#include "platform/Paths.h"
+#include "platform/XmlDocument.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+// Reading a document file (zip) in stages, so that a failed open changes nothing of the
+// document shown: unpack into a fresh folder, find and parse the XML, recognise the kind;
+// only then the caller commits the staged files into the work folder.
+namespace DocumentArchive {
+
+struct Recognised {
+    DocKind kind = DocKind::None;
+    bool isList = false;  // an institution's list (applySheetList, taskSheetList)
+};
+
+// The kind of a document by its root element and the user mode; nothing when the root is
+// unknown or not allowed in the mode (a personal document in the unit mode, a list in the
+// personal mode).
+std::optional<Recognised> recognise(const QString& rootName, const QString& userType);
+
+// True when the entry name's extension is exactly ".xml" (lower case).
+bool hasXmlExtension(const QString& entryName);
+
+struct Staged {
+    std::shared_ptr<QString> folder;  // removed with its files when the last copy goes
+    QString xmlEntryName;             // name of the document's entry in the archive
+    std::shared_ptr<XmlDocument> document;
+
+    QString xmlPath() const;  // the parsed file inside the staging folder
+};
+
+// Unpacks the archive into a fresh folder under the work base and parses its first ".xml"
+// entry. Throws AppError when the archive cannot be read or holds an unsafe name, when it
+// holds no ".xml" entry, or when the XML does not parse.
+Staged stage(const QString& zipPath, const Paths& paths);
+
+// Empties the work folder and moves the staged files into it. Returns the path of the
+// document's XML file in the work folder.
+QString commit(const Staged& staged, const Paths& paths);
+
+}  // namespace DocumentArchive

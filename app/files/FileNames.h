@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+// Names of document files and companion files made from typed text.
+namespace FileNames {
+
+// The text with path separators and characters no file name can hold (on Windows or
+// Linux) replaced by "_", so a typed applicant's name never changes the folder of a file.
+QString sanitized(const QString& typedText);
+
+// True for a bare file name read from a document: not empty, no separator, no drive,
+// not "." or "..": only such names are used to find companion files.
+bool isBareFileName(const QString& name);
+
+// "<base>-<GUID>.docx": a new companion file name (every call a new GUID).
+QString companionName(const QString& base);
+
+// True when name contains ".zip" in any mix of upper and lower case.
+bool isZipDocumentName(const QString& name);
+
+}  // namespace FileNames

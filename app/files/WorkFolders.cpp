@@ -1,0 +1,56 @@
+#include "app/files/WorkFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace WorkFolders {
+
+QString prepareEmptyDir(const QString& dir) {
+    QDir folder(dir);
+    if (!folder.exists())
+        return QDir().mkpath(dir) ? dir : QString();
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir() && !entry.isSymLink())
+            continue;  // subfolders are never removed
+        QFile::remove(entry.absoluteFilePath());  // a failure leaves the file
+    }
+    return dir;
+}
+
+QString workingCopy(const Paths& paths, Companion companion, const QString& companionName) {
+    static const char* const stems[] = {"temp", "tempjsbg", "tempgzbg"};
+    const QString suffix = companionName.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive) ? QStringLiteral(".doc")
+                                                                                              : QStringLiteral(".docx");
+    return QDir(paths.workTemplateDir()).filePath(QString::fromLatin1(stems[static_cast<int>(companion)]) + suffix);
+}
+
+QString blankFile(const Paths& paths, Companion companion) {
+    static const char* const blanks[] = {"applyword.docx", "jsbg.docx", "gzbg.docx"};
+    return paths.templateFile(QString::fromLatin1(blanks[static_cast<int>(companion)]));
+}
+
+bool copyOver(const QString& from, const QString& to) {
+    if (!QFileInfo(from).isFile())
+        return false;
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    QFile::remove(to);
+    return QFile::copy(from, to);
+}
+
+bool copyBlankToWorkingCopy(const Paths& paths, Companion companion) {
+    return copyOver(blankFile(paths, companion), workingCopy(paths, companion));
+}
+
+void clearWorkFiles(const Paths& paths, DocumentState& state) {
+    for (Companion c : {Companion::ApplyAttachment, Companion::TechReport, Companion::WorkReport})
+        for (const char* ext : {".docx", ".doc"})
+            QFile::remove(workingCopy(paths, c, QString::fromLatin1(ext)));
+    prepareEmptyDir(paths.tempFilesDir());
+    prepareEmptyDir(paths.personFileDir());
+    state.workXmlPath = QDir(paths.tempFilesDir()).filePath(QStringLiteral("temp.xml"));
+}
+
+}  // namespace WorkFolders

@@ -1,0 +1,35 @@
+#pragma once
+#include "model/DocumentState.h"
+#include "platform/Paths.h"
+
+#include <QString>
+
+// The folders beside the program where the open document is unpacked and packed
+// ("tempfiles", "personfile") and the working copies of the companion files.
+namespace WorkFolders {
+
+// Companion slots of a document: the application's items four to six, and the
+// completion report's technical and work reports.
+enum class Companion { ApplyAttachment, TechReport, WorkReport };
+
+// Makes dir an existing folder emptied of its plain files (and links, which are removed,
+// never followed); subfolders and their contents stay. Returns dir, or "" when it cannot
+// be created.
+QString prepareEmptyDir(const QString& dir);
+
+// Removes the working copies, empties both work folders and sets workXmlPath.
+void clearWorkFiles(const Paths& paths, DocumentState& state);
+
+// The working copy of a companion ("Template/temp.docx", "tempjsbg.docx", "tempgzbg.docx"
+// under the work base); a companion carried as an older ".doc" keeps that extension.
+QString workingCopy(const Paths& paths, Companion companion, const QString& companionName = {});
+// The blank a new document's working copy starts from (read from the program folder).
+QString blankFile(const Paths& paths, Companion companion);
+
+// Copies the blank onto the working copy (overwriting); false when it failed.
+bool copyBlankToWorkingCopy(const Paths& paths, Companion companion);
+
+// Copies a file over another (the target is replaced); false when it failed.
+bool copyOver(const QString& from, const QString& to);
+
+}  // namespace WorkFolders
