@@ -13,6 +13,9 @@
 //   TEXTLIST  model::TextList name() const;
 //   CHILD     Type name() const;                      (single child element)
 // plus the static table schema() of element names and kinds, in order.
+// An element whose name cannot be a member function (a C++ keyword such as "do", or a
+// member of Element such as "child") is declared X(TEXT_RESERVED, do, Do): its getter
+// takes a trailing underscore (do_()), its setter and its schema entry are as for TEXT.
 #include "model/Element.h"
 #include "model/ListView.h"
 
@@ -32,6 +35,9 @@ struct ElementInfo {
 #define MODEL_ACCESSOR_TEXT(name, Name)                                           \
     QString name() const { return textOf(#name); }                               \
     void set##Name(const QString& value) const { setTextOf(#name, value); }
+#define MODEL_ACCESSOR_TEXT_RESERVED(name, Name)                                  \
+    QString name##_() const { return textOf(#name); }                            \
+    void set##Name(const QString& value) const { setTextOf(#name, value); }
 #define MODEL_ACCESSOR_LIST(name, Type) \
     ::model::RecordList<Type> name() const { return ::model::RecordList<Type>(xml(), #name); }
 #define MODEL_ACCESSOR_TEXTLIST(name, Unused) \
@@ -42,6 +48,7 @@ struct ElementInfo {
 #define MODEL_ACCESSOR(kind, name, Arg) MODEL_ACCESSOR_##kind(name, Arg)
 
 #define MODEL_KIND_TEXT ::model::ElementKind::Text
+#define MODEL_KIND_TEXT_RESERVED ::model::ElementKind::Text
 #define MODEL_KIND_LIST ::model::ElementKind::List
 #define MODEL_KIND_TEXTLIST ::model::ElementKind::TextList
 #define MODEL_KIND_CHILD ::model::ElementKind::Child
