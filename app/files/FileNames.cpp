@@ -17,7 +17,10 @@ bool isBareFileName(const QString& name) {
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':'));
 }
 
-QString companionName(const QString& base) { return base + QLatin1Char('-') + GuidSource::next() + QStringLiteral(".docx"); }
+QString companionName(const QString& base, const QString& like) {
+    const bool legacy = like.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive);
+    return base + QLatin1Char('-') + GuidSource::next() + (legacy ? QStringLiteral(".doc") : QStringLiteral(".docx"));
+}
 
 bool isZipDocumentName(const QString& name) { return name.contains(QLatin1String(".zip"), Qt::CaseInsensitive); }
 

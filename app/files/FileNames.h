@@ -12,8 +12,9 @@ QString sanitized(const QString& typedText);
 // not "." or "..": only such names are used to find companion files.
 bool isBareFileName(const QString& name);
 
-// "<base>-<GUID>.docx": a new companion file name (every call a new GUID).
-QString companionName(const QString& base);
+// "<base>-<GUID>.docx": a new companion file name (every call a new GUID). A document whose
+// companion is an older ".doc" keeps that extension (pass the current name as like).
+QString companionName(const QString& base, const QString& like = {});
 
 // True when name contains ".zip" in any mix of upper and lower case.
 bool isZipDocumentName(const QString& name);

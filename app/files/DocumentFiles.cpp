@@ -1,0 +1,416 @@
+#include "app/files/DocumentFiles.h"
+
+#include "app/files/FileNames.h"
+#include "app/files/WorkFolders.h"
+#include "model/Binding.h"
+#include "model/ProgrammeCheck.h"
+#include "model/ValueRules.h"
+#include "model/apply/ApplySheetList.h"
+#include "model/task/TaskSheetList.h"
+#include "pages/DocumentPage.h"
+#include "platform/AppError.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/ZipArchive.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+using WorkFolders::Companion;
+
+const QString kSave = QStringLiteral("保存");
+const QString kOpenFailed = QStringLiteral("打开文档失败");
+const QString kYouthProject = QStringLiteral("青年项目");
+
+struct KindNames {
+    DocKind kind;
+    const char* rootTag;
+    const char* personalPrefix;  // base name of a first save: prefix + applicant
+    const char* applicantField;
+    const char* unitPrefix;      // unit mode: prefix + unit + "-" + year
+    const char* unitField;
+    const char* unitYearField;
+};
+
+const KindNames kKinds[] = {
+    {DocKind::Apply, "applySheet", "申请书-", "EDapplyer", "申请书-", "EDunit", "FMEapplydate"},
+    {DocKind::Task, "tasksheet", "任务书-", "EDapplyer0", "任务书-", "EDunit0", "MEbegindate0"},
+    {DocKind::MidCheck, "MidCheck", "年度执行情况-", "EDMidApplyer", nullptr, nullptr, nullptr},
+    {DocKind::CheckApply, "CheckApply", "结题申请表-", "EDfinaapplyer", nullptr, nullptr, nullptr},
+    {DocKind::FinishReporting, "FinishReporting", "结题报告-", "EDfinapplyer1", nullptr, nullptr, nullptr},
+};
+
+const KindNames* namesOf(DocKind kind) {
+    for (const KindNames& k : kKinds)
+        if (k.kind == kind)
+            return &k;
+    return nullptr;
+}
+
+model::Element& rootRef(DocumentState& state, DocKind kind, bool isList) {
+    switch (kind) {
+    case DocKind::Apply: return isList ? state.curApplySheetList : state.curApplySheet;
+    case DocKind::Task: return isList ? state.curTaskSheetList : state.curTaskSheet;
+    case DocKind::MidCheck: return state.curMidCheck;
+    case DocKind::CheckApply: return state.curCheckApply;
+    default: return state.curFinishReporting;
+    }
+}
+
+// Titles of a list's items, in list order.
+template <typename List>
+QStringList titlesOf(const List& list) {
+    QStringList titles;
+    for (int i = 0, n = list.count(); i < n; ++i)
+        titles << list.item(i).title();
+    return titles;
+}
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+DocumentFiles::DocumentFiles(const Paths& paths, DocumentState& state, XmlDocument& xmlDoc, DocumentHost& host)
+    : paths_(paths), state_(state), xmlDoc_(xmlDoc), host_(host) {}
+
+QString DocumentFiles::controlText(const QWidget* page, const QString& objectName) {
+    const QWidget* w = page ? page->findChild<QWidget*>(objectName) : nullptr;
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return t->toPlainText();
+    if (auto* t = qobject_cast<const QTextEdit*>(w))
+        return t->toPlainText();
+    return {};
+}
+
+QString DocumentFiles::baseName(DocKind kind) const {
+    const KindNames* names = namesOf(kind);
+    if (!names)
+        return {};
+    const QWidget* page = host_.page(kind);
+    if (state_.isUnit()) {
+        if (!names->unitPrefix)
+            return {};
+        return FileNames::sanitized(u(names->unitPrefix) + controlText(page, u(names->unitField)) + QLatin1Char('-') +
+                                    controlText(page, u(names->unitYearField)).left(4));
+    }
+    return FileNames::sanitized(u(names->personalPrefix) + controlText(page, u(names->applicantField)));
+}
+
+QString DocumentFiles::askZipFileName(const QString& proposed) const {
+    QString chosen = Dialogs::get().saveFileName(kSave, proposed, QStringLiteral("Zip files (*.[zZ][iI][pP])"));
+    if (chosen.trimmed().isEmpty())
+        return {};
+    if (!chosen.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+        chosen += QStringLiteral(".zip");
+    return chosen;
+}
+
+model::Element DocumentFiles::buildDocument(DocKind kind) {
+    xmlDoc_.reset();
+    const KindNames* names = namesOf(kind);
+    if (!names)
+        return {};
+    model::requireRoot(xmlDoc_, names->rootTag);
+    model::Element root(xmlDoc_.root());
+    if (DocumentPage* page = host_.page(kind))
+        page->storeDocument(root);
+    rootRef(state_, kind, false) = root;
+    return root;
+}
+
+bool DocumentFiles::saveDocumentFile(bool asNew) {
+    if (state_.isUnit())
+        return saveUnit(asNew);
+    if (state_.isPersonal())
+        return savePersonal(asNew);
+    return false;  // no user mode: nothing can be written
+}
+
+bool DocumentFiles::savePersonal(bool asNew) {
+    const DocKind kind = state_.curDocType;
+    DocumentPage* page = host_.page(kind);
+    if (!page || !namesOf(kind))
+        return false;
+    page->prepareForSave();
+    if (!page->checkDataValidity() || !page->checkGrids())
+        return false;
+
+    // Everything below changes the state only when the file was written.
+    const DocumentState before = state_;
+    QLabel* version = kind == DocKind::Apply ? page->findChild<QLabel*>(QStringLiteral("LVersion1")) : nullptr;
+    const QString versionBefore = version ? version->text() : QString();
+    auto fail = [&] {
+        state_ = before;
+        if (version)
+            version->setText(versionBefore);
+        return false;
+    };
+    try {
+        if (version && state_.docModified)
+            version->setText(model::nextVersion(versionBefore));
+
+        QString target = asNew ? QString() : state_.curFileName;
+        if (target.trimmed().isEmpty()) {
+            const QString base = baseName(kind);
+            target = askZipFileName(base);
+            if (target.isEmpty())
+                return fail();
+            state_.workXmlFile = QDir(paths_.tempFilesDir()).filePath(base + QStringLiteral(".xml"));
+            if (kind == DocKind::Apply)
+                state_.attachFileName = FileNames::companionName(base, state_.attachFileName);
+            if (kind == DocKind::FinishReporting) {
+                const QString applicant = FileNames::sanitized(controlText(page, QStringLiteral("EDfinapplyer1")));
+                state_.techReportFile = FileNames::companionName(u("技术报告-") + applicant, state_.techReportFile);
+                state_.workReportFile = FileNames::companionName(u("工作报告-") + applicant, state_.workReportFile);
+            }
+        }
+
+        // The working copies of the companion files go beside the XML file under their names.
+        QList<QPair<Companion, QString>> companions;
+        if (kind == DocKind::Apply)
+            companions = {{Companion::ApplyAttachment, state_.attachFileName}};
+        if (kind == DocKind::FinishReporting)
+            companions = {{Companion::TechReport, state_.techReportFile}, {Companion::WorkReport, state_.workReportFile}};
+        QDir().mkpath(paths_.tempFilesDir());
+        QStringList files{state_.workXmlFile};
+        for (const auto& [slot, name] : companions) {
+            const QString placed = QDir(paths_.tempFilesDir()).filePath(name);
+            if (!FileNames::isBareFileName(name) || !WorkFolders::copyOver(WorkFolders::workingCopy(paths_, slot, name), placed))
+                return fail();
+            files << placed;
+        }
+
+        buildDocument(kind);
+        xmlDoc_.save(state_.workXmlFile);
+        ZipArchive::pack(target, files);  // written beside the old file, renamed over it when complete
+        state_.curFileName = target;
+        return true;
+    } catch (const AppError& e) {
+        Dialogs::inform(e.message(), kSave);
+        return fail();
+    }
+}
+
+bool DocumentFiles::storeShownListItem() {
+    const QString selected = host_.selectedProjectTitle();
+    if (selected.isEmpty())
+        return false;
+    const DocKind kind = state_.curDocType;
+    DocumentPage* page = host_.page(kind);
+    const bool apply = kind == DocKind::Apply;
+    const QString rootCaption = apply ? u("申请书") : u("任务合同书");
+    const QString title = selected == rootCaption
+                              ? controlText(page, apply ? QStringLiteral("EDtitle") : QStringLiteral("EDtitle0"))
+                              : selected;
+    model::Element item;
+    if (apply)
+        item = apply::getApplySheetList(xmlDoc_).findByTitle(title);
+    else
+        item = task::getTaskSheetList(xmlDoc_).findByTitle(title);
+    if (item.isNull() || !page)
+        return false;
+    page->storeIntoListItem(item);
+    return true;
+}
+
+bool DocumentFiles::saveUnit(bool asNew) {
+    const DocKind kind = state_.curDocType;
+    DocumentPage* page = host_.page(kind);
+    if (!page || !namesOf(kind))
+        return false;
+    if (!page->checkDataValidity() || !page->checkGrids())
+        return false;
+    QString target = asNew ? QString() : state_.curFileName;
+    if (target.trimmed().isEmpty()) {
+        target = askZipFileName(baseName(kind));
+        if (target.isEmpty())
+            return false;
+    }
+    try {
+        const bool isList = xmlDoc_.rootName().endsWith(QLatin1String("List"));
+        QStringList files;
+        if (isList) {
+            storeShownListItem();
+            xmlDoc_.save(state_.workXmlPath);
+            files << state_.workXmlPath;
+            // Exactly the companion files the list's applications name.
+            if (kind == DocKind::Apply) {
+                const auto list = apply::getApplySheetList(xmlDoc_);
+                for (int i = 0, n = list.count(); i < n; ++i) {
+                    const QString name = list.item(i).GUIDstr();
+                    const QString path = QDir(paths_.tempFilesDir()).filePath(name);
+                    if (FileNames::isBareFileName(name) && QFileInfo(path).isFile() && !files.contains(path))
+                        files << path;
+                }
+            }
+        } else {
+            // A personal document viewed by an institution is written back as it was read.
+            const QString xml = state_.workXmlFile.isEmpty() ? state_.workXmlPath : state_.workXmlFile;
+            xmlDoc_.save(xml);
+            files << xml;
+            if (kind == DocKind::FinishReporting)
+                for (const QString& name : {state_.techReportFile, state_.workReportFile})
+                    if (FileNames::isBareFileName(name) && QFileInfo(QDir(paths_.tempFilesDir()).filePath(name)).isFile())
+                        files << QDir(paths_.tempFilesDir()).filePath(name);
+        }
+        ZipArchive::pack(target, files);
+        state_.curFileName = target;
+        return true;
+    } catch (const AppError& e) {
+        Dialogs::inform(e.message(), kSave);
+        return false;
+    }
+}
+
+bool DocumentFiles::youthProgramme(const Opened& what, XmlDocument& doc) const {
+    const model::Element root(doc.root());
+    bool ok = true;
+    QString refusal = u("该软件只能打开青年项目！");
+    if (what.isList) {
+        const model::RecordList<model::Element> items(doc.root(), what.kind == DocKind::Apply ? "applySheet" : "tasksheet");
+        ok = items.count() == 0 || items.item(0).textOf("kind") == kYouthProject;
+    } else if (what.kind == DocKind::Apply || what.kind == DocKind::Task) {
+        ok = root.textOf("kind") == kYouthProject;
+    } else if (what.kind == DocKind::MidCheck) {
+        ok = model::isYouthProgramme(root.textOf("kind"));
+    } else if (what.kind == DocKind::FinishReporting) {
+        ok = model::isYouthProgramme(root.textOf("sort"));
+        refusal = u("该软件只能打开应用基础研究计划青年项目！");
+    }
+    if (!ok)
+        Dialogs::inform(refusal, u("提示"), Dialogs::IconInformation);
+    return ok;
+}
+
+bool DocumentFiles::loadIntoPage(const Opened& what, XmlDocument& doc, QStringList* titles) {
+    DocumentPage* page = host_.page(what.kind);
+    if (!page)
+        return false;
+    page->clearPage();
+    if (!what.isList) {
+        page->loadDocument(model::Element(doc.root()));
+        return true;
+    }
+    if (what.kind == DocKind::Apply) {
+        const apply::ApplySheetList list(doc.root());
+        *titles = titlesOf(list);
+        if (list.count() > 0)
+            page->loadDocument(list.item(0));
+    } else {
+        const task::TaskSheetList list(doc.root());
+        *titles = titlesOf(list);
+        if (list.count() > 0)
+            page->loadDocument(list.item(0));
+    }
+    return true;
+}
+
+bool DocumentFiles::placeCompanions(DocKind kind, const QString& folder) {
+    bool complete = true;
+    if (kind == DocKind::Apply) {
+        const QString name = state_.attachFileName;
+        for (const char* ext : {".docx", ".doc"})
+            QFile::remove(WorkFolders::workingCopy(paths_, Companion::ApplyAttachment, u(ext)));
+        if (!FileNames::isBareFileName(name) ||
+            !WorkFolders::copyOver(QDir(folder).filePath(name), WorkFolders::workingCopy(paths_, Companion::ApplyAttachment, name))) {
+            Dialogs::inform(u("包含第四五六项内容的word文档'") + name + u("'没有找到！\r请将word文档和xml文档放在同一目录下！"), kOpenFailed);
+            complete = false;
+        }
+    }
+    if (kind == DocKind::FinishReporting) {
+        const struct {
+            Companion slot;
+            QString* name;
+            const char* missing;
+            const char* prefix;
+        } reports[] = {
+            {Companion::TechReport, &state_.techReportFile, "技术报告没有找到！", "技术报告-"},
+            {Companion::WorkReport, &state_.workReportFile, "工作报告没有找到！", "工作报告-"},
+        };
+        for (const auto& r : reports) {
+            if (FileNames::isBareFileName(*r.name) &&
+                WorkFolders::copyOver(QDir(folder).filePath(*r.name), WorkFolders::workingCopy(paths_, r.slot, *r.name)))
+                continue;
+            Dialogs::inform(u(r.missing), kOpenFailed);
+            WorkFolders::copyBlankToWorkingCopy(paths_, r.slot);
+            const QString applicant = FileNames::sanitized(controlText(host_.page(kind), QStringLiteral("EDfinapplyer1")));
+            *r.name = FileNames::companionName(u(r.prefix) + applicant);
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
+    Opened opened;
+    DocumentArchive::Staged staged;
+    try {
+        staged = DocumentArchive::stage(zipPath, paths_);
+    } catch (const AppError& e) {
+        Dialogs::inform(e.message(), kOpenFailed);
+        return opened;
+    }
+    const auto recognised = DocumentArchive::recognise(staged.document->rootName(), state_.userType);
+    if (!recognised) {
+        Dialogs::inform(u("打开文档失败。"), u("错误"));
+        return opened;
+    }
+    opened.kind = recognised->kind;
+    opened.isList = recognised->isList;
+    if (!youthProgramme(opened, *staged.document))
+        return opened;
+    if (opened.kind == DocKind::Apply && !opened.isList) {
+        const int planned = model::Element(staged.document->root()).textOf("begindate").left(4).toInt() - 1;
+        if (planned != Clock::today().year())
+            Dialogs::inform(u("您打开的是往年项目申请书，如果您要再次申请，请新建后重新填写，否则请忽略该提示！"), u("提示"),
+                            Dialogs::IconInformation);
+    }
+
+    const DocumentState before = state_;
+    try {
+        loadIntoPage(opened, *staged.document, &opened.listTitles);
+        const QString xmlPath = DocumentArchive::commit(staged, paths_);
+        xmlDoc_ = *staged.document;
+        state_.curFileName = zipPath;
+        state_.workXmlFile = xmlPath;
+        state_.curDocType = opened.kind;
+        if (opened.kind == DocKind::MidCheck)
+            state_.midCheckMode = 1;
+        if (opened.kind == DocKind::FinishReporting)
+            state_.midCheckMode = 0;
+        rootRef(state_, opened.kind, opened.isList) = model::Element(xmlDoc_.root());
+    } catch (const AppError& e) {
+        // The page showed part of the new document: show the previous one again.
+        state_ = before;
+        if (DocumentPage* page = host_.page(opened.kind)) {
+            page->clearPage();
+            const model::Element& previous = rootRef(state_, before.curDocType, false);
+            if (before.curDocType == opened.kind && !previous.isNull() && !opened.isList) {
+                try {
+                    page->loadDocument(previous);
+                } catch (const AppError&) {
+                }
+            }
+        }
+        Dialogs::inform(e.message(), kOpenFailed);
+        opened.result = OpenResult::Unchanged;
+        return opened;
+    }
+    opened.result = placeCompanions(opened.kind, QFileInfo(state_.workXmlFile).absolutePath()) ? OpenResult::Opened
+                                                                                               : OpenResult::OpenedBroken;
+    state_.docModified = false;
+    return opened;
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include "app/files/DocumentArchive.h"
+#include "model/DocumentState.h"
+#include "model/Element.h"
+#include "platform/Paths.h"
+#include "platform/XmlDocument.h"
+
+#include <QString>
+#include <QStringList>
+
+class DocumentPage;
+class QWidget;
+
+// What saving and opening need of the main window.
+class DocumentHost {
+public:
+    virtual ~DocumentHost() = default;
+    virtual DocumentPage* page(DocKind kind) = 0;
+    // Caption of the selected node of the project tree, "" when none is selected.
+    virtual QString selectedProjectTitle() const = 0;
+};
+
+// Saving and opening document files (zip archives holding the document's XML and its
+// companion Word files), for both user modes. A failed save or open never destroys the
+// file it replaces and never changes the document shown.
+class DocumentFiles {
+public:
+    DocumentFiles(const Paths& paths, DocumentState& state, XmlDocument& xmlDoc, DocumentHost& host);
+
+    // Writes the shown document into its file; asks for a file name when it has none, or
+    // always with asNew (save as: new XML and companion names; a cancelled dialog leaves the
+    // document attached to its old file). False after any failure, whose message (other
+    // than the final "保存失败！" of the caller) has been shown.
+    bool saveDocumentFile(bool asNew = false);
+
+    // Resets the XML document, binds the kind's empty root and lets the page store into it.
+    model::Element buildDocument(DocKind kind);
+
+    enum class OpenResult {
+        Unchanged,     // nothing opened: the document shown, its folder and file stay as they were
+        Opened,        // opened and loaded with its companion files
+        OpenedBroken,  // opened and shown, but a companion file was missing (saving stays off)
+    };
+    struct Opened {
+        OpenResult result = OpenResult::Unchanged;
+        DocKind kind = DocKind::None;
+        bool isList = false;
+        QStringList listTitles;  // the items' titles of an opened list, in list order
+    };
+    // Opens a document file in stages: only a recognised, youth-programme document that the
+    // page could load replaces the work folder, CurFileName and the page.
+    Opened openDocumentFile(const QString& zipPath);
+
+    // Base name of a first save, made from the page's fields ("申请书-张三").
+    QString baseName(DocKind kind) const;
+
+    // Text of a page control by its object name ("" when there is none).
+    static QString controlText(const QWidget* page, const QString& objectName);
+
+private:
+    bool savePersonal(bool asNew);
+    bool saveUnit(bool asNew);
+    QString askZipFileName(const QString& proposed) const;
+    bool storeShownListItem();
+    bool youthProgramme(const Opened& what, XmlDocument& doc) const;
+    bool loadIntoPage(const Opened& what, XmlDocument& doc, QStringList* titles);
+    bool placeCompanions(DocKind kind, const QString& folder);
+
+    const Paths& paths_;
+    DocumentState& state_;
+    XmlDocument& xmlDoc_;
+    DocumentHost& host_;
+};
