@@ -15,6 +15,8 @@ XmlNode appendCopy(const XmlNode& parent, const XmlNode& source, const char* tag
 template <typename Item>
 class DocumentList : public RecordList<Item> {
 public:
+    using ItemType = Item;
+
     DocumentList() : RecordList<Item>(XmlNode{}, Item::tag) {}
     explicit DocumentList(XmlNode root) : RecordList<Item>(std::move(root), Item::tag) {}
 
