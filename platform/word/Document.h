@@ -1,0 +1,78 @@
+#pragma once
+#include "platform/word/Package.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <pugixml.hpp>
+
+namespace word {
+
+class Selection;
+
+// The protections a document can be given: comments only, as the exports use.
+enum class Protection { CommentsOnly };
+
+struct BookmarkInfo {
+    QString name;
+    bool collapsed = false;    // nothing between its start and its end
+    bool standsAlone = false;  // in a paragraph that holds nothing else: no text, no other bookmark
+};
+
+// An open .docx: its package in memory, the main story, and the selection in it.
+// A structural model, not a layout engine: it offers what the exports need and refuses,
+// with an AppError, what it cannot do faithfully.
+class Document {
+public:
+    // Loads a .docx (the file is read once and never written by this object).
+    explicit Document(const QString& path);
+    ~Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    QString path() const;
+    Selection& selection();
+
+    // Bookmarks of the main story, in document order.
+    QList<BookmarkInfo> bookmarks();
+    bool hasBookmark(const QString& name);
+
+    // Makes the numbered bookmark family of stem ("eqname" -> eqname1, eqname2, ...) reach
+    // stem<last>: the table row holding the highest existing member is repeated, its numbered
+    // bookmarks renumbered, until stem<last> exists. Call before typing into the family's rows,
+    // since a repeated row is a copy of the row as it stands.
+    void ensureFamilyRows(const QString& stem, int last);
+
+    // Protects the document: comments only, the password stored as a salted SHA-512 hash.
+    void protect(Protection type, const QString& password);
+    // Writes the document to path atomically (a failed save leaves any file there as it was).
+    void saveAs(const QString& path);
+    // Releases the document without saving; later calls fail.
+    void close();
+    bool isOpen() const;
+
+    // The main part as XML text, as it would be saved.
+    QByteArray documentXml();
+
+    // Structure used by the layer's operations.
+    Package& package();
+    QString mainPart() const;
+    pugi::xml_document& mainXml();
+    pugi::xml_node body();
+    // The w:bookmarkStart of name in the main story, a null node when there is none.
+    pugi::xml_node findBookmarkStart(const QString& name);
+    int nextBookmarkId();
+    int nextDrawingId();
+    // Text width of the last section (page width without margins), in twips.
+    int textWidth();
+    // Drops cached bookmark data after edits that add or rename bookmarks.
+    void bookmarksChanged();
+
+private:
+    void requireOpen() const;
+    struct Data;
+    std::unique_ptr<Data> d_;
+};
+
+}  // namespace word

@@ -1,0 +1,446 @@
+#include "platform/word/FileInserter.h"
+
+#include "platform/AppError.h"
+#include "platform/word/Document.h"
+#include "platform/word/LibreOffice.h"
+#include "platform/word/Ooxml.h"
+#include "platform/word/Package.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <vector>
+
+namespace word {
+
+using namespace ooxml;
+
+namespace {
+
+constexpr int kMaxBookmarkName = 40;  // Word's limit
+
+// Parts that hold annotations referred to by id from the story: comments, footnotes, endnotes.
+struct NoteKind {
+    const char* element;      // w:comment
+    const char* root;         // w:comments
+    const char* relType;
+    const char* contentType;
+    const char* defaultPart;
+    bool hasSeparators;       // footnotes and endnotes carry separator notes of their own
+};
+
+const NoteKind kComments{"w:comment", "w:comments",
+                         "http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments",
+                         "application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml",
+                         "word/comments.xml", false};
+const NoteKind kFootnotes{"w:footnote", "w:footnotes",
+                          "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes",
+                          "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml",
+                          "word/footnotes.xml", true};
+const NoteKind kEndnotes{"w:endnote", "w:endnotes",
+                         "http://schemas.openxmlformats.org/officeDocument/2006/relationships/endnotes",
+                         "application/vnd.openxmlformats-officedocument.wordprocessingml.endnotes+xml",
+                         "word/endnotes.xml", true};
+
+QByteArray emptyPart(const char* root) {
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<") + root + " xmlns:w=\"" +
+           kWordNs + "\"/>";
+}
+
+pugi::xml_node childWithAttribute(pugi::xml_node parent, const char* name, const char* attribute, const QString& value) {
+    const std::string v = utf8(value);
+    for (pugi::xml_node c : parent.children(name))
+        if (v == c.attribute(attribute).value())
+            return c;
+    return {};
+}
+
+int maxAttribute(pugi::xml_node parent, const char* name, const char* attribute) {
+    int max = 0;
+    for (pugi::xml_node c : parent.children(name))
+        max = std::max(max, c.attribute(attribute).as_int(0));
+    return max;
+}
+
+void setAttribute(pugi::xml_node n, const char* name, const QString& value) {
+    pugi::xml_attribute a = n.attribute(name);
+    if (!a)
+        a = n.append_attribute(name);
+    a.set_value(utf8(value).c_str());
+}
+
+// Adds the namespace declarations of from's root that to's root lacks, and joins the
+// prefixes that markup compatibility may ignore.
+void mergeNamespaces(pugi::xml_node from, pugi::xml_node to) {
+    for (pugi::xml_attribute a : from.attributes()) {
+        if (std::strncmp(a.name(), "xmlns:", 6) != 0)
+            continue;
+        const pugi::xml_attribute existing = to.attribute(a.name());
+        if (!existing)
+            to.append_attribute(a.name()).set_value(a.value());
+        else if (std::strcmp(existing.value(), a.value()) != 0)
+            unsupported(QStringLiteral("插入文件的命名空间前缀“%1”与文档冲突").arg(qs(a.name() + 6)));
+    }
+    const QStringList ignorable = qs(from.attribute("mc:Ignorable").value()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (ignorable.isEmpty())
+        return;
+    QStringList joined = qs(to.attribute("mc:Ignorable").value()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& prefix : ignorable)
+        if (!joined.contains(prefix) && to.attribute(utf8(QStringLiteral("xmlns:") + prefix).c_str()))
+            joined.append(prefix);
+    if (!joined.isEmpty())
+        setAttribute(to, "mc:Ignorable", joined.join(QLatin1Char(' ')));
+}
+
+class Merger {
+public:
+    Merger(Document& target, Package& source) : target_(target), dst_(target.package()), src_(source) {}
+
+    void insertBefore(pugi::xml_node at) {
+        srcMain_ = src_.partByType(QString(), kRelOfficeDocument);
+        const pugi::xml_node srcRoot = srcMain_.isEmpty() ? pugi::xml_node() : src_.xml(srcMain_).document_element();
+        if (!is(srcRoot, "w:document") || std::strcmp(srcRoot.attribute("xmlns:w").value(), kWordNs) != 0)
+            unsupported(QStringLiteral("要插入的文件不是本程序支持的 Word 文档格式"));
+        dstMain_ = target_.mainPart();
+        collectRelationshipPrefixes(srcRoot);
+        mergeNamespaces(srcRoot, target_.mainXml().document_element());
+        for (pugi::xml_node block : srcRoot.child("w:body").children()) {
+            if (block.type() != pugi::node_element || is(block, "w:sectPr"))
+                continue;
+            fixup(at.parent().insert_copy_before(block, at), srcMain_, dstMain_);
+        }
+        target_.bookmarksChanged();
+    }
+
+private:
+    // Prefixes bound to the relationships namespace anywhere in the source story.
+    void collectRelationshipPrefixes(pugi::xml_node root) {
+        for (pugi::xpath_node n : root.select_nodes("descendant-or-self::*[@*]"))
+            for (pugi::xml_attribute a : n.node().attributes())
+                if (std::strncmp(a.name(), "xmlns:", 6) == 0 && std::strcmp(a.value(), kRelNs) == 0)
+                    relPrefixes_.insert(QByteArray(a.name() + 6) + ':');
+    }
+
+    void fixup(pugi::xml_node subtree, const QString& srcPart, const QString& dstPart) {
+        std::vector<pugi::xml_node> removals;
+        fixupNode(subtree, srcPart, dstPart, removals);
+        for (pugi::xml_node& n : removals)
+            n.parent().remove_child(n);
+    }
+
+    void fixupNode(pugi::xml_node n, const QString& srcPart, const QString& dstPart,
+                   std::vector<pugi::xml_node>& removals) {
+        if (n.type() != pugi::node_element)
+            return;
+        if (fixupElement(n)) {
+            removals.push_back(n);
+            return;
+        }
+        fixupAttributes(n, srcPart, dstPart);
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            fixupNode(c, srcPart, dstPart, removals);
+    }
+
+    // Rewrites one element's references; true when the element is to be left out.
+    bool fixupElement(pugi::xml_node n) {
+        const char* name = n.name();
+        if (is(n, "w:sectPr"))
+            return true;
+        if (is(n, "w:id") && is(n.parent(), "w:sdtPr"))
+            return true;  // content control ids must be unique; Word assigns new ones
+        if (is(n, "w:pStyle") || is(n, "w:rStyle") || is(n, "w:tblStyle"))
+            setAttribute(n, "w:val", style(val(n)));
+        else if (is(n, "w:numId") && is(n.parent(), "w:numPr"))
+            setAttribute(n, "w:val", numbering(val(n)));
+        else if (is(n, "w:bookmarkStart")) {
+            const QString oldId = qs(n.attribute("w:id").value());
+            if (qs(n.attribute("w:name").value()) == QLatin1String("_GoBack")) {
+                droppedBookmarks_.insert(oldId);
+                return true;
+            }
+            setAttribute(n, "w:name", bookmarkName(qs(n.attribute("w:name").value())));
+            setAttribute(n, "w:id", bookmarkId(oldId));
+        } else if (is(n, "w:bookmarkEnd")) {
+            const QString oldId = qs(n.attribute("w:id").value());
+            if (droppedBookmarks_.contains(oldId))
+                return true;
+            setAttribute(n, "w:id", bookmarkId(oldId));
+        } else if (is(n, "w:hyperlink") && n.attribute("w:anchor")) {
+            setAttribute(n, "w:anchor", bookmarkName(qs(n.attribute("w:anchor").value())));
+        } else if (is(n, "w:instrText")) {
+            n.text().set(utf8(renamedInFieldCode(qs(n.text().get()))).c_str());
+        } else if (is(n, "w:fldSimple")) {
+            setAttribute(n, "w:instr", renamedInFieldCode(qs(n.attribute("w:instr").value())));
+        } else if (is(n, "w:commentRangeStart") || is(n, "w:commentRangeEnd") || is(n, "w:commentReference")) {
+            setAttribute(n, "w:id", note(kComments, qs(n.attribute("w:id").value())));
+        } else if (is(n, "w:footnoteReference")) {
+            setAttribute(n, "w:id", note(kFootnotes, qs(n.attribute("w:id").value())));
+        } else if (is(n, "w:endnoteReference")) {
+            setAttribute(n, "w:id", note(kEndnotes, qs(n.attribute("w:id").value())));
+        } else if (std::strcmp(localName(name), "docPr") == 0) {
+            n.attribute("id").set_value(target_.nextDrawingId());
+        } else if (is(n, "w:lvlPicBulletId")) {
+            return true;  // picture bullets are not carried over; the level's text bullet remains
+        }
+        return false;
+    }
+
+    void fixupAttributes(pugi::xml_node n, const QString& srcPart, const QString& dstPart) {
+        for (pugi::xml_attribute a = n.first_attribute(); a;) {
+            const pugi::xml_attribute next = a.next_attribute();
+            const char* colon = std::strchr(a.name(), ':');
+            if (colon && relPrefixes_.contains(QByteArray(a.name(), static_cast<qsizetype>(colon - a.name() + 1))))
+                a.set_value(utf8(relationship(srcPart, dstPart, qs(a.value()))).c_str());
+            else if (std::strcmp(a.name(), "w14:paraId") == 0 || std::strcmp(a.name(), "w14:textId") == 0)
+                n.remove_attribute(a);  // must be unique in the document; optional
+            a = next;
+        }
+    }
+
+    // ---- styles: matched by type and name (the target's win), copied when missing.
+    QString style(const QString& id) {
+        if (id.isEmpty())
+            return id;
+        if (styleMap_.contains(id))
+            return styleMap_.value(id);
+        const QString srcStyles = src_.partByType(srcMain_, kRelStyles);
+        const pugi::xml_node srcStyle =
+            srcStyles.isEmpty() ? pugi::xml_node()
+                                : childWithAttribute(src_.xml(srcStyles).document_element(), "w:style", "w:styleId", id);
+        if (!srcStyle) {
+            styleMap_.insert(id, id);
+            return id;
+        }
+        const QString dstStyles = ensurePart(kRelStyles, "word/styles.xml", "w:styles", kCtStyles);
+        pugi::xml_node dstRoot = dst_.xml(dstStyles).document_element();
+        const QString type = qs(srcStyle.attribute("w:type").value());
+        const QString name = val(srcStyle.child("w:name"));
+        for (pugi::xml_node s : dstRoot.children("w:style"))
+            if (qs(s.attribute("w:type").value()) == type && !name.isEmpty() &&
+                val(s.child("w:name")).compare(name, Qt::CaseInsensitive) == 0) {
+                styleMap_.insert(id, qs(s.attribute("w:styleId").value()));
+                return styleMap_.value(id);
+            }
+        QString newId = id;
+        for (int n = 2; childWithAttribute(dstRoot, "w:style", "w:styleId", newId); ++n)
+            newId = id + QStringLiteral("_%1").arg(n);
+        styleMap_.insert(id, newId);
+        mergeNamespaces(src_.xml(srcStyles).document_element(), dstRoot);
+        pugi::xml_node copy = dstRoot.append_copy(srcStyle);
+        copy.remove_attribute("w:default");  // the target keeps its own defaults
+        setAttribute(copy, "w:styleId", newId);
+        for (const char* link : {"w:basedOn", "w:next", "w:link"})
+            if (pugi::xml_node l = copy.child(link))
+                setAttribute(l, "w:val", style(val(l)));
+        fixup(copy, srcStyles, dstStyles);
+        return newId;
+    }
+
+    // ---- numbering: each list used gets a new concrete and abstract numbering in the target.
+    QString numbering(const QString& numId) {
+        if (numId == QLatin1String("0") || numId.isEmpty())
+            return numId;
+        if (numMap_.contains(numId))
+            return numMap_.value(numId);
+        const QString srcPart = src_.partByType(srcMain_, kRelNumbering);
+        const pugi::xml_node srcRoot = srcPart.isEmpty() ? pugi::xml_node() : src_.xml(srcPart).document_element();
+        const pugi::xml_node srcNum = childWithAttribute(srcRoot, "w:num", "w:numId", numId);
+        if (!srcNum) {
+            numMap_.insert(numId, QStringLiteral("0"));  // a list the file does not define: no list
+            return numMap_.value(numId);
+        }
+        const QString dstPart = ensurePart(kRelNumbering, "word/numbering.xml", "w:numbering", kCtNumbering);
+        pugi::xml_node dstRoot = dst_.xml(dstPart).document_element();
+        mergeNamespaces(srcRoot, dstRoot);
+        const QString abstractId = abstractNumbering(val(srcNum.child("w:abstractNumId")), srcPart, dstPart);
+        const QString newId = QString::number(maxAttribute(dstRoot, "w:num", "w:numId") + 1);
+        numMap_.insert(numId, newId);
+        const pugi::xml_node cleanup = dstRoot.child("w:numIdMacAtCleanup");
+        pugi::xml_node copy = cleanup ? dstRoot.insert_copy_before(srcNum, cleanup) : dstRoot.append_copy(srcNum);
+        setAttribute(copy, "w:numId", newId);
+        setAttribute(copy.child("w:abstractNumId"), "w:val", abstractId);
+        fixup(copy, srcPart, dstPart);
+        return newId;
+    }
+
+    QString abstractNumbering(const QString& id, const QString& srcPart, const QString& dstPart) {
+        if (abstractMap_.contains(id))
+            return abstractMap_.value(id);
+        const pugi::xml_node srcAbstract =
+            childWithAttribute(src_.xml(srcPart).document_element(), "w:abstractNum", "w:abstractNumId", id);
+        if (!srcAbstract)
+            unsupported(QStringLiteral("插入文件的编号定义不完整"));
+        pugi::xml_node dstRoot = dst_.xml(dstPart).document_element();
+        const QString newId = QString::number(maxAttribute(dstRoot, "w:abstractNum", "w:abstractNumId") + 1);
+        abstractMap_.insert(id, newId);
+        // Abstract numberings precede the concrete ones.
+        pugi::xml_node firstNum = dstRoot.child("w:num") ? dstRoot.child("w:num") : dstRoot.child("w:numIdMacAtCleanup");
+        pugi::xml_node copy = firstNum ? dstRoot.insert_copy_before(srcAbstract, firstNum) : dstRoot.append_copy(srcAbstract);
+        setAttribute(copy, "w:abstractNumId", newId);
+        if (pugi::xml_node nsid = copy.child("w:nsid")) {
+            // The list identity must not coincide with a list of the target.
+            for (pugi::xml_node other : dstRoot.children("w:abstractNum"))
+                if (other != copy && std::strcmp(other.child("w:nsid").attribute("w:val").value(), val(nsid).toUtf8().constData()) == 0) {
+                    setAttribute(nsid, "w:val", QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')).toUpper());
+                    break;
+                }
+        }
+        for (const char* link : {"w:styleLink", "w:numStyleLink"})
+            if (pugi::xml_node l = copy.child(link))
+                setAttribute(l, "w:val", style(val(l)));
+        fixup(copy, srcPart, dstPart);
+        return newId;
+    }
+
+    // ---- relationships and the parts they point to.
+    QString relationship(const QString& srcPart, const QString& dstPart, const QString& id) {
+        const QString key = srcPart + QLatin1Char('|') + dstPart + QLatin1Char('|') + id;
+        if (relMap_.contains(key))
+            return relMap_.value(key);
+        QString newId = id;
+        for (const Package::Relationship& r : src_.relationships(srcPart)) {
+            if (r.id != id)
+                continue;
+            newId = r.external ? dst_.addRelationship(dstPart, r.type, r.target, true)
+                               : dst_.addRelationship(dstPart, r.type,
+                                                      Package::relativeTarget(dstPart, part(Package::resolve(srcPart, r.target))));
+            break;
+        }
+        relMap_.insert(key, newId);
+        return newId;
+    }
+
+    // Copies a related part (and, with their ids unchanged, the parts it refers to itself).
+    QString part(const QString& srcPart) {
+        if (partMap_.contains(srcPart))
+            return partMap_.value(srcPart);
+        if (!src_.contains(srcPart))
+            unsupported(QStringLiteral("插入文件缺少部件“%1”").arg(srcPart));
+        const QString name = dst_.uniquePartName(srcPart);
+        partMap_.insert(srcPart, name);
+        dst_.setBytes(name, src_.bytes(srcPart));
+        const QString type = src_.contentType(srcPart);
+        if (!type.isEmpty())
+            dst_.setContentType(name, type);
+        for (const Package::Relationship& r : src_.relationships(srcPart)) {
+            const QString target =
+                r.external ? r.target : Package::relativeTarget(name, part(Package::resolve(srcPart, r.target)));
+            dst_.addRelationship(name, r.type, target, r.external, r.id);
+        }
+        return name;
+    }
+
+    QString ensurePart(const char* relType, const char* defaultName, const char* root, const char* contentType) {
+        const QString existing = dst_.partByType(dstMain_, qs(relType));
+        if (!existing.isEmpty())
+            return existing;
+        const QString name = dst_.uniquePartName(qs(defaultName));
+        dst_.addXmlPart(name, emptyPart(root), qs(contentType));
+        dst_.addRelationship(dstMain_, qs(relType), Package::relativeTarget(dstMain_, name));
+        return name;
+    }
+
+    // ---- comments, footnotes and endnotes: copied with new ids.
+    QString note(const NoteKind& kind, const QString& id) {
+        QHash<QString, QString>& map = noteMaps_[kind.element];
+        if (map.contains(id))
+            return map.value(id);
+        const QString srcPart = src_.partByType(srcMain_, qs(kind.relType));
+        const pugi::xml_node srcRoot = srcPart.isEmpty() ? pugi::xml_node() : src_.xml(srcPart).document_element();
+        const pugi::xml_node srcNote = childWithAttribute(srcRoot, kind.element, "w:id", id);
+        if (!srcNote)
+            unsupported(QStringLiteral("插入文件引用了不存在的批注或注释"));
+        const bool existed = !dst_.partByType(dstMain_, qs(kind.relType)).isEmpty();
+        const QString dstPart = ensurePart(kind.relType, kind.defaultPart, kind.root, kind.contentType);
+        pugi::xml_node dstRoot = dst_.xml(dstPart).document_element();
+        mergeNamespaces(srcRoot, dstRoot);
+        if (!existed && kind.hasSeparators)
+            for (pugi::xml_node special : srcRoot.children(kind.element))
+                if (special.attribute("w:type") && std::strcmp(special.attribute("w:type").value(), "normal") != 0)
+                    dstRoot.append_copy(special);
+        const QString newId = QString::number(std::max(maxAttribute(dstRoot, kind.element, "w:id") + 1, 1));
+        map.insert(id, newId);
+        pugi::xml_node copy = dstRoot.append_copy(srcNote);
+        setAttribute(copy, "w:id", newId);
+        fixup(copy, srcPart, dstPart);
+        return newId;
+    }
+
+    // ---- bookmarks: hidden names of their own, so no later goTo can reach them.
+    QString bookmarkName(const QString& name) {
+        if (bookmarkNames_.contains(name))
+            return bookmarkNames_.value(name);
+        QString renamed;
+        for (int n = 1;; ++n) {
+            renamed = (QStringLiteral("_Ins%1_").arg(n) + name).left(kMaxBookmarkName);
+            if (!usedNames_.contains(renamed) && !target_.hasBookmark(renamed))
+                break;
+        }
+        usedNames_.insert(renamed);
+        bookmarkNames_.insert(name, renamed);
+        return renamed;
+    }
+
+    QString bookmarkId(const QString& oldId) {
+        if (!bookmarkIds_.contains(oldId))
+            bookmarkIds_.insert(oldId, QString::number(target_.nextBookmarkId()));
+        return bookmarkIds_.value(oldId);
+    }
+
+    QString renamedInFieldCode(const QString& code) {
+        static const QRegularExpression reference(
+            QStringLiteral("\\b(REF|PAGEREF|NOTEREF)(\\s+)([^\\s\\\\\"]+)|(\\\\l\\s+\")([^\"]+)\""),
+            QRegularExpression::CaseInsensitiveOption);
+        QString out;
+        qsizetype last = 0;
+        for (auto it = reference.globalMatch(code); it.hasNext();) {
+            const auto m = it.next();
+            out += code.mid(last, m.capturedStart() - last);
+            out += m.captured(1).isEmpty()
+                       ? m.captured(4) + bookmarkName(m.captured(5)) + QLatin1Char('"')
+                       : m.captured(1) + m.captured(2) + bookmarkName(m.captured(3));
+            last = m.capturedEnd();
+        }
+        return out + code.mid(last);
+    }
+
+    Document& target_;
+    Package& dst_;
+    Package& src_;
+    QString srcMain_, dstMain_;
+    QSet<QByteArray> relPrefixes_;
+    QHash<QString, QString> styleMap_, numMap_, abstractMap_, relMap_, partMap_;
+    QHash<QString, QString> bookmarkNames_, bookmarkIds_;
+    QSet<QString> usedNames_, droppedBookmarks_;
+    QHash<QString, QHash<QString, QString>> noteMaps_;
+};
+
+}  // namespace
+
+void insertDocument(Document& target, pugi::xml_node at, const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!QFileInfo(path).isFile())
+        throw AppError(QStringLiteral("找不到要插入的文件“%1”").arg(shown));
+    QTemporaryDir converted;
+    QString docx = path;
+    if (LibreOffice::isLegacyWordFile(path)) {
+        if (!LibreOffice::isInstalled())
+            throw AppError(QStringLiteral("“%1”是旧版 Word 文档（.doc），要插入它需要 LibreOffice 把它转换为 .docx，"
+                                          "但本机没有安装 LibreOffice。请安装 LibreOffice，或在 Word 中把该文件另存为 .docx。")
+                               .arg(shown));
+        // A copy under a plain name: the file's own name never reaches the command line.
+        const QString copy = converted.filePath(QStringLiteral("inserted.doc"));
+        if (!converted.isValid() || !QFile::copy(path, copy))
+            throw AppError(QStringLiteral("无法读取要插入的文件“%1”").arg(shown));
+        docx = LibreOffice::convert({copy}, QStringLiteral("docx"), converted.path()).constFirst();
+    }
+    Package source = Package::load(docx);
+    Merger(target, source).insertBefore(at);
+}
+
+}  // namespace word

@@ -1,0 +1,83 @@
+#include "platform/word/Protection.h"
+
+#include "platform/AppError.h"
+#include "platform/Settings.h"
+#include "platform/word/Document.h"
+#include "platform/word/Ooxml.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+
+namespace word {
+
+using namespace ooxml;
+
+namespace {
+
+// Six lower-case letters and four digits, as the original fixed password had.
+const char kDefaultPassword[] = "qelmuv3907";
+
+const char kSettingsXml[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<w:settings xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>";
+
+pugi::xml_node settingsRoot(Document& doc) {
+    Package& package = doc.package();
+    QString part = package.partByType(doc.mainPart(), qs(kRelSettings));
+    if (part.isEmpty()) {
+        part = package.uniquePartName(QStringLiteral("word/settings.xml"));
+        package.addXmlPart(part, kSettingsXml, qs(kCtSettings));
+        package.addRelationship(doc.mainPart(), qs(kRelSettings), Package::relativeTarget(doc.mainPart(), part));
+    }
+    return package.xml(part).document_element();
+}
+
+}  // namespace
+
+QString protectionPassword() {
+    const QString value = Settings::value(QStringLiteral("WordProtectPassword")).toString();
+    return value.isEmpty() ? QString::fromLatin1(kDefaultPassword) : value;
+}
+
+QByteArray protectionHash(const QString& password, const QByteArray& salt, int spinCount) {
+    QByteArray utf16le;
+    utf16le.reserve(password.size() * 2);
+    for (const QChar c : password) {
+        utf16le.append(static_cast<char>(c.unicode() & 0xFF));
+        utf16le.append(static_cast<char>(c.unicode() >> 8));
+    }
+    QCryptographicHash sha(QCryptographicHash::Sha512);
+    sha.addData(salt);
+    sha.addData(utf16le);
+    QByteArray hash = sha.result();
+    for (quint32 i = 0; i < static_cast<quint32>(spinCount); ++i) {
+        const char counter[4] = {static_cast<char>(i & 0xFF), static_cast<char>((i >> 8) & 0xFF),
+                                 static_cast<char>((i >> 16) & 0xFF), static_cast<char>((i >> 24) & 0xFF)};
+        sha.reset();
+        sha.addData(hash);
+        sha.addData(QByteArrayView(counter, 4));
+        hash = sha.result();
+    }
+    return hash;
+}
+
+void Document::protect(Protection type, const QString& password) {
+    if (type != Protection::CommentsOnly)
+        unsupported(QStringLiteral("只支持“仅批注”保护"));
+    quint32 random[4];
+    QRandomGenerator::system()->fillRange(random);
+    const QByteArray salt(reinterpret_cast<const char*>(random), sizeof random);
+    const QByteArray hash = protectionHash(password, salt, kProtectionSpinCount);
+
+    pugi::xml_node root = settingsRoot(*this);
+    root.remove_child("w:documentProtection");
+    pugi::xml_node p = insertOrdered(root, "w:documentProtection", kSettingsOrder);
+    p.append_attribute("w:edit").set_value("comments");
+    p.append_attribute("w:enforcement").set_value("1");
+    p.append_attribute("w:algorithmName").set_value("SHA-512");
+    p.append_attribute("w:hashValue").set_value(hash.toBase64().constData());
+    p.append_attribute("w:saltValue").set_value(salt.toBase64().constData());
+    p.append_attribute("w:spinCount").set_value(kProtectionSpinCount);
+}
+
+}  // namespace word

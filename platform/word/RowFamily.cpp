@@ -1,0 +1,91 @@
+// Numbered bookmark families in table rows ("eqname1", "eqname2", ...) that grow with a grid.
+#include "platform/AppError.h"
+#include "platform/word/Document.h"
+#include "platform/word/Ooxml.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <vector>
+
+namespace word {
+
+using namespace ooxml;
+
+namespace {
+
+// The stem of a name that ends in number (the character before it not a digit), "" otherwise.
+QString stemFor(const QString& name, int number) {
+    const QString digits = QString::number(number);
+    if (name.size() <= digits.size() || !name.endsWith(digits) || name.at(name.size() - digits.size() - 1).isDigit())
+        return {};
+    return name.left(name.size() - digits.size());
+}
+
+pugi::xml_node ancestorRow(pugi::xml_node n) {
+    for (; n; n = n.parent())
+        if (is(n, "w:tr"))
+            return n;
+    return {};
+}
+
+// Renumbers the copy of a family row from number to next: its numbered bookmarks get the new
+// number and fresh ids, its other bookmarks are dropped (they exist once already), and a
+// text that is just the row's number (a sequence column) follows.
+void renumberRow(Document& doc, pugi::xml_node row, int number, int next) {
+    QHash<QString, QString> ids;  // old id -> new id, "" for dropped
+    std::vector<pugi::xml_node> removals;
+    for (pugi::xpath_node x : row.select_nodes(".//w:bookmarkStart")) {
+        pugi::xml_node start = x.node();
+        const QString id = qs(start.attribute("w:id").value());
+        const QString stem = stemFor(qs(start.attribute("w:name").value()), number);
+        if (stem.isEmpty()) {
+            ids.insert(id, QString());
+            removals.push_back(start);
+            continue;
+        }
+        ids.insert(id, QString::number(doc.nextBookmarkId()));
+        start.attribute("w:name").set_value(utf8(stem + QString::number(next)).c_str());
+        start.attribute("w:id").set_value(utf8(ids.value(id)).c_str());
+    }
+    for (pugi::xpath_node x : row.select_nodes(".//w:bookmarkEnd")) {
+        pugi::xml_node end = x.node();
+        const QString id = qs(end.attribute("w:id").value());
+        if (ids.value(id).isEmpty())
+            removals.push_back(end);
+        else
+            end.attribute("w:id").set_value(utf8(ids.value(id)).c_str());
+    }
+    for (pugi::xpath_node x : row.select_nodes(".//w:t")) {
+        if (qs(x.node().text().get()) == QString::number(number))
+            x.node().text().set(utf8(QString::number(next)).c_str());
+    }
+    for (pugi::xpath_node x : row.select_nodes(".//@w14:paraId | .//@w14:textId"))
+        x.parent().remove_attribute(x.attribute());
+    for (pugi::xml_node& n : removals)
+        n.parent().remove_child(n);
+}
+
+}  // namespace
+
+void Document::ensureFamilyRows(const QString& stem, int last) {
+    if (last < 1 || findBookmarkStart(stem + QString::number(last)))
+        return;
+    int highest = 0;
+    static const QRegularExpression number(QStringLiteral("^[1-9]\\d*$"));
+    for (const BookmarkInfo& b : bookmarks())
+        if (b.name.startsWith(stem) && number.match(b.name.mid(stem.size())).hasMatch())
+            highest = std::max(highest, b.name.mid(stem.size()).toInt());
+    if (highest == 0)
+        throw AppError(QStringLiteral("Word 文档中没有书签“%1”").arg(stem + QString::number(last)));
+    pugi::xml_node row = ancestorRow(findBookmarkStart(stem + QString::number(highest)));
+    if (!row)
+        unsupported(QStringLiteral("书签“%1”不在表格行中，无法重复该行").arg(stem + QString::number(highest)));
+    for (int next = highest + 1; next <= last; ++next) {
+        pugi::xml_node copy = row.parent().insert_copy_after(row, row);
+        renumberRow(*this, copy, next - 1, next);
+        row = copy;
+    }
+    bookmarksChanged();
+}
+
+}  // namespace word

@@ -1,0 +1,34 @@
+#pragma once
+#include <pugixml.hpp>
+#include <utility>
+
+// Tables of the main story as a grid: rows (w:tr) of cells (w:tc) that each span one or more
+// columns of the table's w:tblGrid.
+namespace word::tablegrid {
+
+// An empty bordered table (properties and grid, no rows) of columns equal columns summing to
+// width (twips, fixed layout), inserted before the node before, or appended to parent when
+// before is null.
+pugi::xml_node appendTable(pugi::xml_node parent, pugi::xml_node before, int columns, int width);
+// Width of column index when width is shared among columns (the last takes the remainder).
+int columnWidth(int width, int columns, int index);
+void setCellWidth(pugi::xml_node cell, int width);
+void setCellSpan(pugi::xml_node cell, int span);
+
+// A bordered table of rows x columns with fixed column widths summing to width (twips),
+// inserted before the node at. Cell paragraphs take the style and mark formatting of
+// paragraphProps (may be null).
+pugi::xml_node create(pugi::xml_node at, int rows, int columns, int width, pugi::xml_node paragraphProps);
+
+int gridSpan(pugi::xml_node cell);
+// First grid column covered by cell (counting the row's w:gridBefore).
+int gridColumnOf(pugi::xml_node cell);
+// The cell of row covering the grid column, a null node when none does.
+pugi::xml_node cellAtGridColumn(pugi::xml_node row, int column);
+
+// Splits cell into two side by side and returns them. A cell spanning several grid columns
+// is divided between them; a cell over one grid column splits that column, and the cells of
+// the other rows covering it span one more column, so the grid stays consistent.
+std::pair<pugi::xml_node, pugi::xml_node> split(pugi::xml_node cell);
+
+}  // namespace word::tablegrid

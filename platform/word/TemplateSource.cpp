@@ -1,0 +1,237 @@
+#include "platform/word/TemplateSource.h"
+
+#include "platform/AppError.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <optional>
+
+namespace word {
+
+namespace {
+
+constexpr int kMaxBookmarkName = 40;  // Word's limit
+
+struct LineOptions {
+    int from = 0, to = 0;  // a range when to > 0
+    int minHeight = 0;
+};
+
+class Parser {
+public:
+    Parser(const QString& sourceName) : sourceName_(sourceName) {}
+
+    TemplateSource run(const QString& text) {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (lineNumber_ = 1; lineNumber_ <= lines.size(); ++lineNumber_)
+            parseLine(lines[lineNumber_ - 1].trimmed());
+        closeTable();
+        return std::move(source_);
+    }
+
+private:
+    [[noreturn]] void fail(const QString& reason) const {
+        throw AppError(QStringLiteral("%1:%2: %3").arg(sourceName_).arg(lineNumber_).arg(reason));
+    }
+
+    void parseLine(QString line) {
+        if (line.isEmpty()) {
+            closeTable();
+            return;
+        }
+        if (line.startsWith(QLatin1Char('#')))
+            return;
+        LineOptions options;
+        if (line.startsWith(QLatin1Char('['))) {
+            const qsizetype end = line.indexOf(QLatin1Char(']'));
+            if (end < 0)
+                fail(QStringLiteral("选项缺少“]”"));
+            options = parseOptions(line.mid(1, end - 1));
+            line = line.mid(end + 1).trimmed();
+        }
+        if (options.to == 0) {
+            parseBlock(line, std::nullopt, options);
+            return;
+        }
+        for (int n = options.from; n <= options.to; ++n)
+            parseBlock(line, n, options);
+    }
+
+    LineOptions parseOptions(const QString& text) {
+        static const QRegularExpression range(QStringLiteral("^(\\d+)\\.\\.(\\d+)$"));
+        static const QRegularExpression height(QStringLiteral("^h=(\\d+)$"));
+        LineOptions options;
+        for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (const auto m = range.match(token); m.hasMatch()) {
+                options.from = m.captured(1).toInt();
+                options.to = m.captured(2).toInt();
+                if (options.from > options.to)
+                    fail(QStringLiteral("范围“%1”的起点大于终点").arg(token));
+            } else if (const auto h = height.match(token); h.hasMatch()) {
+                options.minHeight = h.captured(1).toInt();
+            } else {
+                fail(QStringLiteral("无法识别的选项“%1”").arg(token));
+            }
+        }
+        return options;
+    }
+
+    void parseBlock(const QString& line, std::optional<int> number, const LineOptions& options) {
+        if (line.startsWith(QLatin1Char('|'))) {
+            parseRow(line, number, options.minHeight);
+            return;
+        }
+        if (options.minHeight > 0)
+            fail(QStringLiteral("行高只能用于表格行"));
+        closeTable();
+        if (line.startsWith(QStringLiteral("@title "))) {
+            source_.title = line.mid(7).trimmed();
+        } else if (line == QLatin1String("---")) {
+            source_.blocks.append(TemplatePageBreak{});
+        } else {
+            static const struct {
+                const char* marker;
+                TemplateParagraph::Style style;
+            } kMarkers[] = {{"=== ", TemplateParagraph::Style::Heading2}, {"== ", TemplateParagraph::Style::Heading1},
+                            {"= ", TemplateParagraph::Style::Title},      {"^ ", TemplateParagraph::Style::Centered},
+                            {"> ", TemplateParagraph::Style::Right}};
+            TemplateParagraph paragraph;
+            QString text = line;
+            for (const auto& m : kMarkers)
+                if (line.startsWith(QLatin1String(m.marker))) {
+                    paragraph.style = m.style;
+                    text = line.mid(static_cast<qsizetype>(std::strlen(m.marker)));
+                    break;
+                }
+            paragraph.content = parseInline(text, number);
+            source_.blocks.append(paragraph);
+        }
+    }
+
+    void parseRow(const QString& line, std::optional<int> number, int minHeight) {
+        // Split at unescaped bars; the escapes stay for the inline parser.
+        QStringList cells;
+        QString cell;
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            const QChar c = line.at(i);
+            if (c == QLatin1Char('\\') && i + 1 < line.size()) {
+                cell += c;
+                cell += line.at(++i);
+            } else if (c == QLatin1Char('|')) {
+                cells.append(cell.trimmed());
+                cell.clear();
+            } else {
+                cell += c;
+            }
+        }
+        if (!cell.trimmed().isEmpty() || cells.isEmpty())
+            fail(QStringLiteral("表格行必须以“|”结束"));
+        TemplateRow row;
+        row.minHeight = minHeight;
+        for (const QString& c : cells)
+            row.cells.append(parseInline(c, number));
+        if (!table_)
+            table_ = TemplateTable{};
+        table_->rows.append(row);
+    }
+
+    void closeTable() {
+        if (table_)
+            source_.blocks.append(*table_);
+        table_.reset();
+    }
+
+    TemplateLine parseInline(const QString& text, std::optional<int> number) {
+        TemplateLine line;
+        QString buffer;
+        bool bold = false;
+        auto flush = [&] {
+            if (!buffer.isEmpty())
+                line.append({TemplateInline::Kind::Text, buffer, bold});
+            buffer.clear();
+        };
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (c == QLatin1Char('\\')) {
+                if (++i >= text.size())
+                    fail(QStringLiteral("行末的“\\”没有转义任何字符"));
+                buffer += text.at(i);
+            } else if (c == QLatin1Char('#') && number) {
+                buffer += QString::number(*number);
+            } else if (c == QLatin1Char('*') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('*')) {
+                flush();
+                bold = !bold;
+                ++i;
+            } else if (c == QLatin1Char('{')) {
+                const qsizetype end = text.indexOf(QLatin1Char('}'), i);
+                if (end < 0)
+                    fail(QStringLiteral("书签缺少“}”"));
+                flush();
+                QString name = text.mid(i + 1, end - i - 1);
+                if (number)
+                    name.replace(QLatin1Char('#'), QString::number(*number));
+                addBookmark(name);
+                line.append({TemplateInline::Kind::Bookmark, name, bold});
+                i = end;
+            } else if (c == QLatin1Char('}')) {
+                fail(QStringLiteral("多余的“}”"));
+            } else {
+                buffer += c;
+            }
+        }
+        if (bold)
+            fail(QStringLiteral("粗体标记“**”没有结束"));
+        flush();
+        return line;
+    }
+
+    void addBookmark(const QString& name) {
+        static const QRegularExpression valid(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+        if (!valid.match(name).hasMatch() || name.size() > kMaxBookmarkName)
+            fail(QStringLiteral("书签名“%1”无效（以字母开头，只含字母、数字和下划线，最长 40 个字符）").arg(name));
+        if (lines_.contains(name))
+            fail(QStringLiteral("书签“%1”重复，第 %2 行已经有它").arg(name).arg(lines_.value(name)));
+        lines_.insert(name, lineNumber_);
+    }
+
+    QString sourceName_;
+    int lineNumber_ = 0;
+    TemplateSource source_;
+    std::optional<TemplateTable> table_;
+    QHash<QString, int> lines_;
+};
+
+void appendBookmarks(const TemplateLine& line, QStringList& out) {
+    for (const TemplateInline& i : line)
+        if (i.kind == TemplateInline::Kind::Bookmark)
+            out.append(i.text);
+}
+
+}  // namespace
+
+TemplateSource TemplateSource::parse(const QString& text, const QString& sourceName) {
+    return Parser(sourceName).run(text);
+}
+
+TemplateSource TemplateSource::load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("无法读取模板源文件“%1”：%2").arg(path, file.errorString()));
+    return parse(QString::fromUtf8(file.readAll()), path);
+}
+
+QStringList TemplateSource::bookmarks() const {
+    QStringList names;
+    for (const TemplateBlock& block : blocks) {
+        if (const auto* p = std::get_if<TemplateParagraph>(&block))
+            appendBookmarks(p->content, names);
+        else if (const auto* t = std::get_if<TemplateTable>(&block))
+            for (const TemplateRow& row : t->rows)
+                for (const TemplateLine& cell : row.cells)
+                    appendBookmarks(cell, names);
+    }
+    return names;
+}
+
+}  // namespace word
