@@ -1,0 +1,26 @@
+#pragma once
+#include <QLineEdit>
+
+namespace fields {
+
+// A single-line edit whose input limit counts GBK bytes (a Chinese character takes two).
+// Only the user's typing, pasting and dropping are cut to the limit; a text set from code
+// is shown whole, and the user may then shorten it but not lengthen it.
+class GbkLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit GbkLineEdit(QWidget* parent = nullptr);
+
+    // 0: no limit.
+    void setMaxBytes(int bytes) { maxBytes_ = bytes; }
+    int maxBytes() const { return maxBytes_; }
+
+private:
+    class Limit;
+    friend class Limit;
+
+    int maxBytes_ = 0;
+    int acceptedBytes_ = 0;  // bytes of the text before the change under way
+};
+
+}  // namespace fields

@@ -1,0 +1,87 @@
+#include "pages/fields/GbkMemo.h"
+
+#include "platform/TextCodec.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
+#include <climits>
+
+namespace fields {
+
+namespace {
+const QChar kParagraph(0x2029);  // how a selection reports its line breaks
+}
+
+GbkMemo::GbkMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+
+QString GbkMemo::text() const { return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")); }
+
+void GbkMemo::setText(const QString& text) { setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))); }
+
+int GbkMemo::byteLength(const QString& text) {
+    QString lf = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(kParagraph, QLatin1Char('\n'));
+    return TextCodec::gbkByteLength(lf) + int(lf.count(QLatin1Char('\n')));
+}
+
+int GbkMemo::room() const {
+    if (maxBytes_ <= 0)
+        return INT_MAX;
+    return maxBytes_ - (byteLength(toPlainText()) - byteLength(textCursor().selectedText()));
+}
+
+template <typename Fn>
+void GbkMemo::editing(Fn&& fn) {
+    const int before = document()->revision();
+    fn();
+    if (document()->revision() != before)
+        emit userEdited();
+}
+
+void GbkMemo::keyPressEvent(QKeyEvent* event) {
+    const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString typed = lineBreak ? QStringLiteral("\n") : event->text();
+    const bool inserts = lineBreak || (!typed.isEmpty() && typed.at(0).isPrint());
+    if (inserts && byteLength(typed) > room()) {
+        event->accept();  // over the limit: the key types nothing
+        return;
+    }
+    editing([&] { QPlainTextEdit::keyPressEvent(event); });
+}
+
+void GbkMemo::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = event->commitString();
+    if (!commit.isEmpty() && byteLength(commit) > room()) {
+        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        cut.setCommitString(TextCodec::truncateToGbkBytes(commit, std::max(0, room())));
+        editing([&] { QPlainTextEdit::inputMethodEvent(&cut); });
+        return;
+    }
+    editing([&] { QPlainTextEdit::inputMethodEvent(event); });
+}
+
+void GbkMemo::insertFromMimeData(const QMimeData* source) {
+    if (!source->hasText() || maxBytes_ <= 0) {
+        editing([&] { QPlainTextEdit::insertFromMimeData(source); });
+        return;
+    }
+    // Cut the pasted text to the room left, counting each line break as two bytes.
+    const QString text = source->text().replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    int left = std::max(0, room());
+    qsizetype n = 0;
+    while (n < text.size()) {
+        const bool pair = text.at(n).isHighSurrogate() && n + 1 < text.size();
+        const int cost = byteLength(text.mid(n, pair ? 2 : 1));
+        if (cost > left)
+            break;
+        left -= cost;
+        n += pair ? 2 : 1;
+    }
+    editing([&] {
+        QTextCursor cursor = textCursor();
+        cursor.insertText(text.left(n));
+        setTextCursor(cursor);
+    });
+}
+
+}  // namespace fields

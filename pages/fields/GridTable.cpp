@@ -1,0 +1,123 @@
+#include "pages/fields/GridTable.h"
+
+#include "model/ListView.h"
+
+#include <QHeaderView>
+
+namespace fields {
+
+namespace {
+
+QString str(const char* text) { return QString::fromUtf8(text); }
+
+QStringList strings(std::span<const char* const> texts) {
+    QStringList out;
+    for (const char* t : texts)
+        out << str(t);
+    return out;
+}
+
+// A field the grid has no column for is read without creating it.
+QString presentText(const model::Element& item, const char* name) {
+    const pugi::xml_node node = item.xml().node.child(name);
+    return node ? model::Element::textOfNode(XmlNode{item.xml().tree, node}) : QString();
+}
+
+void showItem(const GridSpec& spec, StringGrid& grid, int row, const model::Element& item) {
+    for (const GridField& field : spec.fields) {
+        if (field.column < 0) {
+            grid.setHiddenValue(row, str(field.name), presentText(item, field.name));
+            continue;
+        }
+        QString value = item.textOf(field.name);
+        if (field.flags & DateText) {
+            const QString fixed = QString(value).replace(u'/', u'-');
+            if (fixed != value) {
+                item.setTextOf(field.name, fixed);
+                value = fixed;
+            }
+        }
+        grid.setCell(row, field.column, value);
+    }
+}
+
+void writeItem(const GridSpec& spec, const StringGrid& grid, int row, const model::Element& item) {
+    for (const GridField& field : spec.fields) {
+        if (field.column < 0) {
+            const QString hidden = grid.hiddenValue(row, str(field.name));
+            if (!hidden.isEmpty())
+                item.setTextOf(field.name, hidden);
+        } else {
+            item.setTextOf(field.name, grid.cell(row, field.column));
+        }
+    }
+}
+
+bool isItemRow(const GridSpec& spec, const StringGrid& grid, int row) {
+    if (spec.shape == GridShape::AllRows)
+        return true;
+    for (int c = 0; c < spec.keyColumns; ++c)
+        if (!grid.cell(row, c).isEmpty())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+StringGrid* makeGrid(const GridSpec& spec) {
+    auto* grid = new StringGrid(spec.columns, spec.rows, spec.fixedRows, spec.fixedColumns);
+    grid->setObjectName(str(spec.control));
+    for (int c = 0; c < int(spec.headings.size()); ++c)
+        grid->setCell(0, c, str(spec.headings[c]));
+    for (int r = 0; r < int(spec.labels.size()); ++r)
+        grid->setCell(spec.labelRow + r, 0, str(spec.labels[r]));
+    if (!spec.sideLabels.empty()) {
+        grid->setVerticalHeaderLabels(strings(spec.sideLabels));
+        grid->verticalHeader()->show();
+    }
+    if (!spec.topLabels.empty()) {
+        grid->setHorizontalHeaderLabels(strings(spec.topLabels));
+        grid->horizontalHeader()->show();
+    }
+    grid->setEditorMaxBytes(spec.editorMaxBytes);
+    grid->fitColumns(72, spec.evenColumns);
+    return grid;
+}
+
+void clearGrid(const GridSpec& spec, StringGrid& grid) { grid.clearCells(spec.clearRow, spec.clearColumn); }
+
+void loadGrid(const GridSpec& spec, StringGrid& grid, const model::Element& parent) {
+    if (!spec.tag)
+        return;
+    const model::RecordList<model::Element> items(parent.xml(), spec.tag);
+    const int n = items.count();
+    if (n == 0)
+        return;
+    if (spec.shape == GridShape::KeyedTotals) {
+        // The totals item goes into the totals row; every other item gets a row above it,
+        // so no item is ever shown in the totals row.
+        const bool totalsLast = items.item(n - 1).textOf(spec.fields.front().name) == str(spec.totalsKey);
+        const int itemRows = totalsLast ? n - 1 : n;
+        grid.growTo(spec.firstItemRow + itemRows + 1);
+        for (int i = 0; i < itemRows; ++i)
+            showItem(spec, grid, spec.firstItemRow + i, items.item(i));
+        if (totalsLast)
+            showItem(spec, grid, totalsRow(grid), items.item(n - 1));
+        return;
+    }
+    grid.growTo(spec.firstItemRow + n);
+    for (int i = 0; i < n; ++i)
+        showItem(spec, grid, spec.firstItemRow + i, items.item(i));
+}
+
+void storeGrid(const GridSpec& spec, const StringGrid& grid, const model::Element& parent) {
+    if (!spec.tag)
+        return;
+    const model::RecordList<model::Element> items(parent.xml(), spec.tag);
+    items.clear();
+    for (int row = spec.firstItemRow; row < grid.rowCount(); ++row)
+        if (isItemRow(spec, grid, row))
+            writeItem(spec, grid, row, items.add());
+}
+
+}  // namespace fields

@@ -1,0 +1,63 @@
+#pragma once
+#include "model/Element.h"
+#include "pages/fields/StringGrid.h"
+
+#include <span>
+
+// A grid of a page is described by a table row too: its size and fixed rows, its headings
+// and labels, and how its rows map to the items of a repeated element of the document.
+namespace fields {
+
+enum class GridShape {
+    Keyed,        // item i in row i + 1; a row is an item when one of its key columns is filled
+    KeyedTotals,  // as Keyed, and the grid's last row is its totals row (stored as the last item)
+    AllRows,      // item i in row firstItemRow + i; every row from there is an item
+    Text,         // holds no repeated element: the page moves its cells itself
+};
+
+enum GridFieldFlag : unsigned {
+    DateText = 1u << 0,  // a date typed as text: loading brings "/" to "-", in the document too
+};
+
+// One field of an item. A field without a column (column -1) travels hidden with its row:
+// loaded when the item has it, written back only when it is not empty.
+struct GridField {
+    int column;
+    const char* name;
+    unsigned flags = 0;
+};
+
+struct GridSpec {
+    const char* control;
+    const char* tag = nullptr;  // the repeated element
+    int columns = 1;
+    int rows = 1;
+    int fixedRows = 1;
+    int fixedColumns = 0;
+    GridShape shape = GridShape::Keyed;
+    std::span<const GridField> fields = {};  // in the item's element order
+    int firstItemRow = 1;
+    int keyColumns = 1;                       // Keyed: columns 0 .. keyColumns-1 decide
+    const char* totalsKey = nullptr;          // KeyedTotals: the first field of a totals item
+    std::span<const char* const> headings = {};    // row 0, from column 0
+    std::span<const char* const> labels = {};      // column 0, from row labelRow
+    int labelRow = 1;
+    std::span<const char* const> sideLabels = {};  // shown beside the rows
+    std::span<const char* const> topLabels = {};   // shown above the columns
+    int editorMaxBytes = 0;
+    bool evenColumns = false;  // share the width evenly (number columns)
+    int clearRow = 1;  // clearing empties every cell from this row and column on
+    int clearColumn = 0;
+};
+
+// A grid laid out by its spec, its headings and labels written.
+StringGrid* makeGrid(const GridSpec& spec);
+void clearGrid(const GridSpec& spec, StringGrid& grid);
+// Shows the items of parent's repeated element, growing the grid to hold them all.
+void loadGrid(const GridSpec& spec, StringGrid& grid, const model::Element& parent);
+// Empties parent's repeated element and appends one item per stored row, fields in order.
+void storeGrid(const GridSpec& spec, const StringGrid& grid, const model::Element& parent);
+// The totals row of a KeyedTotals grid: always its last row.
+inline int totalsRow(const StringGrid& grid) { return grid.rowCount() - 1; }
+
+}  // namespace fields

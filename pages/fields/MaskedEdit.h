@@ -1,0 +1,34 @@
+#pragma once
+#include <QLineEdit>
+
+namespace fields {
+
+// A masked edit that reads and writes its text the way documents store it: the mask's
+// fixed characters included and one blank for each position not filled, so an untouched
+// year-month edit with the mask "2999-99" holds "2   -  ".
+//
+// Masks use the documents' notation: "9" an optional digit, "0" a required digit, any
+// other character fixed. Use maskedText()/setMaskedText(), not QLineEdit's text(), which
+// drops the blanks.
+class MaskedEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit MaskedEdit(const QString& mask, QWidget* parent = nullptr);
+
+    const QString& mask() const { return mask_; }
+    QString maskedText() const;
+    void setMaskedText(const QString& text);
+    // The text of an untouched edit: the fixed characters and blanks.
+    QString emptyText() const;
+    // True when no position is left blank.
+    bool isComplete() const;
+
+signals:
+    // Every change of the text, by the user or from code, in the documents' form.
+    void maskedTextChanged(const QString& text);
+
+private:
+    QString mask_;
+};
+
+}  // namespace fields

@@ -1,0 +1,171 @@
+// The shared field widgets, driven as a user drives them.
+#include "pages/fields/GbkLineEdit.h"
+#include "pages/fields/GbkMemo.h"
+#include "pages/fields/MaskedEdit.h"
+#include "pages/fields/StringGrid.h"
+#include "pages/fields/YesNoCheckBox.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedDialogs.h"
+#include "Typing.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace fields;
+
+namespace {
+
+const QString ten = QStringLiteral("一二三四五六七八九十");  // 20 GBK bytes
+
+TEST(GbkLineEdit, TypingStopsAtTheByteLimit) {
+    struct Case {
+        int limit;
+        QString typed;
+        QString expected;
+    } cases[] = {
+        {20, ten, ten},                                                // exactly the limit
+        {20, ten + u'x', ten},                                         // one byte over
+        {5, QStringLiteral("ab中文"), QStringLiteral("ab中")},         // a Chinese character counts 2
+        {4, QStringLiteral("abcde"), QStringLiteral("abcd")},
+        {0, ten + ten, ten + ten},                                     // no limit
+    };
+    for (const Case& c : cases) {
+        GbkLineEdit edit;
+        edit.setMaxBytes(c.limit);
+        typeText(&edit, c.typed);
+        EXPECT_EQ(edit.text(), c.expected) << c.limit;
+    }
+}
+
+TEST(GbkLineEdit, PasteIsCutAtTheCursor) {
+    GbkLineEdit edit;
+    edit.setMaxBytes(6);
+    edit.setText(QStringLiteral("ab"));
+    edit.setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("中文字"));
+    edit.paste();
+    EXPECT_EQ(edit.text(), QStringLiteral("a中文b"));
+}
+
+TEST(GbkLineEdit, LoadedTextIsShownWholeAndMayShrinkNotGrow) {
+    GbkLineEdit edit;
+    edit.setMaxBytes(4);
+    edit.setText(ten);
+    EXPECT_EQ(edit.text(), ten);
+    QTest::keyClicks(&edit, QStringLiteral("x"));
+    EXPECT_EQ(edit.text(), ten);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), ten.chopped(1));
+}
+
+TEST(GbkMemo, TypingCountsLineBreaksAsTwoBytes) {
+    GbkMemo memo;
+    memo.setMaxBytes(7);
+    QTest::keyClicks(&memo, QStringLiteral("ab"));
+    QTest::keyClick(&memo, Qt::Key_Return);
+    typeText(&memo, QStringLiteral("中文"));  // 2 + 2 + 2 = 6: the second character no longer fits
+    EXPECT_EQ(memo.text(), QStringLiteral("ab\r\n中"));
+    EXPECT_EQ(GbkMemo::byteLength(memo.text()), 6);
+}
+
+TEST(GbkMemo, PasteIsCutAndLoadedTextKeptWhole) {
+    GbkMemo memo;
+    memo.setMaxBytes(5);
+    QApplication::clipboard()->setText(QStringLiteral("一二三"));
+    memo.paste();
+    EXPECT_EQ(memo.text(), QStringLiteral("一二"));
+    memo.setText(QStringLiteral("one\r\ntwo three"));
+    EXPECT_EQ(memo.text(), QStringLiteral("one\r\ntwo three"));
+}
+
+TEST(MaskedEdit, TextKeepsBlanksForUntypedPositions) {
+    struct Case {
+        const char* mask;
+        QString typed;
+        QString expected;
+    } cases[] = {
+        {"2999-99", {}, QStringLiteral("2   -  ")},
+        {"9999-99", {}, QStringLiteral("    -  ")},
+        {"9999", {}, QStringLiteral("    ")},
+        {"2999-99-99", {}, QStringLiteral("2   -  -  ")},
+        {"2999-99", QStringLiteral("015"), QStringLiteral("2015-  ")},
+        {"2999-99", QStringLiteral("01504"), QStringLiteral("2015-04")},
+        {"9999", QStringLiteral("20"), QStringLiteral("20  ")},
+        {"9999", QStringLiteral("2a0"), QStringLiteral("20  ")},
+        {"2999-99-99", QStringLiteral("0150401"), QStringLiteral("2015-04-01")},
+    };
+    for (const Case& c : cases) {
+        MaskedEdit edit(QString::fromLatin1(c.mask));
+        EXPECT_EQ(edit.emptyText(), MaskedEdit(QString::fromLatin1(c.mask)).maskedText()) << c.mask;
+        edit.setCursorPosition(0);
+        typeText(&edit, c.typed);
+        EXPECT_EQ(edit.maskedText(), c.expected) << c.mask << " " << c.typed.toStdString();
+    }
+}
+
+TEST(MaskedEdit, TextSetFromCodeKeepsItsBlanks) {
+    MaskedEdit edit(QStringLiteral("2999-99"));
+    for (const QString& text : {QStringLiteral("2015-04"), QStringLiteral("2   -  "), QStringLiteral("2 1 -0 ")}) {
+        edit.setMaskedText(text);
+        EXPECT_EQ(edit.maskedText(), text);
+    }
+    EXPECT_TRUE(edit.isComplete() == false);
+    edit.setMaskedText(QString());
+    EXPECT_EQ(edit.maskedText(), QStringLiteral("2   -  "));
+    edit.setMaskedText(QStringLiteral("2015-04"));
+    EXPECT_TRUE(edit.isComplete());
+}
+
+TEST(YesNoCheckBox, OnlyLowerYTicks) {
+    YesNoCheckBox box;
+    for (const char* text : {"Y", "", "yes", "n"}) {
+        box.setValue(QString::fromLatin1(text));
+        EXPECT_FALSE(box.isChecked()) << text;
+        EXPECT_EQ(box.value(), QStringLiteral("n"));
+    }
+    box.setValue(QStringLiteral("y"));
+    EXPECT_EQ(box.value(), QStringLiteral("y"));
+}
+
+// Types into a cell through the grid's own in-place editor and commits with Enter.
+void typeIntoCell(StringGrid& grid, int row, int column, const QString& text) {
+    grid.setCurrentCell(row, column);
+    grid.editItem(grid.item(row, column));
+    auto* editor = grid.findChild<GbkLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    typeText(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the delegate commits
+    QCoreApplication::processEvents();  // a refusal is shown
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor
+}
+
+TEST(StringGrid, EditorLimitCheckAndFixedCells) {
+    ScriptedDialogs& dialogs = ScriptedDialogs::install();
+    StringGrid grid(2, 3, 1, 1);
+    grid.show();
+    grid.setEditorMaxBytes(4);
+    grid.setCellCheck([](int, int, const QString& text) { return text == QLatin1String("no") ? QStringLiteral("refused") : QString(); });
+    int edits = 0;
+    QObject::connect(&grid, &StringGrid::cellEdited, [&] { ++edits; });
+
+    typeIntoCell(grid, 1, 1, QStringLiteral("中文字"));
+    EXPECT_EQ(grid.cell(1, 1), QStringLiteral("中文"));
+    typeIntoCell(grid, 1, 1, QStringLiteral("no"));
+    EXPECT_EQ(grid.cell(1, 1), QStringLiteral("中文"));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("refused")});
+    EXPECT_EQ(edits, 1);
+
+    EXPECT_FALSE(grid.item(0, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(grid.item(2, 0)->flags() & Qt::ItemIsEditable);
+    grid.growTo(5);
+    grid.growTo(2);
+    EXPECT_EQ(grid.rowCount(), 5);
+    EXPECT_EQ(grid.cell(4, 1), QString());
+    EXPECT_FALSE(grid.item(4, 0)->flags() & Qt::ItemIsEditable);
+}
+
+}  // namespace
