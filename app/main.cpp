@@ -1,15 +1,17 @@
+#include "app/Program.h"
+#include "platform/Paths.h"
+#include "platform/SingleInstance.h"
 #include "platform/ui/QtDialogs.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
+    // Only one running program: a second start ends here, silently, before any window.
+    SingleInstance instance;
+    if (!instance.acquire())
+        return 0;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velmora市Sorvane计划信息录入系统"));
+    Program::setupApplication(app);
     Dialogs::install(std::make_unique<QtDialogs>());
-    QMainWindow window;
-    window.setWindowTitle(QApplication::applicationName());
-    window.resize(1024, 720);
-    window.show();
-    return app.exec();
+    return Program::run(instance, Paths::detect());
 }

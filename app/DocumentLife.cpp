@@ -1,0 +1,163 @@
+#include "app/DocumentLife.h"
+
+#include "app/MainWindow.h"
+#include "app/files/WorkFolders.h"
+#include "pages/DocumentPage.h"
+#include "platform/Dialogs.h"
+
+#include <QAction>
+
+namespace {
+
+// How a new document of each kind is shown: record dialogs' grids (-1 unchanged), the
+// side bar and how many page buttons it shows (0 leaves them as they are).
+struct NewDocumentRow {
+    DocKind kind;
+    int midCheckMode;
+    bool sideBar;
+    int pageButtons;
+};
+
+const NewDocumentRow kNewDocuments[] = {
+    {DocKind::Apply, -1, true, 11},
+    {DocKind::Task, -1, true, 5},
+    {DocKind::MidCheck, 1, true, 4},
+    {DocKind::CheckApply, -1, false, 0},
+    {DocKind::FinishReporting, 0, true, 0},
+};
+
+// The enterprise part of the application page, which the page's own handlers switch off
+// with the project kind; a new application starts with it on.
+const char* const kEnterpriseControls[] = {
+    "CBoxStyle",     "CBoxSize",          "CHBIf_Institu",     "CHBIf_stavrel",
+    "EDEnrollFund",  "EDTotalFund",       "EDFundPercent",     "EDLastyearEarning",
+    "EDLastyearGain", "EDResearchInstitution", "EDResearchPercent",
+};
+
+const QString kNoUserType = QStringLiteral("用户类型未选择，请重新启动本程序！");
+
+}  // namespace
+
+DocumentLife::DocumentLife(MainWindow& window) : window_(window) {}
+
+bool DocumentLife::refuseWithoutUserMode() const {
+    // Without a user type nothing could save the document: no document is started.
+    if (window_.mode() != UserMode::None)
+        return false;
+    Dialogs::get().message(kNoUserType, QStringLiteral("错误"), Dialogs::Ok);
+    return true;
+}
+
+bool DocumentLife::querySaveChanges() {
+    if (!window_.state().docModified)
+        return true;
+    if (Dialogs::get().message(QStringLiteral("当前文档是否保存？"), QStringLiteral("提示"),
+                               Dialogs::YesNo | Dialogs::IconQuestion) != Dialogs::IdYes)
+        return true;  // the changes are given up
+    if (saveDocumentFile())
+        return true;
+    Dialogs::get().message(QStringLiteral("保存失败！"), QStringLiteral("保存"), Dialogs::Ok);
+    return false;
+}
+
+void DocumentLife::newDocumentCommand(DocKind kind) {
+    if (refuseWithoutUserMode() || !querySaveChanges())
+        return;
+    showNewDocument(kind);
+}
+
+void DocumentLife::newTaskContractCommand() {
+    if (refuseWithoutUserMode() || !querySaveChanges())
+        return;
+    const int answer = Dialogs::get().message(
+        QStringLiteral("如果您有申请书的压缩包文件，请打开申请书的压缩包，系统会自动给您转化成任务书！请问是否打开申请书的压缩包？"),
+        QStringLiteral("提示"), Dialogs::YesNo | Dialogs::IconQuestion);
+    if (answer == Dialogs::IdYes) {
+        // Open the application, then convert it, as the user would by the menu: the
+        // conversion runs only when its menu item is on after the open.
+        window_.commandSet().action(QStringLiteral("U1"))->trigger();
+        window_.commandSet().action(QStringLiteral("N31"))->trigger();
+        return;
+    }
+    showNewDocument(DocKind::Task);
+}
+
+void DocumentLife::showNewDocument(DocKind kind) {
+    const NewDocumentRow* row = nullptr;
+    for (const NewDocumentRow& r : kNewDocuments)
+        if (r.kind == kind)
+            row = &r;
+    DocumentPage* page = window_.page(kind);
+    if (!row || !page)
+        return;
+    DocumentState& state = window_.state();
+    state.curDocType = kind;
+    if (row->midCheckMode >= 0)
+        state.midCheckMode = row->midCheckMode;
+    window_.showWorkArea(true);
+    window_.showNotebook(true);
+    window_.selectPage(kind);
+    window_.showSideBar(row->sideBar);
+    if (row->pageButtons > 0)
+        window_.showPageButtons(row->pageButtons);
+    newDocument(kind);
+    window_.setCaption(MainWindow::unsavedCaption(page->caption()));
+    window_.enableDocCommands();
+}
+
+void DocumentLife::newDocument(DocKind kind) {
+    DocumentState& state = window_.state();
+    state.curFileName.clear();  // the first save asks for a file and makes new names
+    state.wordFileName.clear();
+    state.docModified = false;
+    clearWorkFiles();
+    if (DocumentPage* page = window_.page(kind))
+        page->clearPage();
+    // A missing blank is not reported here: the first save finds the working copy missing.
+    using WorkFolders::Companion;
+    if (kind == DocKind::Apply) {
+        WorkFolders::copyBlankToWorkingCopy(window_.paths(), Companion::ApplyAttachment);
+        if (DocumentPage* page = window_.page(kind))
+            for (const char* name : kEnterpriseControls)
+                if (auto* control = page->findChild<QWidget*>(QString::fromLatin1(name)))
+                    control->setEnabled(true);
+    } else if (kind == DocKind::FinishReporting) {
+        WorkFolders::copyBlankToWorkingCopy(window_.paths(), Companion::TechReport);
+        WorkFolders::copyBlankToWorkingCopy(window_.paths(), Companion::WorkReport);
+    }
+}
+
+void DocumentLife::close() {
+    if (!querySaveChanges())
+        return;
+    window_.setCaption(QStringLiteral("Velmora市Sorvane计划信息录入系统"));
+    // The document trees go; the file name, the kind, the roots and the work folders stay
+    // until the next new or open.
+    window_.xmlDoc() = XmlDocument();
+    window_.xmlTemp() = XmlDocument();
+    window_.state().docModified = false;
+    window_.showWorkArea(false);
+    window_.showNotebook(false);
+    window_.disableDocCommands();
+}
+
+void DocumentLife::clearPage() {
+    if (DocumentPage* page = window_.page(window_.state().curDocType))
+        page->clearPage();
+}
+
+void DocumentLife::clearWorkFiles() { WorkFolders::clearWorkFiles(window_.paths(), window_.state()); }
+
+// The document files are written and read by the document-file work; until it is in
+// place a save writes nothing and reports failure, and open reads nothing.
+bool DocumentLife::saveDocumentFile() { return false; }
+
+void DocumentLife::save() { saveDocumentFile(); }
+
+void DocumentLife::saveAs() {}
+
+void DocumentLife::open() {}
+
+void DocumentLife::makeUploadFile() {}
+
+void DocumentLife::openUploadFile() {}

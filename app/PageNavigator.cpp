@@ -1,0 +1,97 @@
+#include "app/PageNavigator.h"
+
+#include "pages/DocumentPage.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+// Ranges of CurPage in which previous and next page move, by kind. The acceptance
+// application has two panels and moves between them without touching CurPage.
+struct Range {
+    DocKind kind;
+    int previousFrom, previousTo;
+    int nextFrom, nextTo;
+    bool fixedPanels;
+};
+
+const Range kRanges[] = {
+    {DocKind::Apply, 1, 10, 0, 9, false},
+    {DocKind::Task, 1, 4, 0, 3, false},
+    {DocKind::MidCheck, 1, 4, 0, 2, false},
+    {DocKind::CheckApply, 0, 0, 0, 0, true},
+    {DocKind::FinishReporting, 1, 8, 0, 7, false},
+};
+
+const Range* rangeOf(DocKind kind) {
+    for (const Range& r : kRanges)
+        if (r.kind == kind)
+            return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+PageNavigator::PageNavigator(DocumentState& state, std::function<DocumentPage*(DocKind)> pageOf, QObject* parent)
+    : QObject(parent), state_(state), pageOf_(std::move(pageOf)) {}
+
+void PageNavigator::scrollToPanel(DocumentPage* page, int index) {
+    QScrollArea* box = page ? page->scrollBox() : nullptr;
+    const QList<QWidget*> panels = page ? page->panels() : QList<QWidget*>();
+    if (!box || index < 0 || index >= panels.size())
+        return;
+    QScrollBar* bar = box->verticalScrollBar();
+    bar->setValue(bar->value() + panels[index]->mapTo(box->viewport(), QPoint(0, 0)).y());
+}
+
+void PageNavigator::pageButtonClicked(int n) {
+    scrollToPanel(pageOf_(state_.curDocType), n);
+    state_.curPage = n;
+}
+
+void PageNavigator::previousPage() {
+    const Range* r = rangeOf(state_.curDocType);
+    if (!r)
+        return;
+    if (r->fixedPanels)
+        scrollToPanel(pageOf_(r->kind), 0);
+    else if (state_.curPage >= r->previousFrom && state_.curPage <= r->previousTo)
+        pageButtonClicked(state_.curPage - 1);
+}
+
+void PageNavigator::nextPage() {
+    const Range* r = rangeOf(state_.curDocType);
+    if (!r)
+        return;
+    if (r->fixedPanels)
+        scrollToPanel(pageOf_(r->kind), 1);
+    else if (state_.curPage >= r->nextFrom && state_.curPage <= r->nextTo)
+        pageButtonClicked(state_.curPage + 1);
+}
+
+void PageNavigator::watchWheel(QScrollArea* scrollBox) {
+    scrollBox->verticalScrollBar()->setSingleStep(wheelStep);
+    scrollBox->viewport()->installEventFilter(this);
+    scrollBox->verticalScrollBar()->installEventFilter(this);
+}
+
+bool PageNavigator::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Wheel)
+        return QObject::eventFilter(watched, event);
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    // Watched are a scroll box's viewport and its scroll bar, both inside the scroll box.
+    QScrollArea* box = nullptr;
+    for (QObject* p = watched->parent(); p && !box; p = p->parent())
+        box = qobject_cast<QScrollArea*>(p);
+    const int delta = wheel->angleDelta().y();
+    if (!box || delta == 0)
+        return false;
+    // One line per notch; a high-resolution wheel's partial notch still moves one line.
+    const int notches = qMax(1, qAbs(delta) / 120);
+    QScrollBar* bar = box->verticalScrollBar();
+    bar->setValue(bar->value() + (delta < 0 ? 1 : -1) * notches * wheelStep);
+    wheel->accept();
+    return true;
+}

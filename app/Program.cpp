@@ -1,0 +1,57 @@
+#include "app/Program.h"
+
+#include "app/MainWindow.h"
+#include "app/StartForm.h"
+#include "platform/SingleInstance.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
+
+namespace Program {
+
+void setupApplication(QApplication& app) {
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    auto* translator = new QTranslator(&app);
+    // Beside the program first (a deployed copy), then Qt's own translations folder.
+    const QStringList folders = {QApplication::applicationDirPath() + QStringLiteral("/translations"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    for (const QString& folder : folders) {
+        if (translator->load(QStringLiteral("qtbase_zh_CN"), folder)) {
+            QApplication::installTranslator(translator);
+            break;
+        }
+    }
+}
+
+std::unique_ptr<MainWindow> startMainWindow(const Paths& paths) {
+    {
+        StartForm form;
+        if (form.exec() != QDialog::Accepted)
+            return nullptr;
+    }
+    QApplication::setApplicationName(QStringLiteral("Velmora市Sorvane计划信息录入系统"));
+    // Record dialogs are made by the report pages for each add or change, so the start
+    // creates none of them in advance.
+    return std::make_unique<MainWindow>(paths);
+}
+
+int run(SingleInstance& instance, const Paths& paths) {
+    if (!instance.acquire())
+        return 0;
+    std::unique_ptr<MainWindow> window = startMainWindow(paths);
+    if (!window) {
+        instance.release();
+        return 0;
+    }
+    window->show();
+    const int code = QApplication::exec();
+    window.reset();
+    instance.release();
+    return code;
+}
+
+}  // namespace Program

@@ -1,0 +1,28 @@
+#include "app/SideBar.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SideBar::SideBar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("SCApply"));
+    setFixedWidth(72);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 8, 4, 8);
+    column->setSpacing(4);
+    for (int i = 0; i < buttonCount; ++i) {
+        auto* button = new QPushButton(i == 0 ? QStringLiteral("首页") : QStringLiteral("第%1页").arg(i), this);
+        button->setObjectName(QStringLiteral("FB%1").arg(i));
+        button->setFlat(true);
+        button->setFixedHeight(28);
+        button->setFocusPolicy(Qt::NoFocus);  // a page button never takes the focus from a field
+        connect(button, &QPushButton::clicked, this, [this, i] { emit pageButtonClicked(i); });
+        column->addWidget(button);
+        buttons_.append(button);
+    }
+    column->addStretch();
+}
+
+void SideBar::showButtons(int count) {
+    for (int i = 0; i < buttonCount; ++i)
+        buttons_[i]->setVisible(i < count);
+}

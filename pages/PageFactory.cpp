@@ -1,0 +1,15 @@
+#include "pages/PageFactory.h"
+
+#include "pages/PlaceholderPage.h"
+
+DocumentPage* createDocumentPage(DocKind kind, DocumentState& state, QWidget* parent) {
+    switch (kind) {
+    case DocKind::Apply: return new PlaceholderPage(kind, state, parent);
+    case DocKind::Task: return new PlaceholderPage(kind, state, parent);
+    case DocKind::MidCheck: return new PlaceholderPage(kind, state, parent);
+    case DocKind::CheckApply: return new PlaceholderPage(kind, state, parent);
+    case DocKind::FinishReporting: return new PlaceholderPage(kind, state, parent);
+    case DocKind::None: break;
+    }
+    return nullptr;
+}
