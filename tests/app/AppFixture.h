@@ -1,0 +1,99 @@
+#pragma once
+#include "app/CommandSet.h"
+#include "app/DesktopLauncher.h"
+#include "app/MainWindow.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Removes the stored user type, as on a machine where the program never ran.
+inline void forgetUserType() {
+    QSettings(QSettings::UserScope, QStringLiteral("Velmora科委系统"), QStringLiteral("USERType"))
+        .remove(QStringLiteral("USERType"));
+}
+
+// Runs act on the next modal dialog once it is shown (the caller then enters its exec());
+// a dialog still open after act has its own way out: it is rejected after a while, so a
+// test never hangs on it.
+inline void whenModalShown(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && ++*tries < 300)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (!modal)
+            return;
+        act(modal);
+        QTimer::singleShot(3000, [guard = QPointer<QWidget>(modal)] {
+            if (auto* dialog = qobject_cast<QDialog*>(guard.data()); dialog && dialog->isVisible())
+                dialog->reject();
+        });
+    });
+    timer->start();
+}
+
+// Turns the mouse wheel over a widget by notches (positive: towards the user, scrolling
+// down), as the window system delivers it: to the widget under the pointer, passed on to
+// its parents while they ignore it.
+inline void spinWheel(QWidget* over, int notches) {
+    QWheelEvent event(QPointF(4, 4), over->mapToGlobal(QPointF(4, 4)), QPoint(), QPoint(0, -120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Only the window system's (spontaneous) events are passed on; sendEvent() would clear
+    // the mark, so the event goes to notify() as the event loop hands it over.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(over, &event);
+}
+
+// A main window in a temporary work folder, with the program folder of the build (so the
+// help files and templates are real), scripted dialogs and a recording desktop.
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dialogs = &ScriptedDialogs::install();
+        DesktopLauncher::setOpenerForTests([this](const QString& path) {
+            opened << path;
+            return true;
+        });
+    }
+    void TearDown() override {
+        window.reset();
+        DesktopLauncher::setOpenerForTests({});
+    }
+
+    // A shown window after start-up with the stored user type.
+    MainWindow& start(const QString& storedUserType) {
+        Settings::setUserType(storedUserType);
+        window = std::make_unique<MainWindow>(Paths{QStringLiteral(SORVANE_BIN_DIR), work.path()});
+        window->show();
+        return *window;
+    }
+
+    QAction* action(const char* name) const { return window->commandSet().action(QString::fromLatin1(name)); }
+    CommandState command(const char* name) const { return window->commandSet().state(QString::fromLatin1(name)); }
+    QWidget* child(const char* name) const { return window->findChild<QWidget*>(QString::fromLatin1(name)); }
+
+    QTemporaryDir work;
+    ScriptedDialogs* dialogs = nullptr;
+    QStringList opened;
+    std::unique_ptr<MainWindow> window;
+};

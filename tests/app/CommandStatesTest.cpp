@@ -1,0 +1,128 @@
+#include "AppFixture.h"
+
+#include <QMenu>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+// Visible and enabled after start-up, per mode: two characters each, '1' / '0', and '-'
+// where the state does not matter (the enabled state of a hidden item).
+struct Expected {
+    const char* name;
+    const char* personal;
+    const char* unit;
+    const char* none;
+};
+
+const Expected kAfterStartUp[] = {
+    {"N1", "11", "11", "11"},     {"N6", "11", "0-", "11"},     {"A2", "11", "0-", "10"},
+    {"T1", "11", "0-", "10"},     {"P2", "11", "0-", "10"},     {"N33", "11", "0-", "10"},
+    {"N28", "11", "0-", "10"},    {"N18", "0-", "11", "11"},    {"A1", "0-", "11", "10"},
+    {"T2", "0-", "11", "10"},     {"O1", "11", "11", "10"},     {"S1", "10", "10", "10"},
+    {"N7", "10", "10", "10"},     {"N15", "10", "10", "10"},    {"C1", "11", "11", "11"},
+    {"N2", "11", "11", "11"},     {"N11", "0-", "10", "10"},    {"N19", "0-", "10", "10"},
+    {"N20", "0-", "10", "10"},    {"N21", "0-", "10", "10"},    {"N22", "0-", "10", "10"},
+    {"P1", "10", "10", "10"},     {"L1", "10", "10", "10"},     {"E1", "10", "0-", "10"},
+    {"N3", "11", "0-", "10"},     {"N31", "10", "0-", "10"},    {"N36", "10", "0-", "10"},
+    {"M1", "0-", "11", "0-"},     {"N27", "0-", "10", "0-"},    {"N25", "0-", "10", "0-"},
+    {"N24", "0-", "10", "0-"},    {"N4", "11", "11", "10"},     {"W1", "10", "10", "10"},
+    {"I1", "10", "10", "10"},     {"Z1", "10", "10", "10"},     {"U1", "11", "11", "10"},
+    {"N16", "11", "11", "11"},    {"N17", "11", "11", "11"},    {"N26", "0-", "11", "0-"},
+    {"N30", "0-", "10", "0-"},    {"N32", "0-", "10", "0-"},    {"N34", "0-", "0-", "11"},
+    {"N35", "0-", "0-", "11"},    {"N5", "11", "11", "11"},     {"C2", "11", "11", "11"},
+    {"N13", "11", "11", "11"},    {"TBnew", "11", "11", "10"},  {"TBopen", "11", "11", "10"},
+    {"TBsave", "10", "10", "10"}, {"TBclose", "11", "11", "11"}, {"TBcompress", "10", "0-", "10"},
+    {"TBdecompress", "11", "0-", "10"}, {"TBcheck", "10", "0-", "10"}, {"TBfirst", "0-", "10", "10"},
+    {"TBprior", "0-", "10", "10"}, {"TBpre", "10", "10", "10"}, {"TBnext", "10", "10", "10"},
+    {"TBnextItem", "0-", "10", "10"}, {"TBlast", "0-", "10", "10"}, {"TBAddItem", "0-", "10", "0-"},
+    {"TBDeleteItem", "0-", "10", "0-"}, {"TBtransfer", "10", "0-", "10"}, {"TBword", "10", "10", "10"},
+    {"TBhelp", "11", "11", "11"},
+};
+
+struct ModeCase {
+    const char* stored;
+    const char* Expected::*column;
+    const char* caption;
+};
+
+class CommandsAfterStartUp : public AppFixture, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(CommandsAfterStartUp, MatchTheModesTable) {
+    const ModeCase& mode = GetParam();
+    start(QString::fromLatin1(mode.stored));
+    EXPECT_EQ(window->caption(), QString::fromUtf8(mode.caption));
+    const QMap<QString, CommandState> snapshot = window->commandSnapshot();
+    for (const Expected& e : kAfterStartUp) {
+        ASSERT_TRUE(snapshot.contains(QString::fromLatin1(e.name))) << e.name;
+        const CommandState s = snapshot.value(QString::fromLatin1(e.name));
+        const char* want = e.*(mode.column);
+        EXPECT_EQ(s.visible, want[0] == '1') << e.name << " visible";
+        if (want[1] != '-') {
+            EXPECT_EQ(s.enabled, want[1] == '1') << e.name << " enabled";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CommandsAfterStartUp,
+    ::testing::Values(ModeCase{"personal", &Expected::personal, "Velmora市Sorvane计划青年项目信息录入系统2014年版-个人版"},
+                      ModeCase{"unit", &Expected::unit, "Velmora市Sorvane计划青年项目信息录入系统2014年版-单位版"},
+                      ModeCase{"Unit", &Expected::none, "Velmora市Sorvane计划项目信息录入系统"}),
+    [](const auto& info) { return info.index == 0 ? "Personal" : info.index == 1 ? "Unit" : "NoMode"; });
+
+TEST_F(AppFixture, UnitModeShowsTreeWiderWindowAndListNewMenu) {
+    start(QStringLiteral("personal"));
+    const int personalWidth = window->width();
+    window.reset();
+    start(QStringLiteral("unit"));
+    EXPECT_FALSE(window->projectTree()->isHidden());
+    EXPECT_EQ(window->width(), personalWidth + window->projectTree()->width());
+    EXPECT_TRUE(command("N11").checked);
+    EXPECT_EQ(window->commandSet().toolButton(QStringLiteral("TBnew"))->menu(), window->commandSet().menu(QStringLiteral("N18")));
+    EXPECT_EQ(window->state().userType, QStringLiteral("Unit"));
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+}
+
+TEST_F(AppFixture, PersonalModeDropsDownPersonalNewMenu) {
+    start(QStringLiteral("personal"));
+    EXPECT_TRUE(window->projectTree()->isHidden());
+    EXPECT_EQ(window->commandSet().toolButton(QStringLiteral("TBnew"))->menu(), window->commandSet().menu(QStringLiteral("N6")));
+    EXPECT_EQ(window->state().userType, QStringLiteral("Personal"));
+    EXPECT_FALSE(window->isWorkAreaShown());
+    EXPECT_TRUE(child("suiImagePanel5")->isVisible());
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+}
+
+TEST_F(AppFixture, StartUpSetsStateAndRunsOnce) {
+    start(QStringLiteral("personal"));
+    const DocumentState& s = window->state();
+    EXPECT_FALSE(s.docModified);
+    EXPECT_EQ(s.curPage, 0);
+    EXPECT_TRUE(window->helpFile().endsWith(QStringLiteral("NorvikHhelp.html")));
+    EXPECT_TRUE(s.codeHelpFile.endsWith(QStringLiteral("code_hlp.html")));
+    EXPECT_EQ(s.workXmlPath, QDir(work.path()).filePath(QStringLiteral("tempfiles/temp.xml")));
+    // A second show does not run the start-up again.
+    window->hide();
+    window->state().curPage = 4;
+    window->show();
+    EXPECT_EQ(window->state().curPage, 4);
+}
+
+TEST_F(AppFixture, ListNavigationTableSetsOnlyItsCommands) {
+    start(QStringLiteral("unit"));
+    window->enableDocCommands();
+    window->disableListNavigation(1);  // a new, empty list
+    for (const char* off : {"W1", "I1", "Z1", "N19", "N20", "N21", "N22", "TBfirst", "TBlast", "N25", "N24", "S1", "N7", "TBsave"})
+        EXPECT_FALSE(command(off).enabled) << off;
+    for (const char* on : {"N11", "TBAddItem", "N27", "P1", "N30"})
+        EXPECT_TRUE(command(on).enabled) << on;
+    window->enableListNavigation(2);
+    EXPECT_TRUE(command("N21").enabled);
+    EXPECT_FALSE(command("N19").enabled);
+    window->disableListNavigation(2);  // at the last item
+    EXPECT_FALSE(command("TBnextItem").enabled);
+    EXPECT_TRUE(command("N25").enabled);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "AppFixture.h"
+#include "app/DocumentLife.h"
+#include "app/SideBar.h"
+#include "pages/DocumentPage.h"
+
+#include <QPushButton>
+
+namespace {
+
+int visiblePageButtons(const SideBar* bar) {
+    int count = 0;
+    for (int i = 0; i < SideBar::buttonCount; ++i)
+        count += bar->button(i)->isHidden() ? 0 : 1;
+    return count;
+}
+
+// A new document of each kind from its menu item.
+struct NewCase {
+    const char* item;
+    DocKind kind;
+    const char* caption;
+    int midCheckMode;  // 7: left as it was (the fixture's value)
+    bool sideBar;
+    int pageButtons;
+    bool n31, n36;
+};
+
+class NewDocument : public AppFixture, public ::testing::WithParamInterface<NewCase> {};
+
+TEST_P(NewDocument, ShowsKindsPageAndCommands) {
+    const NewCase& c = GetParam();
+    start(QStringLiteral("personal"));
+    window->state().midCheckMode = 7;
+    action(c.item)->trigger();  // T1's question is answered No by default: a new empty contract
+    const DocumentState& s = window->state();
+    EXPECT_EQ(s.curDocType, c.kind);
+    EXPECT_EQ(window->shownPage(), window->page(c.kind));
+    EXPECT_EQ(window->caption(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(s.midCheckMode, c.midCheckMode);
+    EXPECT_TRUE(window->isWorkAreaShown());
+    EXPECT_EQ(!window->sideBar()->isHidden(), c.sideBar);
+    EXPECT_EQ(visiblePageButtons(window->sideBar()), c.pageButtons);
+    EXPECT_FALSE(s.docModified);
+    EXPECT_TRUE(s.curFileName.isEmpty());
+    for (const char* on : {"S1", "N7", "N15", "P1", "L1", "E1", "W1", "I1", "Z1", "TBsave", "TBword"})
+        EXPECT_TRUE(command(on).enabled) << on;
+    EXPECT_EQ(command("N31").enabled, c.n31);
+    EXPECT_EQ(command("TBtransfer").enabled, c.n31);
+    EXPECT_EQ(command("N36").enabled, c.n36);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NewDocument,
+    ::testing::Values(NewCase{"A2", DocKind::Apply, "Velmora市Sorvane计划青年项目-申请书-未保存", 7, true, 11, true, false},
+                      NewCase{"T1", DocKind::Task, "Velmora市Sorvane计划青年项目-任务合同书-未保存", 7, true, 5, false, true},
+                      NewCase{"P2", DocKind::MidCheck, "Velmora市Sorvane计划青年项目-年度执行情况表-未保存", 1, true, 4, false, false},
+                      NewCase{"N33", DocKind::CheckApply, "Velmora市Sorvane计划青年项目-验收申请-未保存", 7, false, 11, false, false},
+                      NewCase{"N28", DocKind::FinishReporting, "Velmora市Sorvane计划青年项目-结题报告-未保存", 0, true, 11, false, false}),
+    [](const auto& info) { return std::string(info.param.item); });
+
+TEST_F(AppFixture, ConversionsFollowTheKindShown) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    ASSERT_TRUE(command("N31").enabled);
+    action("P2")->trigger();  // an annual report never converts the application left behind
+    EXPECT_FALSE(command("N31").enabled);
+    EXPECT_FALSE(command("TBtransfer").enabled);
+    action("T1")->trigger();
+    ASSERT_TRUE(command("N36").enabled);
+    action("N33")->trigger();  // nor an acceptance application the task contract left behind
+    EXPECT_FALSE(command("N36").enabled);
+    action("N15")->trigger();
+    EXPECT_FALSE(command("N31").enabled);
+    EXPECT_FALSE(command("N36").enabled);
+}
+
+TEST_F(AppFixture, NoUserModeStartsNoDocument) {
+    start(QStringLiteral("null"));
+    dialogs->shown.clear();
+    EXPECT_FALSE(command("A2").enabled);
+    action("A2")->trigger();  // a disabled item does nothing
+    window->documentLife().newDocumentCommand(DocKind::Apply);  // nor does a call from code
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("用户类型未选择，请重新启动本程序！")});
+    EXPECT_EQ(window->state().curDocType, DocKind::None);
+    EXPECT_FALSE(window->isWorkAreaShown());
+    EXPECT_FALSE(command("S1").enabled);
+}
+
+TEST_F(AppFixture, SaveQuestionBeforeReplacingModifiedDocument) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    action("P2")->trigger();  // unmodified: no question
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+
+    window->state().docModified = true;
+    dialogs->answers = {Dialogs::IdYes};  // save it, and the save fails (no file chosen)
+    action("A2")->trigger();
+    EXPECT_EQ(dialogs->messageTexts(), (QStringList{QStringLiteral("当前文档是否保存？"), QStringLiteral("保存失败！")}));
+    EXPECT_EQ(dialogs->shown[1].caption, QStringLiteral("保存"));
+    EXPECT_EQ(window->state().curDocType, DocKind::MidCheck);  // the old document stays
+    EXPECT_TRUE(window->state().docModified);
+
+    dialogs->shown.clear();
+    dialogs->answers = {Dialogs::IdNo};  // give the changes up
+    action("A2")->trigger();
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("当前文档是否保存？")});
+    EXPECT_EQ(window->state().curDocType, DocKind::Apply);
+    EXPECT_FALSE(window->state().docModified);
+}
+
+TEST_F(AppFixture, CloseHidesDocumentAndKeepsItsKind) {
+    start(QStringLiteral("personal"));
+    action("T1")->trigger();
+    window->state().curFileName = QStringLiteral("/x/任务.zip");
+    action("N15")->trigger();
+    EXPECT_EQ(window->caption(), QStringLiteral("Velmora市Sorvane计划信息录入系统"));
+    EXPECT_FALSE(window->isWorkAreaShown());
+    EXPECT_FALSE(command("S1").enabled);
+    EXPECT_FALSE(command("E1").enabled);
+    EXPECT_EQ(window->state().curDocType, DocKind::Task);
+    EXPECT_EQ(window->state().curFileName, QStringLiteral("/x/任务.zip"));
+}
+
+TEST_F(AppFixture, ClearAsksNothingAndKeepsModifiedFlag) {
+    start(QStringLiteral("personal"));
+    action("N28")->trigger();
+    window->state().docModified = true;
+    window->clickPageButton(3);
+    action("E1")->trigger();
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+    EXPECT_TRUE(window->state().docModified);
+    EXPECT_EQ(window->state().curPage, 0);  // the clear brings the first panel back
+}
+
+TEST_F(AppFixture, NewTaskContractYesOpensThenConvertsOnlyAnApplication) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    QSignalSpy opens(action("U1"), &QAction::triggered);
+    QSignalSpy conversions(action("N31"), &QAction::triggered);
+    dialogs->answers = {Dialogs::IdYes};
+    action("T1")->trigger();
+    EXPECT_EQ(opens.count(), 1);
+    EXPECT_EQ(conversions.count(), 1);  // an application is shown: its conversion is on
+    action("P2")->trigger();
+    dialogs->answers = {Dialogs::IdYes};
+    action("T1")->trigger();
+    EXPECT_EQ(opens.count(), 2);
+    EXPECT_EQ(conversions.count(), 1);  // an annual report is shown: no conversion
+    EXPECT_EQ(window->state().curDocType, DocKind::MidCheck);
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include "AppFixture.h"
+#include "app/Program.h"
+#include "app/StartForm.h"
+#include "app/UserType.h"
+#include "platform/SingleInstance.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSysInfo>
+
+namespace {
+
+bool anyMainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<MainWindow*>(w))
+            return true;
+    return false;
+}
+
+// What the start form shows for a stored user type.
+struct Preselection {
+    const char* stored;  // nullptr: nothing stored yet
+    bool personal;
+    bool unit;
+    const char* storedAfter;
+};
+
+class StartFormChoice : public ::testing::TestWithParam<Preselection> {};
+
+TEST_P(StartFormChoice, PreselectsOnlyExactStoredWords) {
+    const Preselection& c = GetParam();
+    if (c.stored)
+        Settings::setUserType(QString::fromUtf8(c.stored));
+    else
+        forgetUserType();
+    StartForm form;
+    form.show();
+    EXPECT_EQ(form.personalButton()->isChecked(), c.personal);
+    EXPECT_EQ(form.unitButton()->isChecked(), c.unit);
+    if (c.personal || c.unit) {
+        EXPECT_EQ(form.focusWidget(), c.personal ? form.personalButton() : form.unitButton());
+    }
+    EXPECT_EQ(Settings::userType().value_or(QString()), QString::fromUtf8(c.storedAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredUserType, StartFormChoice,
+                         ::testing::Values(Preselection{nullptr, false, false, "null"},
+                                           Preselection{"personal", true, false, "personal"},
+                                           Preselection{"unit", false, true, "unit"},
+                                           Preselection{"Unit", false, false, "Unit"},
+                                           Preselection{"null", false, false, "null"}));
+
+TEST(StartForm, ClickStoresChoiceAtOnce) {
+    forgetUserType();
+    StartForm form;
+    form.show();
+    QTest::mouseClick(form.unitButton(), Qt::LeftButton);
+    EXPECT_EQ(Settings::userType().value_or(QString()), QStringLiteral("unit"));
+    QTest::mouseClick(form.personalButton(), Qt::LeftButton);
+    EXPECT_EQ(Settings::userType().value_or(QString()), QStringLiteral("personal"));
+}
+
+TEST(ProgramStart, CancelAfterClickKeepsChoiceAndMakesNoWindow) {
+    ScriptedDialogs& dialogs = ScriptedDialogs::install();
+    Settings::setUserType(QStringLiteral("personal"));
+    whenModalShown([](QWidget* form) {
+        QTest::mouseClick(form->findChild<QRadioButton*>(QStringLiteral("RBUnit")), Qt::LeftButton);
+        QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("suiButton2")), Qt::LeftButton);
+    });
+    QTemporaryDir work;
+    EXPECT_EQ(Program::startMainWindow(Paths::at(work.path())), nullptr);
+    EXPECT_FALSE(anyMainWindow());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(Settings::userType().value_or(QString()), QStringLiteral("unit"));
+}
+
+TEST(ProgramStart, ConfirmWithoutChoiceOpensWindowWithoutMode) {
+    ScriptedDialogs& dialogs = ScriptedDialogs::install();
+    forgetUserType();
+    whenModalShown([](QWidget* form) { QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("suiButton1")), Qt::LeftButton); });
+    QTemporaryDir work;
+    std::unique_ptr<MainWindow> window = Program::startMainWindow(Paths::at(work.path()));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Velmora市Sorvane计划信息录入系统"));
+    window->show();
+    EXPECT_EQ(window->mode(), UserMode::None);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("用户类型未选择，请重新启动本程序！"));
+    EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("错误"));
+    EXPECT_EQ(dialogs.shown[0].flags, 0);
+}
+
+TEST(ProgramStart, SecondInstanceEndsSilently) {
+    ScriptedDialogs& dialogs = ScriptedDialogs::install();
+    // Another running program holds the lock: a live process named in the lock file.
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(other.waitForStarted());
+    QTemporaryDir lockDir;
+    QFile lock(lockDir.filePath(QStringLiteral("Mervalt.lock")));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(other.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+
+    SingleInstance second(QStringLiteral("Mervalt"), lockDir.path());
+    // Should a start form appear after all, it is cancelled so the test ends.
+    bool formShown = false;
+    QTimer guard;
+    guard.setInterval(20);
+    QObject::connect(&guard, &QTimer::timeout, [&formShown] {
+        if (auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            formShown = true;
+            form->reject();
+        }
+    });
+    guard.start();
+    QTemporaryDir work;
+    EXPECT_EQ(Program::run(second, Paths::at(work.path())), 0);
+    EXPECT_FALSE(formShown);
+    EXPECT_FALSE(anyMainWindow());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    other.kill();
+    other.waitForFinished();
+}
+
+TEST(UserType, OnlyExactLowerCaseWordsAreModes) {
+    EXPECT_EQ(UserType::modeOf(QStringLiteral("personal")), UserMode::Personal);
+    EXPECT_EQ(UserType::modeOf(QStringLiteral("unit")), UserMode::Unit);
+    for (const char* other : {"Unit", "Personal", "null", "", " unit"})
+        EXPECT_EQ(UserType::modeOf(QString::fromUtf8(other)), UserMode::None) << other;
+}
+
+}  // namespace
