@@ -19,9 +19,10 @@ const QStringList& ComboWheelFilter::comboNames() {
 }
 
 QComboBox* ComboWheelFilter::listedCombo(QObject* object) {
-    // An editable combo box's line edit also belongs to it.
-    for (; object; object = object->parent())
-        if (auto* combo = qobject_cast<QComboBox*>(object))
+    // An editable combo box's line edit also belongs to it; its open list is a window of its
+    // own, where the wheel scrolls the list without choosing anything.
+    for (auto* w = qobject_cast<QWidget*>(object); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (auto* combo = qobject_cast<QComboBox*>(w))
             return comboNames().contains(combo->objectName()) ? combo : nullptr;
     return nullptr;
 }

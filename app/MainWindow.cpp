@@ -59,6 +59,7 @@ MainWindow::MainWindow(const Paths& paths, QWidget* parent) : QMainWindow(parent
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(designCaption());
     resize(724, 738);
+    setMaximumSize(1366, 776);
     QPalette cream = palette();
     cream.setColor(QPalette::Window, QColor(0xfb, 0xf6, 0xe6));
     setPalette(cream);
@@ -144,6 +145,11 @@ void MainWindow::buildWorkArea() {
 }
 
 DocumentPage* MainWindow::page(DocKind kind) const { return pages_.value(kind, nullptr); }
+
+QString MainWindow::selectedProjectTitle() const {
+    const QList<QTreeWidgetItem*> selected = projectTree_->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text(0);
+}
 
 DocumentPage* MainWindow::shownPage() const { return qobject_cast<DocumentPage*>(notebook_->currentWidget()); }
 

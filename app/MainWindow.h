@@ -46,6 +46,8 @@ public:
     DocumentPage* page(DocKind kind) const;
     DocumentPage* shownPage() const;  // the notebook's current page
     QTreeWidget* projectTree() const { return projectTree_; }
+    // Caption of the selected node of the project tree, "" when none is selected.
+    QString selectedProjectTitle() const;
     SideBar* sideBar() const { return sideBar_; }
     QString helpFile() const { return helpFile_; }
 

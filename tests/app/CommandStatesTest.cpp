@@ -125,4 +125,16 @@ TEST_F(AppFixture, ListNavigationTableSetsOnlyItsCommands) {
     EXPECT_TRUE(command("N25").enabled);
 }
 
+TEST_F(AppFixture, ListToolButtonsGoThroughTheirMenuItem) {
+    start(QStringLiteral("unit"));
+    window->enableDocCommands();
+    QSignalSpy firstItem(action("N19"), &QAction::triggered);
+    QToolButton* button = window->commandSet().toolButton(QStringLiteral("TBfirst"));
+    QTest::mouseClick(button, Qt::RightButton);
+    EXPECT_EQ(firstItem.count(), 1);
+    window->commandSet().setEnabled(QStringLiteral("N19"), false);  // the button itself stays on
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(firstItem.count(), 1);
+}
+
 }  // namespace
