@@ -46,6 +46,8 @@ struct ModeCase {
     const char* caption;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.stored; }
+
 class CommandsAfterStartUp : public AppFixture, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(CommandsAfterStartUp, MatchTheModesTable) {

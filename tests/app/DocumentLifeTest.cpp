@@ -25,6 +25,8 @@ struct NewCase {
     bool n31, n36;
 };
 
+void PrintTo(const NewCase& c, std::ostream* os) { *os << c.item; }
+
 class NewDocument : public AppFixture, public ::testing::WithParamInterface<NewCase> {};
 
 TEST_P(NewDocument, ShowsKindsPageAndCommands) {

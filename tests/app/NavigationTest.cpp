@@ -40,6 +40,10 @@ struct EdgeCase {
     int panelAfter;   // panel at the top after the step; -1: not scrolled
 };
 
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.newItem << " from " << c.startPage << (c.step == Step::Next ? " next" : " previous");
+}
+
 class NavigationEdges : public Navigation, public ::testing::WithParamInterface<EdgeCase> {};
 
 TEST_P(NavigationEdges, StepFromPageButton) {

@@ -26,6 +26,8 @@ struct Preselection {
     const char* storedAfter;
 };
 
+void PrintTo(const Preselection& c, std::ostream* os) { *os << (c.stored ? c.stored : "(nothing)"); }
+
 class StartFormChoice : public ::testing::TestWithParam<Preselection> {};
 
 TEST_P(StartFormChoice, PreselectsOnlyExactStoredWords) {
