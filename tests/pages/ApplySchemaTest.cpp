@@ -29,8 +29,9 @@ QSet<QString> namesOf(std::span<const char* const> order) {
 TEST(ApplySchema, FieldAndGridElementsExist) {
     const QSet<QString> sheet = namesOf(apply::ApplySheet::schema());
     for (const fields::FieldRow& row : applypage::applyFields()) {
-        if (row.element)
+        if (row.element) {
             EXPECT_TRUE(sheet.contains(QString::fromLatin1(row.element))) << row.control << " " << row.element;
+        }
     }
 
     const struct {
