@@ -1,0 +1,181 @@
+// Inserting a companion Word file with its resources merged, using files a real word processor made.
+#include "WordTestSupport.h"
+#include "platform/AppError.h"
+#include "platform/ZipArchive.h"
+#include "platform/word/LibreOffice.h"
+#include "platform/word/Ooxml.h"
+#include "platform/word/Package.h"
+#include "support/QtPrinters.h"
+
+#include <QFile>
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace wordtest;
+using word::ooxml::plainText;
+
+namespace {
+
+const char kTemplate[] = "== 申请书\n项目名称：{title1}\n{wordinsert}\n十三、研究人员\n{teamCondition}";
+
+QByteArray zipMember(const QString& docx, const QString& name) {
+    for (const auto& m : ZipArchive::readAll(docx))
+        if (m.name == name)
+            return m.data;
+    return {};
+}
+
+class InsertFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { doc_ = std::make_unique<word::Document>(space_.buildTemplate(QString::fromUtf8(kTemplate))); }
+
+    void insert(const QString& path) {
+        doc_->selection().goTo(QStringLiteral("wordinsert"));
+        doc_->selection().insertFile(path);
+    }
+    // The saved document, reopened: what a word processor would read.
+    QString save() {
+        const QString out = space_.path(QStringLiteral("out.docx"));
+        doc_->saveAs(out);
+        return out;
+    }
+
+    Workspace space_;
+    std::unique_ptr<word::Document> doc_;
+};
+
+TEST_F(InsertFileTest, InsertsTheBodyBeforeTheBookmarkParagraphWithoutSectionProperties) {
+    insert(sharedData(QStringLiteral("companion-rich.docx")));
+    const QString out = save();
+    auto xml = partXml(out, QStringLiteral("word/document.xml"));
+    const QString text = plainText(bodyOf(*xml));
+    for (const char* expected : {"四、立项依据", "第二项研究基础", "模型构建", "六、拟采取的研究方法和技术路线", "机器学习预测"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_LT(text.indexOf(QStringLiteral("项目名称")), text.indexOf(QStringLiteral("四、立项依据")));
+    EXPECT_LT(text.indexOf(QStringLiteral("机器学习预测")), text.indexOf(QStringLiteral("十三、研究人员")));
+    EXPECT_EQ(xml->select_nodes("//w:sectPr").size(), 1u);
+    EXPECT_TRUE(word::ooxml::is(bodyOf(*xml).last_child(), "w:sectPr"));
+    EXPECT_EQ(xml->select_nodes("//w:headerReference | //w:footerReference").size(), 0u);
+}
+
+TEST_F(InsertFileTest, ClashingBookmarksAreRenamedSoGoToStillFindsTheTemplatesOwn) {
+    insert(sharedData(QStringLiteral("companion-rich.docx")));
+    int title1 = 0;
+    for (const word::BookmarkInfo& b : doc_->bookmarks())
+        title1 += b.name == QLatin1String("title1");
+    EXPECT_EQ(title1, 1);
+    QSet<QString> ids;
+    for (pugi::xpath_node n : doc_->body().select_nodes(".//w:bookmarkStart")) {
+        const QString id = QString::fromUtf8(n.node().attribute("w:id").value());
+        EXPECT_FALSE(ids.contains(id)) << "duplicate bookmark id";
+        ids.insert(id);
+    }
+    doc_->selection().goTo(QStringLiteral("title1"));
+    doc_->selection().typeText(QStringLiteral("城市内涝预警"));
+    EXPECT_EQ(paragraphOf(*doc_, QStringLiteral("title1")), QStringLiteral("项目名称：城市内涝预警"));
+}
+
+TEST_F(InsertFileTest, StylesNumberingAndTheImageComeAlong) {
+    insert(sharedData(QStringLiteral("companion-rich.docx")));
+    const QString out = save();
+    auto document = partXml(out, QStringLiteral("word/document.xml"));
+    auto styles = partXml(out, QStringLiteral("word/styles.xml"));
+    auto numbering = partXml(out, QStringLiteral("word/numbering.xml"));
+    auto rels = partXml(out, QStringLiteral("word/_rels/document.xml.rels"));
+    auto types = partXml(out, QStringLiteral("[Content_Types].xml"));
+
+    // Every style the body uses is defined once; the template's own headings are kept.
+    QSet<QString> styleIds;
+    for (pugi::xml_node s : styles->document_element().children("w:style")) {
+        const QString id = QString::fromUtf8(s.attribute("w:styleId").value());
+        EXPECT_FALSE(styleIds.contains(id)) << id.toStdString();
+        styleIds.insert(id);
+    }
+    for (pugi::xpath_node n : document->select_nodes("//w:pStyle | //w:rStyle | //w:tblStyle"))
+        EXPECT_TRUE(styleIds.contains(QString::fromUtf8(n.node().attribute("w:val").value()))) << n.node().attribute("w:val").value();
+    EXPECT_EQ(styles->select_nodes("//w:style[@w:default='1'][@w:type='paragraph']").size(), 1u);
+
+    // Each list refers to a concrete numbering that refers to an abstract one; abstracts come first.
+    QSet<QString> numIds;
+    for (pugi::xml_node num : numbering->document_element().children("w:num")) {
+        numIds.insert(QString::fromUtf8(num.attribute("w:numId").value()));
+        const char* abstractId = num.child("w:abstractNumId").attribute("w:val").value();
+        EXPECT_TRUE(numbering->select_node(
+            (std::string("/w:numbering/w:abstractNum[@w:abstractNumId='") + abstractId + "']").c_str()));
+    }
+    const auto listParagraphs = document->select_nodes("//w:numPr/w:numId");
+    EXPECT_EQ(listParagraphs.size(), 5u);
+    for (pugi::xpath_node n : listParagraphs)
+        EXPECT_TRUE(numIds.contains(QString::fromUtf8(n.node().attribute("w:val").value())));
+    bool seenNum = false;
+    for (pugi::xml_node c : numbering->document_element().children()) {
+        seenNum = seenNum || word::ooxml::is(c, "w:num");
+        EXPECT_FALSE(seenNum && word::ooxml::is(c, "w:abstractNum")) << "abstract numbering after a concrete one";
+    }
+
+    // The image: a new relationship to a copied media part, with its content type.
+    const pugi::xpath_node blip = document->select_node("//a:blip");
+    ASSERT_TRUE(blip);
+    const std::string rid = blip.node().attribute("r:embed").value();
+    const pugi::xpath_node rel = rels->select_node(("//Relationship[@Id='" + rid + "']").c_str());
+    ASSERT_TRUE(rel);
+    const QString media = word::Package::resolve(QStringLiteral("word/document.xml"), QString::fromUtf8(rel.node().attribute("Target").value()));
+    EXPECT_EQ(zipMember(out, media), zipMember(sharedData(QStringLiteral("companion-rich.docx")), QStringLiteral("word/media/image1.png")));
+    EXPECT_TRUE(types->select_node("//*[@Extension='png'] | //*[@PartName='/word/media/image1.png']"));
+    EXPECT_TRUE(rels->select_node("//Relationship[contains(@Type,'/numbering')]"));
+}
+
+TEST_F(InsertFileTest, InsertingTwiceKeepsIdsAndPartsUnique) {
+    insert(sharedData(QStringLiteral("companion-rich.docx")));
+    insert(sharedData(QStringLiteral("companion-rich.docx")));
+    const QString out = save();
+    auto document = partXml(out, QStringLiteral("word/document.xml"));
+    QSet<QString> drawingIds, names;
+    for (pugi::xpath_node n : document->select_nodes("//wp:docPr")) {
+        const QString id = QString::fromUtf8(n.node().attribute("id").value());
+        EXPECT_FALSE(drawingIds.contains(id)) << "duplicate drawing id";
+        drawingIds.insert(id);
+    }
+    EXPECT_EQ(drawingIds.size(), 2);
+    for (pugi::xpath_node n : document->select_nodes("//w:bookmarkStart")) {
+        const QString name = QString::fromUtf8(n.node().attribute("w:name").value());
+        EXPECT_FALSE(names.contains(name)) << name.toStdString();
+        names.insert(name);
+    }
+    QSet<QString> images;
+    for (const auto& e : ZipArchive::list(out))
+        if (e.name.startsWith(QStringLiteral("word/media/")))
+            images.insert(e.name);
+    EXPECT_EQ(images.size(), 2);
+    word::Document reopened(out);  // still a package the layer (and Word) can read
+    EXPECT_TRUE(reopened.hasBookmark(QStringLiteral("teamCondition")));
+}
+
+TEST_F(InsertFileTest, AMissingFileOrAParagraphWithTextIsRefused) {
+    try {
+        insert(space_.path(QStringLiteral("不存在.docx")));
+        FAIL() << "inserted a missing file";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("不存在.docx")));
+    }
+    doc_->selection().goTo(QStringLiteral("title1"));
+    EXPECT_THROW(doc_->selection().insertFile(sharedData(QStringLiteral("companion-rich.docx"))), AppError);
+    QFile text(space_.path(QStringLiteral("plain.docx")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a word file");
+    text.close();
+    EXPECT_THROW(insert(text.fileName()), AppError);
+}
+
+TEST_F(InsertFileTest, ALegacyDocIsConvertedWithLibreOffice) {
+    if (!word::LibreOffice::isInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    insert(sharedData(QStringLiteral("companion-legacy.doc")));
+    const QString text = plainText(doc_->body());
+    EXPECT_TRUE(text.contains(QStringLiteral("五、研究内容")));
+    EXPECT_TRUE(text.contains(QStringLiteral("机器学习预测")));
+    EXPECT_EQ(doc_->body().select_nodes(".//w:sectPr").size(), 1u);
+    EXPECT_TRUE(doc_->hasBookmark(QStringLiteral("title1")));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// Repeating a template row so that a numbered bookmark family grows with its grid.
+#include "WordTestSupport.h"
+#include "platform/AppError.h"
+#include "platform/word/Ooxml.h"
+#include "support/QtPrinters.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace wordtest;
+using word::ooxml::plainText;
+
+namespace {
+
+const char kSource[] =
+    "| 序号 | 名称 | 型号 |\n"
+    "[1..3] | # | {eqname#} | {eqtype#} |\n"
+    "| 合计 | {total} | |\n"
+    "\n"
+    "附注：{note1}";
+
+class RowFamilyTest : public ::testing::Test {
+protected:
+    void SetUp() override { doc_ = std::make_unique<word::Document>(space_.buildTemplate(QString::fromUtf8(kSource))); }
+    QStringList rows() {
+        QStringList lines;
+        for (pugi::xml_node tr : doc_->body().child("w:tbl").children("w:tr")) {
+            QStringList cells;
+            for (pugi::xml_node tc : tr.children("w:tc"))
+                cells.append(plainText(tc));
+            lines.append(cells.join(QLatin1Char('|')));
+        }
+        return lines;
+    }
+    Workspace space_;
+    std::unique_ptr<word::Document> doc_;
+};
+
+TEST_F(RowFamilyTest, RepeatsTheLastFamilyRowWithRenumberedBookmarks) {
+    doc_->ensureFamilyRows(QStringLiteral("eqname"), 5);
+    for (int n = 1; n <= 5; ++n) {
+        doc_->selection().goTo(QStringLiteral("eqname%1").arg(n));
+        doc_->selection().typeText(QStringLiteral("仪器%1").arg(n));
+        doc_->selection().goTo(QStringLiteral("eqtype%1").arg(n));
+        doc_->selection().typeText(QStringLiteral("T%1").arg(n));
+    }
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("序号|名称|型号"), QStringLiteral("1|仪器1|T1"), QStringLiteral("2|仪器2|T2"),
+                                   QStringLiteral("3|仪器3|T3"), QStringLiteral("4|仪器4|T4"), QStringLiteral("5|仪器5|T5"),
+                                   QStringLiteral("合计||")}));
+    QSet<QString> names, ids;
+    for (const word::BookmarkInfo& b : doc_->bookmarks()) {
+        EXPECT_TRUE(b.collapsed) << b.name.toStdString();
+        EXPECT_FALSE(names.contains(b.name)) << b.name.toStdString();
+        names.insert(b.name);
+    }
+    for (pugi::xpath_node n : doc_->body().select_nodes(".//w:bookmarkStart")) {
+        EXPECT_FALSE(ids.contains(QString::fromUtf8(n.node().attribute("w:id").value())));
+        ids.insert(QString::fromUtf8(n.node().attribute("w:id").value()));
+    }
+    EXPECT_EQ(names.size(), 2 * 5 + 2);
+}
+
+TEST_F(RowFamilyTest, EnoughRowsChangeNothingAndOtherUsesAreRefused) {
+    const QByteArray before = doc_->documentXml();
+    doc_->ensureFamilyRows(QStringLiteral("eqname"), 3);
+    EXPECT_EQ(doc_->documentXml(), before);
+    EXPECT_THROW(doc_->ensureFamilyRows(QStringLiteral("nosuch"), 4), AppError);
+    EXPECT_THROW(doc_->ensureFamilyRows(QStringLiteral("note"), 2), AppError);  // not in a table row
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// The readable template format and the .docx the template writer makes of it.
+#include "WordTestSupport.h"
+#include "platform/AppError.h"
+#include "platform/word/Ooxml.h"
+#include "platform/word/TemplateSource.h"
+#include "platform/word/TemplateWriter.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace wordtest;
+using word::TemplateSource;
+
+namespace {
+
+TEST(TemplateSource, ParsesBlocksRangesEscapesAndBold) {
+    const TemplateSource s = TemplateSource::parse(QStringLiteral(
+        "# comment\n"
+        "@title 申请书\n"
+        "= 标题\n"
+        "== 一、{h1}\n"
+        "| 名称 | {title1} |\n"
+        "[1..3 h=400] | # | {tname#} | \\#\\|\\{x\\} |\n"
+        "\n"
+        "**粗体：**{after}\n"
+        "---\n"
+        "[9..10] 附件#：{annex#}\n"), QStringLiteral("t.tpl"));
+    EXPECT_EQ(s.title, QStringLiteral("申请书"));
+    EXPECT_EQ(s.bookmarks(), (QStringList{QStringLiteral("h1"), QStringLiteral("title1"), QStringLiteral("tname1"),
+                                          QStringLiteral("tname2"), QStringLiteral("tname3"), QStringLiteral("after"),
+                                          QStringLiteral("annex9"), QStringLiteral("annex10")}));
+    ASSERT_EQ(s.blocks.size(), 7);
+    const auto& table = std::get<word::TemplateTable>(s.blocks[2]);
+    ASSERT_EQ(table.rows.size(), 4);
+    EXPECT_EQ(table.rows[3].minHeight, 400);
+    EXPECT_EQ(table.rows[3].cells[0].constFirst().text, QStringLiteral("3"));
+    EXPECT_EQ(table.rows[3].cells[2].constFirst().text, QStringLiteral("#|{x}"));
+    const auto& bold = std::get<word::TemplateParagraph>(s.blocks[3]);
+    EXPECT_TRUE(bold.content[0].bold);
+    EXPECT_FALSE(bold.content[1].bold);
+    EXPECT_TRUE(std::holds_alternative<word::TemplatePageBreak>(s.blocks[4]));
+    EXPECT_EQ(std::get<word::TemplateParagraph>(s.blocks[1]).style, word::TemplateParagraph::Style::Heading1);
+}
+
+TEST(TemplateSource, ErrorsNameTheLineAndTheFault) {
+    const struct {
+        const char* source;
+        const char* message;
+    } cases[] = {
+        {"{a}\n\n{a}", "t.tpl:3:"},
+        {"文字 {a", "缺少"},
+        {"{1a}", "无效"},
+        {"| a | b", "结束"},
+        {"[1..x] a", "选项"},
+        {"[3..1] a", "起点"},
+        {"[h=300] 段落", "行高"},
+        {"**粗", "没有结束"},
+        {"多余}", "多余"},
+    };
+    for (const auto& c : cases) {
+        try {
+            TemplateSource::parse(QString::fromUtf8(c.source), QStringLiteral("t.tpl"));
+            ADD_FAILURE() << "accepted: " << c.source;
+        } catch (const AppError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.message))) << e.message().toStdString();
+        }
+    }
+}
+
+TEST(TemplateWriter, RowsOfDifferentWidthShareOneGridAndTablesAreSeparated) {
+    const TemplateSource s =
+        TemplateSource::parse(QStringLiteral("| a | {b} |\n| c | d | e | {f} |\n\n| g |"), QStringLiteral("t.tpl"));
+    pugi::xml_document xml;
+    word::ooxml::parse(xml, word::templateDocumentXml(s), QStringLiteral("document.xml"));
+    const pugi::xml_node body = bodyOf(xml);
+    const pugi::xml_node table = body.child("w:tbl");
+    EXPECT_EQ(table.select_nodes("w:tblGrid/w:gridCol").size(), 4u);
+    EXPECT_STREQ(table.child("w:tr").child("w:tc").child("w:tcPr").child("w:gridSpan").attribute("w:val").value(), "2");
+    EXPECT_FALSE(table.child("w:tr").next_sibling("w:tr").child("w:tc").child("w:tcPr").child("w:gridSpan"));
+    // Two tables never touch, and the body ends with a paragraph before its section.
+    EXPECT_STREQ(table.next_sibling().name(), "w:p");
+    EXPECT_STREQ(body.last_child().previous_sibling().name(), "w:p");
+    EXPECT_STREQ(body.last_child().name(), "w:sectPr");
+}
+
+TEST(TemplateWriter, UsesChineseFontsAndLanguage) {
+    Workspace space;
+    const QString docx = space.buildTemplate(QStringLiteral("= 标题"));
+    auto styles = partXml(docx, QStringLiteral("word/styles.xml"));
+    const pugi::xml_node defaults = styles->select_node("//w:docDefaults/w:rPrDefault/w:rPr").node();
+    EXPECT_EQ(QString::fromUtf8(defaults.child("w:rFonts").attribute("w:eastAsia").value()), QStringLiteral("宋体"));
+    EXPECT_STREQ(defaults.child("w:lang").attribute("w:eastAsia").value(), "zh-CN");
+    auto fonts = partXml(docx, QStringLiteral("word/fontTable.xml"));
+    EXPECT_TRUE(fonts->select_node("//w:font/w:altName[@w:val='SimSun']"));
+    EXPECT_TRUE(fonts->select_node("//w:font/w:altName[@w:val='SimHei']"));
+    auto settings = partXml(docx, QStringLiteral("word/settings.xml"));
+    EXPECT_STREQ(settings->select_node("//w:themeFontLang").node().attribute("w:eastAsia").value(), "zh-CN");
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "WordTestSupport.h"
+
+#include "platform/ZipArchive.h"
+#include "platform/word/Ooxml.h"
+#include "platform/word/TemplateSource.h"
+#include "platform/word/TemplateWriter.h"
+
+namespace wordtest {
+
+QString Workspace::buildTemplate(const QString& source, const QString& name) const {
+    const QString file = path(name);
+    word::writeTemplate(word::TemplateSource::parse(source, name), file);
+    return file;
+}
+
+std::unique_ptr<pugi::xml_document> partXml(const QString& docx, const QString& part) {
+    auto xml = std::make_unique<pugi::xml_document>();
+    for (const auto& m : ZipArchive::readAll(docx))
+        if (m.name == part)
+            word::ooxml::parse(*xml, m.data, part);
+    return xml;
+}
+
+std::unique_ptr<pugi::xml_document> mainXml(word::Document& doc) {
+    auto xml = std::make_unique<pugi::xml_document>();
+    word::ooxml::parse(*xml, doc.documentXml(), doc.mainPart());
+    return xml;
+}
+
+QStringList paragraphTexts(pugi::xml_node body) {
+    QStringList texts;
+    for (pugi::xml_node p : body.children("w:p"))
+        texts.append(word::ooxml::plainText(p));
+    return texts;
+}
+
+QString paragraphOf(word::Document& doc, const QString& bookmark) {
+    return word::ooxml::plainText(doc.findBookmarkStart(bookmark).parent());
+}
+
+void typeTeamTables(word::Selection& sel, const QList<QStringList>& members) {
+    sel.goTo(QStringLiteral("teamCondition"));
+    for (const QStringList& m : members) {
+        sel.addTable(8, 1);
+        for (int pair = 0; pair < 2; ++pair) {
+            sel.splitCell();
+            sel.moveLeft(1);
+            sel.toggleBold();
+            sel.typeText(pair == 0 ? QStringLiteral("姓名：") : QStringLiteral("主要学历："));
+            sel.moveRight(1);
+            sel.typeText(m[pair]);
+            sel.moveRight(2);
+        }
+        const QStringList labels{QStringLiteral("研究工作简历："), QStringLiteral("主要论著及出处："),
+                                 QStringLiteral("科研成果及获奖情况：")};
+        for (int i = 0; i < 3; ++i) {
+            sel.toggleBold();
+            sel.typeText(labels[i]);
+            sel.moveDown(1);
+            sel.typeText(m[2 + i]);
+            sel.moveDown(1);
+        }
+        sel.typeParagraph();
+    }
+}
+
+QString templateDir() { return QStringLiteral(SORVANE_BIN_DIR "/Template"); }
+QString templateSourceDir() { return QStringLiteral(TEST_DATA_DIR "/../../output/templates"); }
+QString sharedData(const QString& name) { return QStringLiteral(SHARED_TESTDATA_DIR "/") + name; }
+
+}  // namespace wordtest

@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/word/Document.h"
+#include "platform/word/Selection.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <pugixml.hpp>
+
+// Helpers of the word layer's tests: small templates built from source text, and the saved
+// or in-memory XML read back.
+namespace wordtest {
+
+class Workspace {
+public:
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    // Writes source text as a template .docx (through the template writer) and returns its path.
+    QString buildTemplate(const QString& source, const QString& name = QStringLiteral("t.docx")) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A part of a saved .docx, parsed.
+std::unique_ptr<pugi::xml_document> partXml(const QString& docx, const QString& part);
+// The document's main part as it stands, parsed from its serialized form.
+std::unique_ptr<pugi::xml_document> mainXml(word::Document& doc);
+inline pugi::xml_node bodyOf(const pugi::xml_document& xml) { return xml.document_element().child("w:body"); }
+
+// Texts of the body's top-level paragraphs, in order.
+QStringList paragraphTexts(pugi::xml_node body);
+// Text of the paragraph that holds the bookmark.
+QString paragraphOf(word::Document& doc, const QString& bookmark);
+
+// The research-team tables as the application export builds them at the selection: per
+// member a table of 8 rows (name, education, then three labels each over their text),
+// a paragraph mark after each table. Member columns: name, education, CV, works, results.
+void typeTeamTables(word::Selection& sel, const QList<QStringList>& members);
+
+QString templateDir();        // the built templates beside the executable
+QString templateSourceDir();  // the readable template sources
+QString sharedData(const QString& name);
+
+}  // namespace wordtest
