@@ -1,10 +1,11 @@
 #include "pages/PageFactory.h"
 
 #include "pages/PlaceholderPage.h"
+#include "pages/apply/ApplyPage.h"
 
 DocumentPage* createDocumentPage(DocKind kind, DocumentState& state, QWidget* parent) {
     switch (kind) {
-    case DocKind::Apply: return new PlaceholderPage(kind, state, parent);
+    case DocKind::Apply: return new ApplyPage(state, parent);
     case DocKind::Task: return new PlaceholderPage(kind, state, parent);
     case DocKind::MidCheck: return new PlaceholderPage(kind, state, parent);
     case DocKind::CheckApply: return new PlaceholderPage(kind, state, parent);
