@@ -1,11 +1,14 @@
 #include "app/DocumentLife.h"
 
+#include "app/InstitutionList.h"
 #include "app/MainWindow.h"
+#include "app/files/FileNames.h"
 #include "app/files/WorkFolders.h"
 #include "pages/DocumentPage.h"
 #include "platform/Dialogs.h"
 
 #include <QAction>
+#include <QApplication>
 
 namespace {
 
@@ -35,10 +38,22 @@ const char* const kEnterpriseControls[] = {
 };
 
 const QString kNoUserType = QStringLiteral("用户类型未选择，请重新启动本程序！");
+const QString kSaveFailed = QStringLiteral("保存失败！");
+
+// The hour-glass while a file is written or read.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
 
 }  // namespace
 
-DocumentLife::DocumentLife(MainWindow& window) : window_(window) {}
+DocumentLife::DocumentLife(MainWindow& window)
+    : window_(window), files_(window.paths(), window.state(), window.xmlDoc(), *this) {}
+
+DocumentPage* DocumentLife::page(DocKind kind) { return window_.page(kind); }
+
+QString DocumentLife::selectedProjectTitle() const { return window_.selectedProjectTitle(); }
 
 bool DocumentLife::refuseWithoutUserMode() const {
     // Without a user type nothing could save the document: no document is started.
@@ -56,7 +71,7 @@ bool DocumentLife::querySaveChanges() {
         return true;  // the changes are given up
     if (saveDocumentFile())
         return true;
-    Dialogs::get().message(QStringLiteral("保存失败！"), QStringLiteral("保存"), Dialogs::Ok);
+    Dialogs::get().message(kSaveFailed, QStringLiteral("保存"), Dialogs::Ok);
     return false;
 }
 
@@ -148,16 +163,93 @@ void DocumentLife::clearPage() {
 
 void DocumentLife::clearWorkFiles() { WorkFolders::clearWorkFiles(window_.paths(), window_.state()); }
 
-// The document files are written and read by the document-file work; until it is in
-// place a save writes nothing and reports failure, and open reads nothing.
-bool DocumentLife::saveDocumentFile() { return false; }
+bool DocumentLife::saveDocumentFile() {
+    WaitCursor wait;
+    if (!files_.saveDocumentFile())
+        return false;
+    window_.setCaption(window_.state().curFileName);
+    return true;
+}
 
-void DocumentLife::save() { saveDocumentFile(); }
+void DocumentLife::saveWithMessage(bool asNew) {
+    bool saved = false;
+    {
+        WaitCursor wait;
+        saved = files_.saveDocumentFile(asNew);
+    }
+    if (!saved) {
+        Dialogs::get().message(kSaveFailed, QStringLiteral("保存"), Dialogs::Ok);
+        return;
+    }
+    window_.state().docModified = false;
+    window_.setCaption(window_.state().curFileName);
+    Dialogs::get().message(QStringLiteral("该文档已经保存成功！"), QStringLiteral("提示"), Dialogs::IconInformation);
+}
 
-void DocumentLife::saveAs() {}
+void DocumentLife::save() { saveWithMessage(false); }
 
-void DocumentLife::open() {}
+void DocumentLife::saveAs() { saveWithMessage(true); }
 
-void DocumentLife::makeUploadFile() {}
+void DocumentLife::open() { openCommand(); }
 
-void DocumentLife::openUploadFile() {}
+void DocumentLife::openUploadFile() { openCommand(); }
+
+void DocumentLife::openCommand() {
+    if (refuseWithoutUserMode() || !querySaveChanges())
+        return;
+    const QString zip = Dialogs::get().openFileName(QStringLiteral("打开"), QStringLiteral("Zip files (*.[zZ][iI][pP])"));
+    if (zip.isEmpty())
+        return;
+    DocumentFiles::Opened opened;
+    {
+        WaitCursor wait;
+        opened = files_.openDocumentFile(zip);
+    }
+    if (opened.result != DocumentFiles::OpenResult::Unchanged)
+        showOpened(opened);
+}
+
+void DocumentLife::showOpened(const DocumentFiles::Opened& opened) {
+    DocumentState& state = window_.state();
+    window_.showWorkArea(true);
+    window_.selectPage(opened.kind);
+    if (opened.isList) {
+        // The project tree indexes the list; the page shows its first item, if any.
+        window_.institutionList().showList(opened.kind, opened.listTitles);
+        const bool items = !opened.listTitles.isEmpty();
+        window_.showNotebook(items);
+        window_.showSideBar(items);
+        if (opened.kind == DocKind::Task)
+            window_.showPageButtons(5);
+    } else {
+        window_.showNotebook(true);
+        if (opened.kind == DocKind::Apply)
+            window_.showSideBar(true);
+    }
+    window_.setCaption(state.curFileName);
+    if (opened.result == DocumentFiles::OpenResult::Opened) {
+        window_.enableDocCommands();
+        window_.enableListNavigation(1);
+        state.docModified = false;
+    } else {
+        // A companion file was missing: the document is shown but cannot be saved or exported.
+        window_.disableDocCommands();
+        window_.disableListNavigation(1);
+    }
+}
+
+void DocumentLife::makeUploadFile() {
+    DocumentState& state = window_.state();
+    if (state.curFileName.isEmpty() || state.docModified) {
+        Dialogs::get().message(QStringLiteral("该文档尚未保存，请先保存！"), QStringLiteral("提示"), Dialogs::IconWarning);
+        return;
+    }
+    DocumentPage* page = window_.page(state.curDocType);
+    if (!state.isPersonal() || !page || !page->checkDataValidity() || !page->checkGrids())
+        return;
+    // The document file is the upload file: it is written again, with its companion files,
+    // so the file handed in always holds the document's XML.
+    if (saveDocumentFile())
+        Dialogs::get().message(QStringLiteral("已经保存在") + state.curFileName + QStringLiteral("中"), QStringLiteral("保存"),
+                               Dialogs::Ok);
+}

@@ -1,11 +1,12 @@
 #pragma once
+#include "app/files/DocumentFiles.h"
 #include "model/DocumentState.h"
 
 class MainWindow;
 
 // The life of the personal document on screen: new documents of every kind, the save
 // question, close, clear, save, open and the upload-file commands.
-class DocumentLife {
+class DocumentLife : private DocumentHost {
 public:
     explicit DocumentLife(MainWindow& window);
 
@@ -39,9 +40,18 @@ public:
     void clearWorkFiles();
 
 private:
+    DocumentPage* page(DocKind kind) override;
+    QString selectedProjectTitle() const override;
+    // "保存(&S)" and "另存为...": the save with its closing message.
+    void saveWithMessage(bool asNew);
+    // "打开(&O)...": the save question, the file dialog and the open.
+    void openCommand();
+    // Shows the document an open has put on its page.
+    void showOpened(const DocumentFiles::Opened& opened);
     bool refuseWithoutUserMode() const;
     // A new document of kind shown on its page, after the questions.
     void showNewDocument(DocKind kind);
 
     MainWindow& window_;
+    DocumentFiles files_;
 };

@@ -16,6 +16,17 @@ void InstitutionList::addPersonalDocument() {}
 void InstitutionList::deletePersonalDocument() {}
 void InstitutionList::exportPersonalDocument() {}
 
+void InstitutionList::showList(DocKind kind, const QStringList& titles) {
+    QTreeWidget* tree = window_.projectTree();
+    tree->clear();
+    auto* root = new QTreeWidgetItem(tree, {kind == DocKind::Apply ? QStringLiteral("申请书") : QStringLiteral("任务合同书")});
+    for (const QString& title : titles)
+        new QTreeWidgetItem(root, {title});
+    root->setExpanded(true);
+    if (!titles.isEmpty())
+        tree->setCurrentItem(root);
+}
+
 void InstitutionList::toggleProjectTree() {
     QTreeWidget* tree = window_.projectTree();
     const bool show = tree->isHidden();

@@ -1,4 +1,7 @@
 #pragma once
+#include "model/DocumentState.h"
+
+#include <QStringList>
 
 class MainWindow;
 
@@ -16,6 +19,10 @@ public:
     void nextItem();      // "下一份文档"
     void lastItem();      // "末份文档"
     void treeClicked();   // a click on the project tree
+
+    // An opened list: the tree gets its root node ("申请书" or "任务合同书") and one node per
+    // item title; with items the root is selected (the page shows the first item).
+    void showList(DocKind kind, const QStringList& titles);
 
     void addPersonalDocument();     // "添加个人文档"
     void deletePersonalDocument();  // "删除个人文档"

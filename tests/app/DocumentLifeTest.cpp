@@ -98,7 +98,8 @@ TEST_F(AppFixture, SaveQuestionBeforeReplacingModifiedDocument) {
     dialogs->answers = {Dialogs::IdYes};  // save it, and the save fails (no file chosen)
     action("A2")->trigger();
     EXPECT_EQ(dialogs->messageTexts(), (QStringList{QStringLiteral("当前文档是否保存？"), QStringLiteral("保存失败！")}));
-    EXPECT_EQ(dialogs->shown[1].caption, QStringLiteral("保存"));
+    EXPECT_EQ(dialogs->shown[1].kind, QStringLiteral("save"));
+    EXPECT_EQ(dialogs->shown.last().caption, QStringLiteral("保存"));
     EXPECT_EQ(window->state().curDocType, DocKind::MidCheck);  // the old document stays
     EXPECT_TRUE(window->state().docModified);
 
