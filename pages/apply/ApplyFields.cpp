@@ -145,7 +145,7 @@ constexpr FieldRow kFields[] = {
     edit("EDmajorfield", "研究领域：", 20, "majorfield"),
     edit("EDduty", "行政职务：", 50, "duty").with(SL),
     edit("EDpassword", "登录密码：", 30, "password").with(Password).hinted("该密码用于登录科委网站查询个人申请项目信息"),
-    edit("EDOtherItem", "其他人才情况：", 0, "otheritem").with(RO),
+    edit("EDOtherItem", "其他人才情况：", 0, "otheritem").with(RO | Picker),
     choiceList("CLBotherInfo", kOtherInfo).with(Hidden),
     grid("GridAbroad", "请按照出国日期先后顺序填写出国经历，日期格式：****-**-**"),
     edit("EDhomephone", "家庭电话：", 20, "homephone"),

@@ -80,7 +80,7 @@ StringGrid* makeGrid(const GridSpec& spec) {
         grid->horizontalHeader()->show();
     }
     grid->setEditorMaxBytes(spec.editorMaxBytes);
-    grid->fitColumns(72, spec.evenColumns);
+    grid->fitColumns(96, spec.evenColumns);  // a date "2015-04-01" fits
     return grid;
 }
 
