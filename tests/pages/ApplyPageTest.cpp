@@ -374,6 +374,7 @@ TEST(ApplyPage, ListItemStoreKeepsTheRowsAndElementsOfANewDocument) {
     const apply::ApplySheet item = apply::getApplySheetList(listDoc).item(0);
     p.page->loadDocument(item);
     p.set("CHBPreImburse2", QStringLiteral("n"));
+    p.set("LVersion1", QStringLiteral("8"));
     p.grid("GridCounitCondition").setCell(2, 0, QStringLiteral("typed"));
 
     p.page->storeIntoListItem(item);
@@ -392,7 +393,7 @@ TEST(ApplyPage, ListItemStoreKeepsTheRowsAndElementsOfANewDocument) {
                            "counitproperty=;cochargeunit=;cotask=;"}));
     // The item keeps its version and its own elements in place; unticked funding is written empty.
     EXPECT_EQ(item.version(), QStringLiteral("7"));
-    EXPECT_EQ(written.version(), QStringLiteral("7"));
+    EXPECT_EQ(written.version(), QStringLiteral("8"));
     EXPECT_EQ(childNames(item).mid(0, 3), (QStringList{"project", "title", "version"}));
     EXPECT_EQ(item.preimburse(), QString());
     EXPECT_FALSE(childNames(written).contains(QStringLiteral("preimburse")));
