@@ -131,6 +131,7 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
         auto* m = new GbkMemo;
         m->setMaxBytes(row.maxBytes);
         m->setReadOnly(row.has(ReadOnly));
+        m->setTabChangesFocus(true);  // Tab moves on, as in every other field
         m->setFixedHeight(memoLines(row.maxBytes) * m->fontMetrics().lineSpacing() + 12);
         QObject::connect(m, &GbkMemo::userEdited, onUserEdit);
         w = m;
