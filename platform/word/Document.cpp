@@ -15,23 +15,6 @@ using namespace ooxml;
 
 namespace {
 
-// Elements that may stand between a bookmark's start and end of a collapsed bookmark.
-bool isMarker(pugi::xml_node n) {
-    return is(n, "w:bookmarkStart") || is(n, "w:bookmarkEnd") || is(n, "w:proofErr") || is(n, "w:permStart") ||
-           is(n, "w:permEnd") || n.type() != pugi::node_element;
-}
-
-pugi::xml_node collapsedEnd(pugi::xml_node start) {
-    const pugi::xml_attribute id = start.attribute("w:id");
-    for (pugi::xml_node n = start.next_sibling(); n; n = n.next_sibling()) {
-        if (is(n, "w:bookmarkEnd") && std::strcmp(n.attribute("w:id").value(), id.value()) == 0)
-            return n;
-        if (!isMarker(n))
-            return {};
-    }
-    return {};
-}
-
 void collectBookmarkStarts(pugi::xml_node node, std::vector<pugi::xml_node>& out) {
     for (pugi::xml_node n = node.first_child(); n; n = n.next_sibling()) {
         if (n.type() != pugi::node_element)
@@ -98,6 +81,7 @@ bool Document::isOpen() const { return d_->open; }
 
 void Document::close() {
     d_->open = false;
+    d_->selection->forget();
     d_->package = Package::create();
     d_->bookmarkIndex.clear();
     d_->indexValid = false;
@@ -149,7 +133,7 @@ QList<BookmarkInfo> Document::bookmarks() {
     for (const pugi::xml_node& s : starts) {
         BookmarkInfo info;
         info.name = qs(s.attribute("w:name").value());
-        info.collapsed = !collapsedEnd(s).empty();
+        info.collapsed = !collapsedBookmarkEnd(s).empty();
         const pugi::xml_node p = s.parent();
         if (is(p, "w:p") && hasNoContent(p)) {
             std::vector<pugi::xml_node> inParagraph;

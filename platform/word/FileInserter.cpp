@@ -22,8 +22,6 @@ using namespace ooxml;
 
 namespace {
 
-constexpr int kMaxBookmarkName = 40;  // Word's limit
-
 // Parts that hold annotations referred to by id from the story: comments, footnotes, endnotes.
 struct NoteKind {
     const char* element;      // w:comment
@@ -377,7 +375,7 @@ private:
             return bookmarkNames_.value(name);
         QString renamed;
         for (int n = 1;; ++n) {
-            renamed = (QStringLiteral("_Ins%1_").arg(n) + name).left(kMaxBookmarkName);
+            renamed = (QStringLiteral("_Ins%1_").arg(n) + name).left(kMaxBookmarkNameLength);
             if (!usedNames_.contains(renamed) && !target_.hasBookmark(renamed))
                 break;
         }

@@ -83,6 +83,19 @@ const char* localName(const char* qualifiedName) {
     return colon ? colon + 1 : qualifiedName;
 }
 
+pugi::xml_node collapsedBookmarkEnd(pugi::xml_node start) {
+    const char* id = start.attribute("w:id").value();
+    for (pugi::xml_node n = start.next_sibling(); n; n = n.next_sibling()) {
+        if (is(n, "w:bookmarkEnd") && std::strcmp(n.attribute("w:id").value(), id) == 0)
+            return n;
+        const bool marker = n.type() != pugi::node_element || is(n, "w:bookmarkStart") || is(n, "w:bookmarkEnd") ||
+                            is(n, "w:proofErr") || is(n, "w:permStart") || is(n, "w:permEnd");
+        if (!marker)
+            return {};
+    }
+    return {};
+}
+
 bool isOn(pugi::xml_node property) {
     if (!property)
         return false;

@@ -47,6 +47,12 @@ inline bool is(pugi::xml_node node, const char* qualifiedName) {
     return node.type() == pugi::node_element && std::strcmp(node.name(), qualifiedName) == 0;
 }
 
+inline constexpr int kMaxBookmarkNameLength = 40;  // Word's limit
+
+// The w:bookmarkEnd of a bookmark whose end follows its start in the same paragraph with
+// nothing but other markers between (a collapsed bookmark); a null node otherwise.
+pugi::xml_node collapsedBookmarkEnd(pugi::xml_node start);
+
 // w:val of a property element, "" when absent.
 inline QString val(pugi::xml_node node) { return qs(node.attribute("w:val").value()); }
 // An on/off property (w:b, w:i...): present and not switched off by its value.

@@ -52,15 +52,9 @@ void Selection::goTo(const QString& bookmark) {
         throw AppError(QStringLiteral("Word 文档中没有书签“%1”").arg(bookmark));
     if (!is(start.parent(), "w:p"))
         unsupported(QStringLiteral("书签“%1”不在段落中").arg(bookmark));
-    pugi::xml_node end;
-    for (pugi::xml_node n = start.next_sibling(); n && !end; n = n.next_sibling()) {
-        if (is(n, "w:bookmarkEnd") && std::strcmp(n.attribute("w:id").value(), start.attribute("w:id").value()) == 0)
-            end = n;
-        else if (!is(n, "w:bookmarkStart") && !is(n, "w:bookmarkEnd") && !is(n, "w:proofErr"))
-            unsupported(QStringLiteral("书签“%1”不是空书签").arg(bookmark));
-    }
+    const pugi::xml_node end = collapsedBookmarkEnd(start);
     if (!end)
-        unsupported(QStringLiteral("书签“%1”跨越了段落").arg(bookmark));
+        unsupported(QStringLiteral("书签“%1”不是空书签").arg(bookmark));
     setCaret(start.parent(), end.next_sibling());
     clearPending();
 }

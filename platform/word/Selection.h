@@ -48,6 +48,12 @@ private:
 
     enum class Mode { None, Caret, Cells, RowEnd };
 
+    // Drops the position (the document was closed; its nodes are gone).
+    void forget() {
+        mode_ = Mode::None;
+        pendingBold_ = false;
+    }
+
     void setCaret(pugi::xml_node paragraph, pugi::xml_node before);
     void caretAtStartOf(pugi::xml_node paragraph);
     void caretAtCellStart(pugi::xml_node cell);

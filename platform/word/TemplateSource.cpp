@@ -1,6 +1,7 @@
 #include "platform/word/TemplateSource.h"
 
 #include "platform/AppError.h"
+#include "platform/word/Ooxml.h"
 
 #include <QFile>
 #include <QHash>
@@ -10,8 +11,6 @@
 namespace word {
 
 namespace {
-
-constexpr int kMaxBookmarkName = 40;  // Word's limit
 
 struct LineOptions {
     int from = 0, to = 0;  // a range when to > 0
@@ -188,7 +187,7 @@ private:
 
     void addBookmark(const QString& name) {
         static const QRegularExpression valid(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
-        if (!valid.match(name).hasMatch() || name.size() > kMaxBookmarkName)
+        if (!valid.match(name).hasMatch() || name.size() > ooxml::kMaxBookmarkNameLength)
             fail(QStringLiteral("书签名“%1”无效（以字母开头，只含字母、数字和下划线，最长 40 个字符）").arg(name));
         if (lines_.contains(name))
             fail(QStringLiteral("书签“%1”重复，第 %2 行已经有它").arg(name).arg(lines_.value(name)));

@@ -135,6 +135,13 @@ TEST_F(SelectionTest, UsesTheExportsNeverMakeAreRefused) {
              d.selection().goTo(QStringLiteral("a"));
          }},
         {"a document that was closed", [](word::Document& d) { d.close(); d.selection().goTo(QStringLiteral("a")); }},
+        {"typing through a selection kept from before the close",
+         [](word::Document& d) {
+             word::Selection& kept = d.selection();
+             kept.goTo(QStringLiteral("a"));
+             d.close();
+             kept.typeText(QStringLiteral("x"));
+         }},
     };
     for (const auto& c : cases) {
         word::Document& doc = open(QStringLiteral("文字{a}\n| {cell} 后 |"));
