@@ -1,6 +1,6 @@
 // The application page through its real widgets: controls, defaults, loading and storing.
 #include "ApplyPageSupport.h"
-#include "Typing.h"
+#include "support/Typing.h"
 #include "model/apply/ApplySheetList.h"
 #include "pages/apply/ApplyOrder.h"
 #include "pages/fields/GbkLineEdit.h"

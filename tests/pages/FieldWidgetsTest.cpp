@@ -6,7 +6,7 @@
 #include "pages/fields/YesNoCheckBox.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
-#include "Typing.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QClipboard>

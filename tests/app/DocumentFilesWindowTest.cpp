@@ -1,0 +1,154 @@
+// Document files through the main window: new application, save, save as, open, and the
+// failures that must leave the document shown as it was.
+#include "AppFixture.h"
+#include "pages/DocumentPage.h"
+#include "support/Typing.h"
+#include "platform/Clock.h"
+#include "platform/TextCodec.h"
+#include "platform/ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QToolButton>
+
+namespace {
+
+class FileCommands : public AppFixture {
+protected:
+    // The new application's period starts in April of the next year: no "earlier year"
+    // warning on reopening it.
+    void SetUp() override {
+        AppFixture::SetUp();
+        Clock::setTodayForTests(QDate(2014, 6, 1));
+    }
+    void TearDown() override {
+        Clock::setTodayForTests(QDate());
+        AppFixture::TearDown();
+    }
+    void newApplication(const QString& applicant) {
+        start(QStringLiteral("personal"));
+        action("A2")->trigger();
+        auto* edit = qobject_cast<QLineEdit*>(child("EDapplyer"));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        typeText(edit, applicant);
+        window->state().docModified = true;
+    }
+    QString savedTo(const char* command, const QString& file) {
+        dialogs->fileAnswers << file;
+        dialogs->shown.clear();
+        action(command)->trigger();
+        return file;
+    }
+    QStringList entries(const QString& zip) const {
+        QStringList names;
+        for (const auto& e : ZipArchive::list(zip))
+            names << e.name;
+        return names;
+    }
+    static QByteArray read(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void clickTool(const char* name) {
+        QTest::mouseClick(window->commandSet().toolButton(QString::fromLatin1(name)), Qt::LeftButton);
+    }
+    QString applicantShown() const { return qobject_cast<QLineEdit*>(child("EDapplyer"))->text(); }
+    QTemporaryDir out;
+};
+
+TEST_F(FileCommands, SaveThenOpenGivesTheSamePage) {
+    newApplication(QStringLiteral("张三"));
+    const QString zip = savedTo("S1", out.filePath(QStringLiteral("申请书.zip")));
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("该文档已经保存成功！")});
+    EXPECT_EQ(dialogs->shown[0].caption, QStringLiteral("申请书-张三"));  // the proposed name
+    EXPECT_EQ(window->caption(), zip);
+    EXPECT_FALSE(window->state().docModified);
+    const QStringList names = entries(zip);
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_EQ(names[0], QStringLiteral("申请书-张三.xml"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^申请书-张三-[0-9A-F-]{36}\\.docx$")).match(names[1]).hasMatch())
+        << names[1].toStdString();
+    const QByteArray xml = ZipArchive::readAll(zip).at(0).data;
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"GB2312\"?>"));
+    EXPECT_TRUE(xml.contains(TextCodec::toGbk(QStringLiteral("<applyer>张三</applyer>"))));
+    EXPECT_TRUE(xml.contains("<version>1</version>"));
+
+    // A new document empties the page; opening the file brings it back.
+    action("A2")->trigger();
+    EXPECT_EQ(applicantShown(), QString());
+    dialogs->fileAnswers << zip;
+    dialogs->shown.clear();
+    action("O1")->trigger();
+    EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(applicantShown(), QStringLiteral("张三"));
+    EXPECT_EQ(window->state().curDocType, DocKind::Apply);
+    EXPECT_EQ(window->state().curFileName, zip);
+    EXPECT_EQ(window->caption(), zip);
+    EXPECT_TRUE(command("S1").enabled);
+    EXPECT_TRUE(command("N31").enabled);
+}
+
+TEST_F(FileCommands, SaveAsWritesNewNamesAndKeepsTheOldFile) {
+    newApplication(QStringLiteral("张三"));
+    const QString first = savedTo("S1", out.filePath(QStringLiteral("first.zip")));
+    const QByteArray before = read(first);
+    const QString second = savedTo("N7", out.filePath(QStringLiteral("second.zip")));
+    EXPECT_EQ(read(first), before);
+    EXPECT_EQ(window->state().curFileName, second);
+    EXPECT_NE(entries(first).at(1), entries(second).at(1));  // a new companion GUID
+
+    dialogs->shown.clear();
+    action("N7")->trigger();  // save as, cancelled: still attached to the second file
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("保存失败！")});
+    EXPECT_EQ(window->state().curFileName, second);
+}
+
+TEST_F(FileCommands, FailedSaveKeepsTheOldFile) {
+    newApplication(QStringLiteral("张三"));
+    const QString zip = savedTo("S1", out.filePath(QStringLiteral("doc.zip")));
+    const QByteArray before = read(zip);
+    // The document file's folder is gone: nothing can be written there.
+    window->state().curFileName = out.filePath(QStringLiteral("gone/doc.zip"));
+    window->state().docModified = true;
+    dialogs->shown.clear();
+    action("S1")->trigger();
+    EXPECT_EQ(dialogs->messageTexts().last(), QStringLiteral("保存失败！"));
+    EXPECT_EQ(read(zip), before);
+    EXPECT_TRUE(window->state().docModified);
+}
+
+TEST_F(FileCommands, RefusedOpenLeavesTheShownDocument) {
+    newApplication(QStringLiteral("张三"));
+    const QString zip = savedTo("S1", out.filePath(QStringLiteral("doc.zip")));
+    const QString hostile = out.filePath(QStringLiteral("hostile.zip"));
+    ZipArchive::write(hostile, {{QStringLiteral("../../evil.xml"), "<applySheet/>"}});
+    const QString tasklist = out.filePath(QStringLiteral("list.zip"));
+    ZipArchive::write(tasklist, {{QStringLiteral("temp.xml"), "<taskSheetList/>"}});
+    for (const QString& bad : {hostile, tasklist}) {
+        dialogs->fileAnswers << bad;
+        dialogs->shown.clear();
+        action("O1")->trigger();
+        EXPECT_EQ(dialogs->messageTexts().size(), 1) << bad.toStdString();
+        EXPECT_EQ(window->state().curFileName, zip);
+        EXPECT_EQ(applicantShown(), QStringLiteral("张三"));
+        EXPECT_TRUE(command("S1").enabled);
+    }
+    EXPECT_FALSE(QFile::exists(QDir(work.path()).absoluteFilePath(QStringLiteral("../evil.xml"))));
+}
+
+TEST_F(FileCommands, UploadFileIsTheSavedDocumentFile) {
+    newApplication(QStringLiteral("张三"));
+    dialogs->shown.clear();
+    clickTool("TBcompress");
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("该文档尚未保存，请先保存！")});
+    const QString zip = savedTo("S1", out.filePath(QStringLiteral("doc.ZIP")));
+    dialogs->shown.clear();
+    clickTool("TBcompress");
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("已经保存在") + zip + QStringLiteral("中")});
+    EXPECT_EQ(entries(zip).at(0), QStringLiteral("申请书-张三.xml"));
+}
+
+}  // namespace
