@@ -6,7 +6,7 @@
 = 项目申请书
 ^ （{kind1}）
 
-| 指南代码 | {guideID1} |
+[w=1:3] | 指南代码 | {guideID1} |
 | 项目名称 | {title1} |
 | 项目负责人 | {applyer1} |
 | 申请单位（盖章） | {unit} |
@@ -24,9 +24,9 @@
 ---
 == 一、基本信息
 === （一）项目基本情况
-| 项目名称 | {title2} |
+[w=1:4] | 项目名称 | {title2} |
 | 英文名称 | {Englishtitle} |
-| 项目类别 | {kind2} | 项目性质 | {property} |
+[w=2:3:2:3] | 项目类别 | {kind2} | 项目性质 | {property} |
 | 起止年限 | {begindate} | 回避专家 | {parryexpert} |
 | 合作情况 | {coWith} | 是否出口创汇 | {if_export} |
 | 所属领域 | {domain} | 研究阶段 | {phase} |
@@ -37,17 +37,17 @@
 | 第二学科 | {subject2} | 学科代码 | {subject1_code2} |
 
 === （二）项目负责人情况
-| 姓名 | {applyer2} | 性别 | {sex} | 民族 | {folk} |
+[w=2:3:2:3:2:3] | 姓名 | {applyer2} | 性别 | {sex} | 民族 | {folk} |
 | 身份证号 | {IDcard} | 出生日期 | {birthday} | 职称 | {ards} |
 | 学位 | {degree} | 获学位年度 | {degreeyear} | 职务 | {duty} |
 | 毕业院校 | {degreecollege} | 所学专业 | {majorfield} | 其他 | {otheritem} |
 | 留学国别 | {abroadcountry} | 出国时间 | {goabroaddate} | 回国时间 | {comedate} |
-| 出国事由 | {abroadreason} | 个人主页 | {selfhomepage} |
-| 住宅电话 | {homephone} | 单位电话 | {unitphone} | 实验室电话 | {labphone} |
-| 手机 | {mobile} | 电子邮箱 | {email} |
+[w=2:3:2:8] | 出国事由 | {abroadreason} | 个人主页 | {selfhomepage} |
+[w=2:3:2:3:2:3] | 住宅电话 | {homephone} | 单位电话 | {unitphone} | 实验室电话 | {labphone} |
+[w=2:3:2:8] | 手机 | {mobile} | 电子邮箱 | {email} |
 
 === （三）申请单位情况
-| 单位名称 | {unitName1} | 单位代码 | {unitID} |
+[w=2:3:2:3] | 单位名称 | {unitName1} | 单位代码 | {unitID} |
 | 单位地址 | {unitadd} | 邮政编码 | {unitpostcode} |
 | 法人代表 | {corporation} | 注册类型 | {enroll} |
 | 隶属关系 | {system} | 单位规模 | {size} |
@@ -62,7 +62,7 @@
 [1..3] | {counitname#} | {counitadd#} {counitpostcode#} | {colinkman#} {colinkphone#} {colinkemail#} | {counitproperty#} {cochargeunit#} | {cotask#} |
 
 === （五）项目概要
-| 关键词 | {keywords} |
+[w=1:3] | 关键词 | {keywords} |
 | 项目摘要 | {content} |
 | 预期成果 | {production} |
 | 立项目的 | {confirmaim} |
@@ -75,7 +75,7 @@
 | 序号 | 姓名 | 性别 | 身份证号 | 职称、学位 | 专业 | 工作单位 | 电话、电子邮箱 | 项目分工 | 每年工作月数 |
 [1..15] | # | {tname#} | {tsex#} | {tidcard#} | {tards#} {tdegree#} | {tfield#} | {tunit#} | {tphone#} {temail#} | {twork#} | {ttime#} |
 
-| 总人数 | {totalnum} | 留学回国人数 | {abroadnumber} |
+[w=2:3:2:3] | 总人数 | {totalnum} | 留学回国人数 | {abroadnumber} |
 | 高级职称 | {fullhigh} | 副高级职称 | {halfhigh} |
 | 中级职称 | {mid} | 初级职称 | {low} |
 | 其他人员 | {other} | 博士 | {doctor} |
@@ -110,7 +110,7 @@
 | 信息费 | {budgetmoney13} | {finance13} | {computeby13} |
 | 其它费用 | {budgetmoney14} | {finance14} | {computeby14} |
 
-| 特别说明 | {especiallyshow} |
+[w=1:3] | 特别说明 | {especiallyshow} |
 
 === 购置仪器设备及其他资产明细表
 > 单位：万元
@@ -118,7 +118,7 @@
 [1..10] | {equipID#} | {equipName#} | {equipunit#} | {equipnum#} | {equipprice#} | {equipfee#} | {equipremark#} |
 | 合计 | | | | | {equipfee18} | |
 
-| 拨款开户单位 | {unitName3} |
+[w=1:3] | 拨款开户单位 | {unitName3} |
 | 开户银行 | {bank2} |
 | 银行账号 | {bankID2} |
 ---

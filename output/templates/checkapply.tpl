@@ -3,15 +3,15 @@
 = Velmora市Sorvane计划
 = 项目验收申请书
 
-| 项目名称 | {finatitle} |
+[w=1:4] | 项目名称 | {finatitle} |
 | 项目编号 | {finaunitID} |
 | 承担单位 | {finaunit} |
-| 项目负责人 | {finaapplyer} | 联系电话 | {finatelephone} |
-| 合作单位 | {finacounit} |
+[w=2:3:2:3] | 项目负责人 | {finaapplyer} | 联系电话 | {finatelephone} |
+[w=1:4] | 合作单位 | {finacounit} |
 | 验收形式 | {finacheckform} |
-| 起始日期 | {finabegindate} | 结束日期 | {finaenddate} |
-| 是否跨年度项目 | {finacrossproject} |
-| 第一学科 | {finasubject1} | 学科代码 | {finasubject1_code1} |
+[w=2:3:2:3] | 起始日期 | {finabegindate} | 结束日期 | {finaenddate} |
+[w=1:4] | 是否跨年度项目 | {finacrossproject} |
+[w=2:3:2:3] | 第一学科 | {finasubject1} | 学科代码 | {finasubject1_code1} |
 | 第二学科 | {finasubject2} | 学科代码 | {finasubject2_code2} |
 
 == 一、项目完成情况

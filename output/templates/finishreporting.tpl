@@ -5,7 +5,7 @@
 = Velmora市Sorvane计划
 = 项目结题报告
 
-| 项目名称 | {title1} |
+[w=1:3] | 项目名称 | {title1} |
 | 项目类别 | {sort1} |
 | 承担单位 | {mainunit1} |
 | 项目负责人 | {applyer1} |
@@ -14,8 +14,8 @@
 ^ Velmora市科学技术委员会 制
 ---
 == 一、项目（课题）完成情况
-| 项目名称 | {title2} |
-| 项目类别 | {sort2} | 项目编号 | {acceptID2} |
+[w=1:4] | 项目名称 | {title2} |
+[w=2:3:2:3] | 项目类别 | {sort2} | 项目编号 | {acceptID2} |
 | 开始日期 | {begindate} | 计划完成日期 | {planend} |
 | 实际完成日期 | {factend} | | |
 
@@ -46,7 +46,7 @@
 | 序号 | 论文（著作）名称 | 期刊名称（出版社） | 卷期编号（ISBN） | 发表时间（出版年度） |
 [1..10] | # | {papername#} | {papernumber#} | {paperpublic#} | {paperdate#} |
 
-| 发表论文 | {number9} | 国内刊物 | {number10} | 国外刊物 | {number11} |
+[w=2:3:2:3:2:3] | 发表论文 | {number9} | 国内刊物 | {number10} | 国外刊物 | {number11} |
 | 被收录论文 | {number13} | 获奖 | {number14} | | |
 
 | 培养人才姓名 | 年龄 | 培养时间 | 毕业学校 | 学位 |
@@ -62,8 +62,8 @@
 {productionbrief}
 ---
 == 三、项目使用经费决算
-| 项目名称 | {title3} |
-| 承担单位 | {mainunit2} | 项目负责人 | {applyer2} |
+[w=1:4] | 项目名称 | {title3} |
+[w=2:3:2:3] | 承担单位 | {mainunit2} | 项目负责人 | {applyer2} |
 | 项目编号 | {acceptID3} | 起止年限 | {beginandenddate} |
 
 > 单位：万元
@@ -73,7 +73,7 @@
 | 支出科目 | 预算金额 | 其中市财政 | 实际支出 | 其中市财政 |
 [1..14] | {d#} | {e#} | {f#} | {g#} | {h#} |
 
-| 核减经费总额 | {minustotal} | 其中市财政 | {minuscity} |
+[w=2:3:2:3] | 核减经费总额 | {minustotal} | 其中市财政 | {minuscity} |
 
 **决算说明：**
 {explain}
@@ -82,11 +82,11 @@
 [1..5] | {eqnumber#} | {eqname#} | {eqtype#} | {eqnation#} | {eqfactory#} | {eqtime#} | {eqmoney#} | {eqamount#} | {eqplace#} |
 
 == 五、项目完成单位和主要完成人员
-| 主要完成单位 | {sumunit1} |
+[w=1:3] | 主要完成单位 | {sumunit1} |
 | 参加单位 | {sumunit2} |
 | 参加单位 | {sumunit3} |
 
-| 负责人 | {applyer3} | 身份证号 | {applyerID} |
+[w=2:3:2:3] | 负责人 | {applyer3} | 身份证号 | {applyerID} |
 | 职称 | {applyerards} | 职务 | {applyerduty} |
 | 工作单位 | {applyerunit} | 完成的具体工作 | {applyerwork} |
 
@@ -102,7 +102,7 @@
 {filelist}
 ---
 = 项目结题证明
-| 项目编号 | {acceptID4} |
+[w=1:3] | 项目编号 | {acceptID4} |
 | 项目名称 | {title4} |
 | 完成单位 | {mainunit3} |
 | 主要完成人员 | {mainmember} |

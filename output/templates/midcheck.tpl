@@ -5,27 +5,27 @@
 ^ （{year1} 年度至 {year2} 年度）
 > 填报日期：{date}
 
-| 项目名称 | {name} |
-| 项目类别 | {kind} | 项目编号 | {ID} |
-| 起止年限 | {beginenddate} |
-| 项目负责人 | {applyer} | 联系电话 | {tel} |
-| 承担单位 | {unit} |
+[w=1:4] | 项目名称 | {name} |
+[w=2:3:2:3] | 项目类别 | {kind} | 项目编号 | {ID} |
+[w=1:4] | 起止年限 | {beginenddate} |
+[w=2:3:2:3] | 项目负责人 | {applyer} | 联系电话 | {tel} |
+[w=1:4] | 承担单位 | {unit} |
 | 项目进展情况 | {do} |
 
 == 一、经费使用情况
 > 单位：万元
-| 本年度计划拨款 | {fee11} | 本年度实际到位 | {fee22} |
+[w=2:3:2:3] | 本年度计划拨款 | {fee11} | 本年度实际到位 | {fee22} |
 | 累计到位经费 | {fee33} | 本年度支出 | {fee44} |
 | 累计支出 | {fee55} | 经费结余 | {fee66} |
 
 == 二、项目变更情况
-| 原项目负责人 | {preapplyer} | 现项目负责人 | {nowapplyer} |
+[w=2:3:2:3] | 原项目负责人 | {preapplyer} | 现项目负责人 | {nowapplyer} |
 | 减少人员 | {minus1} | {minus2} | {minus3} |
 
 | 增加人员 | 性别 | 年龄 | 工作单位 | 身份证号 | 学位 | 职称 |
 [1..2] | {addname#} | {addsex#} | {addage#} | {addunit#} | {addID#} | {adddegree#} | {addards#} |
 
-| 原开户银行账号 | {prebankID} | 原开户单位 | {prebankunit} |
+[w=2:3:2:3] | 原开户银行账号 | {prebankID} | 原开户单位 | {prebankunit} |
 | 现开户银行账号 | {nowbankID} | 现开户单位 | {nowbankunit} |
 
 == 三、阶段性成果
@@ -35,7 +35,7 @@
 | 专利名称 | 专利申请号 | 申请日期/批准日期 | 申请国别 |
 [1..2] | {patentname#} | {patentapplyID#} | {patentapplytime#} | {patentnation#} |
 
-| 发表论文 | {number9} | 国内刊物 | {number10} | 国外刊物 | {number11} |
+[w=2:3:2:3:2:3] | 发表论文 | {number9} | 国内刊物 | {number10} | 国外刊物 | {number11} |
 | 出版专著 | {number12} | 被收录论文 | {number13} | 获奖 | {number14} |
 
 | 序号 | 论文（著作）名称 | 期刊名称（出版社） | 卷期编号（ISBN） | 发表时间（出版年度） |

@@ -3,7 +3,7 @@
 = Velmora市Sorvane计划
 = 重点项目预算书
 
-| 项目名称 | {title1} |
+[w=1:3] | 项目名称 | {title1} |
 | 起止年限 | {begindate} |
 | 银行账号 | {bankID1} |
 | 项目负责人 | {applyer1} |
@@ -40,17 +40,17 @@
 | 信息费 | {budgetmoney13} | {finance13} | {computeby13} |
 | 其它费用 | {budgetmoney14} | {finance14} | {computeby14} |
 
-| 特别说明 | {especiallyshow} |
+[w=1:3] | 特别说明 | {especiallyshow} |
 
 == 二、项目基本情况
-| 项目名称 | {title2} |
-| 项目类别 | {kind2} | 研究阶段 | {phase} |
+[w=1:4] | 项目名称 | {title2} |
+[w=2:3:2:3] | 项目类别 | {kind2} | 研究阶段 | {phase} |
 | 起止年限 | {begindate1} | 优势领域 | {mainadvantage} |
 | 技术领域 | {techdomain} | 所属领域 | {domain} |
 | 技术来源 | {techOrigin} | 前期资助 | {preimburse} |
 
 == 三、项目负责人情况
-| 姓名 | {applyer2} | 性别 | {sex} | 年龄 | {applyerage} |
+[w=2:3:2:3:2:3] | 姓名 | {applyer2} | 性别 | {sex} | 年龄 | {applyerage} |
 | 职务 | {duty} | 职称 | {ards} | 学位 | {degree} |
 | 毕业院校 | {degreecollege} | 留学国别 | {abroadcountry} | 回国时间 | {comedate} |
 | 其他 | {otheritem} | 身份证号 | {IDcard} | 实验室电话 | {labphone} |
@@ -60,14 +60,14 @@
 | 序号 | 姓名 | 性别 | 年龄 | 工作单位 | 身份证号 | 学位 | 职称 |
 [1..8] | # | {tname#} | {tsex#} | {tage#} | {tunit#} | {tidcard#} | {tdegree#} | {tards#} |
 
-| 总人数 | {totalnum} | 留学回国人数 | {abroadnumber} |
+[w=2:3:2:3] | 总人数 | {totalnum} | 留学回国人数 | {abroadnumber} |
 | 高级职称 | {fullhigh} | 副高级职称 | {halfhigh} |
 | 中级职称 | {mid} | 初级职称 | {low} |
 | 其他人员 | {other} | 博士后 | {postdoctor} |
 | 博士 | {doctor} | 硕士 | {master} |
 
 == 五、申请单位情况
-| 银行账号 | {bankID2} | 法人代表 | {corporation} |
+[w=2:3:2:3] | 银行账号 | {bankID2} | 法人代表 | {corporation} |
 | 主管单位 | {chargeunit} | 注册类型 | {enroll} |
 | 注册资金（万元） | {enrollfund} | 资产总额（万元） | {totalfund} |
 | 资产负债率 | {fundpercent} | 上年度销售收入（万元） | {lastyearearning} |
@@ -78,7 +78,7 @@
 [1..2] | {counitname#} | {cotask#} |
 
 == 六、项目概要
-| 立项目的 | {confirmaim} |
+[w=1:3] | 立项目的 | {confirmaim} |
 | 研究基础与条件 | {baseandcondition} |
 | 总体目标 | {totalaim} |
 | 主要研究内容 | {content} |

@@ -5,7 +5,7 @@
 = 项目申请书
 ^ （{kind1}）
 
-| 指南代码 | {guideID1} |
+[w=1:3] | 指南代码 | {guideID1} |
 | 项目名称 | {title1} |
 | 项目负责人 | {applyer1} |
 | 申请单位（盖章） | {unit} |
@@ -22,8 +22,8 @@
 ---
 == 一、基本信息
 === （一）项目基本情况
-| 项目名称 | {title2} |
-| 项目类别 | {kind2} | 研究阶段 | {phase} |
+[w=1:4] | 项目名称 | {title2} |
+[w=2:3:2:3] | 项目类别 | {kind2} | 研究阶段 | {phase} |
 | 起止年限 | {begindate} | 优势领域 | {mainadvantage} |
 | 技术领域 | {techdomain} | 所属领域 | {domain} |
 | 技术来源 | {techOrigin} | 前期资助 | {preimburse} |
@@ -32,15 +32,15 @@
 | 第二学科 | {EDsubject2} | 学科代码 | {EDsubject1_code2} |
 
 === （二）项目负责人情况
-| 姓名 | {applyer2} | 性别 | {sex} | 年龄 | {applyerage} |
+[w=2:3:2:3:2:3] | 姓名 | {applyer2} | 性别 | {sex} | 年龄 | {applyerage} |
 | 职务 | {duty} | 职称 | {ards} | 学位 | {degree} |
 | 所学专业 | {majorfield} | 毕业院校 | {degreecollege} | 其他 | {otheritem} |
 | 留学国别 | {abroadcountry} | 回国时间 | {comedate} | 身份证号 | {IDcard} |
 | 实验室电话 | {labphone} | 传真 | {fax2} | 手机 | {mobile} |
-| 电子邮箱 | {email} |
+[w=2:13] | 电子邮箱 | {email} |
 
 === （三）申请单位情况
-| 开户银行 | {bank} | 银行账号 | {bankID} |
+[w=2:3:2:3] | 开户银行 | {bank} | 银行账号 | {bankID} |
 | 法人代表 | {corporation} | 主管单位 | {chargeunit} |
 | 注册类型 | {enroll} | 注册资金（万元） | {enrollfund} |
 | 资产总额（万元） | {totalfund} | 资产负债率 | {fundpercent} |
@@ -52,7 +52,7 @@
 [1..2] | {counitname#} | {cotask#} |
 
 === （五）项目概要
-| 立项目的 | {confirmaim} |
+[w=1:3] | 立项目的 | {confirmaim} |
 | 研究基础与条件 | {baseandcondition} |
 | 总体目标 | {totalaim} |
 | 主要研究内容 | {content} |
@@ -63,7 +63,7 @@
 | 序号 | 姓名 | 性别 | 年龄 | 工作单位 | 身份证号 | 学位 | 职称 |
 [1..15] | # | {tname#} | {tsex#} | {tage#} | {tunit#} | {tidcard#} | {tdegree#} | {tards#} |
 
-| 总人数 | {totalnum} | 留学回国人数 | {abroadnumber} |
+[w=2:3:2:3] | 总人数 | {totalnum} | 留学回国人数 | {abroadnumber} |
 | 高级职称 | {fullhigh} | 副高级职称 | {halfhigh} |
 | 中级职称 | {mid} | 初级职称 | {low} |
 | 其他人员 | {other} | 博士后 | {postdoctor} |
@@ -97,7 +97,7 @@
 | 信息费 | {budgetmoney13} | {finance13} | {computeby13} |
 | 其它费用 | {budgetmoney14} | {finance14} | {computeby14} |
 
-| 特别说明 | {especiallyshow} |
+[w=1:3] | 特别说明 | {especiallyshow} |
 
 === 购置仪器设备及其他资产明细表
 > 单位：万元
@@ -127,7 +127,7 @@
 | 被收录篇数 | SCI | {SCInum} | EI | {EInum} | ISTP | {ISTPnum} |
 | 培养人才 | 博士后 | {postdoctor1} | 博士 | {doctor1} | 硕士 | {master1} |
 
-| 样品数 | {prenumber0} | 样机数 | {prenumber1} |
+[w=2:3:2:3] | 样品数 | {prenumber0} | 样机数 | {prenumber1} |
 | 申请专利合计 | {prenumber3} | 国外专利 | {prenumber4} |
 | 版权著作权 | {prenumber5} | 发表论文合计 | {prenumber6} |
 | 国外刊物 | {prenumber7} | 国内刊物 | {prenumber8} |

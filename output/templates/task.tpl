@@ -5,7 +5,7 @@
 = Velmora市Sorvane计划
 = 项目任务书
 
-| 项目名称 | {title1} |
+[w=1:3] | 项目名称 | {title1} |
 | 承担单位（盖章） | {unit} |
 | 通讯地址 | {address1} |
 | 开户单位 | {unitname} |
@@ -18,15 +18,15 @@
 ---
 为保证“{title3}”项目的顺利实施，甲方（Velmora市科学技术委员会）与乙方（项目承担单位）经协商，签订本任务书，共同遵守。
 == 一、项目基本情况
-| 项目名称 | {title2} |
-| 项目类别 | {kind} | 研究阶段 | {phase} |
+[w=1:4] | 项目名称 | {title2} |
+[w=2:3:2:3] | 项目类别 | {kind} | 研究阶段 | {phase} |
 | 起止年限 | {beginandenddate} | 优势领域 | {advantage} |
 | 技术领域 | {techniquefield} | 所属领域 | {domain} |
 | 技术来源 | {technicorigin} | 是否合作 | {corperate} |
 | 前期资助 | {prophaseimburse} | 是否出口创汇 | {export} |
 
 == 二、项目负责人情况
-| 姓名 | {applyer} | 学位 | {degree} | 职称 | {ards} |
+[w=2:3:2:3:2:3] | 姓名 | {applyer} | 学位 | {degree} | 职称 | {ards} |
 | 所学专业 | {majorfield} | 毕业院校 | {degreecollege} | 留学国别 | {abroadcountry} |
 | 出国时间 | {godate} | 回国时间 | {backdate} | 其他 | {otheritem} |
 | 身份证号 | {IDcard} | 单位电话 | {unitphone} | 手机 | {mobile} |
@@ -36,7 +36,7 @@
 | 序号 | 姓名 | 性别 | 年龄 | 工作单位 | 身份证号 | 学位 | 职称 |
 [1..15] | # | {tname#} | {tsex#} | {told#} | {tunit#} | {tidcard#} | {tdegree#} | {tards#} |
 
-| 总人数 | {totalnum} | 留学回国人数 | {abroadnum} |
+[w=2:3:2:3] | 总人数 | {totalnum} | 留学回国人数 | {abroadnum} |
 | 高级职称 | {fullhigh} | 副高级职称 | {halfhigh} |
 | 中级职称 | {mid} | 初级职称 | {low} |
 | 其他人员 | {other} | 博士 | {doctor} |
@@ -44,7 +44,7 @@
 | 在读硕士 | {onmaster} | | |
 ---
 == 四、承担单位情况
-| 开户银行 | {bank} | 银行账号 | {bankID} |
+[w=2:3:2:3] | 开户银行 | {bank} | 银行账号 | {bankID} |
 | 法人代表 | {faren} | 单位性质 | {unitproperty} |
 | 是否事业单位 | {institution} | 企业类型 | {corporationtypes} |
 | 主管单位 | {chargeunit} | 隶属关系 | {system} |
@@ -85,7 +85,7 @@
 | 信息费 | {budgetmoney13} | {finance13} |
 | 其它费用 | {budgetmoney14} | {finance14} |
 
-| 特别说明 | {especialshow} |
+[w=1:3] | 特别说明 | {especialshow} |
 
 == 十一、预期研究成果
 | 成果形式 | 类型数 | 数量 | 主要内容 |

@@ -70,7 +70,8 @@ int columnWidth(int width, int columns, int index) {
     return index + 1 < columns ? share : width - share * (columns - 1);
 }
 
-pugi::xml_node appendTable(pugi::xml_node parent, pugi::xml_node before, int columns, int width) {
+pugi::xml_node appendTable(pugi::xml_node parent, pugi::xml_node before, const QList<int>& columnWidths) {
+    const int width = std::accumulate(columnWidths.begin(), columnWidths.end(), 0);
     pugi::xml_node table = before ? parent.insert_child_before("w:tbl", before) : parent.append_child("w:tbl");
     pugi::xml_node props = table.append_child("w:tblPr");
     pugi::xml_node w = props.append_child("w:tblW");
@@ -86,8 +87,8 @@ pugi::xml_node appendTable(pugi::xml_node parent, pugi::xml_node before, int col
     }
     props.append_child("w:tblLayout").append_attribute("w:type").set_value("fixed");
     pugi::xml_node grid = table.append_child("w:tblGrid");
-    for (int c = 0; c < columns; ++c)
-        grid.append_child("w:gridCol").append_attribute("w:w").set_value(columnWidth(width, columns, c));
+    for (const int w : columnWidths)
+        grid.append_child("w:gridCol").append_attribute("w:w").set_value(w);
     return table;
 }
 
@@ -115,12 +116,15 @@ pugi::xml_node cellAtGridColumn(pugi::xml_node row, int column) {
 }
 
 pugi::xml_node create(pugi::xml_node at, int rows, int columns, int width, pugi::xml_node paragraphProps) {
-    pugi::xml_node table = appendTable(at.parent(), at, columns, width);
+    QList<int> widths;
+    for (int c = 0; c < columns; ++c)
+        widths.append(columnWidth(width, columns, c));
+    pugi::xml_node table = appendTable(at.parent(), at, widths);
     for (int r = 0; r < rows; ++r) {
         pugi::xml_node row = table.append_child("w:tr");
         for (int c = 0; c < columns; ++c) {
             pugi::xml_node cell = row.append_child("w:tc");
-            setCellWidth(cell, columnWidth(width, columns, c));
+            setCellWidth(cell, widths[c]);
             pugi::xml_node paragraph = cell.append_child("w:p");
             if (paragraphProps && (paragraphProps.child("w:pStyle") || paragraphProps.child("w:rPr"))) {
                 pugi::xml_node props = paragraph.append_child("w:pPr");

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <pugixml.hpp>
 #include <utility>
 
@@ -6,10 +7,9 @@
 // columns of the table's w:tblGrid.
 namespace word::tablegrid {
 
-// An empty bordered table (properties and grid, no rows) of columns equal columns summing to
-// width (twips, fixed layout), inserted before the node before, or appended to parent when
-// before is null.
-pugi::xml_node appendTable(pugi::xml_node parent, pugi::xml_node before, int columns, int width);
+// An empty bordered table (properties and grid, no rows) with grid columns of the given widths
+// (twips, fixed layout), inserted before the node before, or appended to parent when before is null.
+pugi::xml_node appendTable(pugi::xml_node parent, pugi::xml_node before, const QList<int>& columnWidths);
 // Width of column index when width is shared among columns (the last takes the remainder).
 int columnWidth(int width, int columns, int index);
 void setCellWidth(pugi::xml_node cell, int width);

@@ -15,6 +15,7 @@ namespace {
 struct LineOptions {
     int from = 0, to = 0;  // a range when to > 0
     int minHeight = 0;
+    QList<int> widths;
 };
 
 class Parser {
@@ -60,6 +61,7 @@ private:
     LineOptions parseOptions(const QString& text) {
         static const QRegularExpression range(QStringLiteral("^(\\d+)\\.\\.(\\d+)$"));
         static const QRegularExpression height(QStringLiteral("^h=(\\d+)$"));
+        static const QRegularExpression widths(QStringLiteral("^w=(\\d+(?::\\d+)*)$"));
         LineOptions options;
         for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (const auto m = range.match(token); m.hasMatch()) {
@@ -69,6 +71,11 @@ private:
                     fail(QStringLiteral("范围“%1”的起点大于终点").arg(token));
             } else if (const auto h = height.match(token); h.hasMatch()) {
                 options.minHeight = h.captured(1).toInt();
+            } else if (const auto w = widths.match(token); w.hasMatch()) {
+                for (const QString& part : w.captured(1).split(QLatin1Char(':')))
+                    options.widths.append(part.toInt());
+                if (options.widths.contains(0))
+                    fail(QStringLiteral("宽度比例“%1”不能含 0").arg(token));
             } else {
                 fail(QStringLiteral("无法识别的选项“%1”").arg(token));
             }
@@ -78,11 +85,11 @@ private:
 
     void parseBlock(const QString& line, std::optional<int> number, const LineOptions& options) {
         if (line.startsWith(QLatin1Char('|'))) {
-            parseRow(line, number, options.minHeight);
+            parseRow(line, number, options);
             return;
         }
-        if (options.minHeight > 0)
-            fail(QStringLiteral("行高只能用于表格行"));
+        if (options.minHeight > 0 || !options.widths.isEmpty())
+            fail(QStringLiteral("行高和宽度比例只能用于表格行"));
         closeTable();
         if (line.startsWith(QStringLiteral("@title "))) {
             source_.title = line.mid(7).trimmed();
@@ -108,7 +115,7 @@ private:
         }
     }
 
-    void parseRow(const QString& line, std::optional<int> number, int minHeight) {
+    void parseRow(const QString& line, std::optional<int> number, const LineOptions& options) {
         // Split at unescaped bars; the escapes stay for the inline parser.
         QStringList cells;
         QString cell;
@@ -127,11 +134,16 @@ private:
         if (!cell.trimmed().isEmpty() || cells.isEmpty())
             fail(QStringLiteral("表格行必须以“|”结束"));
         TemplateRow row;
-        row.minHeight = minHeight;
+        row.minHeight = options.minHeight;
+        row.widths = options.widths;
         for (const QString& c : cells)
             row.cells.append(parseInline(c, number));
         if (!table_)
             table_ = TemplateTable{};
+        if (row.widths.isEmpty() && !table_->rows.isEmpty() && table_->rows.last().cells.size() == row.cells.size())
+            row.widths = table_->rows.last().widths;
+        if (!row.widths.isEmpty() && row.widths.size() != row.cells.size())
+            fail(QStringLiteral("宽度比例有 %1 项，而该行有 %2 个单元格").arg(row.widths.size()).arg(row.cells.size()));
         table_->rows.append(row);
     }
 

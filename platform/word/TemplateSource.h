@@ -19,7 +19,9 @@
 // In any text, {name} is a collapsed bookmark, **...** bold, and "\" escapes the next
 // character. A line may start with options in brackets: [1..15] repeats it for the numbers
 // 1 to 15, "#" standing for the number (in text and in bookmark names: {tname#}); h=600 gives
-// a table row a minimum height in twips ([1..8 h=400]).
+// a table row a minimum height in twips ([1..8 h=400]); w=1:3 shares the row's width among its
+// cells in these proportions (cells are equal otherwise). A row without w= takes the widths
+// of the row above when it has as many cells.
 namespace word {
 
 struct TemplateInline {
@@ -39,6 +41,7 @@ struct TemplateParagraph {
 struct TemplateRow {
     QList<TemplateLine> cells;
     int minHeight = 0;  // twips, 0 for automatic
+    QList<int> widths;  // relative cell widths; empty for equal cells
 };
 
 struct TemplateTable {

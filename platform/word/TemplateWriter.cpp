@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <numeric>
+#include <set>
 
 namespace word {
 
@@ -177,25 +178,40 @@ private:
         }
     }
 
+    // Cell edges of a row, in twips from the table's left edge (first 0, last the text width).
+    static QList<int> edges(const TemplateRow& row) {
+        const QList<int> weights = row.widths.isEmpty() ? QList<int>(row.cells.size(), 1) : row.widths;
+        const qint64 total = std::accumulate(weights.begin(), weights.end(), qint64(0));
+        QList<int> edges{0};
+        qint64 sum = 0;
+        for (const int w : weights) {
+            sum += w;
+            edges.append(static_cast<int>(kTextWidth * sum / total));
+        }
+        return edges;
+    }
+
     void table(const TemplateTable& source) {
-        // Rows may differ in their number of cells: the grid has as many equal columns as the
-        // least common multiple of those numbers, each cell spanning its share.
-        int columns = 1;
+        // The grid has a column between every two neighbouring cell edges of any row; each
+        // cell spans the grid columns between its own edges.
+        std::set<int> allEdges;
         for (const TemplateRow& row : source.rows)
-            columns = std::lcm(columns, static_cast<int>(row.cells.size()));
-        pugi::xml_node tbl = tablegrid::appendTable(body_, {}, columns, kTextWidth);
+            for (const int e : edges(row))
+                allEdges.insert(e);
+        const QList<int> gridEdges(allEdges.begin(), allEdges.end());
+        QList<int> columns;
+        for (qsizetype i = 1; i < gridEdges.size(); ++i)
+            columns.append(gridEdges[i] - gridEdges[i - 1]);
+        pugi::xml_node tbl = tablegrid::appendTable(body_, {}, columns);
         for (const TemplateRow& row : source.rows) {
             pugi::xml_node tr = tbl.append_child("w:tr");
             if (row.minHeight > 0)
                 tr.append_child("w:trPr").append_child("w:trHeight").append_attribute("w:val").set_value(row.minHeight);
-            const int span = columns / static_cast<int>(row.cells.size());
+            const QList<int> rowEdges = edges(row);
             for (qsizetype c = 0; c < row.cells.size(); ++c) {
                 pugi::xml_node tc = tr.append_child("w:tc");
-                int width = 0;
-                for (int g = static_cast<int>(c) * span; g < (static_cast<int>(c) + 1) * span; ++g)
-                    width += tablegrid::columnWidth(kTextWidth, columns, g);
-                tablegrid::setCellWidth(tc, width);
-                tablegrid::setCellSpan(tc, span);
+                tablegrid::setCellWidth(tc, rowEdges[c + 1] - rowEdges[c]);
+                tablegrid::setCellSpan(tc, static_cast<int>(gridEdges.indexOf(rowEdges[c + 1]) - gridEdges.indexOf(rowEdges[c])));
                 ensureChild(tc.child("w:tcPr"), "w:vAlign", kCellPropertyOrder).append_attribute("w:val").set_value("center");
                 paragraph(tc, TemplateParagraph{TemplateParagraph::Style::Body, row.cells[c]});
             }

@@ -44,25 +44,6 @@ int gridWidth(pugi::xml_node table) {
     return sum;
 }
 
-// Every row covers the whole grid, and each cell's width is that of the columns it spans.
-void expectConsistentGrid(pugi::xml_node table) {
-    QList<int> columns;
-    for (pugi::xml_node c : table.child("w:tblGrid").children("w:gridCol"))
-        columns.append(c.attribute("w:w").as_int());
-    for (pugi::xml_node row : table.children("w:tr")) {
-        int column = 0;
-        for (pugi::xml_node cell : row.children("w:tc")) {
-            const int span = word::tablegrid::gridSpan(cell);
-            int width = 0;
-            for (int i = column; i < column + span && i < columns.size(); ++i)
-                width += columns[i];
-            EXPECT_EQ(cell.child("w:tcPr").child("w:tcW").attribute("w:w").as_int(), width);
-            column += span;
-        }
-        EXPECT_EQ(column, columns.size());
-    }
-}
-
 class TableTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -24,7 +24,7 @@ const TemplateCase kTemplates[] = {
     {"checkapply", 40}, {"finishreporting", 480}, {"plan", 210},
 };
 
-TEST(TemplateLint, EachTemplateHoldsEveryBookmarkOfItsSourceOnceAndCollapsed) {
+TEST(TemplateLint, EachTemplateHoldsEveryBookmarkOfItsSourceOnceCollapsedInConsistentTables) {
     for (const TemplateCase& t : kTemplates) {
         SCOPED_TRACE(t.name);
         const QString name = QString::fromLatin1(t.name);
@@ -37,6 +37,8 @@ TEST(TemplateLint, EachTemplateHoldsEveryBookmarkOfItsSourceOnceAndCollapsed) {
         rules.nothingElse = true;
         EXPECT_EQ(word::lintTemplate(doc, rules), QStringList());
         EXPECT_EQ(source.bookmarks().size(), t.bookmarks);
+        for (pugi::xpath_node table : doc.body().select_nodes(".//w:tbl"))
+            expectConsistentGrid(table.node());
     }
 }
 

@@ -54,6 +54,8 @@ TEST(TemplateSource, ErrorsNameTheLineAndTheFault) {
         {"[1..x] a", "选项"},
         {"[3..1] a", "起点"},
         {"[h=300] 段落", "行高"},
+        {"[w=1:2] | a |", "宽度比例有 2 项"},
+        {"[w=0:1] | a | b |", "不能含 0"},
         {"**粗", "没有结束"},
         {"多余}", "多余"},
     };
@@ -67,16 +69,26 @@ TEST(TemplateSource, ErrorsNameTheLineAndTheFault) {
     }
 }
 
-TEST(TemplateWriter, RowsOfDifferentWidthShareOneGridAndTablesAreSeparated) {
-    const TemplateSource s =
-        TemplateSource::parse(QStringLiteral("| a | {b} |\n| c | d | e | {f} |\n\n| g |"), QStringLiteral("t.tpl"));
+TEST(TemplateWriter, RowsOfDifferentWidthsShareOneGridAndTablesAreSeparated) {
+    const TemplateSource s = TemplateSource::parse(
+        QStringLiteral("[w=1:3] | a | {b} |\n| c | {c} |\n| d | e | f | {g} |\n\n| h |"), QStringLiteral("t.tpl"));
+    const auto& rows = std::get<word::TemplateTable>(s.blocks[0]).rows;
+    EXPECT_EQ(rows[1].widths, (QList<int>{1, 3}));  // taken from the row above
+    EXPECT_TRUE(rows[2].widths.isEmpty());
     pugi::xml_document xml;
     word::ooxml::parse(xml, word::templateDocumentXml(s), QStringLiteral("document.xml"));
     const pugi::xml_node body = bodyOf(xml);
     const pugi::xml_node table = body.child("w:tbl");
+    // Edges at a quarter, a half and three quarters of the width: four grid columns.
     EXPECT_EQ(table.select_nodes("w:tblGrid/w:gridCol").size(), 4u);
-    EXPECT_STREQ(table.child("w:tr").child("w:tc").child("w:tcPr").child("w:gridSpan").attribute("w:val").value(), "2");
-    EXPECT_FALSE(table.child("w:tr").next_sibling("w:tr").child("w:tc").child("w:tcPr").child("w:gridSpan"));
+    auto spans = [](pugi::xml_node row) {
+        QList<int> list;
+        for (pugi::xml_node c : row.children("w:tc"))
+            list.append(c.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(1));
+        return list;
+    };
+    EXPECT_EQ(spans(table.child("w:tr")), (QList<int>{1, 3}));
+    EXPECT_EQ(spans(table.last_child()), (QList<int>{1, 1, 1, 1}));
     // Two tables never touch, and the body ends with a paragraph before its section.
     EXPECT_STREQ(table.next_sibling().name(), "w:p");
     EXPECT_STREQ(body.last_child().previous_sibling().name(), "w:p");

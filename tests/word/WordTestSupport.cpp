@@ -3,7 +3,10 @@
 #include "platform/ZipArchive.h"
 #include "platform/word/Ooxml.h"
 #include "platform/word/TemplateSource.h"
+#include "platform/word/TableGrid.h"
 #include "platform/word/TemplateWriter.h"
+
+#include <gtest/gtest.h>
 
 namespace wordtest {
 
@@ -36,6 +39,24 @@ QStringList paragraphTexts(pugi::xml_node body) {
 
 QString paragraphOf(word::Document& doc, const QString& bookmark) {
     return word::ooxml::plainText(doc.findBookmarkStart(bookmark).parent());
+}
+
+void expectConsistentGrid(pugi::xml_node table) {
+    QList<int> columns;
+    for (pugi::xml_node c : table.child("w:tblGrid").children("w:gridCol"))
+        columns.append(c.attribute("w:w").as_int());
+    for (pugi::xml_node row : table.children("w:tr")) {
+        int column = 0;
+        for (pugi::xml_node cell : row.children("w:tc")) {
+            const int span = word::tablegrid::gridSpan(cell);
+            int width = 0;
+            for (int i = column; i < column + span && i < columns.size(); ++i)
+                width += columns[i];
+            EXPECT_EQ(cell.child("w:tcPr").child("w:tcW").attribute("w:w").as_int(), width);
+            column += span;
+        }
+        EXPECT_EQ(column, columns.size());
+    }
 }
 
 void typeTeamTables(word::Selection& sel, const QList<QStringList>& members) {

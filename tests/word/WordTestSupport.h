@@ -34,6 +34,10 @@ QStringList paragraphTexts(pugi::xml_node body);
 // Text of the paragraph that holds the bookmark.
 QString paragraphOf(word::Document& doc, const QString& bookmark);
 
+// Every row of the table covers the whole grid, and each cell is as wide as the grid
+// columns it spans (gtest expectations).
+void expectConsistentGrid(pugi::xml_node table);
+
 // The research-team tables as the application export builds them at the selection: per
 // member a table of 8 rows (name, education, then three labels each over their text),
 // a paragraph mark after each table. Member columns: name, education, CV, works, results.
