@@ -151,6 +151,71 @@ TEST_F(InsertFileTest, InsertingTwiceKeepsIdsAndPartsUnique) {
     EXPECT_TRUE(reopened.hasBookmark(QStringLiteral("teamCondition")));
 }
 
+// A companion file with a comment and a footnote (parts a word processor writes, built here).
+QString commentedCompanion(const Workspace& space) {
+    word::Document source(space.buildTemplate(QStringLiteral("正文{c}"), QStringLiteral("commented-source.docx")));
+    word::Package& pkg = source.package();
+    const QString w = QStringLiteral("xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"");
+    pkg.addXmlPart(QStringLiteral("word/comments.xml"),
+                   QStringLiteral("<w:comments %1><w:comment w:id=\"0\" w:author=\"审阅人\"><w:p><w:r><w:t>请补充</w:t></w:r>"
+                                  "</w:p></w:comment></w:comments>").arg(w).toUtf8(),
+                   QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml"));
+    pkg.addRelationship(QStringLiteral("word/document.xml"),
+                        QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments"),
+                        QStringLiteral("comments.xml"));
+    pkg.addXmlPart(QStringLiteral("word/footnotes.xml"),
+                   QStringLiteral("<w:footnotes %1><w:footnote w:type=\"separator\" w:id=\"0\"><w:p><w:r><w:separator/></w:r></w:p>"
+                                  "</w:footnote><w:footnote w:id=\"2\"><w:p><w:r><w:t>脚注内容</w:t></w:r></w:p></w:footnote>"
+                                  "</w:footnotes>").arg(w).toUtf8(),
+                   QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml"));
+    pkg.addRelationship(QStringLiteral("word/document.xml"),
+                        QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes"),
+                        QStringLiteral("footnotes.xml"));
+    pugi::xml_node p = source.findBookmarkStart(QStringLiteral("c")).parent();
+    p.prepend_child("w:commentRangeStart").append_attribute("w:id").set_value(0);
+    p.append_child("w:commentRangeEnd").append_attribute("w:id").set_value(0);
+    p.append_child("w:r").append_child("w:commentReference").append_attribute("w:id").set_value(0);
+    p.append_child("w:r").append_child("w:footnoteReference").append_attribute("w:id").set_value(2);
+    const QString path = space.path(QStringLiteral("commented.docx"));
+    source.saveAs(path);
+    return path;
+}
+
+TEST_F(InsertFileTest, CommentsAndFootnotesAreCopiedWithIdsOfTheirOwn) {
+    const QString companion = commentedCompanion(space_);
+    insert(companion);
+    insert(companion);
+    const QString out = save();
+    auto document = partXml(out, QStringLiteral("word/document.xml"));
+    auto comments = partXml(out, QStringLiteral("word/comments.xml"));
+    auto footnotes = partXml(out, QStringLiteral("word/footnotes.xml"));
+    const auto commentIds = [&](const char* xpath) {
+        QStringList ids;
+        for (pugi::xpath_node n : document->select_nodes(xpath))
+            ids.append(QString::fromUtf8(n.node().attribute("w:id").value()));
+        return ids;
+    };
+    const QStringList references = commentIds("//w:commentReference");
+    ASSERT_EQ(references.size(), 2);
+    EXPECT_NE(references[0], references[1]);
+    EXPECT_EQ(commentIds("//w:commentRangeStart"), references);
+    for (const QString& id : references)
+        EXPECT_TRUE(comments->select_node(("//w:comment[@w:id='" + id.toStdString() + "']").c_str())) << id.toStdString();
+
+    const QStringList notes = commentIds("//w:footnoteReference");
+    ASSERT_EQ(notes.size(), 2);
+    EXPECT_NE(notes[0], notes[1]);
+    for (const QString& id : notes) {
+        const pugi::xpath_node note = footnotes->select_node(("//w:footnote[@w:id='" + id.toStdString() + "']").c_str());
+        ASSERT_TRUE(note);
+        EXPECT_EQ(plainText(note.node()), QStringLiteral("脚注内容"));
+    }
+    EXPECT_EQ(footnotes->select_nodes("//w:footnote[@w:type='separator']").size(), 1u);
+    auto types = partXml(out, QStringLiteral("[Content_Types].xml"));
+    EXPECT_TRUE(types->select_node("//Override[@PartName='/word/comments.xml']"));
+    EXPECT_TRUE(types->select_node("//Override[@PartName='/word/footnotes.xml']"));
+}
+
 TEST_F(InsertFileTest, AMissingFileOrAParagraphWithTextIsRefused) {
     try {
         insert(space_.path(QStringLiteral("不存在.docx")));
