@@ -28,9 +28,10 @@ QComboBox* ComboWheelFilter::listedCombo(QObject* object) {
 }
 
 bool ComboWheelFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Polish) {
+    if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
         // Qt gives a combo box the focus when the wheel turns over it; a listed one must not
-        // take it, or the wheel would stop scrolling the page there.
+        // take it, or the wheel would stop scrolling the page there. Making a combo box
+        // editable after it was polished asks for the wheel focus again: checked on showing.
         if (auto* combo = qobject_cast<QComboBox*>(watched); combo && comboNames().contains(combo->objectName()))
             if (combo->focusPolicy() == Qt::WheelFocus)
                 combo->setFocusPolicy(Qt::StrongFocus);

@@ -5,27 +5,24 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
+#include <QLayout>
 
 namespace {
 
-// An application page with a listed combo box ("CBoxsex"), an unlisted one and an edit on
-// its second panel.
+// The application page's listed combo box "CBoxsex", an unlisted one added beside it and
+// the page's edit "EDIDcard".
 class ComboWheel : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
         start(QStringLiteral("personal"));
         action("A2")->trigger();
-        QWidget* panel = window->shownPage()->panels().at(1);
-        auto* layout = new QVBoxLayout(panel);
-        listed = addCombo(panel, "CBoxsex");
-        unlisted = addCombo(panel, "CBoxSomethingElse");
-        edit = new QLineEdit(panel);
-        layout->addWidget(listed);
-        layout->addWidget(unlisted);
-        layout->addWidget(edit);
-        layout->addStretch();
+        listed = window->findChild<QComboBox*>(QStringLiteral("CBoxsex"));
+        edit = window->findChild<QLineEdit*>(QStringLiteral("EDIDcard"));
+        ASSERT_TRUE(listed && edit);
+        listed->setCurrentIndex(1);
+        unlisted = addCombo(listed->parentWidget(), "CBoxSomethingElse");
+        listed->parentWidget()->layout()->addWidget(unlisted);
         QApplication::processEvents();
         window->clickPageButton(1);
         window->activateWindow();
