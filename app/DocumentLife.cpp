@@ -125,6 +125,11 @@ void DocumentLife::newDocument(DocKind kind) {
     state.curFileName.clear();  // the first save asks for a file and makes new names
     state.wordFileName.clear();
     state.docModified = false;
+    if (kind == DocKind::Apply) {
+        // A new application never carries the file names of the document shown before it.
+        state.attachFileName.clear();
+        state.planStr.clear();
+    }
     clearWorkFiles();
     if (DocumentPage* page = window_.page(kind))
         page->clearPage();

@@ -82,8 +82,8 @@ void ApplyPage::clearPage() {
         fields::clearGrid(spec, *grid(QString::fromUtf8(spec.control)));
     setDefaults();
     followCorperate();
-    state_.attachFileName.clear();
-    state_.planStr.clear();
+    // The companion and plan file names stay: clearing an opened application and saving it
+    // writes the emptied page into the same files. A new document forgets them.
     emit firstPanelRequested();
 }
 

@@ -20,7 +20,7 @@ public:
     QScrollArea* scrollBox() const override { return scrollBox_; }
     QList<QWidget*> panels() const override { return form_.panels(); }
 
-    // Also forgets the companion and plan file names: a new application has none.
+    // Keeps the companion and plan file names (a new document forgets them itself).
     void clearPage() override;
     void loadDocument(const model::Element& root) override;
     void storeDocument(const model::Element& root) override;

@@ -91,6 +91,23 @@ TEST_F(FileCommands, SaveThenOpenGivesTheSamePage) {
     EXPECT_TRUE(command("N31").enabled);
 }
 
+TEST_F(FileCommands, ClearKeepsTheFileNamesAndNewForgetsThem) {
+    newApplication(QStringLiteral("张三"));
+    const QString zip = savedTo("S1", out.filePath(QStringLiteral("doc.zip")));
+    const QString companion = entries(zip).at(1);
+    window->state().planStr = QStringLiteral("plan.doc");
+    action("E1")->trigger();  // the emptied page goes into the same file and companion
+    window->state().docModified = true;
+    savedTo("S1", QString());
+    EXPECT_EQ(entries(zip).at(0), QStringLiteral("申请书-张三.xml"));
+    EXPECT_EQ(entries(zip).at(1), companion);
+    EXPECT_TRUE(ZipArchive::readAll(zip).at(0).data.contains("<planstr>plan.doc</planstr>"));
+
+    action("A2")->trigger();
+    EXPECT_TRUE(window->state().attachFileName.isEmpty());
+    EXPECT_TRUE(window->state().planStr.isEmpty());
+}
+
 TEST_F(FileCommands, SaveAsWritesNewNamesAndKeepsTheOldFile) {
     newApplication(QStringLiteral("张三"));
     const QString first = savedTo("S1", out.filePath(QStringLiteral("first.zip")));

@@ -411,12 +411,12 @@ TEST(ApplyPage, CompanionFileNamesFollowTheDocument) {
     EXPECT_EQ(childNames(sheet).mid(0, 7), (QStringList{"GUIDstr", "planstr", "duty", "acceptID", "kind", "guideID", "title"}));
     EXPECT_EQ(sheet.GUIDstr(), QStringLiteral("a-1.docx"));
 
-    // A new application never carries the names of the document shown before it.
+    // Clearing the page keeps them: the emptied page is saved into the same files.
     p.page->clearPage();
     sheet = freshSheet(out);
     p.page->storeDocument(sheet);
-    EXPECT_EQ(sheet.GUIDstr(), QString());
-    EXPECT_EQ(sheet.planstr(), QString());
+    EXPECT_EQ(sheet.GUIDstr(), QStringLiteral("a-1.docx"));
+    EXPECT_EQ(sheet.planstr(), QStringLiteral("p.doc"));
 }
 
 TEST(ApplyPage, OnlyTheUsersEditsMarkTheDocumentModified) {
