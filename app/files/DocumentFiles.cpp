@@ -8,6 +8,7 @@
 #include "model/apply/ApplySheetList.h"
 #include "model/task/TaskSheetList.h"
 #include "pages/DocumentPage.h"
+#include "pages/fields/MaskedEdit.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -82,6 +83,8 @@ DocumentFiles::DocumentFiles(const Paths& paths, DocumentState& state, XmlDocume
 
 QString DocumentFiles::controlText(const QWidget* page, const QString& objectName) {
     const QWidget* w = page ? page->findChild<QWidget*>(objectName) : nullptr;
+    if (auto* m = qobject_cast<const fields::MaskedEdit*>(w))
+        return m->maskedText();  // with the blanks of untyped positions, as documents hold it
     if (auto* e = qobject_cast<const QLineEdit*>(w))
         return e->text();
     if (auto* c = qobject_cast<const QComboBox*>(w))
