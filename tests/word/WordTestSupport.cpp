@@ -86,7 +86,7 @@ void typeTeamTables(word::Selection& sel, const QList<QStringList>& members) {
 }
 
 QString templateDir() { return QStringLiteral(SORVANE_BIN_DIR "/Template"); }
-QString templateSourceDir() { return QStringLiteral(TEST_DATA_DIR "/../../output/templates"); }
+QString templateSourceDir() { return QStringLiteral(SOURCE_DIR "/output/templates"); }
 QString sharedData(const QString& name) { return QStringLiteral(SHARED_TESTDATA_DIR "/") + name; }
 
 }  // namespace wordtest
