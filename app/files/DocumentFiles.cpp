@@ -412,8 +412,9 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
         opened.result = OpenResult::Unchanged;
         return opened;
     }
-    opened.result = placeCompanions(opened.kind, QFileInfo(state_.workXmlFile).absolutePath()) ? OpenResult::Opened
-                                                                                               : OpenResult::OpenedBroken;
+    // A list's items bring their companion files into view one at a time, when shown.
+    const bool complete = opened.isList || placeCompanions(opened.kind, QFileInfo(state_.workXmlFile).absolutePath());
+    opened.result = complete ? OpenResult::Opened : OpenResult::OpenedBroken;
     state_.docModified = false;
     return opened;
 }

@@ -2,7 +2,7 @@
 #include "app/files/DocumentFiles.h"
 #include "app/files/WorkFolders.h"
 #include "model/ValueRules.h"
-#include "model/apply/ApplySheet.h"
+#include "model/apply/ApplySheetList.h"
 #include "pages/DocumentPage.h"
 #include "platform/Clock.h"
 #include "platform/TextCodec.h"
@@ -78,7 +78,8 @@ protected:
     ScriptedDialogs& dialogs = ScriptedDialogs::install();
 
     DocumentPage* page(DocKind kind) override { return kind == DocKind::Apply ? &applyPage : nullptr; }
-    QString selectedProjectTitle() const override { return {}; }
+    QString selectedProjectTitle() const override { return selected; }
+    QString selected;
 
     void SetUp() override {
         GuidSource::setGeneratorForTests([n = 0]() mutable {
@@ -250,6 +251,38 @@ TEST_F(FilesFixture, CompanionNameMustBeBare) {
     EXPECT_EQ(opened.result, DocumentFiles::OpenResult::OpenedBroken);
     EXPECT_TRUE(dialogs.messageTexts().last().startsWith(QStringLiteral("包含第四五六项内容的word文档'../../x.docx'没有找到！")));
     EXPECT_FALSE(QFile::exists(WorkFolders::workingCopy(paths, WorkFolders::Companion::ApplyAttachment)));
+}
+
+TEST_F(FilesFixture, UnitListStoresTheShownItemAndPacksExactlyItsCompanions) {
+    state.userType = QStringLiteral("Unit");
+    ZipArchive::write(zip("list.zip"),
+                      {{QStringLiteral("temp.xml"),
+                        gbkXml("<applySheetList><applySheet><kind>青年项目</kind><title>甲</title><GUIDstr>a.docx</GUIDstr>"
+                               "</applySheet><applySheet><kind>其它</kind><title>乙</title><GUIDstr>../b.docx</GUIDstr>"
+                               "</applySheet></applySheetList>")},
+                       {QStringLiteral("a.docx"), "a"},
+                       {QStringLiteral("stray.doc"), "not named by any item"}});
+    const auto opened = files.openDocumentFile(zip("list.zip"));
+    EXPECT_EQ(opened.result, DocumentFiles::OpenResult::Opened);
+    EXPECT_TRUE(opened.isList);
+    EXPECT_EQ(opened.listTitles, (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
+    EXPECT_EQ(applyPage.title->text(), QStringLiteral("甲"));  // the first item is shown
+
+    applyPage.applicant->setText(QStringLiteral("改过"));
+    selected = QStringLiteral("申请书");  // the root node: the item is found by the page's title
+    ASSERT_TRUE(files.saveDocumentFile());
+    EXPECT_EQ(entryNames(zip("list.zip")), (QStringList{QStringLiteral("temp.xml"), QStringLiteral("a.docx")}));
+    XmlDocument back;
+    back.loadFromBytes(ZipArchive::readAll(zip("list.zip")).at(0).data);
+    const auto list = apply::ApplySheetList(back.root());
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.item(0).applyer(), QStringLiteral("改过"));
+    EXPECT_EQ(list.item(1).title(), QStringLiteral("乙"));
+
+    // A personal document is refused in the unit mode, a list in the personal mode.
+    state.userType = QStringLiteral("Personal");
+    EXPECT_EQ(files.openDocumentFile(zip("list.zip")).result, DocumentFiles::OpenResult::Unchanged);
+    EXPECT_EQ(dialogs.messageTexts().last(), QStringLiteral("打开文档失败。"));
 }
 
 TEST_F(FilesFixture, NoUserModeWritesNothing) {

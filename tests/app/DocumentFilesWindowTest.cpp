@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -154,6 +155,28 @@ TEST_F(FileCommands, RefusedOpenLeavesTheShownDocument) {
         EXPECT_TRUE(command("S1").enabled);
     }
     EXPECT_FALSE(QFile::exists(QDir(work.path()).absoluteFilePath(QStringLiteral("../evil.xml"))));
+}
+
+TEST_F(FileCommands, UnitModeOpensAListIntoTheProjectTree) {
+    start(QStringLiteral("unit"));
+    const QString zip = out.filePath(QStringLiteral("list.zip"));
+    ZipArchive::write(zip, {{QStringLiteral("temp.xml"),
+                             "<?xml version=\"1.0\" encoding=\"GB2312\"?>" +
+                                 TextCodec::toGbk(QStringLiteral("<applySheetList><applySheet><kind>青年项目</kind><title>甲</title>"
+                                                                 "<applyer>张三</applyer></applySheet><applySheet><title>乙</title>"
+                                                                 "</applySheet></applySheetList>"))}});
+    dialogs->fileAnswers << zip;
+    action("O1")->trigger();
+    QTreeWidget* tree = window->projectTree();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    EXPECT_EQ(root->text(0), QStringLiteral("申请书"));
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->child(1)->text(0), QStringLiteral("乙"));
+    EXPECT_EQ(window->selectedProjectTitle(), QStringLiteral("申请书"));
+    EXPECT_EQ(applicantShown(), QStringLiteral("张三"));
+    EXPECT_EQ(window->caption(), zip);
+    EXPECT_TRUE(command("S1").enabled);
 }
 
 TEST_F(FileCommands, UploadFileIsTheSavedDocumentFile) {
