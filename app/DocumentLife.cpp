@@ -202,7 +202,7 @@ void DocumentLife::openUploadFile() { openCommand(); }
 void DocumentLife::openCommand() {
     if (refuseWithoutUserMode() || !querySaveChanges())
         return;
-    const QString zip = Dialogs::get().openFileName(QStringLiteral("打开"), QStringLiteral("Zip files (*.[zZ][iI][pP])"));
+    const QString zip = Dialogs::get().openFileName(QStringLiteral("打开"), FileNames::zipFilter());
     if (zip.isEmpty())
         return;
     DocumentFiles::Opened opened;
@@ -249,11 +249,10 @@ void DocumentLife::makeUploadFile() {
         Dialogs::get().message(QStringLiteral("该文档尚未保存，请先保存！"), QStringLiteral("提示"), Dialogs::IconWarning);
         return;
     }
-    DocumentPage* page = window_.page(state.curDocType);
-    if (!state.isPersonal() || !page || !page->checkDataValidity() || !page->checkGrids())
+    if (!state.isPersonal())
         return;
-    // The document file is the upload file: it is written again, with its companion files,
-    // so the file handed in always holds the document's XML.
+    // The document file is the upload file: it is written again (after the checks the save
+    // runs), with its companion files, so the file handed in always holds the document's XML.
     if (saveDocumentFile())
         Dialogs::get().message(QStringLiteral("已经保存在") + state.curFileName + QStringLiteral("中"), QStringLiteral("保存"),
                                Dialogs::Ok);

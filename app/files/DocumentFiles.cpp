@@ -76,6 +76,15 @@ QStringList titlesOf(const List& list) {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
+// The companion files of a document kind with the state variables that name them.
+QList<QPair<Companion, QString*>> companionsOf(DocKind kind, DocumentState& state) {
+    if (kind == DocKind::Apply)
+        return {{Companion::ApplyAttachment, &state.attachFileName}};
+    if (kind == DocKind::FinishReporting)
+        return {{Companion::TechReport, &state.techReportFile}, {Companion::WorkReport, &state.workReportFile}};
+    return {};
+}
+
 }  // namespace
 
 DocumentFiles::DocumentFiles(const Paths& paths, DocumentState& state, XmlDocument& xmlDoc, DocumentHost& host)
@@ -113,7 +122,7 @@ QString DocumentFiles::baseName(DocKind kind) const {
 }
 
 QString DocumentFiles::askZipFileName(const QString& proposed) const {
-    QString chosen = Dialogs::get().saveFileName(kSave, proposed, QStringLiteral("Zip files (*.[zZ][iI][pP])"));
+    QString chosen = Dialogs::get().saveFileName(kSave, proposed, FileNames::zipFilter());
     if (chosen.trimmed().isEmpty())
         return {};
     if (!chosen.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
@@ -171,7 +180,7 @@ bool DocumentFiles::savePersonal(bool asNew) {
             target = askZipFileName(base);
             if (target.isEmpty())
                 return fail();
-            state_.workXmlFile = QDir(paths_.tempFilesDir()).filePath(base + QStringLiteral(".xml"));
+            state_.workXmlFile = workFile(base + QStringLiteral(".xml"));
             if (kind == DocKind::Apply)
                 state_.attachFileName = FileNames::companionName(base, state_.attachFileName);
             if (kind == DocKind::FinishReporting) {
@@ -182,16 +191,11 @@ bool DocumentFiles::savePersonal(bool asNew) {
         }
 
         // The working copies of the companion files go beside the XML file under their names.
-        QList<QPair<Companion, QString>> companions;
-        if (kind == DocKind::Apply)
-            companions = {{Companion::ApplyAttachment, state_.attachFileName}};
-        if (kind == DocKind::FinishReporting)
-            companions = {{Companion::TechReport, state_.techReportFile}, {Companion::WorkReport, state_.workReportFile}};
         QDir().mkpath(paths_.tempFilesDir());
         QStringList files{state_.workXmlFile};
-        for (const auto& [slot, name] : companions) {
-            const QString placed = QDir(paths_.tempFilesDir()).filePath(name);
-            if (!FileNames::isBareFileName(name) || !WorkFolders::copyOver(WorkFolders::workingCopy(paths_, slot, name), placed))
+        for (const auto& [slot, name] : companionsOf(kind, state_)) {
+            const QString placed = workFile(*name);
+            if (!FileNames::isBareFileName(*name) || !WorkFolders::copyOver(WorkFolders::workingCopy(paths_, slot, *name), placed))
                 return fail();
             files << placed;
         }
@@ -205,6 +209,14 @@ bool DocumentFiles::savePersonal(bool asNew) {
         Dialogs::inform(e.message(), kSave);
         return fail();
     }
+}
+
+QString DocumentFiles::workFile(const QString& name) const { return QDir(paths_.tempFilesDir()).filePath(name); }
+
+void DocumentFiles::addWorkFile(const QString& name, QStringList* files) const {
+    const QString path = workFile(name);
+    if (FileNames::isBareFileName(name) && QFileInfo(path).isFile() && !files->contains(path))
+        *files << path;
 }
 
 bool DocumentFiles::storeShownListItem() {
@@ -252,22 +264,16 @@ bool DocumentFiles::saveUnit(bool asNew) {
             // Exactly the companion files the list's applications name.
             if (kind == DocKind::Apply) {
                 const auto list = apply::getApplySheetList(xmlDoc_);
-                for (int i = 0, n = list.count(); i < n; ++i) {
-                    const QString name = list.item(i).GUIDstr();
-                    const QString path = QDir(paths_.tempFilesDir()).filePath(name);
-                    if (FileNames::isBareFileName(name) && QFileInfo(path).isFile() && !files.contains(path))
-                        files << path;
-                }
+                for (int i = 0, n = list.count(); i < n; ++i)
+                    addWorkFile(list.item(i).GUIDstr(), &files);
             }
         } else {
             // A personal document viewed by an institution is written back as it was read.
             const QString xml = state_.workXmlFile.isEmpty() ? state_.workXmlPath : state_.workXmlFile;
             xmlDoc_.save(xml);
             files << xml;
-            if (kind == DocKind::FinishReporting)
-                for (const QString& name : {state_.techReportFile, state_.workReportFile})
-                    if (FileNames::isBareFileName(name) && QFileInfo(QDir(paths_.tempFilesDir()).filePath(name)).isFile())
-                        files << QDir(paths_.tempFilesDir()).filePath(name);
+            for (const auto& companion : companionsOf(kind, state_))
+                addWorkFile(*companion.second, &files);
         }
         ZipArchive::pack(target, files);
         state_.curFileName = target;

@@ -65,6 +65,9 @@ private:
     bool youthProgramme(const Opened& what, XmlDocument& doc) const;
     bool loadIntoPage(const Opened& what, XmlDocument& doc, QStringList* titles);
     bool placeCompanions(DocKind kind, const QString& folder);
+    // A file of the work folder, and adding it to a pack list when it is a bare name that exists.
+    QString workFile(const QString& name) const;
+    void addWorkFile(const QString& name, QStringList* files) const;
 
     const Paths& paths_;
     DocumentState& state_;

@@ -22,6 +22,8 @@ QString companionName(const QString& base, const QString& like) {
     return base + QLatin1Char('-') + GuidSource::next() + (legacy ? QStringLiteral(".doc") : QStringLiteral(".docx"));
 }
 
+QString zipFilter() { return QStringLiteral("Zip files (*.[zZ][iI][pP])"); }
+
 bool isZipDocumentName(const QString& name) { return name.contains(QLatin1String(".zip"), Qt::CaseInsensitive); }
 
 }  // namespace FileNames

@@ -16,6 +16,9 @@ bool isBareFileName(const QString& name);
 // companion is an older ".doc" keeps that extension (pass the current name as like).
 QString companionName(const QString& base, const QString& like = {});
 
+// The file dialogs' filter of document files: "*.zip" in any mix of upper and lower case.
+QString zipFilter();
+
 // True when name contains ".zip" in any mix of upper and lower case.
 bool isZipDocumentName(const QString& name);
 
