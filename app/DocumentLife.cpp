@@ -134,17 +134,13 @@ void DocumentLife::newDocument(DocKind kind) {
     if (DocumentPage* page = window_.page(kind))
         page->clearPage();
     // A missing blank is not reported here: the first save finds the working copy missing.
-    using WorkFolders::Companion;
-    if (kind == DocKind::Apply) {
-        WorkFolders::copyBlankToWorkingCopy(window_.paths(), Companion::ApplyAttachment);
+    for (WorkFolders::Companion slot : WorkFolders::companionsOf(kind))
+        WorkFolders::copyBlankToWorkingCopy(window_.paths(), slot);
+    if (kind == DocKind::Apply)
         if (DocumentPage* page = window_.page(kind))
             for (const char* name : kEnterpriseControls)
                 if (auto* control = page->findChild<QWidget*>(QString::fromLatin1(name)))
                     control->setEnabled(true);
-    } else if (kind == DocKind::FinishReporting) {
-        WorkFolders::copyBlankToWorkingCopy(window_.paths(), Companion::TechReport);
-        WorkFolders::copyBlankToWorkingCopy(window_.paths(), Companion::WorkReport);
-    }
 }
 
 void DocumentLife::close() {

@@ -78,11 +78,14 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 
 // The companion files of a document kind with the state variables that name them.
 QList<QPair<Companion, QString*>> companionsOf(DocKind kind, DocumentState& state) {
-    if (kind == DocKind::Apply)
-        return {{Companion::ApplyAttachment, &state.attachFileName}};
-    if (kind == DocKind::FinishReporting)
-        return {{Companion::TechReport, &state.techReportFile}, {Companion::WorkReport, &state.workReportFile}};
-    return {};
+    QList<QPair<Companion, QString*>> named;
+    for (Companion slot : WorkFolders::companionsOf(kind)) {
+        QString* name = slot == Companion::ApplyAttachment ? &state.attachFileName
+                        : slot == Companion::TechReport    ? &state.techReportFile
+                                                           : &state.workReportFile;
+        named.append({slot, name});
+    }
+    return named;
 }
 
 }  // namespace

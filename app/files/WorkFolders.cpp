@@ -6,6 +6,14 @@
 
 namespace WorkFolders {
 
+QList<Companion> companionsOf(DocKind kind) {
+    if (kind == DocKind::Apply)
+        return {Companion::ApplyAttachment};
+    if (kind == DocKind::FinishReporting)
+        return {Companion::TechReport, Companion::WorkReport};
+    return {};
+}
+
 QString prepareEmptyDir(const QString& dir) {
     QDir folder(dir);
     if (!folder.exists())

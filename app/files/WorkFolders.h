@@ -2,6 +2,7 @@
 #include "model/DocumentState.h"
 #include "platform/Paths.h"
 
+#include <QList>
 #include <QString>
 
 // The folders beside the program where the open document is unpacked and packed
@@ -11,6 +12,10 @@ namespace WorkFolders {
 // Companion slots of a document: the application's items four to six, and the
 // completion report's technical and work reports.
 enum class Companion { ApplyAttachment, TechReport, WorkReport };
+
+// The companion files of a document kind: the application has one, the completion report
+// two, the other kinds none.
+QList<Companion> companionsOf(DocKind kind);
 
 // Makes dir an existing folder emptied of its plain files (and links, which are removed,
 // never followed); subfolders and their contents stay. Returns dir, or "" when it cannot
