@@ -44,21 +44,24 @@ QLabel* captionLabel(const FieldRow& row) {
     return label;
 }
 
+// What stands right after a control: its unit or its hint.
+const char* after(const FieldRow& row) { return row.unitText ? row.unitText : row.hint; }
+
 // A caption line over a memo or grid, with its hint after it.
 QLabel* captionLine(const FieldRow& row) {
-    auto* label = new QLabel(str(row.caption) + str(row.hint));
+    auto* label = new QLabel(str(row.caption) + str(after(row)));
     label->setWordWrap(true);
     return label;
 }
 
 QWidget* withHint(QWidget* control, const FieldRow& row) {
-    if (!row.hint)
+    if (!after(row))
         return control;
     auto* holder = new QWidget;
     auto* box = new QHBoxLayout(holder);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(control, 1);
-    box->addWidget(new QLabel(str(row.hint)));
+    box->addWidget(new QLabel(str(after(row))));
     return holder;
 }
 
@@ -186,6 +189,8 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
     default: return nullptr;
     }
     w->setObjectName(str(row.control));
+    if (row.tip)
+        w->setToolTip(str(row.tip));
     if (row.has(Disabled))
         w->setEnabled(false);
     if (row.has(Hidden))
@@ -243,7 +248,7 @@ void FieldForm::build(QWidget* container, const GridMaker& makeGrid, std::functi
             break;
         }
         default:
-            if (*row.caption || row.hint)
+            if (*row.caption || after(row))
                 layout->wholeLine(captionLine(row));
             layout->wholeLine(makeControl(row, makeGrid, onUserEdit));
             break;

@@ -54,6 +54,8 @@ struct FieldRow {
     const char* mask = nullptr;               // Masked: "2999-99" ("9" optional digit)
     std::span<const char* const> items = {};  // Combo, ChoiceList
     const char* hint = nullptr;               // text shown after the control
+    const char* tip = nullptr;                // the control's tooltip
+    const char* unitText = nullptr;           // a label right after the control ("年", "%")
 
     constexpr FieldRow with(unsigned f) const {
         FieldRow r = *this;
@@ -70,8 +72,24 @@ struct FieldRow {
         r.hint = text;
         return r;
     }
+    constexpr FieldRow tipped(const char* text) const {
+        FieldRow r = *this;
+        r.tip = text;
+        return r;
+    }
+    constexpr FieldRow unit(const char* text) const {
+        FieldRow r = *this;
+        r.unitText = text;
+        return r;
+    }
     constexpr bool has(unsigned f) const { return (flags & f) != 0; }
     constexpr bool holdsElement() const { return element != nullptr && encoding != Encoding::None; }
+};
+
+// A text for a control, as a page's defaults give it.
+struct ControlText {
+    const char* control;
+    const char* text;
 };
 
 // One builder per kind, so that a table reads one control per line.
