@@ -224,7 +224,7 @@ void DocumentLife::showOpened(const DocumentFiles::Opened& opened) {
             window_.showPageButtons(5);
     } else {
         window_.showNotebook(true);
-        if (opened.kind == DocKind::Apply)
+        if (opened.kind == DocKind::Apply || opened.kind == DocKind::Task)
             window_.showSideBar(true);
     }
     window_.setCaption(state.curFileName);

@@ -135,6 +135,7 @@ void MainWindow::buildWorkArea() {
         DocumentPage* p = createDocumentPage(kind, state_, notebook_);
         connect(p, &DocumentPage::modified, this, [this] { state_.docModified = true; });
         connect(p, &DocumentPage::firstPanelRequested, this, [this] { clickPageButton(0); });
+        connect(p, &DocumentPage::pageButtonsRequested, this, &MainWindow::showPageButtons);
         navigator_->watchWheel(p->scrollBox());
         notebook_->addWidget(p);
         pages_.insert(kind, p);

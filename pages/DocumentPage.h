@@ -46,6 +46,8 @@ signals:
     void modified();
     // The page wants its first panel shown (the click of the first page button).
     void firstPanelRequested();
+    // The page wants the side bar to show its page buttons FB0 .. FB(count-1) only.
+    void pageButtonsRequested(int count);
 
 protected:
     DocumentState& state_;
