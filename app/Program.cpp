@@ -54,4 +54,9 @@ int run(SingleInstance& instance, const Paths& paths) {
     return code;
 }
 
+int run(const Paths& paths) {
+    SingleInstance instance;
+    return run(instance, paths);
+}
+
 }  // namespace Program

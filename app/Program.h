@@ -20,5 +20,6 @@ std::unique_ptr<MainWindow> startMainWindow(const Paths& paths);
 // The whole program: ends at once and silently when another instance runs, or when the
 // start form is cancelled; otherwise runs until the main window closes. The exit code.
 int run(SingleInstance& instance, const Paths& paths);
+int run(const Paths& paths);
 
 }  // namespace Program

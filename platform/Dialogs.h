@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <memory>
 
 // Every message box and file dialog of the program goes through this service, so that
@@ -34,6 +35,9 @@ public:
     static void inform(const QString& text, const QString& caption = QStringLiteral("提示"), int flags = Ok) {
         get().message(text, caption, flags);
     }
+    static void setDocumentSource(std::function<QString()>) {}
+    static QString startFolder() { return {}; }
+    static void rememberFolderOf(const QString&) {}
     static bool askYesNo(const QString& text, const QString& caption = QStringLiteral("提示")) {
         return get().message(text, caption, YesNo | IconQuestion) == IdYes;
     }

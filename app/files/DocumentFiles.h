@@ -7,8 +7,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
-class DocumentPage;
+#include "pages/DocumentPage.h"
 class QWidget;
 
 // What saving and opening need of the main window.
@@ -18,6 +19,7 @@ public:
     virtual DocumentPage* page(DocKind kind) = 0;
     // Caption of the selected node of the project tree, "" when none is selected.
     virtual QString selectedProjectTitle() const = 0;
+    virtual std::unique_ptr<DocumentPage> scratchPage(DocKind, DocumentState&) { return nullptr; }
 };
 
 // Saving and opening document files (zip archives holding the document's XML and its
@@ -40,6 +42,7 @@ public:
         Unchanged,     // nothing opened: the document shown, its folder and file stay as they were
         Opened,        // opened and loaded with its companion files
         OpenedBroken,  // opened and shown, but a companion file was missing (saving stays off)
+        Refused,
     };
     struct Opened {
         OpenResult result = OpenResult::Unchanged;

@@ -16,6 +16,7 @@ public:
         QString caption;  // message caption, or the proposed name
         int flags = 0;
         QString filter;
+        QString folder;  // the folder a file dialog starts in
     };
 
     int message(const QString& text, const QString& caption, int flags) override;
