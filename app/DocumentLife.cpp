@@ -5,6 +5,8 @@
 #include "app/files/FileNames.h"
 #include "app/files/WorkFolders.h"
 #include "pages/DocumentPage.h"
+#include "pages/PageFactory.h"
+#include "pages/PageLayout.h"
 #include "platform/Dialogs.h"
 
 #include <QAction>
@@ -12,22 +14,28 @@
 
 namespace {
 
-// How a new document of each kind is shown: record dialogs' grids (-1 unchanged), the
-// side bar and how many page buttons it shows (0 leaves them as they are).
+// How a new document of each kind is shown: record dialogs' grids (-1 unchanged) and
+// whether the side bar shows; it shows the page buttons of the kind's panels.
 struct NewDocumentRow {
     DocKind kind;
     int midCheckMode;
     bool sideBar;
-    int pageButtons;
 };
 
 const NewDocumentRow kNewDocuments[] = {
-    {DocKind::Apply, -1, true, 11},
-    {DocKind::Task, -1, true, 5},
-    {DocKind::MidCheck, 1, true, 4},
-    {DocKind::CheckApply, -1, false, 0},
-    {DocKind::FinishReporting, 0, true, 0},
+    {DocKind::Apply, -1, true},
+    {DocKind::Task, -1, true},
+    {DocKind::MidCheck, 1, true},
+    {DocKind::CheckApply, -1, false},
+    {DocKind::FinishReporting, 0, true},
 };
+
+const NewDocumentRow* newDocumentRow(DocKind kind) {
+    for (const NewDocumentRow& r : kNewDocuments)
+        if (r.kind == kind)
+            return &r;
+    return nullptr;
+}
 
 // The enterprise part of the application page, which the page's own handlers switch off
 // with the project kind; a new application starts with it on.
@@ -54,6 +62,10 @@ DocumentLife::DocumentLife(MainWindow& window)
 DocumentPage* DocumentLife::page(DocKind kind) { return window_.page(kind); }
 
 QString DocumentLife::selectedProjectTitle() const { return window_.selectedProjectTitle(); }
+
+std::unique_ptr<DocumentPage> DocumentLife::scratchPage(DocKind kind, DocumentState& state) {
+    return std::unique_ptr<DocumentPage>(createDocumentPage(kind, state, nullptr));
+}
 
 bool DocumentLife::refuseWithoutUserMode() const {
     // Without a user type nothing could save the document: no document is started.
@@ -97,11 +109,18 @@ void DocumentLife::newTaskContractCommand() {
     showNewDocument(DocKind::Task);
 }
 
+void DocumentLife::showSideBarOf(DocKind kind, bool show) {
+    // The buttons are the kind's own, whatever kind was shown before.
+    const NewDocumentRow* row = newDocumentRow(kind);
+    const PageLayout* layout = pageLayout(kind);
+    const bool shown = show && row && row->sideBar && layout;
+    window_.showSideBar(shown);
+    if (shown)
+        window_.showPageButtons(layout->panelCount);
+}
+
 void DocumentLife::showNewDocument(DocKind kind) {
-    const NewDocumentRow* row = nullptr;
-    for (const NewDocumentRow& r : kNewDocuments)
-        if (r.kind == kind)
-            row = &r;
+    const NewDocumentRow* row = newDocumentRow(kind);
     DocumentPage* page = window_.page(kind);
     if (!row || !page)
         return;
@@ -112,9 +131,7 @@ void DocumentLife::showNewDocument(DocKind kind) {
     window_.showWorkArea(true);
     window_.showNotebook(true);
     window_.selectPage(kind);
-    window_.showSideBar(row->sideBar);
-    if (row->pageButtons > 0)
-        window_.showPageButtons(row->pageButtons);
+    showSideBarOf(kind, true);
     newDocument(kind);
     window_.setCaption(MainWindow::unsavedCaption(page->caption()));
     window_.enableDocCommands();
@@ -212,20 +229,21 @@ void DocumentLife::openCommand() {
 
 void DocumentLife::showOpened(const DocumentFiles::Opened& opened) {
     DocumentState& state = window_.state();
-    window_.showWorkArea(true);
+    const bool refused = opened.result == DocumentFiles::OpenResult::Refused;
     window_.selectPage(opened.kind);
     if (opened.isList) {
-        // The project tree indexes the list; the page shows its first item, if any.
-        window_.institutionList().showList(opened.kind, opened.listTitles);
-        const bool items = !opened.listTitles.isEmpty();
+        // The project tree indexes the list; the page shows its first item, if any. A list of
+        // another programme shows nothing.
+        window_.showWorkArea(!refused);
+        if (!refused)
+            window_.institutionList().showList(opened.kind, opened.listTitles);
+        const bool items = !refused && !opened.listTitles.isEmpty();
         window_.showNotebook(items);
-        window_.showSideBar(items);
-        if (opened.kind == DocKind::Task)
-            window_.showPageButtons(5);
+        showSideBarOf(opened.kind, items);
     } else {
+        window_.showWorkArea(true);
         window_.showNotebook(true);
-        if (opened.kind == DocKind::Apply)
-            window_.showSideBar(true);
+        showSideBarOf(opened.kind, true);
     }
     window_.setCaption(state.curFileName);
     if (opened.result == DocumentFiles::OpenResult::Opened) {
@@ -233,7 +251,7 @@ void DocumentLife::showOpened(const DocumentFiles::Opened& opened) {
         window_.enableListNavigation(1);
         state.docModified = false;
     } else {
-        // A companion file was missing: the document is shown but cannot be saved or exported.
+        // Shown (a companion file was missing) or refused: neither saved nor exported.
         window_.disableDocCommands();
         window_.disableListNavigation(1);
     }

@@ -89,24 +89,24 @@ TEST_F(AppFixture, NoUserModeStartsNoDocument) {
 
 TEST_F(AppFixture, SaveQuestionBeforeReplacingModifiedDocument) {
     start(QStringLiteral("personal"));
-    action("A2")->trigger();
-    action("P2")->trigger();  // unmodified: no question
+    action("P2")->trigger();
+    action("A2")->trigger();  // unmodified: no question
     EXPECT_TRUE(dialogs->shown.isEmpty());
 
     window->state().docModified = true;
     dialogs->answers = {Dialogs::IdYes};  // save it, and the save fails (no file chosen)
-    action("A2")->trigger();
+    action("P2")->trigger();
     EXPECT_EQ(dialogs->messageTexts(), (QStringList{QStringLiteral("当前文档是否保存？"), QStringLiteral("保存失败！")}));
     EXPECT_EQ(dialogs->shown[1].kind, QStringLiteral("save"));
     EXPECT_EQ(dialogs->shown.last().caption, QStringLiteral("保存"));
-    EXPECT_EQ(window->state().curDocType, DocKind::MidCheck);  // the old document stays
+    EXPECT_EQ(window->state().curDocType, DocKind::Apply);  // the old document stays
     EXPECT_TRUE(window->state().docModified);
 
     dialogs->shown.clear();
     dialogs->answers = {Dialogs::IdNo};  // give the changes up
-    action("A2")->trigger();
+    action("P2")->trigger();
     EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("当前文档是否保存？")});
-    EXPECT_EQ(window->state().curDocType, DocKind::Apply);
+    EXPECT_EQ(window->state().curDocType, DocKind::MidCheck);
     EXPECT_FALSE(window->state().docModified);
 }
 

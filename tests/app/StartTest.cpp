@@ -2,7 +2,6 @@
 #include "app/Program.h"
 #include "app/StartForm.h"
 #include "app/UserType.h"
-#include "platform/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>
