@@ -1,5 +1,6 @@
 #include "app/DocumentLife.h"
 
+#include "app/CommandTable.h"
 #include "app/InstitutionList.h"
 #include "app/MainWindow.h"
 #include "app/files/FileNames.h"
@@ -96,10 +97,10 @@ void DocumentLife::newDocumentCommand(DocKind kind) {
 void DocumentLife::newTaskContractCommand() {
     if (refuseWithoutUserMode() || !querySaveChanges())
         return;
-    const int answer = Dialogs::get().message(
-        QStringLiteral("如果您有申请书的压缩包文件，请打开申请书的压缩包，系统会自动给您转化成任务书！请问是否打开申请书的压缩包？"),
-        QStringLiteral("提示"), Dialogs::YesNo | Dialogs::IconQuestion);
-    if (answer == Dialogs::IdYes) {
+    // The offer to convert an application stands only once the conversion is built.
+    const bool offer = commands::isBuilt("N31");
+    if (offer && Dialogs::askYesNo(QStringLiteral(
+                     "如果您有申请书的压缩包文件，请打开申请书的压缩包，系统会自动给您转化成任务书！请问是否打开申请书的压缩包？"))) {
         // Open the application, then convert it, as the user would by the menu: the
         // conversion runs only when its menu item is on after the open.
         window_.commandSet().action(QStringLiteral("U1"))->trigger();

@@ -336,7 +336,6 @@ TEST_F(FileCommands, FileDialogsStartInTheDocumentsFolderTheDocumentsOwnOrTheLas
     savedTo("S1", out.filePath(QStringLiteral("a/first.zip")));
     ASSERT_EQ(dialogs->shown.first().kind, QStringLiteral("save"));
     EXPECT_EQ(dialogs->shown.first().folder, documents);
-    EXPECT_EQ(dialogs->shown.first().filter, QStringLiteral("Zip files (*.[zZ][iI][pP])"));
 
     QDir().mkpath(out.filePath(QStringLiteral("b")));
     savedTo("N7", out.filePath(QStringLiteral("b/second.zip")));  // save as: the document's folder

@@ -141,6 +141,13 @@ TEST_F(AppFixture, NewTaskContractYesOpensThenConvertsOnlyAnApplication) {
     QSignalSpy conversions(action("N31"), &QAction::triggered);
     dialogs->answers = {Dialogs::IdYes};
     action("T1")->trigger();
+    if (!builtYet("N31")) {
+        // Until the conversion is built it is not offered: a new, empty task contract.
+        EXPECT_TRUE(dialogs->shown.isEmpty());
+        EXPECT_EQ(opens.count(), 0);
+        EXPECT_EQ(window->state().curDocType, DocKind::Task);
+        return;
+    }
     EXPECT_EQ(opens.count(), 1);
     const int converted = builtYet("N31") ? 1 : 0;
     EXPECT_EQ(conversions.count(), converted);  // an application is shown: its conversion is on
