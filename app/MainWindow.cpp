@@ -87,9 +87,11 @@ MainWindow::MainWindow(const Paths& paths, QWidget* parent) : QMainWindow(parent
 
     buildWorkArea();
     showWorkArea(false);
+    // File dialogs start in the folder of the document shown.
+    Dialogs::setDocumentSource([this] { return state_.curFileName; });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { Dialogs::setDocumentSource({}); }
 
 void MainWindow::buildWorkArea() {
     auto* central = new QWidget(this);
@@ -135,7 +137,6 @@ void MainWindow::buildWorkArea() {
         DocumentPage* p = createDocumentPage(kind, state_, notebook_);
         connect(p, &DocumentPage::modified, this, [this] { state_.docModified = true; });
         connect(p, &DocumentPage::firstPanelRequested, this, [this] { clickPageButton(0); });
-        connect(p, &DocumentPage::pageButtonsRequested, this, &MainWindow::showPageButtons);
         navigator_->watchWheel(p->scrollBox());
         notebook_->addWidget(p);
         pages_.insert(kind, p);

@@ -208,12 +208,8 @@ constexpr FieldRow kFields[] = {
     memo("MMaccessory", "合同附件目录", 600, "accessory"),
 };
 
-constexpr const char* kPageButtonPanels[] = {"SIPtask0", "SIPtask1", "SIPtask2", "SIPtask3", "SIPtask4"};
-
 }  // namespace
 
 std::span<const FieldRow> taskFields() { return kFields; }
-
-std::span<const char* const> pageButtonPanels() { return kPageButtonPanels; }
 
 }  // namespace taskpage

@@ -2,6 +2,7 @@
 
 #include "model/ValueRules.h"
 #include "pages/fields/BudgetGrids.h"
+#include "pages/PageLayout.h"
 #include "pages/fields/MaskedEdit.h"
 #include "pages/task/TaskDefaults.h"
 #include "pages/task/TaskFields.h"
@@ -25,8 +26,6 @@ const fields::ControlText kFormTexts[] = {{"CBoxproperty0", "A.应用基础研�
 // Code fields: an institution's viewer switches them off entirely, not only to read-only.
 const char* const kCodeFields[] = {"EDchargeunit0", "EDunitID0"};
 
-constexpr int kPageButtons = 5;  // "首页" to "第4页"
-
 }  // namespace
 
 TaskPage::TaskPage(DocumentState& state, QWidget* parent)
@@ -43,9 +42,10 @@ TaskPage::TaskPage(DocumentState& state, QWidget* parent)
 }
 
 QList<QWidget*> TaskPage::panels() const {
+    const PageLayout* layout = pageLayout(kind());
     QList<QWidget*> shown;
-    for (const char* name : pageButtonPanels())
-        shown << scrollBox()->findChild<QWidget*>(str(name));
+    for (int n = 0; n < layout->panelCount; ++n)
+        shown << scrollBox()->findChild<QWidget*>(layout->panelName(n));
     return shown;
 }
 
@@ -53,7 +53,6 @@ void TaskPage::clearPage() {
     clearFields();
     setTexts(taskDefaults());
     fields::fillNewFunding(*grid(QStringLiteral("Gridbudget0")));
-    emit pageButtonsRequested(kPageButtons);
     emit firstPanelRequested();
 }
 

@@ -601,15 +601,12 @@ TEST(TaskPage, OnlyTheUsersTypingMarksTheDocumentAndTheLimitsHold) {
     TaskUnderTest p;
     QSignalSpy modified(p.page.get(), &DocumentPage::modified);
     QSignalSpy firstPanel(p.page.get(), &DocumentPage::firstPanelRequested);
-    QSignalSpy buttons(p.page.get(), &DocumentPage::pageButtonsRequested);
     XmlDocument doc;
     p.page->loadDocument(loadedTask(doc, "<tasksheet><title>t</title><soldier>y</soldier></tasksheet>"));
     p.page->storeDocument(freshTask(doc));
     p.page->clearPage();
     EXPECT_EQ(modified.count(), 0);
     EXPECT_EQ(firstPanel.count(), 2);
-    ASSERT_EQ(buttons.count(), 2);
-    EXPECT_EQ(buttons.at(0).at(0).toInt(), 5);  // "首页" to "第4页"
 
     auto* address = p.page->findChild<QLineEdit*>(QStringLiteral("EDchargeaddress"));  // 60 bytes
     typeText(address, QString(29, u'路') + QStringLiteral("ab"));
