@@ -38,31 +38,34 @@ bool isFieldKind(FieldKind kind) {
     }
 }
 
-QLabel* captionLabel(const FieldRow& row) {
+// The caption beside a control; its buddy is the control it names.
+QLabel* captionLabel(const FieldRow& row, QWidget* buddy = nullptr) {
     auto* label = new QLabel(str(row.caption));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setBuddy(buddy);
     return label;
 }
 
-// What stands right after a control: its unit or its hint.
-const char* after(const FieldRow& row) { return row.unitText ? row.unitText : row.hint; }
-
-// A caption line over a memo or grid, with its hint after it.
-QLabel* captionLine(const FieldRow& row) {
-    auto* label = new QLabel(str(row.caption) + str(after(row)));
-    label->setWordWrap(true);
-    return label;
-}
-
-QWidget* withHint(QWidget* control, const FieldRow& row) {
-    if (!after(row))
-        return control;
+// A widget followed by a short text on one line.
+QWidget* followedBy(QWidget* first, const char* text, int firstStretch) {
     auto* holder = new QWidget;
     auto* box = new QHBoxLayout(holder);
     box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(control, 1);
-    box->addWidget(new QLabel(str(after(row))));
+    box->addWidget(first, firstStretch);
+    box->addWidget(new QLabel(str(text)), 1 - firstStretch);
     return holder;
+}
+
+// A caption line over a memo or grid, with the note on its limit after it.
+QWidget* captionLine(const FieldRow& row, QWidget* control) {
+    auto* label = new QLabel(str(row.caption));
+    label->setWordWrap(true);
+    label->setBuddy(control);
+    return row.unitText ? followedBy(label, row.unitText, 0) : label;
+}
+
+QWidget* withUnit(QWidget* control, const FieldRow& row) {
+    return row.unitText ? followedBy(control, row.unitText, 1) : control;
 }
 
 // A memo shows about as many lines as its limit lets the user fill.
@@ -84,17 +87,19 @@ public:
             const auto& [row, control] = line[i];
             const bool last = i + 1 == line.size();
             if (row->kind == FieldKind::Static) {
+                if (i + 1 < line.size())
+                    static_cast<QLabel*>(control)->setBuddy(line[i + 1].second);
                 grid_->addWidget(control, line_, column);
                 captionPlaced = true;
                 continue;
             }
             if (row->kind == FieldKind::Check || row->kind == FieldKind::Button) {
                 const Qt::Alignment align = row->kind == FieldKind::Button ? Qt::AlignLeft : Qt::Alignment();
-                grid_->addWidget(withHint(control, *row), line_, column, 1, last ? -1 : 2, align);
+                grid_->addWidget(withUnit(control, *row), line_, column, 1, last ? -1 : 2, align);
             } else {
                 if (!captionPlaced && *row->caption)
-                    grid_->addWidget(captionLabel(*row), line_, column);
-                grid_->addWidget(withHint(control, *row), line_, column + 1, 1, last ? -1 : 1);
+                    grid_->addWidget(captionLabel(*row, control), line_, column);
+                grid_->addWidget(withUnit(control, *row), line_, column + 1, 1, last ? -1 : 1);
             }
             captionPlaced = false;
             column += 2;
@@ -247,11 +252,13 @@ void FieldForm::build(QWidget* container, const GridMaker& makeGrid, std::functi
             layout->wholeLine(l);
             break;
         }
-        default:
-            if (*row.caption || after(row))
-                layout->wholeLine(captionLine(row));
-            layout->wholeLine(makeControl(row, makeGrid, onUserEdit));
+        default: {
+            QWidget* control = makeControl(row, makeGrid, onUserEdit);
+            if (*row.caption || row.unitText)
+                layout->wholeLine(captionLine(row, control));
+            layout->wholeLine(control);
             break;
+        }
         }
         ++i;
     }
