@@ -149,6 +149,7 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
         auto* c = new QComboBox;
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
+        liftLengthLimit(c->lineEdit());
         for (const char* item : row.items)
             c->addItem(str(item));
         c->setCurrentIndex(-1);

@@ -115,6 +115,21 @@ TEST(ApplyPage, TypingStopsAtTheFieldsByteLimit) {
     EXPECT_EQ(title->text(), QString(24, u'题') + QStringLiteral("ac"));
 }
 
+TEST(ApplyPage, LongLoadedTextsAreStoredWhole) {
+    PageUnderTest p;
+    const QString longText = QString(40000, u'长') + QStringLiteral("end");
+    XmlDocument doc;
+    QByteArray xml = "<applySheet>";
+    for (const char* element : {"title", "property", "smplecontent"})
+        xml += "<" + QByteArray(element) + ">" + longText.toUtf8() + "</" + QByteArray(element) + ">";
+    p.page->loadDocument(loadedSheet(doc, xml + "</applySheet>"));
+    XmlDocument out;
+    const apply::ApplySheet written = freshSheet(out);
+    p.page->storeDocument(written);
+    for (const char* element : {"title", "property", "smplecontent"})
+        EXPECT_TRUE(written.textOf(element) == longText) << element;
+}
+
 TEST(ApplyPage, PasswordIsMaskedInEveryMode) {
     PageUnderTest p;
     auto* password = p.page->findChild<QLineEdit*>(QStringLiteral("EDpassword"));

@@ -143,6 +143,21 @@ void typeIntoCell(StringGrid& grid, int row, int column, const QString& text) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor
 }
 
+TEST(StringGrid, OpeningTheEditorOnALongCellKeepsItWhole) {
+    ScriptedDialogs::install();
+    StringGrid grid(1, 2, 1, 0);
+    grid.show();
+    const QString longText = QString(40000, u'x');
+    grid.setCell(1, 0, longText);
+    grid.setCurrentCell(1, 0);
+    grid.editItem(grid.item(1, 0));
+    auto* editor = grid.findChild<GbkLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid.cell(1, 0) == longText);
+}
+
 TEST(StringGrid, EditorLimitCheckAndFixedCells) {
     ScriptedDialogs& dialogs = ScriptedDialogs::install();
     StringGrid grid(2, 3, 1, 1);
