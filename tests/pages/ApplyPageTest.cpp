@@ -1,5 +1,6 @@
 // The application page through its real widgets: controls, defaults, loading and storing.
 #include "ApplyPageSupport.h"
+#include "GridTyping.h"
 #include "support/Typing.h"
 #include "model/apply/ApplySheetList.h"
 #include "pages/apply/ApplyOrder.h"
@@ -286,7 +287,7 @@ TEST(ApplyPage, KeywordsAndAnnexesCloseTheirGaps) {
     EXPECT_EQ(p.text("EDannex4"), QString());
 }
 
-TEST(ApplyPage, PlanStagesKeepSurplusPartsAndRefuseTheSeparator) {
+TEST(ApplyPage, PlanStagesKeepSurplusParts) {
     PageUnderTest p;
     XmlDocument doc;
     p.page->loadDocument(loadedSheet(doc, "<applySheet><plan>1$$$2$$$3$$$4$$$5$$$6$$$7</plan></applySheet>"));
@@ -295,20 +296,35 @@ TEST(ApplyPage, PlanStagesKeepSurplusPartsAndRefuseTheSeparator) {
     const apply::ApplySheet sheet = freshSheet(out);
     p.page->storeDocument(sheet);
     EXPECT_EQ(sheet.plan(), QStringLiteral("1$$$2$$$3$$$4$$$5$$$6$$$7"));
+}
 
-    fields::StringGrid& plan = p.grid("GridPlan");
-    plan.show();
-    plan.setCurrentCell(2, 1);
-    plan.editItem(plan.item(2, 1));
-    auto* editor = plan.findChild<fields::GbkLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    typeText(editor, QStringLiteral("a$$$b"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(plan.cell(2, 1), QStringLiteral("2"));
-    EXPECT_EQ(p.dialogs.messageTexts(), QStringList{QStringLiteral("进度安排中不能含有“$$$”，请修改！")});
+// A typed stage that would not read back as typed is refused; the cell keeps its text.
+TEST(ApplyPage, PlanStagesRefuseWhatWouldSplitThem) {
+    const QString separator = QStringLiteral("进度安排中不能含有“$$$”，请修改！");
+    const QString dollarEnd = QStringLiteral("进度安排不能以“$”结尾，请修改！");
+    const struct {
+        const char* typed;
+        QString refusal;
+    } cases[] = {
+        {"a$$$b", separator}, {"a$$$", separator}, {"a$", dollarEnd}, {"a$$", dollarEnd},
+        {"$a", {}},           {"a$b", {}},         {"a$$b", {}},
+    };
+    for (const auto& c : cases) {
+        PageUnderTest p;
+        fields::StringGrid& plan = p.grid("GridPlan");
+        plan.show();
+        plan.setCell(2, 1, QStringLiteral("old"));
+        typeIntoCell(plan, 2, 1, QString::fromLatin1(c.typed));
+        EXPECT_EQ(plan.cell(2, 1), c.refusal.isEmpty() ? QString::fromLatin1(c.typed) : QStringLiteral("old")) << c.typed;
+        EXPECT_EQ(p.dialogs.messageTexts(), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal}) << c.typed;
+        // Whatever was accepted reads back as typed.
+        XmlDocument out;
+        const apply::ApplySheet sheet = freshSheet(out);
+        p.page->storeDocument(sheet);
+        p.page->loadDocument(sheet);
+        EXPECT_EQ(plan.cell(2, 1), c.refusal.isEmpty() ? QString::fromLatin1(c.typed) : QStringLiteral("old")) << c.typed;
+        EXPECT_EQ(plan.cell(3, 1), QString()) << c.typed;
+    }
 }
 
 TEST(ApplyPage, AbroadGridGrowsAndWritesDatesWithDashes) {

@@ -1,4 +1,5 @@
 // The shared field widgets, driven as a user drives them.
+#include "GridTyping.h"
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/GbkMemo.h"
 #include "pages/fields/MaskedEdit.h"
@@ -127,20 +128,6 @@ TEST(YesNoCheckBox, OnlyLowerYTicks) {
     }
     box.setValue(QStringLiteral("y"));
     EXPECT_EQ(box.value(), QStringLiteral("y"));
-}
-
-// Types into a cell through the grid's own in-place editor and commits with Enter.
-void typeIntoCell(StringGrid& grid, int row, int column, const QString& text) {
-    grid.setCurrentCell(row, column);
-    grid.editItem(grid.item(row, column));
-    auto* editor = grid.findChild<GbkLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    typeText(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();  // the delegate commits
-    QCoreApplication::processEvents();  // a refusal is shown
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor
 }
 
 TEST(StringGrid, OpeningTheEditorOnALongCellKeepsItWhole) {
