@@ -430,6 +430,40 @@ TEST(ApplyPage, ListItemStoreKeepsTheRowsAndElementsOfANewDocument) {
     EXPECT_FALSE(childNames(written).contains(QStringLiteral("preimburse")));
 }
 
+// The code of a co-operating unit belongs to that unit: a row given another unit loses it,
+// and a new row never gets one.
+TEST(ApplyPage, UnitCodeStaysWithItsUnit) {
+    PageUnderTest p;
+    XmlDocument doc;
+    p.page->loadDocument(loadedSheet(
+        doc, "<applySheet><counitcondition><counitname>u1</counitname><counitID>C01</counitID></counitcondition>"
+             "<counitcondition><counitname>u2</counitname><counitID>C02</counitID></counitcondition>"
+             "<counitcondition><counitname>u3</counitname><counitID>C03</counitID></counitcondition></applySheet>"));
+    fields::StringGrid& units = p.grid("GridCounitCondition");
+    units.show();
+    units.growTo(5);
+    typeIntoCell(units, 1, 0, QStringLiteral("new1"));  // another unit in the row
+    units.setCell(3, 0, QStringLiteral("new3"));         // changed from code, as a twin field does
+    typeIntoCell(units, 4, 0, QStringLiteral("new4"));  // a row of its own
+    const auto codesAfterStore = [&](bool listItem) {
+        XmlDocument out;
+        out.loadFromBytes("<applySheetList><applySheet/></applySheetList>");
+        const apply::ApplySheet item = apply::getApplySheetList(out).item(0);
+        if (listItem)
+            p.page->storeIntoListItem(item);
+        else
+            p.page->storeDocument(item);
+        QStringList codes;
+        for (const QString& line : itemsOf(item, "counitcondition"))
+            codes << line.section(u';', 0, 1);
+        return codes;
+    };
+    const QStringList expected = {"counitname=new1;counitadd=", "counitname=u2;counitID=C02",
+                                  "counitname=new3;counitadd=", "counitname=new4;counitadd="};
+    EXPECT_EQ(codesAfterStore(false), expected);
+    EXPECT_EQ(codesAfterStore(true), expected);
+}
+
 TEST(ApplyPage, CompanionFileNamesFollowTheDocument) {
     PageUnderTest p;
     XmlDocument doc;
