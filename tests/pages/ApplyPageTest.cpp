@@ -270,6 +270,21 @@ TEST(ApplyPage, LoadingFillsTheControlsOfEachEncoding) {
     EXPECT_EQ(sheet.keywords().values(), (QStringList{"k1", "k2"}));
 }
 
+TEST(ApplyPage, LoadedDatesShowInTheMasksFormOrStayAsTheyWere) {
+    PageUnderTest p;
+    XmlDocument doc;
+    p.page->loadDocument(loadedSheet(doc, "<applySheet><applydate>2014/9/30</applydate><begindate>1999-04</begindate>"
+                                          "<birthday>1985.6</birthday></applySheet>"));
+    EXPECT_EQ(p.text("FMEapplydate"), QStringLiteral("2014-09-30"));
+    EXPECT_EQ(p.page->control(QStringLiteral("MEbegindate"))->toolTip(), QStringLiteral("1999-04"));
+    XmlDocument out;
+    const apply::ApplySheet sheet = freshSheet(out);
+    p.page->storeDocument(sheet);
+    EXPECT_EQ(sheet.applydate(), QStringLiteral("2014-09-30"));
+    EXPECT_EQ(sheet.begindate(), QStringLiteral("1999-04"));
+    EXPECT_EQ(sheet.birthday(), QStringLiteral("1985-06"));
+}
+
 TEST(ApplyPage, KeywordsAndAnnexesCloseTheirGaps) {
     PageUnderTest p;
     p.set("EDkeywords1", QStringLiteral("a"));
