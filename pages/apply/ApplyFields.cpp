@@ -34,7 +34,7 @@ constexpr unsigned SL = SameLine;
 constexpr FieldRow preImburse(int box) {
     constexpr const char* names[] = {"CHBPreImburse1", "CHBPreImburse2", "CHBPreImburse3", "CHBPreImburse4",
                                      "CHBPreImburse5", "CHBPreImburse6", "CHBPreImburse7"};
-    return check(names[box], kPreImburse[box], "preimburse").as(Encoding::Captions).with(box % 4 ? SL : 0);
+    return check(names[box], kPreImburse[box], "preimburse").as(Encoding::Captions).with(box % 3 ? SL : 0);
 }
 
 constexpr FieldRow keyword(const char* name, const char* caption) {
@@ -79,7 +79,7 @@ constexpr FieldRow kFields[] = {
     check("CHBIf_Export", "产品或技术是否出口", "if_export"),
     check("CHBParryExpert", "是否有回避的评审专家", "parryExpert").with(SL).tipped("若有则选中"),
     combo("CBoxTechDomain", "技术领域：", "techdomain", kTechDomain),
-    check("CHBCorperate", "是否国际港澳台合作项目", "corperate").with(SL).tipped("若是则选中"),
+    check("CHBCorperate", "是否国际港澳台合作项目", "corperate").tipped("若是则选中"),
     edit("EDcoWith", "合作国家：", 20, "cowith").with(Disabled | SL),
     combo("CBoxDomain", "应用产业领域：", "domain", kDomain),
     combo("CBoxPhase", "项目现处阶段：", "phase", kPhase).with(SL),
@@ -96,7 +96,7 @@ constexpr FieldRow kFields[] = {
     heading("申请者"),
     edit("EDapplyer2", "姓名：", 0, nullptr),
     combo("CBoxsex", "性别：", "sex", kSex).with(SL),
-    check("CHBsoldier", "现役军人", "soldier").with(SL),
+    check("CHBsoldier", "现役军人", "soldier"),
     check("CHBforeigner", "外国籍", "foreigner").with(SL),
     staticLabel("LabIDCard", "身份证号："),
     edit("EDIDcard", "", 20, "IDcard"),
@@ -133,7 +133,7 @@ constexpr FieldRow kFields[] = {
     combo("CBoxunitproperty", "性质：", "unitproperty", kUnitProperty).with(SL),
     edit("EDlinkman", "联系人：", 20, "linkman"),
     edit("EDlinkphone", "电话：", 20, "linkphone").with(SL),
-    edit("EDlinkemail", "邮  箱：", 50, "linkemail").with(SL),
+    edit("EDlinkemail", "邮  箱：", 50, "linkemail"),
     edit("EDchargeunit", "上级单位：", 20, "chargeunit").with(RO | Picker),
     edit("EDunitID", "代  码：", 0, "unitID").with(RO | Picker | SL),
     edit("EDbank", "开户银行：", 50, "bank"),

@@ -5,6 +5,7 @@
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/GbkMemo.h"
 #include "pages/fields/MaskedEdit.h"
+#include "pages/fields/ReadOnlyLook.h"
 #include "pages/fields/YesNoCheckBox.h"
 
 #include <QComboBox>
@@ -58,6 +59,8 @@ QWidget* followedBy(QWidget* first, const char* text, int firstStretch) {
 
 // A caption line over a memo or grid, with the note on its limit after it.
 QWidget* captionLine(const FieldRow& row, QWidget* control) {
+    if (!*row.caption)
+        return new QLabel(str(row.unitText));
     auto* label = new QLabel(str(row.caption));
     label->setWordWrap(true);
     label->setBuddy(control);
@@ -81,6 +84,35 @@ public:
     void wholeLine(QWidget* w) { grid_->addWidget(w, line_++, 0, 1, -1); }
 
     void fieldLine(const QList<std::pair<const FieldRow*, QWidget*>>& line) {
+        // A line of check boxes only (a multiple choice) keeps out of the caption columns,
+        // whose widths it would otherwise stretch.
+        if (std::all_of(line.begin(), line.end(), [](const auto& item) { return item.first->kind == FieldKind::Check; })) {
+            auto* boxes = new QWidget;
+            auto* row = new QHBoxLayout(boxes);
+            row->setContentsMargins(0, 0, 0, 0);
+            for (const auto& [field, control] : line)
+                row->addWidget(withUnit(control, *field));
+            row->addStretch(1);
+            wholeLine(boxes);
+            return;
+        }
+        // Controls without captions of their own (the keywords, the budget years) share the
+        // control space of the first one's caption evenly.
+        const auto uncaptioned = [](const auto& item) {
+            return !*item.first->caption && item.first->kind != FieldKind::Check && item.first->kind != FieldKind::Static;
+        };
+        const FieldKind firstKind = line.first().first->kind;
+        if (line.size() > 1 && firstKind != FieldKind::Static && firstKind != FieldKind::Check &&
+            std::all_of(line.begin() + 1, line.end(), uncaptioned)) {
+            grid_->addWidget(captionLabel(*line.first().first, line.first().second), line_, 0);
+            auto* shared = new QWidget;
+            auto* row = new QHBoxLayout(shared);
+            row->setContentsMargins(0, 0, 0, 0);
+            for (const auto& [field, control] : line)
+                row->addWidget(withUnit(control, *field), 1);
+            grid_->addWidget(shared, line_++, 1, 1, -1);
+            return;
+        }
         int column = 0;
         bool captionPlaced = false;
         for (qsizetype i = 0; i < line.size(); ++i) {
@@ -128,7 +160,7 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
     case FieldKind::Edit: {
         auto* e = new GbkLineEdit;
         e->setMaxBytes(row.maxBytes);
-        e->setReadOnly(row.has(ReadOnly));
+        setReadOnlyField(e, row.has(ReadOnly));
         if (row.has(Password))
             e->setEchoMode(QLineEdit::Password);
         QObject::connect(e, &QLineEdit::textEdited, onUserEdit);
@@ -138,7 +170,7 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
     case FieldKind::Memo: {
         auto* m = new GbkMemo;
         m->setMaxBytes(row.maxBytes);
-        m->setReadOnly(row.has(ReadOnly));
+        setReadOnlyField(m, row.has(ReadOnly));
         m->setTabChangesFocus(true);  // Tab moves on, as in every other field
         m->setFixedHeight(memoLines(row.maxBytes) * m->fontMetrics().lineSpacing() + 12);
         QObject::connect(m, &GbkMemo::userEdited, onUserEdit);
@@ -150,6 +182,9 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         liftLengthLimit(c->lineEdit());
+        // A long item widens the list, not the field: the page keeps to the window's width.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(8);
         for (const char* item : row.items)
             c->addItem(str(item));
         c->setCurrentIndex(-1);
@@ -160,7 +195,7 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
     }
     case FieldKind::Masked: {
         auto* m = new MaskedEdit(str(row.mask));
-        m->setReadOnly(row.has(ReadOnly));
+        setReadOnlyField(m, row.has(ReadOnly));
         m->setMaximumWidth(m->fontMetrics().horizontalAdvance(QString(m->mask().size() + 3, u'0')) + 16);
         QObject::connect(m, &QLineEdit::textEdited, onUserEdit);
         w = m;
@@ -176,6 +211,8 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
         auto* l = new QLabel;
         l->setFrameShape(QFrame::StyledPanel);
         l->setMinimumWidth(40);
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // a long value never widens the page
+        showReadOnly(l, true);
         w = l;
         break;
     }
@@ -409,8 +446,8 @@ void FieldForm::setViewerMode(bool viewer) const {
         const bool ownEnabled = !row.has(Disabled);
         switch (row.kind) {
         case FieldKind::Edit:
-        case FieldKind::Masked: static_cast<QLineEdit*>(w)->setReadOnly(viewer || row.has(ReadOnly)); break;
-        case FieldKind::Memo: static_cast<GbkMemo*>(w)->setReadOnly(viewer || row.has(ReadOnly)); break;
+        case FieldKind::Masked:
+        case FieldKind::Memo: setReadOnlyField(w, viewer || row.has(ReadOnly)); break;
         case FieldKind::Combo:
         case FieldKind::Check:
         case FieldKind::Grid: w->setEnabled(ownEnabled && !viewer); break;

@@ -127,6 +127,38 @@ TEST(ApplyPageControls, CombosOfferTheirItemsInOrder) {
                                            str(expected::kEnrollTail[2])}));
 }
 
+// The background a field shows: a value label's own fill, an input's base.
+QColor shownBackground(const QWidget* w) {
+    if (qobject_cast<const QLabel*>(w))
+        return w->autoFillBackground() ? w->palette().color(w->backgroundRole()) : QColor();
+    return w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base);
+}
+
+bool isInput(Kind kind) { return kind == Kind::Edit || kind == Kind::Masked || kind == Kind::Memo || kind == Kind::Combo; }
+
+// Every field the user cannot type into looks like a disabled one, in every mode.
+TEST(ApplyPageControls, ReadOnlyFieldsShareOneGreyedLook) {
+    PageUnderTest p;
+    const QColor grey = shownBackground(p.page->control(QStringLiteral("EDacceptID")));  // disabled
+    const auto checkOwnStates = [&](const char* mode) {
+        for (const expected::Control& e : expected::kControls) {
+            if (!isInput(e.kind) && e.kind != Kind::Label)
+                continue;
+            const bool readOnly = e.kind == Kind::Label || (e.flags & (expected::RO | expected::Off)) != 0;
+            EXPECT_EQ(shownBackground(p.page->control(str(e.name))) == grey, readOnly) << mode << " " << e.name;
+        }
+    };
+    checkOwnStates("editing");
+    p.page->setViewerMode(true);
+    for (const expected::Control& e : expected::kControls) {
+        if (isInput(e.kind) || e.kind == Kind::Label || e.kind == Kind::Check) {
+            EXPECT_EQ(shownBackground(p.page->control(str(e.name))), grey) << "viewer " << e.name;
+        }
+    }
+    p.page->setViewerMode(false);
+    checkOwnStates("editing again");
+}
+
 // Where a widget stands on the page.
 QRect placeOf(const QWidget* w, const QWidget* page) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); }
 

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -129,6 +130,26 @@ TEST(ApplyPage, LongLoadedTextsAreStoredWhole) {
     p.page->storeDocument(written);
     for (const char* element : {"title", "property", "smplecontent"})
         EXPECT_TRUE(written.textOf(element) == longText) << element;
+}
+
+// The main window's client area is 724 pixels wide, of which the page side bar takes 72.
+TEST(ApplyPage, FitsTheClientAreaWithoutScrollingSideways) {
+    PageUnderTest p;
+    p.page->resize(724 - 72, 738);
+    p.page->show();
+    QCoreApplication::processEvents();
+    const QScrollArea* box = p.page->scrollBox();
+    EXPECT_LE(box->widget()->minimumSizeHint().width(), box->viewport()->width());
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+
+    // Long values do not widen it either.
+    const QByteArray longText = QString(200, u'宽').toUtf8();
+    XmlDocument doc;
+    p.page->loadDocument(loadedSheet(doc, "<applySheet><title>" + longText + "</title><property>" + longText +
+                                              "</property><prenumber1>" + longText + "</prenumber1></applySheet>"));
+    QCoreApplication::processEvents();
+    EXPECT_LE(box->widget()->minimumSizeHint().width(), box->viewport()->width());
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST(ApplyPage, PasswordIsMaskedInEveryMode) {
