@@ -141,7 +141,7 @@ void ApplyBehaviour::linkFields() {
         filterEveryChange(form.get<QLineEdit>(u(f.control)), f.filter);
     for (const FieldRow& row : form.rows())
         if (row.kind == FieldKind::Combo)
-            keepListedText(form.get<QComboBox>(u(row.control)));
+            completeListedText(form.get<QComboBox>(u(row.control)));
 
     for (const char* box : kFundingSources)
         connect(form.get<QCheckBox>(u(box)), &QCheckBox::clicked, this, [this, box] { excludeNoFunding(page_.form().get<QCheckBox>(u(box))); });

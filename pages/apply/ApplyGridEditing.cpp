@@ -142,9 +142,10 @@ void ApplyGridEditing::setUpGrids() {
 
     fields::whenLeft(grid("GridAbroad"), [this] { counters_.countDegrees(); });
     connect(grid("GridPerson"), &StringGrid::cellEdited, this, [this] { counters_.countDegrees(); });
-    connect(grid("GridPerson"), &StringGrid::cellClicked, this, [this] { copyMemberNames(); });
+    connect(grid("GridPerson"), &StringGrid::cellPressed, this, [this] { copyMemberNames(); });
     StringGrid* counits = grid("GridCounitCondition");
-    connect(counits, &StringGrid::cellClicked, this,
+    // Pressed, not clicked: a cell of this grid opens its editor at once, which then takes the release.
+    connect(counits, &StringGrid::cellPressed, this,
             [this, counits] { page_.setFieldText(QStringLiteral("EDcounit"), counits->cell(1, 0)); });
 
     StringGrid* team = grid("GridTeamCondition");
@@ -184,7 +185,7 @@ void ApplyGridEditing::setUpChoices() {
             return nullptr;
         };
         // A click on a chosen column lays its list over the cell; a key in the grid puts the lists away.
-        connect(g, &StringGrid::cellClicked, this, [this, own, choiceAt](int row, int column) {
+        connect(g, &StringGrid::cellPressed, this, [this, own, choiceAt](int row, int column) {
             hideChoices(own);
             if (fields::CellChoice* c = choiceAt(column))
                 c->openAt(row);

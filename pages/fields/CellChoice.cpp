@@ -18,7 +18,7 @@ CellChoice::CellChoice(StringGrid* grid, int column, const QString& name, std::s
     for (const char* item : items)
         addItem(QString::fromUtf8(item));
     setCurrentIndex(-1);
-    keepListedText(this);
+    completeListedText(this);
     const auto changed = [this] {
         if (onUserChange)
             onUserChange();

@@ -32,6 +32,11 @@ void filterEveryChange(QLineEdit* edit, ChangeFilter filter);
 // blanks included, letter case ignored) is emptied at once; choosing an item keeps it.
 void keepListedText(QComboBox* combo);
 
+// The same, with the completion users of such lists expect: a typed beginning of an item
+// shows that item, the completed rest selected so that typing on replaces it. A deletion
+// completes nothing, so what it leaves that is no item is emptied.
+void completeListedText(QComboBox* combo);
+
 // True when the text is one of the combo box's items, as keepListedText compares.
 bool isListed(const QComboBox* combo, const QString& text);
 

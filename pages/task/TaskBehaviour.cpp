@@ -91,7 +91,7 @@ TaskBehaviour::TaskBehaviour(TaskPage& page) : QObject(&page), page_(page) {
         filterEveryChange(form.get<QLineEdit>(u(f.control)), f.filter);
     for (const FieldRow& row : form.rows())
         if (row.kind == FieldKind::Combo)
-            keepListedText(form.get<QComboBox>(u(row.control)));
+            completeListedText(form.get<QComboBox>(u(row.control)));
     new KeyFilters(form, keyRuleOf, [this] { page_.markModified(); }, this);
     whenLeft(page.control(QStringLiteral("EDIDcard0")), [this] { numberLeft(); });
 }
