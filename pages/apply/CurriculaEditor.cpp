@@ -66,8 +66,9 @@ void CurriculaEditor::openAt(int row, int column) {
 }
 
 void CurriculaEditor::close() {
+    // Back to the cell first: a hidden memo with the focus would hand it on to the next cell.
+    grid_->setFocus(Qt::OtherFocusReason);
     hide();
-    grid_->setFocus(Qt::OtherFocusReason);  // back to the cell, not on to a control further down
 }
 
 void CurriculaEditor::confirm() {

@@ -33,7 +33,7 @@ CellChoice::CellChoice(StringGrid* grid, int column, const QString& name, std::s
 void CellChoice::openAt(int row) {
     row_ = row;
     const QString text = grid_->cell(row, column_);
-    setCurrentIndex(-1);
+    setCurrentIndex(findText(text, Qt::MatchFixedString));  // the arrows move on from the cell's item
     setEditText(text.trimmed().isEmpty() ? QString() : text);
     setGeometry(grid_->visualItemRect(grid_->item(row, column_)));
     show();
