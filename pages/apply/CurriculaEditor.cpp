@@ -16,18 +16,18 @@ CurriculaEditor::CurriculaEditor(fields::StringGrid* grid) : QFrame(grid->viewpo
     setAutoFillBackground(true);
     memo_ = new fields::GbkMemo(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
-    rowNumber_ = new QLabel(this);
-    rowNumber_->setObjectName(QStringLiteral("PanelContentRow"));
-    columnNumber_ = new QLabel(this);
+    caption_ = new QLabel(this);
+    caption_->setObjectName(QStringLiteral("PanelContentCaption"));
+    columnNumber_ = new QLabel(this);  // holds the column being edited; the row's caption names it
     columnNumber_->setObjectName(QStringLiteral("LabelNumber"));
+    columnNumber_->hide();
     auto* ok = new QPushButton(QStringLiteral("确定"), this);
     ok->setObjectName(QStringLiteral("FlatButton1"));
     auto* cancel = new QPushButton(QStringLiteral("取消"), this);
     cancel->setObjectName(QStringLiteral("FlatButton2"));
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(rowNumber_);
-    buttons->addWidget(columnNumber_);
+    buttons->addWidget(caption_);
     buttons->addStretch(1);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -48,7 +48,7 @@ void CurriculaEditor::openAt(int row, int column) {
     column_ = column;
     memo_->setMaxBytes(limitOf(column));
     memo_->setText(grid_->cell(row, column));
-    rowNumber_->setText(QString::number(row));
+    caption_->setText(QStringLiteral("第%1行  %2").arg(row).arg(grid_->cell(0, column)));
     columnNumber_->setText(QString::number(column));
 
     // Over the cell's column (the last column's panel ends at the grid's right edge), as near

@@ -30,7 +30,7 @@ private:
 
     fields::StringGrid* grid_;
     fields::GbkMemo* memo_;
-    QLabel* rowNumber_;
+    QLabel* caption_;
     QLabel* columnNumber_;
     int row_ = -1;
     int column_ = -1;
