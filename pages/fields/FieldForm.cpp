@@ -2,11 +2,13 @@
 
 #include "model/ValueRules.h"
 #include "platform/AppError.h"
+#include "pages/fields/DatePicker.h"
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/GbkMemo.h"
 #include "pages/fields/MaskedEdit.h"
 #include "pages/fields/YesNoCheckBox.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -33,9 +36,16 @@ bool isFieldKind(FieldKind kind) {
     case FieldKind::Masked:
     case FieldKind::Check:
     case FieldKind::Label:
-    case FieldKind::Button: return true;
+    case FieldKind::Button:
+    case FieldKind::Radio:
+    case FieldKind::Date: return true;
     default: return false;
     }
+}
+
+// Controls that carry their caption in themselves.
+bool selfCaptioned(FieldKind kind) {
+    return kind == FieldKind::Check || kind == FieldKind::Button || kind == FieldKind::Radio;
 }
 
 QLabel* captionLabel(const FieldRow& row) {
@@ -44,21 +54,24 @@ QLabel* captionLabel(const FieldRow& row) {
     return label;
 }
 
+// What stands right after a control: its unit or its hint.
+const char* after(const FieldRow& row) { return row.unitText ? row.unitText : row.hint; }
+
 // A caption line over a memo or grid, with its hint after it.
 QLabel* captionLine(const FieldRow& row) {
-    auto* label = new QLabel(str(row.caption) + str(row.hint));
+    auto* label = new QLabel(str(row.caption) + str(after(row)));
     label->setWordWrap(true);
     return label;
 }
 
 QWidget* withHint(QWidget* control, const FieldRow& row) {
-    if (!row.hint)
+    if (!after(row))
         return control;
     auto* holder = new QWidget;
     auto* box = new QHBoxLayout(holder);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(control, 1);
-    box->addWidget(new QLabel(str(row.hint)));
+    box->addWidget(new QLabel(str(after(row))));
     return holder;
 }
 
@@ -85,7 +98,7 @@ public:
                 captionPlaced = true;
                 continue;
             }
-            if (row->kind == FieldKind::Check || row->kind == FieldKind::Button) {
+            if (selfCaptioned(row->kind)) {
                 const Qt::Alignment align = row->kind == FieldKind::Button ? Qt::AlignLeft : Qt::Alignment();
                 grid_->addWidget(withHint(control, *row), line_, column, 1, last ? -1 : 2, align);
             } else {
@@ -163,6 +176,23 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
         w = c;
         break;
     }
+    case FieldKind::Radio: {
+        auto* r = new QRadioButton(str(row.caption));
+        // One group per element: the radios of one element exclude each other only.
+        QButtonGroup*& group = radioGroups_[QByteArray(row.element)];
+        if (!group)
+            group = new QButtonGroup(r);
+        group->addButton(r);
+        QObject::connect(r, &QRadioButton::clicked, onUserEdit);
+        w = r;
+        break;
+    }
+    case FieldKind::Date: {
+        auto* d = new DatePicker;
+        QObject::connect(d, &DatePicker::userEdited, onUserEdit);
+        w = d;
+        break;
+    }
     case FieldKind::Label: {
         auto* l = new QLabel;
         l->setFrameShape(QFrame::StyledPanel);
@@ -186,6 +216,8 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
     default: return nullptr;
     }
     w->setObjectName(str(row.control));
+    if (row.tip)
+        w->setToolTip(str(row.tip));
     if (row.has(Disabled))
         w->setEnabled(false);
     if (row.has(Hidden))
@@ -243,7 +275,7 @@ void FieldForm::build(QWidget* container, const GridMaker& makeGrid, std::functi
             break;
         }
         default:
-            if (*row.caption || row.hint)
+            if (*row.caption || after(row))
                 layout->wholeLine(captionLine(row));
             layout->wholeLine(makeControl(row, makeGrid, onUserEdit));
             break;
@@ -273,6 +305,10 @@ QString FieldForm::text(const QString& name) const {
         return c->currentText();
     if (auto* c = qobject_cast<YesNoCheckBox*>(w))
         return c->value();
+    if (auto* r = qobject_cast<QRadioButton*>(w))
+        return model::yesNo(r->isChecked());
+    if (auto* d = qobject_cast<DatePicker*>(w))
+        return d->dateText();
     if (auto* l = qobject_cast<QLabel*>(w))
         return l->text();
     return {};
@@ -291,6 +327,10 @@ void FieldForm::setText(const QString& name, const QString& value) const {
         c->setEditText(value);
     } else if (auto* c = qobject_cast<YesNoCheckBox*>(w))
         c->setValue(value);
+    else if (auto* r = qobject_cast<QRadioButton*>(w))
+        setRadioChecked(r, model::isYes(value));
+    else if (auto* d = qobject_cast<DatePicker*>(w))
+        d->setDateText(value);
     else if (auto* l = qobject_cast<QLabel*>(w))
         l->setText(value);
 }
@@ -300,6 +340,16 @@ QStringList FieldForm::captions(const QList<const FieldRow*>& group) {
     for (const FieldRow* row : group)
         out << str(row->caption);
     return out;
+}
+
+void FieldForm::setRadioChecked(QRadioButton* radio, bool checked) {
+    // An exclusive group keeps one button checked: unchecking the last one needs it open.
+    QButtonGroup* group = radio->group();
+    if (group && !checked)
+        group->setExclusive(false);
+    radio->setChecked(checked);
+    if (group && !checked)
+        group->setExclusive(true);
 }
 
 FieldForm::ItemsRule FieldForm::itemsRule(const char* element) const {
@@ -326,8 +376,10 @@ void FieldForm::clear() const {
         case FieldKind::Memo:
         case FieldKind::Combo:
         case FieldKind::Masked:
-        case FieldKind::Label: setText(str(row.control), QString()); break;
-        case FieldKind::Check: setText(str(row.control), QStringLiteral("n")); break;
+        case FieldKind::Label:
+        case FieldKind::Date: setText(str(row.control), QString()); break;
+        case FieldKind::Check:
+        case FieldKind::Radio: setText(str(row.control), QStringLiteral("n")); break;
         default: break;
         }
     }
@@ -349,6 +401,14 @@ void FieldForm::load(const model::Element& from, const char* element) const {
         const QList<bool> ticked = model::captionsTicked(from.textOf(element), captions(group));
         for (qsizetype i = 0; i < group.size(); ++i)
             get<YesNoCheckBox>(str(group[i]->control))->setChecked(ticked[i]);
+        break;
+    }
+    case Encoding::Choice: {
+        // The button whose caption the text is exactly is checked; none is unchecked here.
+        const QString value = from.textOf(element);
+        for (const FieldRow* row : group)
+            if (value == str(row->caption))
+                setText(str(row->control), QStringLiteral("y"));
         break;
     }
     case Encoding::Items: {
@@ -377,6 +437,11 @@ void FieldForm::store(const model::Element& into, const char* element, bool writ
             into.setTextOf(element, model::joinCaptions(ticked));
         break;
     }
+    case Encoding::Choice:
+        for (const FieldRow* row : group)
+            if (get<QRadioButton>(str(row->control))->isChecked())
+                into.setTextOf(element, str(row->caption));
+        break;
     case Encoding::Items: {
         QStringList values;
         for (const FieldRow* row : group)
@@ -400,6 +465,8 @@ void FieldForm::setViewerMode(bool viewer) const {
         case FieldKind::Memo: static_cast<GbkMemo*>(w)->setReadOnly(viewer || row.has(ReadOnly)); break;
         case FieldKind::Combo:
         case FieldKind::Check:
+        case FieldKind::Radio:
+        case FieldKind::Date:
         case FieldKind::Grid: w->setEnabled(ownEnabled && !viewer); break;
         default: break;
         }
