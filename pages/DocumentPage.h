@@ -26,6 +26,9 @@ public:
     // Empties the page, gives it the defaults of a new document, and asks for its first
     // panel (firstPanelRequested).
     virtual void clearPage() = 0;
+    // Refuses (AppError, the user's message) a root the page could not show, before the
+    // open changes anything; the open then leaves the document shown as it was.
+    virtual void checkLoadable(const model::Element& /*root*/) const {}
     // Shows a bound root (or a list item of the same type).
     virtual void loadDocument(const model::Element& root) = 0;
     // Writes the page into a root the save has just bound, in the page's fixed order.

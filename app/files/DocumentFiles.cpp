@@ -391,6 +391,15 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
                             Dialogs::IconInformation);
     }
 
+    try {
+        // A document the page cannot show is refused before the page or the folders change.
+        if (DocumentPage* page = host_.page(opened.kind); page && !opened.isList)
+            page->checkLoadable(model::Element(staged.document->root()));
+    } catch (const AppError& e) {
+        Dialogs::inform(e.message(), kOpenFailed);
+        return opened;
+    }
+
     const DocumentState before = state_;
     try {
         loadIntoPage(opened, *staged.document, &opened.listTitles);

@@ -1,0 +1,73 @@
+#pragma once
+#include "pages/DocumentPage.h"
+#include "pages/fields/FieldForm.h"
+
+namespace records {
+class RecordGrid;
+}
+
+// The annual execution report page "年度执行情况表": four panels in the scroll box SBMidCheck,
+// every control named as the documents' tables name it. Clears to a new report, loads a
+// MidCheck root and stores into a fresh one; the five record grids hold the results, and
+// the change boxes open the fields of their change.
+class MidCheckPage : public DocumentPage {
+    Q_OBJECT
+public:
+    explicit MidCheckPage(DocumentState& state, QWidget* parent = nullptr);
+
+    DocKind kind() const override { return DocKind::MidCheck; }
+    QString caption() const override { return QStringLiteral("年度执行情况表"); }
+    QScrollArea* scrollBox() const override { return scrollBox_; }
+    QList<QWidget*> panels() const override { return form_.panels(); }
+
+    // Keeps the texts of the two year boxes.
+    void clearPage() override;
+    // A filling date that is there but names no date refuses the document (AppError).
+    void checkLoadable(const model::Element& root) const override;
+    void loadDocument(const model::Element& root) override;
+    void storeDocument(const model::Element& root) override;
+    // The counts of patents, papers and meeting talks.
+    void prepareForSave() override;
+    void setViewerMode(bool viewer) override;
+
+    // Summary counters: recount a grid into its count fields (never marks the document
+    // modified). Papers fail (AppError) on citations that are not a whole number.
+    void countPatents();
+    void countPapers();
+    void countMeetings();
+
+    // The page's controls by name, and their values as documents hold them.
+    const fields::FieldForm& form() const { return form_; }
+    QWidget* control(const QString& name) const { return form_.control(name); }
+    records::RecordGrid* grid(const QString& name) const;
+    QString fieldText(const QString& name) const { return form_.text(name); }
+    void setFieldText(const QString& name, const QString& value) const { form_.setText(name, value); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* makeGrid(const fields::FieldRow& row);
+    void keepFieldsReadable();
+    void connectHandlers();
+    void fillYears();
+    void loadElement(const model::Element& from, const char* element);
+    void storeElement(const model::Element& into, const char* element);
+    void loadMembers(const model::Element& from);
+    void storeMembers(const model::Element& into) const;
+
+    // Change boxes: ticking opens their fields (and ticks the adjustment box), unticking
+    // closes and empties them.
+    void peopleChangeClicked();
+    void bankChangeClicked();
+    void importantReportClicked();
+    void adjustClicked();
+    bool isTicked(const char* box) const;
+    void openFields(const QStringList& controls, bool open, bool emptyWhenClosed);
+    // Each change block open exactly while its box is ticked.
+    void followChangeBoxes();
+
+    fields::FieldForm form_;
+    QScrollArea* scrollBox_ = nullptr;
+    bool viewer_ = false;
+};
