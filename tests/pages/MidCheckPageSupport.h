@@ -168,11 +168,11 @@ inline QStringList foldedChildNames(const model::Element& element) {
 }
 
 // Every data control's value and enabled state, and every grid's rows and cells.
-inline QMap<QString, QString> midCheckSnapshot(const MidCheckUnderTest& p) {
+inline QMap<QString, QString> midCheckSnapshot(const MidCheckPage& page) {
     QMap<QString, QString> shown;
     const auto add = [&](const QString& control) {
-        shown.insert(control, p.page->fieldText(control));
-        shown.insert(control + QStringLiteral(".enabled"), p.page->control(control)->isEnabled() ? "on" : "off");
+        shown.insert(control, page.fieldText(control));
+        shown.insert(control + QStringLiteral(".enabled"), page.control(control)->isEnabled() ? "on" : "off");
     };
     for (const PartField& f : kPartFields)
         add(QString::fromLatin1(f.control));
@@ -180,7 +180,7 @@ inline QMap<QString, QString> midCheckSnapshot(const MidCheckUnderTest& p) {
         for (int row = 1; row <= 6; ++row)
             add(memberControl(column, row));
     for (const PartGrid& g : partGrids()) {
-        const records::RecordGrid& grid = p.grid(g.control);
+        const records::RecordGrid& grid = *page.grid(QString::fromLatin1(g.control));
         shown.insert(QStringLiteral("%1.rows").arg(g.control), QString::number(grid.rowCount()));
         for (int r = 0; r < grid.rowCount(); ++r)
             for (int c = 0; c < grid.columnCount(); ++c)
@@ -191,26 +191,29 @@ inline QMap<QString, QString> midCheckSnapshot(const MidCheckUnderTest& p) {
 
 // A report with every field filled, every optional element chosen and records in every
 // grid (the people and bank changes opened by their boxes, as a user opens them).
-inline void fillEveryField(const MidCheckUnderTest& p) {
+inline void fillEveryField(const MidCheckPage& page) {
+    const auto set = [&](const char* control, const QString& value) {
+        page.setFieldText(QString::fromLatin1(control), value);
+    };
     for (const char* box : {"CBMidPeopleVary", "CBMidBankIDVary", "CBMidImportantReport"})
-        p.get<QCheckBox>(QString::fromLatin1(box))->click();
+        page.findChild<QCheckBox*>(QString::fromLatin1(box))->click();
     for (const PartField& f : kPartFields) {
         switch (f.kind) {
         case Kind::Edit:
         case Kind::Memo:
-        case Kind::Count: p.set(f.control, QStringLiteral("v-") + QString::fromLatin1(f.element)); break;
-        case Kind::Masked: p.set(f.control, QStringLiteral("2014-0") + QString::number(f.element[0] == 'b' ? 4 : 9)); break;
-        case Kind::Check: p.set(f.control, QStringLiteral("y")); break;
+        case Kind::Count: set(f.control, QStringLiteral("v-") + QString::fromLatin1(f.element)); break;
+        case Kind::Masked: set(f.control, QStringLiteral("2014-0") + QString::number(f.element[0] == 'b' ? 4 : 9)); break;
+        case Kind::Check: set(f.control, QStringLiteral("y")); break;
         default: break;
         }
     }
-    p.set("CBoxMidYear1", QStringLiteral("2013"));
-    p.set("CBoxMidYear2", QStringLiteral("2014"));
-    p.set("CBoxMidKind", QStringLiteral("Sorvane计划青年基金项目"));
-    p.set("DTMiddate", QStringLiteral("2014-10-08"));
-    p.set("RBMiddo2", QStringLiteral("y"));
-    p.set("CBMidFruit2", QStringLiteral("n"));
-    p.set("MMMidImportantReport", QStringLiteral("第一行\r\n第二行"));
+    set("CBoxMidYear1", QStringLiteral("2013"));
+    set("CBoxMidYear2", QStringLiteral("2014"));
+    set("CBoxMidKind", QStringLiteral("Sorvane计划青年基金项目"));
+    set("DTMiddate", QStringLiteral("2014-10-08"));
+    set("RBMiddo2", QStringLiteral("y"));
+    set("CBMidFruit2", QStringLiteral("n"));
+    set("MMMidImportantReport", QStringLiteral("第一行\r\n第二行"));
     // Researchers in rows 1 to 3 (filled rows close up on reading), each column with its own value.
     const char* const combos[] = {"男", "博士学位", "副编审 "};
     for (int row : {1, 2, 3})
@@ -218,16 +221,16 @@ inline void fillEveryField(const MidCheckUnderTest& p) {
             const PartField& f = kPartMemberColumns[column];
             const QString value = f.kind == Kind::Combo ? QString::fromUtf8(combos[column == 1 ? 0 : column == 5 ? 1 : 2])
                                                         : QStringLiteral("%1-%2").arg(f.element).arg(row);
-            p.page->setFieldText(memberControl(column, row), value);
+            page.setFieldText(memberControl(column, row), value);
         }
     for (const PartGrid& g : partGrids()) {
-        records::RecordGrid& grid = p.grid(g.control);
+        records::RecordGrid& grid = *page.grid(QString::fromLatin1(g.control));
         grid.growTo(4);
         for (int r = 1; r <= 2; ++r)
             for (int c = 0; c < grid.columnCount(); ++c)
                 grid.setCell(r, c, QStringLiteral("%1%2").arg(g.elements[c]).arg(r));
     }
     // Citations by others are counted: a number, or "无".
-    p.grid("GridMidPaper").setCell(1, 13, QStringLiteral("3"));
-    p.grid("GridMidPaper").setCell(2, 13, QStringLiteral("无"));
+    page.grid(QStringLiteral("GridMidPaper"))->setCell(1, 13, QStringLiteral("3"));
+    page.grid(QStringLiteral("GridMidPaper"))->setCell(2, 13, QStringLiteral("无"));
 }

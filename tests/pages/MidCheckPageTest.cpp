@@ -165,8 +165,8 @@ TEST(MidCheckPage, EachElementLoadsIntoItsControl) {
 
 TEST(MidCheckPage, SavedReportListsItsElementsInTheStoreOrderAndLoadsBackWhole) {
     MidCheckUnderTest p;
-    fillEveryField(p);
-    const QMap<QString, QString> filled = midCheckSnapshot(p);
+    fillEveryField(*p.page);
+    const QMap<QString, QString> filled = midCheckSnapshot(*p.page);
     XmlDocument doc;
     const model::Element root = freshRoot(doc);
     p.page->storeDocument(root);
@@ -178,7 +178,7 @@ TEST(MidCheckPage, SavedReportListsItsElementsInTheStoreOrderAndLoadsBackWhole) 
     MidCheckUnderTest again;
     XmlDocument reread;
     again.page->loadDocument(loadedRoot(reread, doc.toBytes()));
-    EXPECT_EQ(midCheckSnapshot(again), filled);
+    EXPECT_EQ(midCheckSnapshot(*again.page), filled);
 }
 
 TEST(MidCheckPage, UnchosenElementsAreLeftOut) {
@@ -507,7 +507,7 @@ TEST(MidCheckPage, ClearingKeepsTheYearsAndStartsFromToday) {
     Clock::setTodayForTests(QDate(2014, 11, 3));
     MidCheckUnderTest p;
     QSignalSpy firstPanel(p.page.get(), &DocumentPage::firstPanelRequested);
-    fillEveryField(p);
+    fillEveryField(*p.page);
     p.page->clearPage();
     Clock::setTodayForTests(QDate());
     EXPECT_EQ(firstPanel.count(), 1);
