@@ -89,6 +89,21 @@ TEST_F(AnnualReport, NewReportIsSavedInTheStoreOrderAndReopensWhole) {
     EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("已经保存在") + zip + QStringLiteral("中")});
 }
 
+TEST_F(AnnualReport, UncountableCitationsStopTheSave) {
+    newReport(QStringLiteral("张三"));
+    records::RecordGrid& papers = *page().grid(QStringLiteral("GridMidPaper"));
+    papers.growTo(3);
+    papers.setCell(1, 1, QStringLiteral("论文"));
+    papers.setCell(1, 13, QStringLiteral("若干"));
+    const QString zip = out.filePath(QStringLiteral("r.zip"));
+    saveTo(zip);
+    ASSERT_EQ(dialogs->messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs->messageTexts()[0].contains(QStringLiteral("若干")));
+    EXPECT_FALSE(QFile::exists(zip));
+    EXPECT_TRUE(window->state().docModified);
+    EXPECT_TRUE(window->state().curFileName.isEmpty());
+}
+
 TEST_F(AnnualReport, FileNameMadeFromTheLeaderIsSafe) {
     newReport(QStringLiteral("a/b"));
     const QString zip = out.filePath(QStringLiteral("r.zip"));

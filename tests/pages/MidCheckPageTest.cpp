@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -587,6 +588,26 @@ TEST(MidCheckPage, SaveRecountsTheResultGridsIntoTheirFields) {
     papers.setCell(1, 13, QString());  // not a whole number: the counts stay as they were
     EXPECT_THROW(p.page->prepareForSave(), AppError);
     EXPECT_EQ(p.text("EDMidNumber13"), QStringLiteral("12"));
+}
+
+TEST(MidCheckPage, LeavingACountedGridRecountsIt) {
+    MidCheckUnderTest p;
+    records::RecordGrid& patents = p.grid("GridMidPatent");
+    patents.growTo(3);
+    patents.setCell(1, 1, QStringLiteral("专利"));
+    QFocusEvent leave(QEvent::FocusOut);
+    QApplication::sendEvent(&patents, &leave);
+    EXPECT_EQ(p.text("EDMidNumber1"), QStringLiteral("1"));
+    EXPECT_EQ(p.text("EDMidNumber9"), QString());  // only the grid left is recounted
+
+    records::RecordGrid& papers = p.grid("GridMidPaper");
+    papers.growTo(3);
+    papers.setCell(1, 1, QStringLiteral("论文"));
+    papers.setCell(1, 13, QStringLiteral("多次"));
+    QApplication::sendEvent(&papers, &leave);  // shown, never thrown out of the event
+    ASSERT_EQ(p.dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(p.dialogs.messageTexts()[0].contains(QStringLiteral("多次")));
+    EXPECT_EQ(p.text("EDMidNumber9"), QString());
 }
 
 }  // namespace
