@@ -55,11 +55,4 @@ void RecordGrid::renumber() {
         setCell(row, 0, QString::number(row));
 }
 
-QStringList RecordGrid::rowTexts(int row) const {
-    QStringList texts;
-    for (int c = 0; c < columnCount(); ++c)
-        texts << cell(row, c);
-    return texts;
-}
-
 }  // namespace records

@@ -44,8 +44,6 @@ public:
     int recordRows() const { return rowCount() - 2; }
     // Writes each record row's number into column 0 ("1", "2", ...).
     void renumber();
-    // Cells of a row, in column order.
-    QStringList rowTexts(int row) const;
 
 private:
     RecordGridSpec spec_;
