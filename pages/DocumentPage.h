@@ -26,9 +26,6 @@ public:
     // Empties the page, gives it the defaults of a new document, and asks for its first
     // panel (firstPanelRequested).
     virtual void clearPage() = 0;
-    // Refuses (AppError, the user's message) a root the page could not show, before the
-    // open changes anything; the open then leaves the document shown as it was.
-    virtual void checkLoadable(const model::Element& /*root*/) const {}
     // Shows a bound root (or a list item of the same type).
     virtual void loadDocument(const model::Element& root) = 0;
     // Writes the page into a root the save has just bound, in the page's fixed order.
@@ -41,6 +38,15 @@ public:
     // Validity rules and grid checks of the kind; each failing check has shown its message.
     virtual bool checkDataValidity() { return true; }
     virtual bool checkGrids() { return true; }
+    // True once checkDataValidity runs the kind's rules: only then can a check pass.
+    virtual bool hasValidityRules() const { return false; }
+
+    // False while the kind's page is a stand-in without its fields: its documents are then
+    // neither saved, handed in nor exported, since the page would write them empty.
+    virtual bool isBuilt() const { return true; }
+    // True for a built page; otherwise tells the user that its documents cannot be saved,
+    // handed in or exported yet.
+    bool checkBuilt() const;
     // The institution's viewer: the fields of a listed project are read-only.
     virtual void setViewerMode(bool /*viewer*/) {}
 

@@ -1,10 +1,28 @@
 #pragma once
-// The drop-down lists that the application and report pages share: a stored value is the
-// item's text exactly (two titles end in blanks).
+// The drop-down lists that the application and task pages share: a stored value is the
+// item's text exactly (two titles end in blanks, and the unit list holds "G." twice).
 namespace fields {
 
+inline constexpr const char* kProperty[] = {"A.应用基础研究", "B.应用研究", "C.其它"};
+inline constexpr const char* kTechDomain[] = {
+    "电子、通信、信息", "材料", "能源", "先进制造与自动化", "资源与环境", "生物", "医药",
+    "农、林、水产、畜牧、兽医", "食品科学", "海洋", "土木建筑与水利工程", "交通运输工程",
+    "核、航空、航天", "安全科学", "社会事业", "其它技术领域", "非技术领域", "其它"};
+inline constexpr const char* kDomain[] = {"农业与养殖业", "汽车与机械", "电子与信息", "石油与化工", "生物与医药",
+                                          "交通运输", "冶金", "能源", "材料", "轻工", "纺织", "建筑与建材",
+                                          "环境与资源", "其它"};
+inline constexpr const char* kPhase[] = {"应用基础研究", "小试", "中试", "工业性实验", "批量生产"};
+inline constexpr const char* kTechOrigin[] = {"自有", "产学研合作", "引进消化吸收", "国内购买", "国外购买"};
+inline constexpr const char* kMainAdvantage[] = {"经济效益显著",   "社会效益显著",   "产品或工艺创新性突出",
+                                                 "市场前景很好",   "可以大面积推广", "其它"};
 inline constexpr const char* kSex[] = {"男", "女"};
 inline constexpr const char* kDegree[] = {"博士学位", "硕士学位", "博士生", "硕士生", "学士", "其它", "无"};
+inline constexpr const char* kUnitProperty[] = {"A.高校",       "B.企业",         "C.医疗",     "D.高新技术企业",
+                                                "E.科研院所",   "F.事业型研究单位", "G.政府机关", "H.群众团体",
+                                                "I.其它事业单位", "G.其它"};
+inline constexpr const char* kSystem[] = {"工业系统", "交通系统", "规划建设系统", "农业系统", "金融（综合经济）系统",
+                                          "商业与外经贸系统", "教育系统", "卫生系统", "科技系统", "区县",
+                                          "中央驻Velmora单位", "其它"};
 inline constexpr const char* kArds[] = {
     "教授", "副教授", "讲师", "助教", "高级讲师", "助理讲师", "教员", "研究员", "副研究员", "助理研究员",
     "研究实习员", "高级实验师", "实验师", "助理实验师", "实验员", "正高级工程师", "高级工程师", "工程师",
@@ -15,5 +33,12 @@ inline constexpr const char* kArds[] = {
     "研究馆员", "副研究馆员", "馆员", "助理馆员", "管理员", "主任医师", "副主任医师", "主治医师", "医师",
     "医士", "主任药师", "副主任药师", "主管药师", "药师", "药士", "主任护师", "副主任护师", "主管护师",
     "护师", "护士", "主任技师", "副主任技师", "主管技师", "技师", "技士", "博士后", "博士生", "硕士生"};
+inline constexpr const char* kFolk[] = {
+    "汉族", "蒙古族", "回族", "藏族", "维吾尔族", "苗族", "彝族", "壮族", "布依族", "朝鲜族", "满族", "侗族",
+    "瑶族", "白族", "土家族", "哈尼族", "哈萨克族", "傣族", "黎族", "傈僳族", "佤族", "畲族", "高山族",
+    "拉祜族", "水族", "东乡族", "纳西族", "景颇族", "柯尔克孜族", "土族", "达斡尔族", "仫佬族", "羌族",
+    "布朗族", "撒拉族", "毛南族", "仡佬族", "锡伯族", "阿昌族", "普米族", "塔吉克族", "怒族", "乌孜别克族",
+    "俄罗斯族", "鄂温克族", "德昂族", "保安族", "裕固族", "京族", "塔塔尔族", "独龙族", "鄂伦春族",
+    "赫哲族", "门巴族", "基诺族", "珞巴族", "其它", "外国血统"};
 
 }  // namespace fields

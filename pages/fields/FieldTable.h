@@ -89,6 +89,12 @@ struct FieldRow {
     constexpr bool holdsElement() const { return element != nullptr && encoding != Encoding::None; }
 };
 
+// A text for a control, as a page's defaults give it.
+struct ControlText {
+    const char* control;
+    const char* text;
+};
+
 // One builder per kind, so that a table reads one control per line.
 constexpr FieldRow panel(const char* name) { return {name, FieldKind::Panel}; }
 constexpr FieldRow heading(const char* text) { return {nullptr, FieldKind::Heading, text}; }

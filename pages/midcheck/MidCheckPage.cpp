@@ -164,8 +164,6 @@ void MidCheckPage::clearPage() {
     emit firstPanelRequested();
 }
 
-void MidCheckPage::checkLoadable(const model::Element& root) const { storedDate(root); }
-
 void MidCheckPage::loadDocument(const model::Element& root) {
     storedDate(root);  // a date that cannot be shown refuses the document before anything changes
     for (const char* element : loadOrder())

@@ -22,8 +22,8 @@ public:
 
     // Keeps the texts of the two year boxes.
     void clearPage() override;
-    // A filling date that is there but names no date refuses the document (AppError).
-    void checkLoadable(const model::Element& root) const override;
+    // A filling date that is there but names no date refuses the document (AppError)
+    // before anything on the page changes.
     void loadDocument(const model::Element& root) override;
     void storeDocument(const model::Element& root) override;
     // The counts of patents, papers and meeting talks.

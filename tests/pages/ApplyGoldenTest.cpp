@@ -5,12 +5,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
 
-QString goldenPath() { return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("data/apply_golden.xml")); }
+// From the source folder: __FILE__ is relative when the compiler runs through ccache.
+QString goldenPath() { return QDir(QStringLiteral(SOURCE_DIR)).filePath(QStringLiteral("tests/pages/data/apply_golden.xml")); }
 
 struct Value {
     const char* control;

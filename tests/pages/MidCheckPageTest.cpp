@@ -352,7 +352,6 @@ TEST(MidCheckPage, FillingDateReadsEveryFormAndIsWrittenInOne) {
         MidCheckUnderTest p;
         XmlDocument doc;
         const model::Element root = loadedRoot(doc, report(c.stored));
-        p.page->checkLoadable(root);
         p.page->loadDocument(root);
         EXPECT_EQ(p.text("DTMiddate"), QString::fromUtf8(c.shown)) << c.stored.constData();
         if (*c.shown) {
@@ -370,16 +369,13 @@ TEST(MidCheckPage, UnreadableDateRefusesTheDocumentBeforeAnythingChanges) {
     p.set("EDMidName", QStringLiteral("shown before"));
     XmlDocument doc;
     const model::Element root = loadedRoot(doc, report("<name>new</name><date>2014-13-45</date>"));
-    for (auto step : {&MidCheckPage::checkLoadable}) {
-        try {
-            (p.page.get()->*step)(root);
-            ADD_FAILURE() << "accepted";
-        } catch (const AppError& e) {
-            EXPECT_TRUE(e.message().contains(QStringLiteral("填报日期"))) << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains(QStringLiteral("2014-13-45")));
-        }
+    try {
+        p.page->loadDocument(root);
+        ADD_FAILURE() << "accepted";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("填报日期"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("2014-13-45")));
     }
-    EXPECT_THROW(p.page->loadDocument(root), AppError);
     EXPECT_EQ(p.text("EDMidName"), QStringLiteral("shown before"));
 }
 
