@@ -18,7 +18,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
 
@@ -69,30 +68,19 @@ const char* const kPatentCounts[] = {"EDMidNumber1", "EDMidNumber2", "EDMidNumbe
 }  // namespace
 
 MidCheckPage::MidCheckPage(DocumentState& state, QWidget* parent)
-    : DocumentPage(state, parent), form_(midCheckFields()) {
-    scrollBox_ = new QScrollArea(this);
-    scrollBox_->setObjectName(QStringLiteral("SBMidCheck"));
-    scrollBox_->setWidgetResizable(true);
-    auto* content = new QWidget;
-    form_.build(
-        content, [this](const fields::FieldRow& row) { return makeGrid(row); }, [this] { emit modified(); });
-    scrollBox_->setWidget(content);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scrollBox_);
-    scrollBox_->viewport()->installEventFilter(this);
+    : FormPage(state, midCheckFields(), {}, QStringLiteral("SBMidCheck"), parent,
+               [](const fields::FieldRow& row) -> QWidget* { return new records::RecordGrid(*gridSpec(row.control)); }) {
+    scrollBox()->viewport()->installEventFilter(this);
+    for (const records::RecordGridSpec& spec : midCheckGrids())
+        recordGrid(u(spec.control))->installEventFilter(this);  // leaving a counted grid recounts it
     keepFieldsReadable();
     connectHandlers();
     clearPage();
 }
 
-QWidget* MidCheckPage::makeGrid(const fields::FieldRow& row) {
-    auto* grid = new records::RecordGrid(*gridSpec(row.control));
-    grid->installEventFilter(this);  // leaving a counted grid recounts it
-    return grid;
+records::RecordGrid* MidCheckPage::recordGrid(const QString& name) const {
+    return form_.get<records::RecordGrid>(name);
 }
-
-records::RecordGrid* MidCheckPage::grid(const QString& name) const { return form_.get<records::RecordGrid>(name); }
 
 void MidCheckPage::keepFieldsReadable() {
     // Many fields share a line: each keeps room for what it is made to hold.
@@ -159,7 +147,7 @@ void MidCheckPage::clearPage() {
     fillYears();
     form_.get<fields::DatePicker>(QStringLiteral("DTMiddate"))->setPickedDate(Clock::today());
     for (const records::RecordGridSpec& spec : midCheckGrids())
-        grid(u(spec.control))->blank();
+        recordGrid(u(spec.control))->blank();
     followChangeBoxes();
     emit firstPanelRequested();
 }
@@ -181,7 +169,7 @@ void MidCheckPage::loadElement(const model::Element& from, const char* element) 
     } else if (is(element, "addmembers")) {
         loadMembers(from);
     } else if (const records::RecordGridSpec* spec = gridOfTag(element)) {
-        grid(u(spec->control))->load(from);
+        recordGrid(u(spec->control))->load(from);
     } else {
         form_.load(from, element);
     }
@@ -206,7 +194,7 @@ void MidCheckPage::storeElement(const model::Element& into, const char* element)
     if (is(element, "addmembers"))
         storeMembers(into);
     else if (const records::RecordGridSpec* spec = gridOfTag(element))
-        grid(u(spec->control))->store(into);
+        recordGrid(u(spec->control))->store(into);
     else
         form_.store(into, element, false);
 }
@@ -231,13 +219,13 @@ void MidCheckPage::prepareForSave() {
 }
 
 void MidCheckPage::countPatents() {
-    const records::PatentCounts counts = records::countPatents(*grid(QStringLiteral("GridMidPatent")));
+    const records::PatentCounts counts = records::countPatents(*recordGrid(QStringLiteral("GridMidPatent")));
     for (size_t i = 0; i < counts.size(); ++i)
         form_.setText(u(kPatentCounts[i]), QString::number(counts[i]));
 }
 
 void MidCheckPage::countPapers() {
-    const records::PaperCounts n = records::countPapers(*grid(QStringLiteral("GridMidPaper")));
+    const records::PaperCounts n = records::countPapers(*recordGrid(QStringLiteral("GridMidPaper")));
     form_.setText(QStringLiteral("EDMidNumber9"), QString::number(n.foreign + n.domestic));
     form_.setText(QStringLiteral("EDMidNumber10"), QString::number(n.foreign));
     form_.setText(QStringLiteral("EDMidNumber11"), QString::number(n.domestic));
@@ -247,13 +235,13 @@ void MidCheckPage::countPapers() {
 
 void MidCheckPage::countMeetings() {
     form_.setText(QStringLiteral("EDMidNumber14"),
-                  QString::number(records::countTalks(*grid(QStringLiteral("GridMidMeeting")))));
+                  QString::number(records::countTalks(*recordGrid(QStringLiteral("GridMidMeeting")))));
 }
 
 bool MidCheckPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scrollBox_->viewport() && event->type() == QEvent::Resize) {
+    if (watched == scrollBox()->viewport() && event->type() == QEvent::Resize) {
         // The page buttons bring every panel to the top, the last one too.
-        form_.panels().last()->setMinimumHeight(scrollBox_->viewport()->height());
+        form_.panels().last()->setMinimumHeight(scrollBox()->viewport()->height());
     } else if (event->type() == QEvent::FocusOut) {
         const QString name = watched->objectName();
         try {

@@ -1,6 +1,5 @@
 #pragma once
-#include "pages/DocumentPage.h"
-#include "pages/fields/FieldForm.h"
+#include "pages/FormPage.h"
 
 namespace records {
 class RecordGrid;
@@ -10,14 +9,13 @@ class RecordGrid;
 // every control named as the documents' tables name it. Clears to a new report, loads a
 // MidCheck root and stores into a fresh one; the five record grids hold the results, and
 // the change boxes open the fields of their change.
-class MidCheckPage : public DocumentPage {
+class MidCheckPage : public FormPage {
     Q_OBJECT
 public:
     explicit MidCheckPage(DocumentState& state, QWidget* parent = nullptr);
 
     DocKind kind() const override { return DocKind::MidCheck; }
     QString caption() const override { return QStringLiteral("年度执行情况表"); }
-    QScrollArea* scrollBox() const override { return scrollBox_; }
     QList<QWidget*> panels() const override { return form_.panels(); }
 
     // Keeps the texts of the two year boxes.
@@ -36,18 +34,12 @@ public:
     void countPapers();
     void countMeetings();
 
-    // The page's controls by name, and their values as documents hold them.
-    const fields::FieldForm& form() const { return form_; }
-    QWidget* control(const QString& name) const { return form_.control(name); }
-    records::RecordGrid* grid(const QString& name) const;
-    QString fieldText(const QString& name) const { return form_.text(name); }
-    void setFieldText(const QString& name, const QString& value) const { form_.setText(name, value); }
+    records::RecordGrid* recordGrid(const QString& name) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* makeGrid(const fields::FieldRow& row);
     void keepFieldsReadable();
     void connectHandlers();
     void fillYears();
@@ -67,7 +59,5 @@ private:
     // Each change block open exactly while its box is ticked.
     void followChangeBoxes();
 
-    fields::FieldForm form_;
-    QScrollArea* scrollBox_ = nullptr;
     bool viewer_ = false;
 };

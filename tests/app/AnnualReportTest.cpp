@@ -91,7 +91,7 @@ TEST_F(AnnualReport, NewReportIsSavedInTheStoreOrderAndReopensWhole) {
 
 TEST_F(AnnualReport, UncountableCitationsStopTheSave) {
     newReport(QStringLiteral("张三"));
-    records::RecordGrid& papers = *page().grid(QStringLiteral("GridMidPaper"));
+    records::RecordGrid& papers = *page().recordGrid(QStringLiteral("GridMidPaper"));
     papers.growTo(3);
     papers.setCell(1, 1, QStringLiteral("论文"));
     papers.setCell(1, 13, QStringLiteral("若干"));

@@ -18,7 +18,7 @@ struct MidCheckUnderTest {
     DocumentState state;
     std::unique_ptr<MidCheckPage> page = std::make_unique<MidCheckPage>(state);
 
-    records::RecordGrid& grid(const char* name) const { return *page->grid(QString::fromLatin1(name)); }
+    records::RecordGrid& grid(const char* name) const { return *page->recordGrid(QString::fromLatin1(name)); }
     QString text(const char* name) const { return page->fieldText(QString::fromLatin1(name)); }
     void set(const char* name, const QString& value) const { page->setFieldText(QString::fromLatin1(name), value); }
     template <typename W>
@@ -180,7 +180,7 @@ inline QMap<QString, QString> midCheckSnapshot(const MidCheckPage& page) {
         for (int row = 1; row <= 6; ++row)
             add(memberControl(column, row));
     for (const PartGrid& g : partGrids()) {
-        const records::RecordGrid& grid = *page.grid(QString::fromLatin1(g.control));
+        const records::RecordGrid& grid = *page.recordGrid(QString::fromLatin1(g.control));
         shown.insert(QStringLiteral("%1.rows").arg(g.control), QString::number(grid.rowCount()));
         for (int r = 0; r < grid.rowCount(); ++r)
             for (int c = 0; c < grid.columnCount(); ++c)
@@ -224,13 +224,13 @@ inline void fillEveryField(const MidCheckPage& page) {
             page.setFieldText(memberControl(column, row), value);
         }
     for (const PartGrid& g : partGrids()) {
-        records::RecordGrid& grid = *page.grid(QString::fromLatin1(g.control));
+        records::RecordGrid& grid = *page.recordGrid(QString::fromLatin1(g.control));
         grid.growTo(4);
         for (int r = 1; r <= 2; ++r)
             for (int c = 0; c < grid.columnCount(); ++c)
                 grid.setCell(r, c, QStringLiteral("%1%2").arg(g.elements[c]).arg(r));
     }
     // Citations by others are counted: a number, or "无".
-    page.grid(QStringLiteral("GridMidPaper"))->setCell(1, 13, QStringLiteral("3"));
-    page.grid(QStringLiteral("GridMidPaper"))->setCell(2, 13, QStringLiteral("无"));
+    page.recordGrid(QStringLiteral("GridMidPaper"))->setCell(1, 13, QStringLiteral("3"));
+    page.recordGrid(QStringLiteral("GridMidPaper"))->setCell(2, 13, QStringLiteral("无"));
 }
