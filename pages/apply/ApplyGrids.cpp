@@ -13,7 +13,8 @@ constexpr GridField kAbroadFields[] = {
     {0, "abroadcountry"}, {1, "goabroaddate", fields::DateText}, {2, "comedate", fields::DateText}, {3, "abroadreason"}};
 constexpr const char* kAbroadHeadings[] = {"留学国别", "出国日期", "回国日期", "出国事由"};
 
-// The unit code has no column: it travels with its row, so no store loses it.
+// The unit code has no column: it stays with its unit (the row's name) and is written back
+// in its place while the row names that unit, so no store loses it and no other unit gets it.
 constexpr GridField kCounitFields[] = {{0, "counitname"},  {-1, "counitID"},      {1, "counitadd"},
                                        {2, "copostcode"},  {3, "colinkman"},      {4, "colinkphone"},
                                        {5, "colinkemail"}, {6, "counitproperty"}, {7, "cochargeunit"},

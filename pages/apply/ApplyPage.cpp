@@ -34,8 +34,13 @@ ApplyPage::ApplyPage(DocumentState& state, QWidget* parent)
         years << form_.get<fields::MaskedEdit>(QStringLiteral("EDyear%1").arg(year));
     fields::titleYearColumns(*grid(QStringLiteral("Gridbudget")), years);
     grid(QStringLiteral("GridPlan"))->setCellCheck([](int, int, const QString& text) {
-        // A separator typed into a stage would split it into the next stage on reading.
-        return text.contains(QStringLiteral("$$$")) ? QStringLiteral("进度安排中不能含有“$$$”，请修改！") : QString();
+        // The stages are joined by "$$$": a separator typed into a stage, or a "$" at its end
+        // (found with the separator after it), would move text into the next stage on reading.
+        if (text.contains(QStringLiteral("$$$")))
+            return QStringLiteral("进度安排中不能含有“$$$”，请修改！");
+        if (text.endsWith(u'$'))
+            return QStringLiteral("进度安排不能以“$”结尾，请修改！");
+        return QString();
     });
     form_.setItemsRule("keywords", {&model::storeKeywords, &model::loadKeywords});
     form_.setItemsRule("annex", {&model::storeAnnexes, &model::loadAnnexes});

@@ -56,9 +56,10 @@ struct FieldRow {
     unsigned flags = 0;
     const char* mask = nullptr;               // Masked: "2999-99" ("9" optional digit)
     std::span<const char* const> items = {};  // Combo, ChoiceList
-    const char* hint = nullptr;               // text shown after the control
-    const char* tip = nullptr;                // the control's tooltip
-    const char* unitText = nullptr;           // a label right after the control ("年", "%")
+    const char* tip = nullptr;                // tooltip of the control
+    // Words standing right after the control ("年", "%"); after the caption line of a memo
+    // or grid, the note on its limit ("（限150字）").
+    const char* unitText = nullptr;
 
     constexpr FieldRow with(unsigned f) const {
         FieldRow r = *this;
@@ -68,11 +69,6 @@ struct FieldRow {
     constexpr FieldRow as(Encoding e) const {
         FieldRow r = *this;
         r.encoding = e;
-        return r;
-    }
-    constexpr FieldRow hinted(const char* text) const {
-        FieldRow r = *this;
-        r.hint = text;
         return r;
     }
     constexpr FieldRow tipped(const char* text) const {

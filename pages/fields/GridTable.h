@@ -21,7 +21,8 @@ enum GridFieldFlag : unsigned {
 };
 
 // One field of an item. A field without a column (column -1) travels hidden with its row:
-// loaded when the item has it, written back only when it is not empty.
+// loaded when the item has it, written back only when it is not empty and the row's column 0
+// still holds the text it was loaded with.
 struct GridField {
     int column;
     const char* name;

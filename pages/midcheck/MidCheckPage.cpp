@@ -18,7 +18,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <algorithm>
 #include <cstring>
 
 using namespace midcheckpage;
@@ -73,30 +72,12 @@ MidCheckPage::MidCheckPage(DocumentState& state, QWidget* parent)
     scrollBox()->viewport()->installEventFilter(this);
     for (const records::RecordGridSpec& spec : midCheckGrids())
         recordGrid(u(spec.control))->installEventFilter(this);  // leaving a counted grid recounts it
-    keepFieldsReadable();
     connectHandlers();
     clearPage();
 }
 
 records::RecordGrid* MidCheckPage::recordGrid(const QString& name) const {
     return form_.get<records::RecordGrid>(name);
-}
-
-void MidCheckPage::keepFieldsReadable() {
-    // Many fields share a line: each keeps room for what it is made to hold.
-    const QFontMetrics metrics = fontMetrics();
-    const int digit = metrics.horizontalAdvance(u'0');
-    for (const fields::FieldRow& row : form_.rows()) {
-        QWidget* control = row.control ? form_.control(u(row.control)) : nullptr;
-        if (row.kind == fields::FieldKind::Edit) {
-            control->setMinimumWidth(digit * std::clamp(row.maxBytes, 6, 16) / 2 + 16);
-        } else if (row.kind == fields::FieldKind::Combo) {
-            int widest = metrics.horizontalAdvance(QStringLiteral("2000"));
-            for (const char* item : row.items)
-                widest = std::max(widest, metrics.horizontalAdvance(u(item)));
-            control->setMinimumWidth(std::min(widest, 8 * digit) + 32);
-        }
-    }
 }
 
 void MidCheckPage::connectHandlers() {

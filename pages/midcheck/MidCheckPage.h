@@ -40,7 +40,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void keepFieldsReadable();
     void connectHandlers();
     void fillYears();
     void loadElement(const model::Element& from, const char* element);
