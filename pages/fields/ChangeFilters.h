@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+
+// Filters of what the user types into number, amount and telephone fields, and the check
+// of combo boxes that take only their listed items. They act on the user's own changes:
+// a text loaded from a document or set by the program is shown as it is, so the next
+// save writes it back whole.
+namespace fields {
+
+enum class ChangeFilter {
+    Digits,       // counts: "0".."9"
+    Amount,       // digits and "."
+    Telephone,    // digits and "-"
+    SignedAmount, // digits, "." and "-"
+};
+
+// The text cut before its first character outside the filter's set ("12a34" -> "12").
+QString filtered(ChangeFilter filter, const QString& text);
+
+// Cuts every text the user types or pastes into the edit.
+void filterTyping(QLineEdit* edit, ChangeFilter filter);
+
+// A text the user types into the combo box that is not one of its items (the whole text,
+// blanks included, letter case ignored) is emptied at once; choosing an item keeps it.
+void keepListedText(QComboBox* combo);
+
+// True when the text is one of the combo box's items, as keepListedText compares.
+bool isListed(const QComboBox* combo, const QString& text);
+
+}  // namespace fields
