@@ -55,7 +55,8 @@ TEST_F(InsertFileTest, InsertsTheBodyBeforeTheBookmarkParagraphWithoutSectionPro
     EXPECT_LT(text.indexOf(QStringLiteral("机器学习预测")), text.indexOf(QStringLiteral("十三、研究人员")));
     EXPECT_EQ(xml->select_nodes("//w:sectPr").size(), 1u);
     EXPECT_TRUE(word::ooxml::is(bodyOf(*xml).last_child(), "w:sectPr"));
-    EXPECT_EQ(xml->select_nodes("//w:headerReference | //w:footerReference").size(), 0u);
+    // The template's own page-number footer is the only one.
+    EXPECT_EQ(xml->select_nodes("//w:headerReference | //w:footerReference").size(), 1u);
 }
 
 TEST_F(InsertFileTest, ClashingBookmarksAreRenamedSoGoToStillFindsTheTemplatesOwn) {
