@@ -106,18 +106,23 @@ void BM_ExportFullApplication(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportFullApplication)->Unit(benchmark::kMillisecond);
 
+// Seconds of one headless LibreOffice conversion of the document to text.
+double timeConversion(benchmark::State& state, const QString& document) {
+    const QString txt = workDir().filePath(QStringLiteral("txt"));
+    QElapsedTimer timer;
+    timer.start();
+    for (auto _ : state)
+        word::LibreOffice::convert({document}, QStringLiteral("txt:Text"), txt);
+    return timer.nsecsElapsed() / 1e9 / static_cast<double>(state.iterations());
+}
+
 void BM_LibreOfficeConvertApplication(benchmark::State& state) {
     if (!word::LibreOffice::isInstalled()) {
         state.SkipWithError("LibreOffice is not installed");
         return;
     }
     exportApplication();
-    const QString txt = workDir().filePath(QStringLiteral("txt"));
-    QElapsedTimer timer;
-    timer.start();
-    for (auto _ : state)
-        word::LibreOffice::convert({applicationPath()}, QStringLiteral("txt:Text"), txt);
-    exportConvertSeconds = timer.nsecsElapsed() / 1e9 / static_cast<double>(state.iterations());
+    exportConvertSeconds = timeConversion(state, applicationPath());
 }
 BENCHMARK(BM_LibreOfficeConvertApplication)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -136,12 +141,7 @@ void BM_LibreOfficeConvertOutput(benchmark::State& state) {
         return;
     }
     fillOnce();
-    const QString txt = workDir().filePath(QStringLiteral("txt"));
-    QElapsedTimer timer;
-    timer.start();
-    for (auto _ : state)
-        word::LibreOffice::convert({outputPath()}, QStringLiteral("txt:Text"), txt);
-    convertSeconds = timer.nsecsElapsed() / 1e9 / static_cast<double>(state.iterations());
+    convertSeconds = timeConversion(state, outputPath());
 }
 BENCHMARK(BM_LibreOfficeConvertOutput)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,8 +1,9 @@
 #pragma once
 #include "output/export/FillTable.h"
 
-// The rules of the application exports (youth and key project) that one table line cannot
-// say; each is a step of the tables, with the bookmarks it types at.
+// What the two application exports (youth and key project) share: the rules that one table
+// line cannot say (each a step of the tables, with the bookmarks it types at), the grid
+// columns they type alike, and the runs of steps both tables hold.
 namespace wordexport {
 
 namespace applyrules {
@@ -68,5 +69,70 @@ constexpr Step studyAimRule() { return rule(&applyrules::studyAim, applyrules::k
 constexpr Step planRule() { return rule(&applyrules::plan, applyrules::kPlan); }
 // "teamCondition": one table per named research-team member.
 constexpr Step teamRule() { return rule(&applyrules::team, applyrules::kTeam); }
+
+// Runs of steps both application forms type alike.
+// The cover's fields up to the telephone.
+inline constexpr Step kCoverSteps[] = {
+    text("acceptID", "EDacceptID"),
+    text("kind1", "EDkind"),
+    text("guideID1", "EDguideID"),
+    text("title1", "EDtitle"),
+    text("applyer1", "EDapplyer"),
+    text("unit", "EDunit"),
+    text("address", "EDaddress"),
+    text("postcode", "EDpostcode"),
+    text("telephone", "EDtelephone"),
+};
+// The budget years, the budget grids and the budget's remark.
+inline constexpr Step kBudgetSteps[] = {
+    text("aunit", "EDyear1"),
+    text("bunit", "EDyear2"),
+    text("cunit", "EDyear3"),
+    text("dunit", "EDyear4"),
+    family("Gridbudget", 0, 7, -1, applyrules::kBudget, 1),
+    family("Gridbudgetdetail", 1, 14, -1, applyrules::kBudgetDetail),
+    text("especiallyshow", "MmEspecialInfo"),
+};
+// The patents, papers, indexed papers and trained researchers to be expected.
+inline constexpr Step kOutcomeSteps[] = {
+    text("patentA1", "EDpatentA1"),
+    text("patentG1", "EDpatentG1"),
+    text("patentA2", "EDpatentA2"),
+    text("patentG2", "EDpatentG2"),
+    text("patentA3", "EDpatentA3"),
+    text("patentG3", "EDpatentG3"),
+    text("normalmag", "EDnormalmag"),
+    text("normalsubject", "EDnormalsubject"),
+    text("coremag", "EDcoremag"),
+    text("coresubject", "EDcoresubject"),
+    text("SCInum", "EDSCInum"),
+    text("EInum", "EDEInum"),
+    text("ISTPnum", "EDISTPnum"),
+    text("postdoctor1", "EDPostdoctor1"),
+    text("doctor1", "EDDoctor1"),
+    text("master1", "EDMaster1"),
+};
+// The sentence of patents and papers in all.
+inline constexpr Step kPreNumberSteps[] = {
+    text("EDPreNumber1", "LpreNumber1"),
+    text("EDPreNumber3", "LpreNumber3"),
+    text("EDPreNumber4", "EDPreNumber4"),
+    text("EDPreNumber5", "EDPreNumber5"),
+    text("EDPreNumber6", "LpreNumber6"),
+    text("EDPreNumber7", "EDPreNumber7"),
+    text("EDPreNumber8", "LpreNumber8"),
+};
+// From the innovations to the annexes.
+inline constexpr Step kClosingSteps[] = {
+    text("innovate", "Mminnovate"),
+    text("foundation", "Mmfoundation"),
+    text("condition", "Mmcondition"),
+    teamRule(),
+    family("GridOtherNature", 1, 5, 0, applyrules::kOtherNature),
+    text("Info", "MmInfo"),
+    family("GridOtherProject", 1, 5, 0, applyrules::kOtherProject),
+    text("oInfo", "MmoInfo"),
+    numbered("annex", "EDannex", 1, 10),
+};
 
 }  // namespace wordexport

@@ -38,6 +38,7 @@ void fill(std::span<const Step> steps, const Fill& target) {
             break;
         case Step::Kind::Family: fillFamily(step, target); break;
         case Step::Kind::Rule: step.rule(target); break;
+        case Step::Kind::Part: fill({step.part, step.partSize}, target); break;
         }
     }
 }
@@ -64,6 +65,10 @@ QStringList bookmarksOf(std::span<const Step> steps) {
         case Step::Kind::Rule:
             for (const char* b : step.ruleBookmarks)
                 add(name(b));
+            break;
+        case Step::Kind::Part:
+            for (const QString& b : bookmarksOf({step.part, step.partSize}))
+                add(b);
             break;
         }
     }

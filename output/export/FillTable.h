@@ -45,7 +45,7 @@ struct FamilyColumn {
 };
 
 struct Step {
-    enum class Kind { Text, YesNo, Numbered, Family, Rule };
+    enum class Kind { Text, YesNo, Numbered, Family, Rule, Part };
     Kind kind = Kind::Text;
     const char* bookmark = nullptr;  // Text, YesNo; Numbered: the stem
     const char* control = nullptr;   // Text, YesNo: the control; Numbered: the stem; Family: the grid
@@ -59,6 +59,9 @@ struct Step {
     // Rule: the code, and the bookmarks it types at (for the template's checks).
     void (*rule)(const Fill&) = nullptr;
     std::span<const char* const> ruleBookmarks = {};
+    // Part: a run of steps that several tables share.
+    const Step* part = nullptr;
+    std::size_t partSize = 0;
 };
 
 // The value of a control typed at a bookmark (a label's caption, a masked edit's text).
@@ -77,6 +80,14 @@ constexpr Step rule(void (*code)(const Fill&), std::span<const char* const> book
     Step s{Step::Kind::Rule};
     s.rule = code;
     s.ruleBookmarks = bookmarks;
+    return s;
+}
+
+// A run of steps shared with other tables, typed here.
+constexpr Step part(std::span<const Step> steps) {
+    Step s{Step::Kind::Part};
+    s.part = steps.data();
+    s.partSize = steps.size();
     return s;
 }
 

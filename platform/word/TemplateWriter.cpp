@@ -512,14 +512,20 @@ private:
     int nextId_ = 0;
 };
 
-QByteArray firstPageFooterXml(const TemplateSource& source) {
-    pugi::xml_document doc;
+// A part's root element under the XML declaration, in the main namespace.
+pugi::xml_node partRoot(pugi::xml_document& doc, const char* name) {
     pugi::xml_node decl = doc.append_child(pugi::node_declaration);
     decl.append_attribute("version").set_value("1.0");
     decl.append_attribute("encoding").set_value("UTF-8");
     decl.append_attribute("standalone").set_value("yes");
-    pugi::xml_node footer = doc.append_child("w:ftr");
-    footer.append_attribute("xmlns:w").set_value(kWordNs);
+    pugi::xml_node root = doc.append_child(name);
+    root.append_attribute("xmlns:w").set_value(kWordNs);
+    return root;
+}
+
+QByteArray firstPageFooterXml(const TemplateSource& source) {
+    pugi::xml_document doc;
+    pugi::xml_node footer = partRoot(doc, "w:ftr");
     BodyWriter(footer).writeFoot(footer, source);
     return serialize(doc);
 }
@@ -538,12 +544,7 @@ QByteArray coreProperties(const QString& title) {
 
 QByteArray templateDocumentXml(const TemplateSource& source) {
     pugi::xml_document doc;
-    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
-    decl.append_attribute("version").set_value("1.0");
-    decl.append_attribute("encoding").set_value("UTF-8");
-    decl.append_attribute("standalone").set_value("yes");
-    pugi::xml_node root = doc.append_child("w:document");
-    root.append_attribute("xmlns:w").set_value(kWordNs);
+    pugi::xml_node root = partRoot(doc, "w:document");
     root.append_attribute("xmlns:r").set_value(kRelNs);
     BodyWriter(root.append_child("w:body")).write(source);
     return serialize(doc);
