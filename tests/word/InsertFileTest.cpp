@@ -45,6 +45,7 @@ protected:
 };
 
 TEST_F(InsertFileTest, InsertsTheBodyBeforeTheBookmarkParagraphWithoutSectionProperties) {
+    const size_t ownFooters = doc_->body().select_nodes("//w:headerReference | //w:footerReference").size();
     insert(sharedData(QStringLiteral("companion-rich.docx")));
     const QString out = save();
     auto xml = partXml(out, QStringLiteral("word/document.xml"));
@@ -55,8 +56,8 @@ TEST_F(InsertFileTest, InsertsTheBodyBeforeTheBookmarkParagraphWithoutSectionPro
     EXPECT_LT(text.indexOf(QStringLiteral("机器学习预测")), text.indexOf(QStringLiteral("十三、研究人员")));
     EXPECT_EQ(xml->select_nodes("//w:sectPr").size(), 1u);
     EXPECT_TRUE(word::ooxml::is(bodyOf(*xml).last_child(), "w:sectPr"));
-    // The template's own page-number footer is the only one.
-    EXPECT_EQ(xml->select_nodes("//w:headerReference | //w:footerReference").size(), 1u);
+    // The template's own footers are the only ones.
+    EXPECT_EQ(xml->select_nodes("//w:headerReference | //w:footerReference").size(), ownFooters);
 }
 
 TEST_F(InsertFileTest, ClashingBookmarksAreRenamedSoGoToStillFindsTheTemplatesOwn) {
