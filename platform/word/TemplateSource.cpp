@@ -15,9 +15,10 @@ namespace {
 
 struct LineOptions {
     int from = 0, to = 0;  // a range when to > 0
-    int minHeight = 0;
+    int minHeight = -1;    // -1: not given
     QList<int> widths;
     bool heading = false;
+    bool joined = false;
     bool lines = false;
     int fontSize = 0;  // half-points
     int spaceBefore = 0;
@@ -96,6 +97,8 @@ private:
                 options.spaceBefore = sp.captured(1).toInt();
             } else if (token == QLatin1String("head")) {
                 options.heading = true;
+            } else if (token == QLatin1String("join")) {
+                options.joined = true;
             } else if (token == QLatin1String("lines")) {
                 options.lines = true;
             } else if (const auto w = widths.match(token); w.hasMatch()) {
@@ -117,8 +120,8 @@ private:
             parseRow(line, number, options);
             return;
         }
-        if (options.minHeight > 0 || !options.widths.isEmpty() || options.heading || options.lines)
-            fail(QStringLiteral("行高、宽度比例、head 和 lines 只能用于表格行"));
+        if (options.minHeight >= 0 || !options.widths.isEmpty() || options.heading || options.joined || options.lines)
+            fail(QStringLiteral("行高、宽度比例、head、join 和 lines 只能用于表格行"));
         closeTable();
         if (line.startsWith(QStringLiteral("@title "))) {
             source_.title = line.mid(7).trimmed();
@@ -176,9 +179,10 @@ private:
         if (options.spaceBefore > 0)
             fail(QStringLiteral("sp 只能用于段落"));
         TemplateRow row;
-        row.minHeight = options.minHeight;
+        row.minHeight = std::max(options.minHeight, 0);
         row.widths = options.widths;
         row.heading = options.heading;
+        row.joined = options.joined;
         row.repeated = number.has_value();
         row.fontSize = options.fontSize;
         for (const QString& c : cells)
@@ -190,7 +194,7 @@ private:
             const TemplateRow& above = table_->rows.last();
             if (row.widths.isEmpty() && above.cells.size() == row.cells.size())
                 row.widths = above.widths;
-            if (row.minHeight == 0)
+            if (options.minHeight < 0)
                 row.minHeight = above.minHeight;
             if (row.fontSize == 0)
                 row.fontSize = above.fontSize;

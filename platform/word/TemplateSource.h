@@ -25,8 +25,9 @@
 // A line may start with options in brackets: [1..15] repeats it for the numbers 1 to 15, "#"
 // standing for the number (in text and in bookmark names: {tname#}); h=600 gives a table row
 // a minimum height in twips ([1..8 h=400]); w=1:3 shares the row's width among its cells in
-// these proportions; head makes a row a heading row, repeated on each page the table runs
-// onto; lines draws the table as fill-in lines instead of a grid; pt=14 sets the font size
+// these proportions (a row with h= holds its text at the top: room to write below it); head
+// makes a row a heading row, repeated on each page the table runs onto; join draws no line
+// between a row and the row above; lines draws the table as fill-in lines instead of a grid; pt=14 sets the font size
 // of a paragraph or a table row (points); sp=600 puts space before a paragraph (twips).
 // A row without w= takes the widths of the row above when it has as many cells, and without
 // h= or pt= its height and size; rows without widths get columns sized by their content.
@@ -55,6 +56,7 @@ struct TemplateRow {
     int minHeight = 0;  // twips, 0 for automatic
     QList<int> widths;  // relative cell widths; empty for widths by content
     bool heading = false;   // a heading row (head), or the text-only rows above a repeated row
+    bool joined = false;    // no line between this row and the row above (join)
     bool repeated = false;  // made by a range ([1..15])
     int fontSize = 0;       // half-points, 0 for the table's
 };

@@ -422,8 +422,18 @@ private:
                 tablegrid::setCellWidth(tc, edges[r][c + 1] - edges[r][c]);
                 tablegrid::setCellSpan(tc, static_cast<int>(gridEdges.indexOf(edges[r][c + 1]) - gridEdges.indexOf(edges[r][c])));
                 cell(tc, row, row.cells[c], source.lines, keepWithNext, row.fontSize > 0 ? row.fontSize : tableSize);
+                if (row.joined)
+                    join(tc, tr.previous_sibling("w:tr"));
             }
         }
+    }
+
+    // Drops the line between a cell and the cells of the row above.
+    static void join(pugi::xml_node cell, pugi::xml_node above) {
+        setBorder(ensureChild(cell.child("w:tcPr"), "w:tcBorders", kCellPropertyOrder), "w:top", "nil");
+        for (pugi::xml_node c : above.children("w:tc"))
+            if (!c.child("w:tcPr").child("w:tcBorders").child("w:bottom"))
+                setBorder(ensureChild(c.child("w:tcPr"), "w:tcBorders", kCellPropertyOrder), "w:bottom", "nil");
     }
 
     void cell(pugi::xml_node tc, const TemplateRow& row, const TemplateLine& content, bool lines, bool keepWithNext,
@@ -440,7 +450,8 @@ private:
             shd.append_attribute("w:color").set_value("auto");
             shd.append_attribute("w:fill").set_value("F2F2F2");
         }
-        ensureChild(tcPr, "w:vAlign", kCellPropertyOrder).append_attribute("w:val").set_value(lines ? "bottom" : "center");
+        const char* vertical = lines ? "bottom" : row.minHeight > 0 ? "top" : "center";
+        ensureChild(tcPr, "w:vAlign", kCellPropertyOrder).append_attribute("w:val").set_value(vertical);
         // Labels are centred (spread over the line in a fill-in table); filled-in text and
         // longer texts run from the left, never spread out over a wrapped line.
         const char* natural = filledIn || cellText(content).size() > kShortLabel ? "left" : lines ? "distribute" : "center";

@@ -96,6 +96,23 @@ TEST(TemplateLayout, FillInLinesCellParagraphsAndSizes) {
     EXPECT_EQ(alignments.value(3), QStringLiteral("right"));
 }
 
+TEST(TemplateLayout, TallRowsHoldTheirTextAtTheTopAndJoinedRowsHaveNoLineBetweenThem) {
+    auto xml = documentOf(QStringLiteral("[h=3000] | **意见** |\n[join h=0] | > 签字： |\n| 下一栏 |"));
+    const pugi::xml_node tall = bodyOf(*xml).child("w:tbl").child("w:tr");
+    const pugi::xml_node signature = tall.next_sibling("w:tr");
+    const pugi::xml_node next = signature.next_sibling("w:tr");
+    auto border = [](pugi::xml_node row, const char* side) {
+        return QString::fromUtf8(row.child("w:tc").child("w:tcPr").child("w:tcBorders").child(side).attribute("w:val").value());
+    };
+    EXPECT_EQ(tall.child("w:trPr").child("w:trHeight").attribute("w:val").as_int(), 3000);
+    EXPECT_FALSE(signature.child("w:trPr").child("w:trHeight"));
+    EXPECT_STREQ(tall.child("w:tc").child("w:tcPr").child("w:vAlign").attribute("w:val").value(), "top");
+    EXPECT_EQ(border(tall, "w:bottom"), QStringLiteral("nil"));
+    EXPECT_EQ(border(signature, "w:top"), QStringLiteral("nil"));
+    EXPECT_EQ(border(signature, "w:bottom"), QString());  // the table's own line below
+    EXPECT_EQ(border(next, "w:top"), QString());
+}
+
 TEST(TemplateLayout, PagesAreNumberedFromTheFirstSectionBreakAndTheFirstPageHasItsFoot) {
     Workspace space;
     const QString docx = space.buildTemplate(QStringLiteral("= 封面\n@foot [pt=16] ^ 委员会 制\n+++\n== 一、正文"));
@@ -118,7 +135,7 @@ TEST(TemplateLayout, PagesAreNumberedFromTheFirstSectionBreakAndTheFirstPageHasI
 }
 
 TEST(TemplateLayout, OptionsThatDoNotFitTheirLineAreRefused) {
-    for (const char* source : {"[head] 段落", "[lines] 段落", "[sp=200] | a |", "@foot | a |", "@foot {a}", "[pt=x] a"}) {
+    for (const char* source : {"[head] 段落", "[lines] 段落", "[join] 段落", "[h=0] 段落", "[sp=200] | a |", "@foot | a |", "@foot {a}", "[pt=x] a"}) {
         try {
             TemplateSource::parse(QString::fromUtf8(source), QStringLiteral("t.tpl"));
             ADD_FAILURE() << "accepted: " << source;
