@@ -157,9 +157,28 @@ const ListNavigationRow kListNavigation[] = {
     {{"N26", nullptr, nullptr, nullptr}, {-1, -1, -1}, {1, -1, -1}},
 };
 
+// The commands whose work is not built yet. A command leaves this list when its work lands.
+const char* const kNotBuiltYet[] = {
+    "I1", "TBcheck",                                 // the validity check
+    "N31", "N36", "TBtransfer",                      // the conversions
+    "A1", "T2",                                      // the institution's new lists
+    "N19", "N20", "N21", "N22",                      // moving through a list
+    "TBfirst", "TBprior", "TBnextItem", "TBlast",
+    "N27", "N25", "N24", "TBAddItem", "TBDeleteItem",  // adding, deleting, exporting its documents
+    "N30", "N32",                                    // the project list and the statistics table
+    "N35",                                           // the blank budget book
+};
+
 }  // namespace
 
 std::span<const Command> table() { return kCommands; }
+
+bool isBuilt(const char* name) {
+    for (const char* notBuilt : kNotBuiltYet)
+        if (std::strcmp(notBuilt, name) == 0)
+            return false;
+    return true;
+}
 
 const Command* find(const char* name) {
     for (const Command& c : kCommands)

@@ -1,10 +1,13 @@
 #include "app/DocumentLife.h"
 
+#include "app/CommandTable.h"
 #include "app/InstitutionList.h"
 #include "app/MainWindow.h"
 #include "app/files/FileNames.h"
 #include "app/files/WorkFolders.h"
 #include "pages/DocumentPage.h"
+#include "pages/PageFactory.h"
+#include "pages/PageLayout.h"
 #include "platform/Dialogs.h"
 
 #include <QAction>
@@ -12,22 +15,28 @@
 
 namespace {
 
-// How a new document of each kind is shown: record dialogs' grids (-1 unchanged), the
-// side bar and how many page buttons it shows (0 leaves them as they are).
+// How a new document of each kind is shown: record dialogs' grids (-1 unchanged) and
+// whether the side bar shows; it shows the page buttons of the kind's panels.
 struct NewDocumentRow {
     DocKind kind;
     int midCheckMode;
     bool sideBar;
-    int pageButtons;
 };
 
 const NewDocumentRow kNewDocuments[] = {
-    {DocKind::Apply, -1, true, 11},
-    {DocKind::Task, -1, true, 5},
-    {DocKind::MidCheck, 1, true, 4},
-    {DocKind::CheckApply, -1, false, 0},
-    {DocKind::FinishReporting, 0, true, 0},
+    {DocKind::Apply, -1, true},
+    {DocKind::Task, -1, true},
+    {DocKind::MidCheck, 1, true},
+    {DocKind::CheckApply, -1, false},
+    {DocKind::FinishReporting, 0, true},
 };
+
+const NewDocumentRow* newDocumentRow(DocKind kind) {
+    for (const NewDocumentRow& r : kNewDocuments)
+        if (r.kind == kind)
+            return &r;
+    return nullptr;
+}
 
 // The enterprise part of the application page, which the page's own handlers switch off
 // with the project kind; a new application starts with it on.
@@ -54,6 +63,10 @@ DocumentLife::DocumentLife(MainWindow& window)
 DocumentPage* DocumentLife::page(DocKind kind) { return window_.page(kind); }
 
 QString DocumentLife::selectedProjectTitle() const { return window_.selectedProjectTitle(); }
+
+std::unique_ptr<DocumentPage> DocumentLife::scratchPage(DocKind kind, DocumentState& state) {
+    return std::unique_ptr<DocumentPage>(createDocumentPage(kind, state, nullptr));
+}
 
 bool DocumentLife::refuseWithoutUserMode() const {
     // Without a user type nothing could save the document: no document is started.
@@ -84,10 +97,10 @@ void DocumentLife::newDocumentCommand(DocKind kind) {
 void DocumentLife::newTaskContractCommand() {
     if (refuseWithoutUserMode() || !querySaveChanges())
         return;
-    const int answer = Dialogs::get().message(
-        QStringLiteral("如果您有申请书的压缩包文件，请打开申请书的压缩包，系统会自动给您转化成任务书！请问是否打开申请书的压缩包？"),
-        QStringLiteral("提示"), Dialogs::YesNo | Dialogs::IconQuestion);
-    if (answer == Dialogs::IdYes) {
+    // The offer to convert an application stands only once the conversion is built.
+    const bool offer = commands::isBuilt("N31");
+    if (offer && Dialogs::askYesNo(QStringLiteral(
+                     "如果您有申请书的压缩包文件，请打开申请书的压缩包，系统会自动给您转化成任务书！请问是否打开申请书的压缩包？"))) {
         // Open the application, then convert it, as the user would by the menu: the
         // conversion runs only when its menu item is on after the open.
         window_.commandSet().action(QStringLiteral("U1"))->trigger();
@@ -97,11 +110,18 @@ void DocumentLife::newTaskContractCommand() {
     showNewDocument(DocKind::Task);
 }
 
+void DocumentLife::showSideBarOf(DocKind kind, bool show) {
+    // The buttons are the kind's own, whatever kind was shown before.
+    const NewDocumentRow* row = newDocumentRow(kind);
+    const PageLayout* layout = pageLayout(kind);
+    const bool shown = show && row && row->sideBar && layout;
+    window_.showSideBar(shown);
+    if (shown)
+        window_.showPageButtons(layout->panelCount);
+}
+
 void DocumentLife::showNewDocument(DocKind kind) {
-    const NewDocumentRow* row = nullptr;
-    for (const NewDocumentRow& r : kNewDocuments)
-        if (r.kind == kind)
-            row = &r;
+    const NewDocumentRow* row = newDocumentRow(kind);
     DocumentPage* page = window_.page(kind);
     if (!row || !page)
         return;
@@ -112,9 +132,7 @@ void DocumentLife::showNewDocument(DocKind kind) {
     window_.showWorkArea(true);
     window_.showNotebook(true);
     window_.selectPage(kind);
-    window_.showSideBar(row->sideBar);
-    if (row->pageButtons > 0)
-        window_.showPageButtons(row->pageButtons);
+    showSideBarOf(kind, true);
     newDocument(kind);
     window_.setCaption(MainWindow::unsavedCaption(page->caption()));
     window_.enableDocCommands();
@@ -212,20 +230,21 @@ void DocumentLife::openCommand() {
 
 void DocumentLife::showOpened(const DocumentFiles::Opened& opened) {
     DocumentState& state = window_.state();
-    window_.showWorkArea(true);
+    const bool refused = opened.result == DocumentFiles::OpenResult::Refused;
     window_.selectPage(opened.kind);
     if (opened.isList) {
-        // The project tree indexes the list; the page shows its first item, if any.
-        window_.institutionList().showList(opened.kind, opened.listTitles);
-        const bool items = !opened.listTitles.isEmpty();
+        // The project tree indexes the list; the page shows its first item, if any. A list of
+        // another programme shows nothing.
+        window_.showWorkArea(!refused);
+        if (!refused)
+            window_.institutionList().showList(opened.kind, opened.listTitles);
+        const bool items = !refused && !opened.listTitles.isEmpty();
         window_.showNotebook(items);
-        window_.showSideBar(items);
-        if (opened.kind == DocKind::Task)
-            window_.showPageButtons(5);
+        showSideBarOf(opened.kind, items);
     } else {
+        window_.showWorkArea(true);
         window_.showNotebook(true);
-        if (opened.kind == DocKind::Apply)
-            window_.showSideBar(true);
+        showSideBarOf(opened.kind, true);
     }
     window_.setCaption(state.curFileName);
     if (opened.result == DocumentFiles::OpenResult::Opened) {
@@ -233,7 +252,7 @@ void DocumentLife::showOpened(const DocumentFiles::Opened& opened) {
         window_.enableListNavigation(1);
         state.docModified = false;
     } else {
-        // A companion file was missing: the document is shown but cannot be saved or exported.
+        // Shown (a companion file was missing) or refused: neither saved nor exported.
         window_.disableDocCommands();
         window_.disableListNavigation(1);
     }

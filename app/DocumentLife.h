@@ -42,6 +42,7 @@ public:
 private:
     DocumentPage* page(DocKind kind) override;
     QString selectedProjectTitle() const override;
+    std::unique_ptr<DocumentPage> scratchPage(DocKind kind, DocumentState& state) override;
     // "保存(&S)" and "另存为...": the save with its closing message.
     void saveWithMessage(bool asNew);
     // "打开(&O)...": the save question, the file dialog and the open.
@@ -49,6 +50,9 @@ private:
     // Shows the document an open has put on its page.
     void showOpened(const DocumentFiles::Opened& opened);
     bool refuseWithoutUserMode() const;
+    // Shows or hides the side bar for a document of kind shown; shown, it holds the kind's
+    // page buttons (the acceptance application has no side bar).
+    void showSideBarOf(DocKind kind, bool show);
     // A new document of kind shown on its page, after the questions.
     void showNewDocument(DocKind kind);
 

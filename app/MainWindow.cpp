@@ -87,9 +87,11 @@ MainWindow::MainWindow(const Paths& paths, QWidget* parent) : QMainWindow(parent
 
     buildWorkArea();
     showWorkArea(false);
+    // File dialogs start in the folder of the document shown.
+    Dialogs::setDocumentSource([this] { return state_.curFileName; });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { Dialogs::setDocumentSource({}); }
 
 void MainWindow::buildWorkArea() {
     auto* central = new QWidget(this);

@@ -9,7 +9,7 @@ class OutputCommands {
 public:
     explicit OutputCommands(MainWindow& window) : window_(window) {}
 
-    // Runs the page's validity rules and grid checks; reports success.
+    // Runs the page's validity rules and grid checks; reports success only when rules ran.
     void checkData();
     // The Word export of the shown page: a saved, unchanged and valid document is written into
     // the template of its kind under a name the user chooses.

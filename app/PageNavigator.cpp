@@ -1,6 +1,7 @@
 #include "app/PageNavigator.h"
 
 #include "pages/DocumentPage.h"
+#include "pages/PageLayout.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -38,12 +39,14 @@ PageNavigator::PageNavigator(DocumentState& state, std::function<DocumentPage*(D
     : QObject(parent), state_(state), pageOf_(std::move(pageOf)) {}
 
 void PageNavigator::scrollToPanel(DocumentPage* page, int index) {
+    const PageLayout* layout = page ? pageLayout(page->kind()) : nullptr;
     QScrollArea* box = page ? page->scrollBox() : nullptr;
-    const QList<QWidget*> panels = page ? page->panels() : QList<QWidget*>();
-    if (!box || index < 0 || index >= panels.size())
+    const QString name = layout ? layout->panelName(index) : QString();
+    QWidget* panel = box && box->widget() && !name.isEmpty() ? box->widget()->findChild<QWidget*>(name) : nullptr;
+    if (!panel)
         return;
     QScrollBar* bar = box->verticalScrollBar();
-    bar->setValue(bar->value() + panels[index]->mapTo(box->viewport(), QPoint(0, 0)).y());
+    bar->setValue(bar->value() + panel->mapTo(box->viewport(), QPoint(0, 0)).y());
 }
 
 void PageNavigator::pageButtonClicked(int n) {

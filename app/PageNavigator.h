@@ -24,8 +24,8 @@ public:
     void previousPage();
     void nextPage();
 
-    // Scrolls the page so that its panel comes to the top of the visible area (as far as
-    // the scroll range allows).
+    // Scrolls the page so that the panel of page button index (found by its name) comes to
+    // the top of the visible area, as far as the scroll range allows.
     static void scrollToPanel(DocumentPage* page, int index);
     // Gives a page's scroll box the wheel step of the program.
     void watchWheel(QScrollArea* scrollBox);

@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/StartForm.h"
+#include "platform/Paths.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
@@ -12,7 +13,11 @@
 
 namespace Program {
 
+QString title() { return QStringLiteral("Velmora市Sorvane计划信息录入系统"); }
+
 void setupApplication(QApplication& app) {
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora科委系统"));
+    QCoreApplication::setApplicationName(QStringLiteral("Sorvane"));
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     auto* translator = new QTranslator(&app);
@@ -30,16 +35,17 @@ void setupApplication(QApplication& app) {
 std::unique_ptr<MainWindow> startMainWindow(const Paths& paths) {
     {
         StartForm form;
+        form.setWindowTitle(title());  // where the platform names the running program
         if (form.exec() != QDialog::Accepted)
             return nullptr;
     }
-    QApplication::setApplicationName(QStringLiteral("Velmora市Sorvane计划信息录入系统"));
     // Record dialogs are made by the report pages for each add or change, so the start
     // creates none of them in advance.
     return std::make_unique<MainWindow>(paths);
 }
 
-int run(SingleInstance& instance, const Paths& paths) {
+int run(const Paths& paths) {
+    SingleInstance instance(QStringLiteral("Mervalt"), paths.workBase);
     if (!instance.acquire())
         return 0;
     std::unique_ptr<MainWindow> window = startMainWindow(paths);

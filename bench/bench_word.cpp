@@ -3,9 +3,12 @@
 // of the youth form filled from a full page, with the companion file and sixteen team tables.
 // Beside each, one headless LibreOffice conversion of the same output, the cost of starting a
 // real word processor; the ratios are printed at the end.
+// Then inserting companion files of 1,000 to 8,000 links: the time grows with the links, linearly.
 #include "output/export/WordExport.h"
 #include "platform/word/Document.h"
 #include "platform/word/LibreOffice.h"
+#include "platform/word/Ooxml.h"
+#include "platform/word/Package.h"
 #include "platform/word/Selection.h"
 #include "platform/word/TemplateSource.h"
 #include "platform/word/TemplateWriter.h"
@@ -42,13 +45,34 @@ QString templatePath() {
     return path;
 }
 
-// The shared companion file made by a real word processor, else the program's blank one.
-QString companionPath() {
-    const QString shared = QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                           QStringLiteral("/../../shared/testdata/companion-rich.docx");
-    if (QFileInfo::exists(shared))
-        return shared;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Template/applyword.docx");
+// The program's blank companion file.
+QString companionPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Template/applyword.docx"); }
+
+// A companion file of n paragraphs, each a hyperlink with a relationship of its own, as Word
+// writes it.
+QString linksCompanion(int n) {
+    const QString file = workDir().filePath(QStringLiteral("links%1.docx").arg(n));
+    if (QFileInfo::exists(file))
+        return file;
+    const QString main = QStringLiteral("word/document.xml");
+    QString body;
+    for (int i = 1; i <= n; ++i)
+        body += QStringLiteral("<w:p><w:hyperlink r:id=\"rId%1\"><w:r><w:t>链接%1</w:t></w:r></w:hyperlink></w:p>").arg(i);
+    word::Package pkg = word::Package::create();
+    pkg.addXmlPart(main,
+                   QStringLiteral("<w:document xmlns:w=\"%1\" xmlns:r=\"%2\" xmlns:mc=\"%3\" "
+                                      "xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\" mc:Ignorable=\"w14\">"
+                                      "<w:body>%4<w:sectPr/></w:body></w:document>")
+                       .arg(QLatin1String(word::ooxml::kWordNs), QLatin1String(word::ooxml::kRelNs),
+                            QLatin1String(word::ooxml::kMcNs), body)
+                       .toUtf8(),
+                   QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"));
+    pkg.addRelationship(QString(), QLatin1String(word::ooxml::kRelOfficeDocument), main);
+    for (int i = 1; i <= n; ++i)
+        pkg.addRelationship(main, QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink"),
+                            QStringLiteral("http://example.org/page%1").arg(i), true, QStringLiteral("rId%1").arg(i));
+    pkg.save(file);
+    return file;
 }
 
 QString outputPath() { return workDir().filePath(QStringLiteral("filled.docx")); }
@@ -144,6 +168,20 @@ void BM_LibreOfficeConvertOutput(benchmark::State& state) {
     convertSeconds = timeConversion(state, outputPath());
 }
 BENCHMARK(BM_LibreOfficeConvertOutput)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_InsertLinks(benchmark::State& state) {
+    const int links = static_cast<int>(state.range(0));
+    const QString companion = linksCompanion(links);
+    for (auto _ : state) {
+        state.PauseTiming();
+        word::Document doc(templatePath());
+        state.ResumeTiming();
+        doc.selection().goTo(QStringLiteral("wordinsert"));
+        doc.selection().insertFile(companion);
+    }
+    state.SetComplexityN(links);
+}
+BENCHMARK(BM_InsertLinks)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
 

@@ -38,6 +38,15 @@ public:
     // Validity rules and grid checks of the kind; each failing check has shown its message.
     virtual bool checkDataValidity() { return true; }
     virtual bool checkGrids() { return true; }
+    // True once checkDataValidity runs the kind's rules: only then can a check pass.
+    virtual bool hasValidityRules() const { return false; }
+
+    // False while the kind's page is a stand-in without its fields: its documents are then
+    // neither saved, handed in nor exported, since the page would write them empty.
+    virtual bool isBuilt() const { return true; }
+    // True for a built page; otherwise tells the user that its documents cannot be saved,
+    // handed in or exported yet.
+    bool checkBuilt() const;
     // The institution's viewer: the fields of a listed project are read-only.
     virtual void setViewerMode(bool /*viewer*/) {}
 

@@ -1,41 +1,14 @@
 #include "pages/PlaceholderPage.h"
 
+#include "pages/PageLayout.h"
+
 #include <QFrame>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-
-// Notebook caption, scroll box and panel names of each kind, in navigation order.
-struct PageLayout {
-    DocKind kind;
-    const char* caption;
-    const char* scrollBox;
-    const char* panelPrefix;
-    int firstPanel;
-    int panelCount;
-};
-
-const PageLayout kLayouts[] = {
-    {DocKind::Apply, "申请书", "SBApply", "SIPanel", 1, 11},
-    {DocKind::Task, "任务合同书", "SBTask", "SIPtask", 0, 5},
-    {DocKind::MidCheck, "年度执行情况表", "SBMidCheck", "SIPMid", 0, 4},
-    {DocKind::CheckApply, "验收申请", "SBCheckapply", "SIPcheck", 1, 2},
-    {DocKind::FinishReporting, "结题报告", "SBFinishReporting", "SIPfinish", 0, 9},
-};
-
-const PageLayout& layoutOf(DocKind kind) {
-    for (const PageLayout& layout : kLayouts)
-        if (layout.kind == kind)
-            return layout;
-    return kLayouts[0];
-}
-
-}  // namespace
-
 PlaceholderPage::PlaceholderPage(DocKind kind, DocumentState& state, QWidget* parent)
     : DocumentPage(state, parent), kind_(kind) {
-    const PageLayout& layout = layoutOf(kind);
+    const PageLayout& layout = *pageLayout(kind);
     caption_ = QString::fromUtf8(layout.caption);
 
     scrollBox_ = new QScrollArea(this);
@@ -47,7 +20,7 @@ PlaceholderPage::PlaceholderPage(DocKind kind, DocumentState& state, QWidget* pa
     column->setSpacing(8);
     for (int i = 0; i < layout.panelCount; ++i) {
         auto* panel = new QFrame(content);
-        panel->setObjectName(QString::fromLatin1(layout.panelPrefix) + QString::number(layout.firstPanel + i));
+        panel->setObjectName(layout.panelName(i));
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFixedHeight(panelHeight);
         panel->setAutoFillBackground(true);

@@ -16,6 +16,8 @@ public:
     QScrollArea* scrollBox() const override { return scrollBox_; }
     QList<QWidget*> panels() const override { return panels_; }
 
+    bool isBuilt() const override { return false; }
+
     void clearPage() override;
     void loadDocument(const model::Element& root) override;
     void storeDocument(const model::Element& root) override;

@@ -1,6 +1,11 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Settings.h"
+
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -11,8 +16,10 @@ public:
         qWarning().noquote() << caption << ":" << text;
         return (flags & 0x0F) == Ok ? IdOk : ((flags & 0x0F) == YesNo ? IdNo : IdCancel);
     }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString openFileName(const QString&, const QString&) override { return {}; }
+
+protected:
+    QString askSaveFileName(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    QString askOpenFileName(const QString&, const QString&, const QString&) override { return {}; }
 };
 
 std::unique_ptr<Dialogs>& instance() {
@@ -20,7 +27,52 @@ std::unique_ptr<Dialogs>& instance() {
     return dialogs;
 }
 
+std::function<QString()>& documentSource() {
+    static std::function<QString()> source;
+    return source;
+}
+
+const QString kLastFolder = QStringLiteral("LastFolder");
+
+// The folder of a file, when it exists.
+QString existingFolderOf(const QString& file) {
+    if (file.isEmpty())
+        return {};
+    const QFileInfo info(file);
+    return info.absoluteDir().exists() ? info.absolutePath() : QString();
+}
+
 }  // namespace
+
+QString Dialogs::saveFileName(const QString& title, const QString& proposedName, const QString& filter) {
+    const QString chosen = askSaveFileName(title, startFolder(), proposedName, filter);
+    if (!chosen.isEmpty())
+        rememberFolderOf(chosen);
+    return chosen;
+}
+
+QString Dialogs::openFileName(const QString& title, const QString& filter) {
+    const QString chosen = askOpenFileName(title, startFolder(), filter);
+    if (!chosen.isEmpty())
+        rememberFolderOf(chosen);
+    return chosen;
+}
+
+QString Dialogs::startFolder() {
+    if (documentSource())
+        if (const QString folder = existingFolderOf(documentSource()()); !folder.isEmpty())
+            return folder;
+    const QString last = Settings::value(kLastFolder).toString();
+    if (!last.isEmpty() && QDir(last).exists())
+        return last;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void Dialogs::setDocumentSource(std::function<QString()> source) { documentSource() = std::move(source); }
+
+void Dialogs::rememberFolderOf(const QString& chosenFile) {
+    Settings::setValue(kLastFolder, chosenFile.isEmpty() ? QString() : QFileInfo(chosenFile).absolutePath());
+}
 
 Dialogs& Dialogs::get() { return *instance(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <memory>
 
 // Every message box and file dialog of the program goes through this service, so that
@@ -22,9 +23,19 @@ public:
 
     // Shows text under caption with the given flags; returns the button pressed.
     virtual int message(const QString& text, const QString& caption, int flags) = 0;
-    // File dialogs; "" when the user cancels. filter in Qt's form ("压缩文件 (*.zip)").
-    virtual QString saveFileName(const QString& title, const QString& proposedName, const QString& filter) = 0;
-    virtual QString openFileName(const QString& title, const QString& filter) = 0;
+    // File dialogs; "" when the user cancels. filter in Qt's form ("压缩文件 (*.zip)"). They
+    // start in startFolder() and remember the folder of the file chosen.
+    QString saveFileName(const QString& title, const QString& proposedName, const QString& filter);
+    QString openFileName(const QString& title, const QString& filter);
+
+    // The folder a file dialog starts in: the open document's folder, else the folder of
+    // the file last chosen in a file dialog (kept across runs), else the user's documents
+    // folder; never the program's working folder.
+    static QString startFolder();
+    // The open document's file ("" for none), asked each time a dialog starts.
+    static void setDocumentSource(std::function<QString()> source);
+    // Remembers the folder of a file the user chose; "" forgets the folder last used.
+    static void rememberFolderOf(const QString& chosenFile);
 
     // The installed service (a silent one that answers No/Cancel until one is installed).
     static Dialogs& get();
@@ -37,4 +48,10 @@ public:
     static bool askYesNo(const QString& text, const QString& caption = QStringLiteral("提示")) {
         return get().message(text, caption, YesNo | IconQuestion) == IdYes;
     }
+
+protected:
+    // The dialogs themselves, starting in folder (proposedName is a bare name).
+    virtual QString askSaveFileName(const QString& title, const QString& folder, const QString& proposedName,
+                                    const QString& filter) = 0;
+    virtual QString askOpenFileName(const QString& title, const QString& folder, const QString& filter) = 0;
 };

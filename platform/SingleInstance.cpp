@@ -3,8 +3,7 @@
 #include <QDir>
 
 SingleInstance::SingleInstance(const QString& name, const QString& folder) {
-    const QString dir = folder.isEmpty() ? QDir::tempPath() : folder;
-    lock_ = std::make_unique<QLockFile>(QDir(dir).filePath(name + QStringLiteral(".lock")));
+    lock_ = std::make_unique<QLockFile>(QDir(folder).filePath(name + QStringLiteral(".lock")));
     lock_->setStaleLockTime(0);  // only a dead owner makes the lock stale, never its age
 }
 

@@ -3,11 +3,11 @@
 #include <QString>
 #include <memory>
 
-// Only one running program: a lock file named after the program's mutex "Mervalt" in the
-// temp folder. The lock of a process that died is taken over.
+// Only one running program per folder: a lock file named after the program's mutex
+// ("Mervalt.lock") in folder. The lock of a process that died is taken over.
 class SingleInstance {
 public:
-    explicit SingleInstance(const QString& name = QStringLiteral("Mervalt"), const QString& folder = {});
+    SingleInstance(const QString& name, const QString& folder);
     // True when this process now holds the lock (or already held it).
     bool acquire();
     void release();

@@ -1,6 +1,5 @@
 #include "app/files/DocumentArchive.h"
 
-#include "app/files/WorkFolders.h"
 #include "platform/AppError.h"
 #include "platform/ZipArchive.h"
 
@@ -31,19 +30,59 @@ const Row kRecognition[] = {
     {"taskSheetList", "Unit", DocKind::Task, true},
 };
 
-// Moves every entry of from into to, replacing files of the same name.
-void moveContents(const QString& from, const QString& to) {
-    QDir source(from);
-    QDir().mkpath(to);
-    for (const QFileInfo& entry : source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+// The renames of a commit, undone in reverse order when a later one fails, so the work
+// folder ends either with the new document's files or exactly as it was.
+class MoveJournal {
+public:
+    ~MoveJournal() {
+        if (!done_)
+            undo();
+    }
+    // Renames from to to (never over an existing file); false when it could not.
+    bool tryMove(const QString& from, const QString& to) {
+        if (!QFile::rename(from, to))
+            return false;
+        moves_.append({from, to});
+        return true;
+    }
+    void move(const QString& from, const QString& to) {
+        if (!tryMove(from, to))
+            throw AppError(QStringLiteral("无法写入文件“%1”").arg(to));
+    }
+    void makeDir(const QString& dir) {
+        if (QFileInfo(dir).isDir())
+            return;
+        if (!QDir().mkdir(dir))
+            throw AppError(QStringLiteral("无法创建文件夹“%1”").arg(dir));
+        madeDirs_.append(dir);
+    }
+    void keep() { done_ = true; }
+
+private:
+    void undo() {
+        for (auto it = moves_.crbegin(); it != moves_.crend(); ++it)
+            QFile::rename(it->second, it->first);
+        for (auto it = madeDirs_.crbegin(); it != madeDirs_.crend(); ++it)
+            QDir().rmdir(*it);
+    }
+    QList<QPair<QString, QString>> moves_;
+    QStringList madeDirs_;
+    bool done_ = false;
+};
+
+QFileInfoList entriesOf(const QString& dir) {
+    return QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Moves every entry of from into to, merging folders; a file of the same name is an error.
+void moveContents(const QString& from, const QString& to, MoveJournal& journal) {
+    journal.makeDir(to);
+    for (const QFileInfo& entry : entriesOf(from)) {
         const QString target = QDir(to).filePath(entry.fileName());
-        if (entry.isDir() && !entry.isSymLink()) {
-            moveContents(entry.absoluteFilePath(), target);
-            continue;
-        }
-        QFile::remove(target);
-        if (!QFile::rename(entry.absoluteFilePath(), target))
-            throw AppError(QStringLiteral("无法写入文件“%1”").arg(target));
+        if (entry.isDir() && !entry.isSymLink())
+            moveContents(entry.absoluteFilePath(), target, journal);
+        else
+            journal.move(entry.absoluteFilePath(), target);
     }
 }
 
@@ -86,9 +125,22 @@ Staged stage(const QString& zipPath, const Paths& paths) {
 }
 
 QString commit(const Staged& staged, const Paths& paths) {
-    WorkFolders::prepareEmptyDir(paths.tempFilesDir());
-    moveContents(*staged.folder, paths.tempFilesDir());
-    return QDir(paths.tempFilesDir()).filePath(staged.xmlEntryName);
+    const QString work = paths.tempFilesDir();
+    if (!QDir().mkpath(work))
+        throw AppError(QStringLiteral("无法创建文件夹“%1”").arg(work));
+    // The shown document's files go aside first; they come back when any move fails.
+    const QString aside = QDir(paths.workBase).filePath(QStringLiteral("previous-") + QUuid::createUuid().toString(QUuid::Id128));
+    MoveJournal journal;
+    journal.makeDir(aside);
+    for (const QFileInfo& entry : entriesOf(work)) {
+        // As the emptying of the folder: subfolders stay, a file that cannot go stays too.
+        if (!entry.isDir() || entry.isSymLink())
+            journal.tryMove(entry.absoluteFilePath(), QDir(aside).filePath(entry.fileName()));
+    }
+    moveContents(*staged.folder, work, journal);
+    journal.keep();
+    QDir(aside).removeRecursively();
+    return QDir(work).filePath(staged.xmlEntryName);
 }
 
 }  // namespace DocumentArchive

@@ -38,8 +38,9 @@ struct Staged {
 // holds no ".xml" entry, or when the XML does not parse.
 Staged stage(const QString& zipPath, const Paths& paths);
 
-// Empties the work folder and moves the staged files into it. Returns the path of the
-// document's XML file in the work folder.
+// Replaces the files of the work folder by the staged files, all or nothing: on a failure
+// (AppError) the work folder holds what it held before. Returns the path of the document's
+// XML file in the work folder.
 QString commit(const Staged& staged, const Paths& paths);
 
 }  // namespace DocumentArchive

@@ -147,6 +147,8 @@ model::Element DocumentFiles::buildDocument(DocKind kind) {
 }
 
 bool DocumentFiles::saveDocumentFile(bool asNew) {
+    if (DocumentPage* page = host_.page(state_.curDocType); page && !page->checkBuilt())
+        return false;
     if (state_.isUnit())
         return saveUnit(asNew);
     if (state_.isPersonal())
@@ -307,27 +309,31 @@ bool DocumentFiles::youthProgramme(const Opened& what, XmlDocument& doc) const {
     return ok;
 }
 
-bool DocumentFiles::loadIntoPage(const Opened& what, XmlDocument& doc, QStringList* titles) {
-    DocumentPage* page = host_.page(what.kind);
-    if (!page)
-        return false;
-    page->clearPage();
+void DocumentFiles::loadIntoPage(DocumentPage& page, const Opened& what, XmlDocument& doc, QStringList* titles) {
+    page.clearPage();
     if (!what.isList) {
-        page->loadDocument(model::Element(doc.root()));
-        return true;
+        page.loadDocument(model::Element(doc.root()));
+        return;
     }
     if (what.kind == DocKind::Apply) {
         const apply::ApplySheetList list(doc.root());
         *titles = titlesOf(list);
         if (list.count() > 0)
-            page->loadDocument(list.item(0));
+            page.loadDocument(list.item(0));
     } else {
         const task::TaskSheetList list(doc.root());
         *titles = titlesOf(list);
         if (list.count() > 0)
-            page->loadDocument(list.item(0));
+            page.loadDocument(list.item(0));
     }
-    return true;
+}
+
+void DocumentFiles::trialLoad(const Opened& what, XmlDocument& doc) {
+    DocumentState scratchState = state_;
+    std::unique_ptr<DocumentPage> scratch = host_.scratchPage(what.kind, scratchState);
+    QStringList titles;
+    if (scratch)
+        loadIntoPage(*scratch, what, doc, &titles);
 }
 
 bool DocumentFiles::placeCompanions(DocKind kind, const QString& folder) {
@@ -382,8 +388,11 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
     }
     opened.kind = recognised->kind;
     opened.isList = recognised->isList;
-    if (!youthProgramme(opened, *staged.document))
+    DocumentPage* page = host_.page(opened.kind);
+    if (!page)
         return opened;
+    if (!youthProgramme(opened, *staged.document))
+        return refuse(opened, staged, zipPath, *page);
     if (opened.kind == DocKind::Apply && !opened.isList) {
         const int planned = model::Element(staged.document->root()).textOf("begindate").left(4).toInt() - 1;
         if (planned != Clock::today().year())
@@ -391,39 +400,59 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
                             Dialogs::IconInformation);
     }
 
-    const DocumentState before = state_;
+    // Nothing of the document shown changes until the document has loaded on a page of its
+    // own and the work folder holds its files: a loader error or a failed move leaves the
+    // page, the work folder and the state exactly as they were.
+    QString xmlPath;
     try {
-        loadIntoPage(opened, *staged.document, &opened.listTitles);
-        const QString xmlPath = DocumentArchive::commit(staged, paths_);
-        xmlDoc_ = *staged.document;
-        state_.curFileName = zipPath;
-        state_.workXmlFile = xmlPath;
-        state_.curDocType = opened.kind;
-        if (opened.kind == DocKind::MidCheck)
-            state_.midCheckMode = 1;
-        if (opened.kind == DocKind::FinishReporting)
-            state_.midCheckMode = 0;
-        rootRef(state_, opened.kind, opened.isList) = model::Element(xmlDoc_.root());
+        trialLoad(opened, *staged.document);
+        xmlPath = DocumentArchive::commit(staged, paths_);
     } catch (const AppError& e) {
-        // The page showed part of the new document: show the previous one again.
-        state_ = before;
-        if (DocumentPage* page = host_.page(opened.kind)) {
-            page->clearPage();
-            const model::Element& previous = rootRef(state_, before.curDocType, false);
-            if (before.curDocType == opened.kind && !previous.isNull() && !opened.isList) {
-                try {
-                    page->loadDocument(previous);
-                } catch (const AppError&) {
-                }
-            }
-        }
         Dialogs::inform(e.message(), kOpenFailed);
-        opened.result = OpenResult::Unchanged;
         return opened;
     }
+    enterOpened(opened, zipPath, xmlPath);
+    try {
+        loadIntoPage(*page, opened, *staged.document, &opened.listTitles);
+    } catch (const AppError& e) {
+        // Loaded once already, this cannot fail; should it, the half-shown document stays unsaveable.
+        page->clearPage();
+        Dialogs::inform(e.message(), kOpenFailed);
+        opened.result = OpenResult::Refused;
+        return opened;
+    }
+    xmlDoc_ = *staged.document;
+    rootRef(state_, opened.kind, opened.isList) = model::Element(xmlDoc_.root());
     // A list's items bring their companion files into view one at a time, when shown.
-    const bool complete = opened.isList || placeCompanions(opened.kind, QFileInfo(state_.workXmlFile).absolutePath());
+    const bool complete = opened.isList || placeCompanions(opened.kind, QFileInfo(xmlPath).absolutePath());
     opened.result = complete ? OpenResult::Opened : OpenResult::OpenedBroken;
+    return opened;
+}
+
+void DocumentFiles::enterOpened(const Opened& opened, const QString& zipPath, const QString& xmlPath) {
+    state_.curFileName = zipPath;
+    state_.workXmlFile = xmlPath;
+    state_.curDocType = opened.kind;
+    if (opened.kind == DocKind::MidCheck)
+        state_.midCheckMode = 1;
+    if (opened.kind == DocKind::FinishReporting)
+        state_.midCheckMode = 0;
     state_.docModified = false;
+}
+
+DocumentFiles::Opened DocumentFiles::refuse(Opened opened, const DocumentArchive::Staged& staged, const QString& zipPath,
+                                            DocumentPage& page) {
+    // Another programme's document: its files are in the work folder, its kind's page is
+    // cleared and names the file, and nothing can be saved until a new or another open.
+    QString xmlPath;
+    try {
+        xmlPath = DocumentArchive::commit(staged, paths_);
+    } catch (const AppError& e) {
+        Dialogs::inform(e.message(), kOpenFailed);
+        return opened;
+    }
+    enterOpened(opened, zipPath, xmlPath);
+    page.clearPage();
+    opened.result = OpenResult::Refused;
     return opened;
 }

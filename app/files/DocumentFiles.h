@@ -7,8 +7,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
-class DocumentPage;
+#include "pages/DocumentPage.h"
 class QWidget;
 
 // What saving and opening need of the main window.
@@ -18,6 +19,8 @@ public:
     virtual DocumentPage* page(DocKind kind) = 0;
     // Caption of the selected node of the project tree, "" when none is selected.
     virtual QString selectedProjectTitle() const = 0;
+    // A new page of kind, never shown, on which an opened document is loaded first.
+    virtual std::unique_ptr<DocumentPage> scratchPage(DocKind kind, DocumentState& state) = 0;
 };
 
 // Saving and opening document files (zip archives holding the document's XML and its
@@ -40,6 +43,7 @@ public:
         Unchanged,     // nothing opened: the document shown, its folder and file stay as they were
         Opened,        // opened and loaded with its companion files
         OpenedBroken,  // opened and shown, but a companion file was missing (saving stays off)
+        Refused,       // another programme's document: its kind's page is shown cleared (saving stays off)
     };
     struct Opened {
         OpenResult result = OpenResult::Unchanged;
@@ -47,8 +51,10 @@ public:
         bool isList = false;
         QStringList listTitles;  // the items' titles of an opened list, in list order
     };
-    // Opens a document file in stages: only a recognised, youth-programme document that the
-    // page could load replaces the work folder, CurFileName and the page.
+    // Opens a document file in stages: only a recognised document that loads replaces the
+    // work folder, CurFileName and the page; another programme's document is refused after
+    // the work folder took its files and its page was cleared. A document the page could not
+    // load, or a work folder that could not take it, changes nothing.
     Opened openDocumentFile(const QString& zipPath);
 
     // Base name of a first save, made from the page's fields ("申请书-张三").
@@ -63,7 +69,12 @@ private:
     QString askZipFileName(const QString& proposed) const;
     bool storeShownListItem();
     bool youthProgramme(const Opened& what, XmlDocument& doc) const;
-    bool loadIntoPage(const Opened& what, XmlDocument& doc, QStringList* titles);
+    void loadIntoPage(DocumentPage& page, const Opened& what, XmlDocument& doc, QStringList* titles);
+    // Loads the document on a scratch page; throws AppError when its loader fails.
+    void trialLoad(const Opened& what, XmlDocument& doc);
+    // The state of a document file that was opened (also when refused).
+    void enterOpened(const Opened& opened, const QString& zipPath, const QString& xmlPath);
+    Opened refuse(Opened opened, const DocumentArchive::Staged& staged, const QString& zipPath, DocumentPage& page);
     bool placeCompanions(DocKind kind, const QString& folder);
     // A file of the work folder, and adding it to a pack list when it is a bare name that exists.
     QString workFile(const QString& name) const;

@@ -1,14 +1,23 @@
 #include "app/files/FileNames.h"
 
 #include "platform/Clock.h"
+#include "platform/TextCodec.h"
 
 namespace FileNames {
 
 QString sanitized(const QString& typedText) {
-    QString out = typedText;
-    for (QChar& c : out)
-        if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))
-            c = QLatin1Char('_');
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    QString out;
+    out.reserve(typedText.size());
+    for (qsizetype i = 0; i < typedText.size(); ++i) {
+        // A character beyond the BMP is a surrogate pair: one character, one "_".
+        const qsizetype length = typedText.at(i).isHighSurrogate() && i + 1 < typedText.size() ? 2 : 1;
+        const QString character = typedText.mid(i, length);
+        i += length - 1;
+        // Zip entries hold their names in GBK: a character it cannot hold would fail the save.
+        const bool unsafe = character.at(0).unicode() < 0x20 || forbidden.contains(character) || !TextCodec::fitsGbk(character);
+        out += unsafe ? QStringLiteral("_") : character;
+    }
     return out;
 }
 

@@ -4,8 +4,9 @@
 // Names of document files and companion files made from typed text.
 namespace FileNames {
 
-// The text with path separators and characters no file name can hold (on Windows or
-// Linux) replaced by "_", so a typed applicant's name never changes the folder of a file.
+// The text with path separators, characters no file name can hold (on Windows or Linux)
+// and characters GBK cannot hold replaced by "_", so a typed applicant's name never changes
+// the folder of a file nor fails the GBK names of a document file's entries.
 QString sanitized(const QString& typedText);
 
 // True for a bare file name read from a document: not empty, no separator, no drive,

@@ -1,31 +1,13 @@
 #include "pages/apply/ApplyFields.h"
 
+#include "pages/fields/ChoiceLists.h"
+
 namespace applypage {
 
 using namespace fields;
 
 namespace {
 
-constexpr const char* kProperty[] = {"A.应用基础研究", "B.应用研究", "C.其它"};
-constexpr const char* kTechDomain[] = {
-    "电子、通信、信息", "材料", "能源", "先进制造与自动化", "资源与环境", "生物", "医药",
-    "农、林、水产、畜牧、兽医", "食品科学", "海洋", "土木建筑与水利工程", "交通运输工程",
-    "核、航空、航天", "安全科学", "社会事业", "其它技术领域", "非技术领域", "其它"};
-constexpr const char* kDomain[] = {"农业与养殖业", "汽车与机械", "电子与信息", "石油与化工", "生物与医药",
-                                   "交通运输", "冶金", "能源", "材料", "轻工", "纺织", "建筑与建材",
-                                   "环境与资源", "其它"};
-constexpr const char* kPhase[] = {"应用基础研究", "小试", "中试", "工业性实验", "批量生产"};
-constexpr const char* kTechOrigin[] = {"自有", "产学研合作", "引进消化吸收", "国内购买", "国外购买"};
-constexpr const char* kMainAdvantage[] = {"经济效益显著",   "社会效益显著",   "产品或工艺创新性突出",
-                                          "市场前景很好",   "可以大面积推广", "其它"};
-constexpr const char* kSex[] = {"男", "女"};
-constexpr const char* kDegree[] = {"博士学位", "硕士学位", "博士生", "硕士生", "学士", "其它", "无"};
-constexpr const char* kUnitProperty[] = {"A.高校",       "B.企业",         "C.医疗",     "D.高新技术企业",
-                                         "E.科研院所",   "F.事业型研究单位", "G.政府机关", "H.群众团体",
-                                         "I.其它事业单位", "G.其它"};
-constexpr const char* kSystem[] = {"工业系统", "交通系统", "规划建设系统", "农业系统", "金融（综合经济）系统",
-                                   "商业与外经贸系统", "教育系统", "卫生系统", "科技系统", "区县",
-                                   "中央驻Velmora单位", "其它"};
 constexpr const char* kStyle[] = {"无",       "科研型企业", "国有企业",       "集体所有制企业",   "股份合作企业",
                                   "联营企业", "有限责任公司", "股份有限公司", "私营企业",
                                   "港、澳、台商投资企业", "中外合资经营企业", "中外合作经营企业",
@@ -36,23 +18,6 @@ constexpr const char* kEnroll[] = {"中心区", "东城区", "西城区", "南�
                                    "湖滨区", "江北区", "山前区", "新港区", "临海区", "青原县", "安平县",
                                    "长丰县", "清河县", "石桥县", "云台县", "开发区", "保税区",
                                    "新技术产业园区"};
-constexpr const char* kArds[] = {
-    "教授", "副教授", "讲师", "助教", "高级讲师", "助理讲师", "教员", "研究员", "副研究员", "助理研究员",
-    "研究实习员", "高级实验师", "实验师", "助理实验师", "实验员", "正高级工程师", "高级工程师", "工程师",
-    "助理工程师", "技术员", "高级农艺师", "农艺师", "助理农艺师", "农业技术员", "高级兽医师", "兽医师",
-    "助理兽医师", "兽医技术员", "高级畜牧师", "畜牧师", "助理畜牧师", "畜牧技术员", "高级经济师", "经济师",
-    "助理经济师", "经济员", "高级会计师  ", "会计师", "助理会计师", "会计员", "高级统计师", "统计师",
-    "助理统计师", "统计员", "编审", "副编审 ", "编辑", "助理编辑", "技术编辑", "助理技术编辑", "技术设计员",
-    "研究馆员", "副研究馆员", "馆员", "助理馆员", "管理员", "主任医师", "副主任医师", "主治医师", "医师",
-    "医士", "主任药师", "副主任药师", "主管药师", "药师", "药士", "主任护师", "副主任护师", "主管护师",
-    "护师", "护士", "主任技师", "副主任技师", "主管技师", "技师", "技士", "博士后", "博士生", "硕士生"};
-constexpr const char* kFolk[] = {
-    "汉族", "蒙古族", "回族", "藏族", "维吾尔族", "苗族", "彝族", "壮族", "布依族", "朝鲜族", "满族", "侗族",
-    "瑶族", "白族", "土家族", "哈尼族", "哈萨克族", "傣族", "黎族", "傈僳族", "佤族", "畲族", "高山族",
-    "拉祜族", "水族", "东乡族", "纳西族", "景颇族", "柯尔克孜族", "土族", "达斡尔族", "仫佬族", "羌族",
-    "布朗族", "撒拉族", "毛南族", "仡佬族", "锡伯族", "阿昌族", "普米族", "塔吉克族", "怒族", "乌孜别克族",
-    "俄罗斯族", "鄂温克族", "德昂族", "保安族", "裕固族", "京族", "塔塔尔族", "独龙族", "鄂伦春族",
-    "赫哲族", "门巴族", "基诺族", "珞巴族", "其它", "外国血统"};
 constexpr const char* kOtherInfo[] = {
     "中科院院士", "工程院院士", "国家重点实验室主任", "教育部重点实验室主任", "省部共建重点实验室主任",
     "市级重点实验室主任", "长江学者奖励计划", "国家杰出青年基金获得者", "国家百千万人才工程",
@@ -69,7 +34,7 @@ constexpr unsigned SL = SameLine;
 constexpr FieldRow preImburse(int box) {
     constexpr const char* names[] = {"CHBPreImburse1", "CHBPreImburse2", "CHBPreImburse3", "CHBPreImburse4",
                                      "CHBPreImburse5", "CHBPreImburse6", "CHBPreImburse7"};
-    return check(names[box], kPreImburse[box], "preimburse").as(Encoding::Captions).with(box % 4 ? SL : 0);
+    return check(names[box], kPreImburse[box], "preimburse").as(Encoding::Captions).with(box % 3 ? SL : 0);
 }
 
 constexpr FieldRow keyword(const char* name, const char* caption) {
@@ -86,13 +51,13 @@ constexpr FieldRow kFields[] = {
     title("Velmora市Sorvane计划    "),
     title("项目申请书"),
     title("（青年项目）  "),
-    edit("EDacceptID", "受理号", 0, "acceptID").with(Disabled).hinted("（Velmora市科学技术委员会填写）"),
+    edit("EDacceptID", "受理号", 0, "acceptID").with(Disabled).unit("（项目受理单位填写）").tipped("（Velmora市科学技术委员会填写）"),
     edit("EDkind", "项目类别", 50, "kind").with(RO),
     edit("EDguideID", "指南代码", 0, "guideID").with(RO | Picker | SL),
     edit("EDtitle", "项目名称：", 50, "title"),
     edit("EDapplyer", " 项目负责人： ", 20, "applyer"),
     edit("EDunit", "申请单位：", 70, "unit"),
-    edit("EDaddress", "通讯地址：", 50, "address").hinted("请填写单位的信息"),
+    edit("EDaddress", "通讯地址：", 50, "address").tipped("请填写单位的信息"),
     edit("EDpostcode", "邮政编码：", 20, "postcode"),
     edit("EDtelephone", "电    话：", 20, "telephone").with(SL),
     edit("EDcounit", "合作单位:", 100, "counit"),
@@ -112,9 +77,9 @@ constexpr FieldRow kFields[] = {
     masked("MEbegindate", "起止年月：", "2999-99", "begindate").with(RO),
     masked("MEenddate", "至", "2999-99", "enddate").with(RO | SL),
     check("CHBIf_Export", "产品或技术是否出口", "if_export"),
-    check("CHBParryExpert", "是否有回避的评审专家", "parryExpert").with(SL).hinted("（若有则选中）"),
+    check("CHBParryExpert", "是否有回避的评审专家", "parryExpert").with(SL).tipped("若有则选中"),
     combo("CBoxTechDomain", "技术领域：", "techdomain", kTechDomain),
-    check("CHBCorperate", "是否国际港澳台合作项目", "corperate").with(SL),
+    check("CHBCorperate", "是否国际港澳台合作项目", "corperate").tipped("若是则选中"),
     edit("EDcoWith", "合作国家：", 20, "cowith").with(Disabled | SL),
     combo("CBoxDomain", "应用产业领域：", "domain", kDomain),
     combo("CBoxPhase", "项目现处阶段：", "phase", kPhase).with(SL),
@@ -131,7 +96,7 @@ constexpr FieldRow kFields[] = {
     heading("申请者"),
     edit("EDapplyer2", "姓名：", 0, nullptr),
     combo("CBoxsex", "性别：", "sex", kSex).with(SL),
-    check("CHBsoldier", "现役军人", "soldier").with(SL),
+    check("CHBsoldier", "现役军人", "soldier"),
     check("CHBforeigner", "外国籍", "foreigner").with(SL),
     staticLabel("LabIDCard", "身份证号："),
     edit("EDIDcard", "", 20, "IDcard"),
@@ -140,11 +105,11 @@ constexpr FieldRow kFields[] = {
     combo("CBoxfolk", "民族：", "folk", kFolk).with(SL),
     masked("MEbirthday", "出生年月：", "9999-99", "birthday").with(RO | Disabled),
     edit("EDApplyerAge", "年龄： ", 3, "applyerage").with(RO | Disabled | SL),
-    masked("EDdegreeyear", "最高学位获得时间：", "9999", "degreeyear"),
-    edit("EDdegreecollege", "年毕业于", 50, "degreecollege").with(SL),
+    masked("EDdegreeyear", "最高学位获得时间：", "9999", "degreeyear").tipped("获得最高学位的时间"),
+    edit("EDdegreecollege", "年毕业于", 50, "degreecollege").with(SL).tipped("获得最高学位的院校"),
     edit("EDmajorfield", "研究领域：", 20, "majorfield"),
     edit("EDduty", "行政职务：", 50, "duty").with(SL),
-    edit("EDpassword", "登录密码：", 30, "password").with(Password).hinted("该密码用于登录科委网站查询个人申请项目信息"),
+    edit("EDpassword", "登录密码：", 30, "password").with(Password).tipped("该密码用于登录科委网站查询个人申请项目信息"),
     edit("EDOtherItem", "其他人才情况：", 0, "otheritem").with(RO | Picker),
     choiceList("CLBotherInfo", kOtherInfo).with(Hidden),
     grid("GridAbroad", "请按照出国日期先后顺序填写出国经历，日期格式：****-**-**"),
@@ -168,7 +133,7 @@ constexpr FieldRow kFields[] = {
     combo("CBoxunitproperty", "性质：", "unitproperty", kUnitProperty).with(SL),
     edit("EDlinkman", "联系人：", 20, "linkman"),
     edit("EDlinkphone", "电话：", 20, "linkphone").with(SL),
-    edit("EDlinkemail", "邮  箱：", 50, "linkemail").with(SL),
+    edit("EDlinkemail", "邮  箱：", 50, "linkemail"),
     edit("EDchargeunit", "上级单位：", 20, "chargeunit").with(RO | Picker),
     edit("EDunitID", "代  码：", 0, "unitID").with(RO | Picker | SL),
     edit("EDbank", "开户银行：", 50, "bank"),
@@ -184,17 +149,17 @@ constexpr FieldRow kFields[] = {
     edit("EDLastyearEarning", "上年营业收入：", 50, "lastyearearning").with(SL),
     edit("EDLastyearGain", "上年净利润：", 50, "lastyeargain"),
     edit("EDResearchInstitution", "内设研发机构名称：", 50, "researchinstitution").with(SL),
-    edit("EDResearchPercent", "研发支出占营业收入比重：", 50, "researchpercent").hinted("%  "),
+    edit("EDResearchPercent", "研发支出占营业收入比重：", 50, "researchpercent").unit("%  "),
     grid("GridCounitCondition", "合作单位"),
     keyword("EDkeywords1", "关键词："),
     keyword("EDkeywords2", "").with(SL),
     keyword("EDkeywords3", "").with(SL),
     keyword("EDkeywords4", "").with(SL),
     keyword("EDkeywords5", "").with(SL),
-    memo("Mmcontent", "主要研究内容", 300, "content").hinted("（限150字）"),
+    memo("Mmcontent", "主要研究内容", 300, "content").unit("（限150字）"),
     memo("Mmproduction", "预期成果及完成形式", 300, "production"),
     memo("MMConfirmAim", "立项目的和意义", 300, "confirmaim"),
-    memo("MMBaseAndCondition", "工作基础及已具备条件", 400, "baseandcondition").hinted("（限200字）"),
+    memo("MMBaseAndCondition", "工作基础及已具备条件", 400, "baseandcondition").unit("（限200字）"),
     memo("MMTotalAim", "总体目标", 400, "totalaim"),
     memo("MMPreBenefit", "成果应用后可取得的成效展望", 300, "prebenefit"),
     memo("MMOtherExplain", "其它需要说明的情况（就知识产权来源、合作方式等情况进行说明）", 300, "otherexplain"),
@@ -221,13 +186,13 @@ constexpr FieldRow kFields[] = {
     heading("三、项目预算表"),
     title("经      费      预      算"),
     note("单位：万元    （来源合计和支出合计由系统自动生成）"),
-    masked("EDyear1", "预算年度：", "9999", "aunit").hinted("年"),
-    masked("EDyear2", "", "9999", "bunit").with(SL).hinted("年"),
-    masked("EDyear3", "", "9999", "cunit").with(SL).hinted("年"),
-    masked("EDyear4", "", "9999", "dunit").with(SL).hinted("年"),
+    masked("EDyear1", "预算年度：", "9999", "aunit").unit("年"),
+    masked("EDyear2", "", "9999", "bunit").with(SL).unit("年"),
+    masked("EDyear3", "", "9999", "cunit").with(SL).unit("年"),
+    masked("EDyear4", "", "9999", "dunit").with(SL).unit("年"),
     grid("Gridbudget", "经费来源"),
     grid("Gridbudgetdetail", "经费支出（计算依据限80字）"),
-    memo("MmEspecialInfo", "特别说明：", 300, "especiallyshow").hinted("（此栏限定150字）"),
+    memo("MmEspecialInfo", "特别说明：", 300, "especiallyshow").unit("（此栏限定150字）"),
     button("BTPlan", "重点项目编辑预算书").with(Hidden),
 
     // Equipment and the grant's bank account.
@@ -250,7 +215,7 @@ constexpr FieldRow kFields[] = {
     // Items seven and eight.
     panel("SIPanel7"),
     heading("七、拟解决的关键性问题及实现方法"),
-    memo("Mmkeyproblem", "", 600, "keyproblem").hinted("（此栏限定300字）"),
+    memo("Mmkeyproblem", "", 600, "keyproblem").unit("（此栏限定300字）"),
     heading("八、预期的研究成果形式"),
     edit("EDsampleKind", "样  品  种类数：", 0, "sampleKind"),
     edit("EDsamplenum", "总数量：", 0, "samplenum").with(SL),
@@ -281,14 +246,14 @@ constexpr FieldRow kFields[] = {
     edit("EDMaster1", "硕士生", 0, "master1").with(SL),
     label("LpreNumber1", "申请专利共", "prenumber1"),
     label("LpreNumber3", "项，其中：国内专利", "prenumber3").with(SL),
-    edit("EDPreNumber4", "项、国外专利", 0, "prenumber4").with(SL).hinted("项；"),
+    edit("EDPreNumber4", "项、国外专利", 0, "prenumber4").with(SL).unit("项；"),
     label("LpreNumber6", "发表论文共", "prenumber6"),
     label("LpreNumber8", "篇，其中：国内刊物", "prenumber8").with(SL),
-    edit("EDPreNumber7", "篇、国外刊物", 0, "prenumber7").with(SL).hinted("篇；"),
-    edit("EDPreNumber5", "版权著作权", 0, "prenumber5").hinted("项；"),
+    edit("EDPreNumber7", "篇、国外刊物", 0, "prenumber7").with(SL).unit("篇；"),
+    edit("EDPreNumber5", "版权著作权", 0, "prenumber5").unit("项；"),
     edit("EDPreNumber9", "预计销售收入", 0, "prenumber9"),
     edit("EDPreNumber10", "万元，利税合计", 0, "prenumber10").with(SL),
-    edit("EDPreNumber11", "万元，创汇", 0, "prenumber11").with(SL).hinted("万美元．"),
+    edit("EDPreNumber11", "万元，创汇", 0, "prenumber11").with(SL).unit("万美元．"),
 
     // Items nine to twelve.
     panel("SIPanel8"),
@@ -298,16 +263,16 @@ constexpr FieldRow kFields[] = {
     heading("十、研究工作的进度安排（半年为一阶段）"),
     grid("GridPlan", "（每格限50字）"),
     heading("十一、研究特色与创新之处"),
-    memo("Mminnovate", "", 600, "innovate").hinted("（限300字）"),
+    memo("Mminnovate", "", 600, "innovate").unit("（限300字）"),
     heading("十二、研究基础与工作条件"),
     memo("Mmfoundation",
          "与本项目有关的研究工作积累和具备的研究基础（包括有利因素和不利因素的分析。包括已发表相关文章专利情况（三篇以内））",
          3000, "foundation")
-        .hinted("（此栏限定1500字）"),
+        .unit("（此栏限定1500字）"),
     memo("Mmcondition",
          "已具备的实验条件（需要进行动物实验者，应注明动物实验室级别），尚缺乏的实验条件和拟解决的途径", 600,
          "condition")
-        .hinted("（此栏限定300字）"),
+        .unit("（此栏限定300字）"),
 
     // Item thirteen.
     panel("SIPanel9"),
@@ -318,10 +283,10 @@ constexpr FieldRow kFields[] = {
     panel("SIPanel10"),
     heading("十四、申请者承担Velmora市自然科学基金资助项目情况"),
     grid("GridOtherNature"),
-    memo("MmInfo", "简述正在承担研究项目的主要研究内容及进展情况", 300, "info").hinted("（此栏限定150字）"),
+    memo("MmInfo", "简述正在承担研究项目的主要研究内容及进展情况", 300, "info").unit("（此栏限定150字）"),
     heading("十五、申请者正在承担的其他研究项目情况"),
     grid("GridOtherProject", "（包括973计划、863计划、国家自然科学基金、部委或Velmora市各类科技计划）"),
-    memo("MmoInfo", "简述正在承担研究项目的主要研究内容及进展情况", 300, "oInfo").hinted("（此栏限定150字）"),
+    memo("MmoInfo", "简述正在承担研究项目的主要研究内容及进展情况", 300, "oInfo").unit("（此栏限定150字）"),
 
     // Item sixteen.
     panel("SIPanel11"),

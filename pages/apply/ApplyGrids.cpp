@@ -1,15 +1,11 @@
 #include "pages/apply/ApplyGrids.h"
 
 #include "model/ValueRules.h"
-#include "platform/AppError.h"
-
-#include <cstring>
+#include "pages/fields/BudgetGrids.h"
 
 namespace applypage {
 
-using fields::GridField;
-using fields::GridShape;
-using fields::GridSpec;
+using namespace fields;
 
 namespace {
 
@@ -17,7 +13,8 @@ constexpr GridField kAbroadFields[] = {
     {0, "abroadcountry"}, {1, "goabroaddate", fields::DateText}, {2, "comedate", fields::DateText}, {3, "abroadreason"}};
 constexpr const char* kAbroadHeadings[] = {"留学国别", "出国日期", "回国日期", "出国事由"};
 
-// The unit code has no column: it travels with its row, so no store loses it.
+// The unit code has no column: it stays with its unit (the row's name) and is written back
+// in its place while the row names that unit, so no store loses it and no other unit gets it.
 constexpr GridField kCounitFields[] = {{0, "counitname"},  {-1, "counitID"},      {1, "counitadd"},
                                        {2, "copostcode"},  {3, "colinkman"},      {4, "colinkphone"},
                                        {5, "colinkemail"}, {6, "counitproperty"}, {7, "cochargeunit"},
@@ -33,16 +30,7 @@ constexpr const char* kTeamerHeadings[] = {"姓名",     "身份证号", "性别
                                            "学位",     "从事专业", "工作单位", "留学国别", "回国年度",
                                            "电话",     "电子邮箱", "项目分工", " 每年工作时间（月）"};
 
-constexpr GridField kBudgetFields[] = {{0, "budgetsum"}, {1, "aunit"}, {2, "bunit"}, {3, "cunit"}, {4, "dunit"}};
-constexpr const char* kBudgetRows[] = {"来源合计", "国家部委拨款", "市财政拨款", "区县财政配套",
-                                       "主管部门配套", "单位自筹",   "银行贷款",   "其它"};
 constexpr const char* kBudgetColumns[] = {"预算金额", "第一年", "第二年", "第三年", "第四年"};
-
-constexpr GridField kDetailFields[] = {{1, "budgetmoney"}, {2, "finance"}, {3, "computeby"}};
-constexpr const char* kDetailHeadings[] = {"经费支出", "预算金额", "其中市财政拨款", "计算依据"};
-constexpr const char* kDetailRows[] = {"支出合计", "人员费",   "设备费",   "能源材料费",       "试验外协费",
-                                       "租赁费",   "差旅费",   "会议费",   "国际科技合作经费", "期初运行费",
-                                       "贷款贴息费", "管理费", "信息费",   "其它费用"};
 
 constexpr GridField kEquipFields[] = {{0, "equipID"},  {1, "equipname"}, {2, "equipunit"},  {3, "equipnum"},
                                       {4, "equipprice"}, {5, "equipfee"}, {6, "equipremark"}};
@@ -50,8 +38,6 @@ constexpr const char* kEquipHeadings[] = {"序号", "仪器设备及其他资产
                                           "单价", "拨款资助资金",           "备注"};
 
 constexpr const char* kPlanHeadings[] = {"起止年月", "研究工作内容及阶段目标"};
-constexpr const char* kPlanPeriods[] = {"2015.04--2015.09", "2015.10--2016.03", "2016.04--2016.09",
-                                        "2016.10--2017.03", "2017.04--2017.09", "2017.10--2018.03"};
 
 constexpr GridField kTeamFields[] = {
     {0, "tname"}, {1, "tknowledge"}, {2, "tworkresume"}, {3, "ttreatise"}, {4, "tfruit"}};
@@ -99,18 +85,8 @@ const GridSpec kGrids[] = {
 
 std::span<const GridSpec> applyGrids() { return kGrids; }
 
-const GridSpec& gridSpec(const char* control) {
-    for (const GridSpec& spec : kGrids)
-        if (std::strcmp(spec.control, control) == 0)
-            return spec;
-    throw AppError(QStringLiteral("No grid %1").arg(QString::fromUtf8(control)));
-}
+const GridSpec& gridSpec(const char* control) { return fields::gridNamed(kGrids, control); }
 
-const GridSpec* gridOfTag(const char* tag) {
-    for (const GridSpec& spec : kGrids)
-        if (spec.tag && std::strcmp(spec.tag, tag) == 0)
-            return &spec;
-    return nullptr;
-}
+const GridSpec* gridOfTag(const char* tag) { return fields::gridOfTag(kGrids, tag); }
 
 }  // namespace applypage

@@ -4,7 +4,7 @@
 #include "pages/apply/ApplyFields.h"
 #include "pages/apply/ApplyGrids.h"
 #include "pages/apply/ApplyOrder.h"
-#include "pages/fields/GridTable.h"
+#include "pages/fields/BudgetGrids.h"
 #include "pages/fields/MaskedEdit.h"
 #include "pages/fields/YesNoCheckBox.h"
 #include "model/ValueRules.h"
@@ -12,8 +12,6 @@
 
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 #include <cstring>
 
 using namespace applypage;
@@ -24,62 +22,39 @@ bool is(const char* element, const char* name) { return std::strcmp(element, nam
 
 }  // namespace
 
-ApplyPage::ApplyPage(DocumentState& state, QWidget* parent) : DocumentPage(state, parent), form_(applyFields()) {
-    scrollBox_ = new QScrollArea(this);
-    scrollBox_->setObjectName(QStringLiteral("SBApply"));
-    scrollBox_->setWidgetResizable(true);
-    auto* content = new QWidget;
-    form_.build(
-        content, [this](const fields::FieldRow& row) { return makeGrid(row); }, [this] { emit modified(); });
-    scrollBox_->setWidget(content);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scrollBox_);
-
+ApplyPage::ApplyPage(DocumentState& state, QWidget* parent)
+    : FormPage(state, applyFields(), applyGrids(), QStringLiteral("SBApply"), parent) {
     connect(form_.get<QPushButton>(QStringLiteral("suiButton1")), &QPushButton::clicked, this,
             &ApplyPage::editDocumentRequested);
     connect(form_.get<QCheckBox>(QStringLiteral("CHBCorperate")), &QCheckBox::clicked, this,
             &ApplyPage::followCorperate);
     // The budget's year columns are headed by the four year fields.
-    for (int year = 1; year <= 4; ++year) {
-        auto* edit = form_.get<fields::MaskedEdit>(QStringLiteral("EDyear%1").arg(year));
-        connect(edit, &fields::MaskedEdit::maskedTextChanged, this, [this, year](const QString& text) {
-            grid(QStringLiteral("Gridbudget"))->setHorizontalHeaderItem(year, new QTableWidgetItem(text.trimmed() + u'年'));
-        });
-    }
+    QList<fields::MaskedEdit*> years;
+    for (int year = 1; year <= 4; ++year)
+        years << form_.get<fields::MaskedEdit>(QStringLiteral("EDyear%1").arg(year));
+    fields::titleYearColumns(*grid(QStringLiteral("Gridbudget")), years);
     grid(QStringLiteral("GridPlan"))->setCellCheck([](int, int, const QString& text) {
-        // A separator typed into a stage would split it into the next stage on reading.
-        return text.contains(QStringLiteral("$$$")) ? QStringLiteral("进度安排中不能含有“$$$”，请修改！") : QString();
+        // The stages are joined by "$$$": a separator typed into a stage, or a "$" at its end
+        // (found with the separator after it), would move text into the next stage on reading.
+        if (text.contains(QStringLiteral("$$$")))
+            return QStringLiteral("进度安排中不能含有“$$$”，请修改！");
+        if (text.endsWith(u'$'))
+            return QStringLiteral("进度安排不能以“$”结尾，请修改！");
+        return QString();
     });
     form_.setItemsRule("keywords", {&model::storeKeywords, &model::loadKeywords});
     form_.setItemsRule("annex", {&model::storeAnnexes, &model::loadAnnexes});
     setDefaults();
 }
 
-QWidget* ApplyPage::makeGrid(const fields::FieldRow& row) {
-    fields::StringGrid* grid = fields::makeGrid(gridSpec(row.control));
-    connect(grid, &fields::StringGrid::cellEdited, this, &DocumentPage::modified);
-    return grid;
-}
-
-fields::StringGrid* ApplyPage::grid(const QString& name) const { return form_.get<fields::StringGrid>(name); }
-
 void ApplyPage::setDefaults() {
-    for (const DefaultValue& d : applyDefaults())
-        form_.setText(QString::fromUtf8(d.control), QString::fromUtf8(d.value));
+    setTexts(applyDefaults());
     form_.setText(QStringLiteral("FMEapplydate"), Clock::formatDate(Clock::today()));
-    fields::StringGrid* budget = grid(QStringLiteral("Gridbudget"));
-    const auto amounts = cityFundingAmounts();
-    for (int c = 0; c < int(amounts.size()); ++c) {
-        budget->setCell(kBudgetTotalsRow, c, QString::fromUtf8(amounts[c]));
-        budget->setCell(kCityFundingRow, c, QString::fromUtf8(amounts[c]));
-    }
+    fields::fillNewFunding(*grid(QStringLiteral("Gridbudget")));
 }
 
 void ApplyPage::clearPage() {
-    form_.clear();
-    for (const fields::GridSpec& spec : applyGrids())
-        fields::clearGrid(spec, *grid(QString::fromUtf8(spec.control)));
+    clearFields();
     setDefaults();
     followCorperate();
     // The companion and plan file names stay: clearing an opened application and saving it
@@ -106,10 +81,8 @@ void ApplyPage::loadElement(const model::Element& from, const char* element) {
         form_.setText(QStringLiteral("LVersion1"), model::shownVersion(from.textOf(element)));
     } else if (is(element, "plan")) {
         showPlan(from.textOf(element));
-    } else if (const fields::GridSpec* spec = gridOfTag(element)) {
-        fields::loadGrid(*spec, *grid(QString::fromUtf8(spec->control)), from);
     } else {
-        form_.load(from, element);
+        loadByTables(from, element);
         if (is(element, "corperate"))
             followCorperate();
     }
@@ -136,27 +109,14 @@ void ApplyPage::storeElement(const model::Element& into, const char* element, Ta
             form_.store(into, element, false);
     } else if (is(element, "plan")) {
         into.setTextOf(element, planText());
-    } else if (const fields::GridSpec* spec = gridOfTag(element)) {
-        fields::storeGrid(*spec, *grid(QString::fromUtf8(spec->control)), into);
     } else {
-        form_.store(into, element, target == Target::ListItem);
+        storeByTables(into, element, target == Target::ListItem);
     }
 }
 
-void ApplyPage::showPlan(const QString& text) {
-    fields::StringGrid* plan = grid(QStringLiteral("GridPlan"));
-    const QStringList stages = model::splitPlan(text);
-    for (int i = 0; i < model::planStageCount; ++i)
-        plan->setCell(i + 1, 1, stages[i]);
-}
+void ApplyPage::showPlan(const QString& text) { fields::showPlanStages(*grid(QStringLiteral("GridPlan")), text); }
 
-QString ApplyPage::planText() const {
-    const fields::StringGrid* plan = grid(QStringLiteral("GridPlan"));
-    QStringList stages;
-    for (int i = 0; i < model::planStageCount; ++i)
-        stages << plan->cell(i + 1, 1);
-    return model::joinPlan(stages);
-}
+QString ApplyPage::planText() const { return fields::planStages(*grid(QStringLiteral("GridPlan"))); }
 
 // A stay without a country is not stored: its dates go too, so the page shows what is saved.
 void ApplyPage::dropAbroadDatesWithoutCountry() {

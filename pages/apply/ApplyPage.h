@@ -1,23 +1,17 @@
 #pragma once
-#include "pages/DocumentPage.h"
-#include "pages/fields/FieldForm.h"
-
-namespace fields {
-class StringGrid;
-}
+#include "pages/FormPage.h"
 
 // The application page "申请书": twelve panels in the scroll box SBApply, every control
 // named as the documents' tables name it. Clears to a new application's defaults, loads an
 // applySheet (a document root or an item of an institution's list) and stores into a fresh
 // root or back into a list item.
-class ApplyPage : public DocumentPage {
+class ApplyPage : public FormPage {
     Q_OBJECT
 public:
     explicit ApplyPage(DocumentState& state, QWidget* parent = nullptr);
 
     DocKind kind() const override { return DocKind::Apply; }
     QString caption() const override { return QStringLiteral("申请书"); }
-    QScrollArea* scrollBox() const override { return scrollBox_; }
     QList<QWidget*> panels() const override { return form_.panels(); }
 
     // Keeps the companion and plan file names (a new document forgets them itself).
@@ -29,13 +23,6 @@ public:
     void storeIntoListItem(const model::Element& item) override;
     void setViewerMode(bool viewer) override;
 
-    // The page's controls by name, and their values as documents hold them.
-    const fields::FieldForm& form() const { return form_; }
-    QWidget* control(const QString& name) const { return form_.control(name); }
-    fields::StringGrid* grid(const QString& name) const;
-    QString fieldText(const QString& name) const { return form_.text(name); }
-    void setFieldText(const QString& name, const QString& value) const { form_.setText(name, value); }
-
 signals:
     // The button "编辑文档" of items four to six: open the companion Word file.
     void editDocumentRequested();
@@ -43,7 +30,6 @@ signals:
 private:
     enum class Target { NewDocument, ListItem };
 
-    QWidget* makeGrid(const fields::FieldRow& row);
     void store(const model::Element& into, Target target);
     void loadElement(const model::Element& from, const char* element);
     void storeElement(const model::Element& into, const char* element, Target target);
@@ -54,7 +40,5 @@ private:
     void followCorperate();
     void dropAbroadDatesWithoutCountry();
 
-    fields::FieldForm form_;
-    QScrollArea* scrollBox_ = nullptr;
     bool viewer_ = false;
 };

@@ -5,6 +5,7 @@
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/GbkMemo.h"
 #include "pages/fields/MaskedEdit.h"
+#include "pages/fields/ReadOnlyLook.h"
 #include "pages/fields/YesNoCheckBox.h"
 
 #include <QComboBox>
@@ -38,28 +39,36 @@ bool isFieldKind(FieldKind kind) {
     }
 }
 
-QLabel* captionLabel(const FieldRow& row) {
+// The caption beside a control; its buddy is the control it names.
+QLabel* captionLabel(const FieldRow& row, QWidget* buddy = nullptr) {
     auto* label = new QLabel(str(row.caption));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setBuddy(buddy);
     return label;
 }
 
-// A caption line over a memo or grid, with its hint after it.
-QLabel* captionLine(const FieldRow& row) {
-    auto* label = new QLabel(str(row.caption) + str(row.hint));
-    label->setWordWrap(true);
-    return label;
-}
-
-QWidget* withHint(QWidget* control, const FieldRow& row) {
-    if (!row.hint)
-        return control;
+// A widget followed by a short text on one line.
+QWidget* followedBy(QWidget* first, const char* text, int firstStretch) {
     auto* holder = new QWidget;
     auto* box = new QHBoxLayout(holder);
     box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(control, 1);
-    box->addWidget(new QLabel(str(row.hint)));
+    box->addWidget(first, firstStretch);
+    box->addWidget(new QLabel(str(text)), 1 - firstStretch);
     return holder;
+}
+
+// A caption line over a memo or grid, with the note on its limit after it.
+QWidget* captionLine(const FieldRow& row, QWidget* control) {
+    if (!*row.caption)
+        return new QLabel(str(row.unitText));
+    auto* label = new QLabel(str(row.caption));
+    label->setWordWrap(true);
+    label->setBuddy(control);
+    return row.unitText ? followedBy(label, row.unitText, 0) : label;
+}
+
+QWidget* withUnit(QWidget* control, const FieldRow& row) {
+    return row.unitText ? followedBy(control, row.unitText, 1) : control;
 }
 
 // A memo shows about as many lines as its limit lets the user fill.
@@ -75,23 +84,54 @@ public:
     void wholeLine(QWidget* w) { grid_->addWidget(w, line_++, 0, 1, -1); }
 
     void fieldLine(const QList<std::pair<const FieldRow*, QWidget*>>& line) {
+        // A line of check boxes only (a multiple choice) keeps out of the caption columns,
+        // whose widths it would otherwise stretch.
+        if (std::all_of(line.begin(), line.end(), [](const auto& item) { return item.first->kind == FieldKind::Check; })) {
+            auto* boxes = new QWidget;
+            auto* row = new QHBoxLayout(boxes);
+            row->setContentsMargins(0, 0, 0, 0);
+            for (const auto& [field, control] : line)
+                row->addWidget(withUnit(control, *field));
+            row->addStretch(1);
+            wholeLine(boxes);
+            return;
+        }
+        // Controls without captions of their own (the keywords, the budget years) share the
+        // control space of the first one's caption evenly.
+        const auto uncaptioned = [](const auto& item) {
+            return !*item.first->caption && item.first->kind != FieldKind::Check && item.first->kind != FieldKind::Static;
+        };
+        const FieldKind firstKind = line.first().first->kind;
+        if (line.size() > 1 && firstKind != FieldKind::Static && firstKind != FieldKind::Check &&
+            std::all_of(line.begin() + 1, line.end(), uncaptioned)) {
+            grid_->addWidget(captionLabel(*line.first().first, line.first().second), line_, 0);
+            auto* shared = new QWidget;
+            auto* row = new QHBoxLayout(shared);
+            row->setContentsMargins(0, 0, 0, 0);
+            for (const auto& [field, control] : line)
+                row->addWidget(withUnit(control, *field), 1);
+            grid_->addWidget(shared, line_++, 1, 1, -1);
+            return;
+        }
         int column = 0;
         bool captionPlaced = false;
         for (qsizetype i = 0; i < line.size(); ++i) {
             const auto& [row, control] = line[i];
             const bool last = i + 1 == line.size();
             if (row->kind == FieldKind::Static) {
+                if (i + 1 < line.size())
+                    static_cast<QLabel*>(control)->setBuddy(line[i + 1].second);
                 grid_->addWidget(control, line_, column);
                 captionPlaced = true;
                 continue;
             }
             if (row->kind == FieldKind::Check || row->kind == FieldKind::Button) {
                 const Qt::Alignment align = row->kind == FieldKind::Button ? Qt::AlignLeft : Qt::Alignment();
-                grid_->addWidget(withHint(control, *row), line_, column, 1, last ? -1 : 2, align);
+                grid_->addWidget(withUnit(control, *row), line_, column, 1, last ? -1 : 2, align);
             } else {
                 if (!captionPlaced && *row->caption)
-                    grid_->addWidget(captionLabel(*row), line_, column);
-                grid_->addWidget(withHint(control, *row), line_, column + 1, 1, last ? -1 : 1);
+                    grid_->addWidget(captionLabel(*row, control), line_, column);
+                grid_->addWidget(withUnit(control, *row), line_, column + 1, 1, last ? -1 : 1);
             }
             captionPlaced = false;
             column += 2;
@@ -120,7 +160,7 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
     case FieldKind::Edit: {
         auto* e = new GbkLineEdit;
         e->setMaxBytes(row.maxBytes);
-        e->setReadOnly(row.has(ReadOnly));
+        setReadOnlyField(e, row.has(ReadOnly));
         if (row.has(Password))
             e->setEchoMode(QLineEdit::Password);
         QObject::connect(e, &QLineEdit::textEdited, onUserEdit);
@@ -130,7 +170,7 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
     case FieldKind::Memo: {
         auto* m = new GbkMemo;
         m->setMaxBytes(row.maxBytes);
-        m->setReadOnly(row.has(ReadOnly));
+        setReadOnlyField(m, row.has(ReadOnly));
         m->setTabChangesFocus(true);  // Tab moves on, as in every other field
         m->setFixedHeight(memoLines(row.maxBytes) * m->fontMetrics().lineSpacing() + 12);
         QObject::connect(m, &GbkMemo::userEdited, onUserEdit);
@@ -141,6 +181,10 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
         auto* c = new QComboBox;
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
+        liftLengthLimit(c->lineEdit());
+        // A long item widens the list, not the field: the page keeps to the window's width.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(8);
         for (const char* item : row.items)
             c->addItem(str(item));
         c->setCurrentIndex(-1);
@@ -151,7 +195,7 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
     }
     case FieldKind::Masked: {
         auto* m = new MaskedEdit(str(row.mask));
-        m->setReadOnly(row.has(ReadOnly));
+        setReadOnlyField(m, row.has(ReadOnly));
         m->setMaximumWidth(m->fontMetrics().horizontalAdvance(QString(m->mask().size() + 3, u'0')) + 16);
         QObject::connect(m, &QLineEdit::textEdited, onUserEdit);
         w = m;
@@ -167,6 +211,8 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
         auto* l = new QLabel;
         l->setFrameShape(QFrame::StyledPanel);
         l->setMinimumWidth(40);
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // a long value never widens the page
+        showReadOnly(l, true);
         w = l;
         break;
     }
@@ -186,6 +232,8 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
     default: return nullptr;
     }
     w->setObjectName(str(row.control));
+    if (row.tip)
+        w->setToolTip(str(row.tip));
     if (row.has(Disabled))
         w->setEnabled(false);
     if (row.has(Hidden))
@@ -242,11 +290,13 @@ void FieldForm::build(QWidget* container, const GridMaker& makeGrid, std::functi
             layout->wholeLine(l);
             break;
         }
-        default:
-            if (*row.caption || row.hint)
-                layout->wholeLine(captionLine(row));
-            layout->wholeLine(makeControl(row, makeGrid, onUserEdit));
+        default: {
+            QWidget* control = makeControl(row, makeGrid, onUserEdit);
+            if (*row.caption || row.unitText)
+                layout->wholeLine(captionLine(row, control));
+            layout->wholeLine(control);
             break;
+        }
         }
         ++i;
     }
@@ -396,8 +446,8 @@ void FieldForm::setViewerMode(bool viewer) const {
         const bool ownEnabled = !row.has(Disabled);
         switch (row.kind) {
         case FieldKind::Edit:
-        case FieldKind::Masked: static_cast<QLineEdit*>(w)->setReadOnly(viewer || row.has(ReadOnly)); break;
-        case FieldKind::Memo: static_cast<GbkMemo*>(w)->setReadOnly(viewer || row.has(ReadOnly)); break;
+        case FieldKind::Masked:
+        case FieldKind::Memo: setReadOnlyField(w, viewer || row.has(ReadOnly)); break;
         case FieldKind::Combo:
         case FieldKind::Check:
         case FieldKind::Grid: w->setEnabled(ownEnabled && !viewer); break;

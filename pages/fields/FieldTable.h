@@ -53,7 +53,10 @@ struct FieldRow {
     unsigned flags = 0;
     const char* mask = nullptr;               // Masked: "2999-99" ("9" optional digit)
     std::span<const char* const> items = {};  // Combo, ChoiceList
-    const char* hint = nullptr;               // text shown after the control
+    const char* tip = nullptr;                // tooltip of the control
+    // Words standing right after the control ("年", "%"); after the caption line of a memo
+    // or grid, the note on its limit ("（限150字）").
+    const char* unitText = nullptr;
 
     constexpr FieldRow with(unsigned f) const {
         FieldRow r = *this;
@@ -65,13 +68,24 @@ struct FieldRow {
         r.encoding = e;
         return r;
     }
-    constexpr FieldRow hinted(const char* text) const {
+    constexpr FieldRow tipped(const char* text) const {
         FieldRow r = *this;
-        r.hint = text;
+        r.tip = text;
+        return r;
+    }
+    constexpr FieldRow unit(const char* text) const {
+        FieldRow r = *this;
+        r.unitText = text;
         return r;
     }
     constexpr bool has(unsigned f) const { return (flags & f) != 0; }
     constexpr bool holdsElement() const { return element != nullptr && encoding != Encoding::None; }
+};
+
+// A text for a control, as a page's defaults give it.
+struct ControlText {
+    const char* control;
+    const char* text;
 };
 
 // One builder per kind, so that a table reads one control per line.

@@ -3,8 +3,11 @@
 #include "platform/TextCodec.h"
 
 #include <QValidator>
+#include <limits>
 
 namespace fields {
+
+void liftLengthLimit(QLineEdit* edit) { edit->setMaxLength(std::numeric_limits<int>::max()); }
 
 // Runs on every change of the text. QLineEdit reports a change as modified only when the
 // user made it (setText clears the flag first), so texts set from code pass untouched.
@@ -31,6 +34,7 @@ private:
 };
 
 GbkLineEdit::GbkLineEdit(QWidget* parent) : QLineEdit(parent) {
+    liftLengthLimit(this);
     setValidator(new Limit(this));
     connect(this, &QLineEdit::textChanged, this,
             [this](const QString& text) { acceptedBytes_ = TextCodec::gbkByteLength(text); });

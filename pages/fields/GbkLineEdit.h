@@ -3,6 +3,10 @@
 
 namespace fields {
 
+// Qt cuts a line edit's text, a text set from code included, at 32767 characters by default;
+// a loaded text is never cut (only typing is limited).
+void liftLengthLimit(QLineEdit* edit);
+
 // A single-line edit whose input limit counts GBK bytes (a Chinese character takes two).
 // Only the user's typing, pasting and dropping are cut to the limit; a text set from code
 // is shown whole, and the user may then shorten it but not lengthen it.

@@ -1,8 +1,12 @@
 #include "pages/fields/GridTable.h"
 
 #include "model/ListView.h"
+#include "model/ValueRules.h"
+#include "pages/fields/MaskedEdit.h"
+#include "platform/AppError.h"
 
 #include <QHeaderView>
+#include <cstring>
 
 namespace fields {
 
@@ -64,6 +68,20 @@ bool isItemRow(const GridSpec& spec, const StringGrid& grid, int row) {
 
 }  // namespace
 
+const GridSpec& gridNamed(std::span<const GridSpec> grids, const char* control) {
+    for (const GridSpec& spec : grids)
+        if (std::strcmp(spec.control, control) == 0)
+            return spec;
+    throw AppError(QStringLiteral("No grid %1").arg(str(control)));
+}
+
+const GridSpec* gridOfTag(std::span<const GridSpec> grids, const char* tag) {
+    for (const GridSpec& spec : grids)
+        if (spec.tag && std::strcmp(spec.tag, tag) == 0)
+            return &spec;
+    return nullptr;
+}
+
 StringGrid* makeGrid(const GridSpec& spec) {
     auto* grid = new StringGrid(spec.columns, spec.rows, spec.fixedRows, spec.fixedColumns);
     grid->setObjectName(str(spec.control));
@@ -118,6 +136,26 @@ void storeGrid(const GridSpec& spec, const StringGrid& grid, const model::Elemen
     for (int row = spec.firstItemRow; row < grid.rowCount(); ++row)
         if (isItemRow(spec, grid, row))
             writeItem(spec, grid, row, items.add());
+}
+
+void titleYearColumns(StringGrid& grid, const QList<MaskedEdit*>& years) {
+    for (int i = 0; i < years.size(); ++i)
+        QObject::connect(years[i], &MaskedEdit::maskedTextChanged, &grid, [&grid, column = i + 1](const QString& year) {
+            grid.setHorizontalHeaderItem(column, new QTableWidgetItem(year.trimmed() + u'年'));
+        });
+}
+
+void showPlanStages(StringGrid& grid, const QString& plan) {
+    const QStringList stages = model::splitPlan(plan);
+    for (int i = 0; i < model::planStageCount; ++i)
+        grid.setCell(i + 1, 1, stages[i]);
+}
+
+QString planStages(const StringGrid& grid) {
+    QStringList stages;
+    for (int i = 0; i < model::planStageCount; ++i)
+        stages << grid.cell(i + 1, 1);
+    return model::joinPlan(stages);
 }
 
 }  // namespace fields

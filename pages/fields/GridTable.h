@@ -2,6 +2,7 @@
 #include "model/Element.h"
 #include "pages/fields/StringGrid.h"
 
+#include <QList>
 #include <span>
 
 // A grid of a page is described by a table row too: its size and fixed rows, its headings
@@ -20,7 +21,8 @@ enum GridFieldFlag : unsigned {
 };
 
 // One field of an item. A field without a column (column -1) travels hidden with its row:
-// loaded when the item has it, written back only when it is not empty.
+// loaded when the item has it, written back only when it is not empty and the row's column 0
+// still holds the text it was loaded with.
 struct GridField {
     int column;
     const char* name;
@@ -50,6 +52,11 @@ struct GridSpec {
     int clearColumn = 0;
 };
 
+// The spec of a page's grid by its control name (an error when the page has none), and the
+// grid that holds the items of a repeated element (nullptr when none does).
+const GridSpec& gridNamed(std::span<const GridSpec> grids, const char* control);
+const GridSpec* gridOfTag(std::span<const GridSpec> grids, const char* tag);
+
 // A grid laid out by its spec, its headings and labels written.
 StringGrid* makeGrid(const GridSpec& spec);
 void clearGrid(const GridSpec& spec, StringGrid& grid);
@@ -57,6 +64,16 @@ void clearGrid(const GridSpec& spec, StringGrid& grid);
 void loadGrid(const GridSpec& spec, StringGrid& grid, const model::Element& parent);
 // Empties parent's repeated element and appends one item per stored row, fields in order.
 void storeGrid(const GridSpec& spec, const StringGrid& grid, const model::Element& parent);
+class MaskedEdit;
+
+// The funding grid's year columns (1 to 4) take their titles from the year fields above
+// them ("2015年"), whenever a year changes.
+void titleYearColumns(StringGrid& grid, const QList<MaskedEdit*>& years);
+
+// The schedule grid: one stage a row from row 1, in column 1, joined into one text.
+void showPlanStages(StringGrid& grid, const QString& plan);
+QString planStages(const StringGrid& grid);
+
 // The totals row of a KeyedTotals grid: always its last row.
 inline int totalsRow(const StringGrid& grid) { return grid.rowCount() - 1; }
 

@@ -1,5 +1,9 @@
 #include "pages/fields/MaskedEdit.h"
 
+#include "platform/Clock.h"
+
+#include <optional>
+
 namespace fields {
 
 namespace {
@@ -26,18 +30,104 @@ QString qtMask(const QString& mask) {
 
 bool isInputPosition(QChar maskChar) { return maskChar == u'9' || maskChar == u'0'; }
 
+// True when the text is in the mask's own form: its fixed characters in place, a digit or a
+// blank at every input position.
+bool fitsMask(const QString& mask, const QString& text) {
+    if (text.size() != mask.size())
+        return false;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const bool ok = isInputPosition(mask.at(i)) ? (text.at(i).isDigit() || text.at(i) == u' ') : text.at(i) == mask.at(i);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// A date text read with the program's date reader, and how many of its parts (year, month,
+// day) the text gave.
+struct ReadDate {
+    QDate date;
+    int parts = 0;
+};
+
+ReadDate readDate(const QString& text) {
+    // The reader takes a whole date: a year and month, or a year alone, are completed first.
+    const QString completions[] = {QString(), QStringLiteral("-1"), QStringLiteral("-1-1")};
+    for (int i = 0; i < 3; ++i) {
+        const QDate date = Clock::parseDate(text + completions[i]);
+        if (date.isValid())
+            return {date, 3 - i};
+    }
+    return {};
+}
+
+// The date in the mask's form: year, month and day as far as the mask's parts go, joined by
+// the mask's separators; nothing when the text is no date or the mask cannot show it.
+std::optional<QString> inMaskForm(const QString& mask, const QString& text) {
+    QString separators;
+    for (QChar c : mask)
+        if (!isInputPosition(c) && !c.isDigit())
+            separators += c;
+    const ReadDate read = readDate(text);
+    const int parts = int(separators.size()) + 1;
+    if (parts > 3 || read.parts < parts)
+        return std::nullopt;
+    const QString pieces[] = {read.date.toString(QStringLiteral("yyyy")), read.date.toString(QStringLiteral("MM")),
+                              read.date.toString(QStringLiteral("dd"))};
+    QString out = pieces[0];
+    for (int i = 1; i < parts; ++i)
+        out += separators.at(i - 1) + pieces[i];
+    if (!fitsMask(mask, out))
+        return std::nullopt;
+    return out;
+}
+
 }  // namespace
 
 MaskedEdit::MaskedEdit(const QString& mask, QWidget* parent) : QLineEdit(parent), mask_(mask) {
     setInputMask(qtMask(mask));
-    connect(this, &QLineEdit::textChanged, this, [this] { emit maskedTextChanged(maskedText()); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (isModified())  // the user typed: a kept text gives way
+            stopKeeping();
+        emit maskedTextChanged(maskedText());
+    });
 }
 
-QString MaskedEdit::maskedText() const { return displayText().replace(kShownBlank, u' '); }
+QString MaskedEdit::shownText() const { return displayText().replace(kShownBlank, u' '); }
+
+QString MaskedEdit::maskedText() const { return keeping_ ? kept_ : shownText(); }
 
 void MaskedEdit::setMaskedText(const QString& text) {
+    const QString before = maskedText();
+    const QString shownBefore = QLineEdit::text();
+    std::optional<QString> shown;
+    if (text.isEmpty())
+        shown = emptyText();
+    else if (fitsMask(mask_, text))
+        shown = text;
+    else
+        shown = inMaskForm(mask_, text);
+    if (shown) {
+        stopKeeping();
+    } else {
+        if (!keeping_)
+            ownTip_ = toolTip();
+        keeping_ = true;
+        kept_ = text;
+        setToolTip(text);
+    }
     // A blank keeps its position only when Qt sees it as the mask's blank character.
-    setText(QString(text).replace(u' ', kShownBlank));
+    setText(QString(shown.value_or(emptyText())).replace(u' ', kShownBlank));
+    if (QLineEdit::text() == shownBefore && maskedText() != before)
+        emit maskedTextChanged(maskedText());
+}
+
+void MaskedEdit::stopKeeping() {
+    if (!keeping_)
+        return;
+    keeping_ = false;
+    kept_.clear();
+    setToolTip(ownTip_);
 }
 
 QString MaskedEdit::emptyText() const {
@@ -48,7 +138,7 @@ QString MaskedEdit::emptyText() const {
 }
 
 bool MaskedEdit::isComplete() const {
-    const QString shown = maskedText();
+    const QString shown = shownText();
     for (qsizetype i = 0; i < mask_.size() && i < shown.size(); ++i)
         if (isInputPosition(mask_.at(i)) && shown.at(i) == u' ')
             return false;

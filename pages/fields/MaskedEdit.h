@@ -17,10 +17,13 @@ public:
 
     const QString& mask() const { return mask_; }
     QString maskedText() const;
+    // A text in the mask's form is shown as it is; a date in another form ("2014/9/30") is
+    // shown in the mask's form. Any other text, or a date the mask cannot show, leaves the
+    // mask blank and is kept as it is (and shown as the tooltip) until the user types.
     void setMaskedText(const QString& text);
     // The text of an untouched edit: the fixed characters and blanks.
     QString emptyText() const;
-    // True when no position is left blank.
+    // True when no position shown is left blank.
     bool isComplete() const;
 
 signals:
@@ -28,7 +31,13 @@ signals:
     void maskedTextChanged(const QString& text);
 
 private:
+    QString shownText() const;
+    void stopKeeping();
+
     QString mask_;
+    bool keeping_ = false;
+    QString kept_;     // the text set from code that the mask cannot show
+    QString ownTip_;   // the tooltip while none shows a kept text
 };
 
 }  // namespace fields

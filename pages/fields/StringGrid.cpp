@@ -11,6 +11,7 @@ namespace fields {
 
 namespace {
 constexpr int kHiddenRole = Qt::UserRole + 1;
+constexpr int kHiddenKeyRole = Qt::UserRole + 2;
 }
 
 // The in-place editor: a byte-limited line edit, and the grid's check before a typed text
@@ -102,23 +103,29 @@ void StringGrid::clearCells(int fromRow, int fromColumn) {
     for (int r = fromRow; r < rowCount(); ++r) {
         for (int c = fromColumn; c < columnCount(); ++c)
             setCell(r, c, QString());
-        if (QTableWidgetItem* first = itemAt(r, 0))
+        if (QTableWidgetItem* first = itemAt(r, 0)) {
             first->setData(kHiddenRole, QVariant());
+            first->setData(kHiddenKeyRole, QVariant());
+        }
     }
 }
 
 QString StringGrid::hiddenValue(int row, const QString& name) const {
     const QTableWidgetItem* first = itemAt(row, 0);
-    return first ? first->data(kHiddenRole).toMap().value(name).toString() : QString();
+    if (!first || first->text() != first->data(kHiddenKeyRole).toString())
+        return {};
+    return first->data(kHiddenRole).toMap().value(name).toString();
 }
 
 void StringGrid::setHiddenValue(int row, const QString& name, const QString& value) {
     QTableWidgetItem* first = itemAt(row, 0);
     if (!first)
         return;
-    QVariantMap values = first->data(kHiddenRole).toMap();
+    QVariantMap values = first->data(kHiddenKeyRole).toString() == first->text() ? first->data(kHiddenRole).toMap()
+                                                                                  : QVariantMap();
     values.insert(name, value);
     first->setData(kHiddenRole, values);
+    first->setData(kHiddenKeyRole, first->text());
 }
 
 int StringGrid::contentHeight() const {

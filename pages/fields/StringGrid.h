@@ -23,7 +23,8 @@ public:
     // Empties every cell from this row and column on, and the rows' hidden values.
     void clearCells(int fromRow, int fromColumn);
 
-    // Values that travel with a row without a column of their own.
+    // Values that travel with a row without a column of their own. They belong to the row's
+    // key, the text of its column 0 when they were set: once that text changes, they are gone.
     QString hiddenValue(int row, const QString& name) const;
     void setHiddenValue(int row, const QString& name, const QString& value);
 

@@ -1,6 +1,7 @@
 #include "platform/ui/QtDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -39,12 +40,13 @@ int QtDialogs::message(const QString& text, const QString& caption, int flags) {
     }
 }
 
-QString QtDialogs::saveFileName(const QString& title, const QString& proposedName, const QString& filter) {
+QString QtDialogs::askSaveFileName(const QString& title, const QString& folder, const QString& proposedName,
+                                   const QString& filter) {
     // Our own overwrite question is asked where the program needs one.
-    return QFileDialog::getSaveFileName(parentWindow(), title, proposedName, filter, nullptr,
+    return QFileDialog::getSaveFileName(parentWindow(), title, QDir(folder).filePath(proposedName), filter, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }
 
-QString QtDialogs::openFileName(const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileName(parentWindow(), title, QString(), filter);
+QString QtDialogs::askOpenFileName(const QString& title, const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(parentWindow(), title, folder, filter);
 }

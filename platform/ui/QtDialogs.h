@@ -7,6 +7,9 @@ class QWidget;
 class QtDialogs : public Dialogs {
 public:
     int message(const QString& text, const QString& caption, int flags) override;
-    QString saveFileName(const QString& title, const QString& proposedName, const QString& filter) override;
-    QString openFileName(const QString& title, const QString& filter) override;
+
+protected:
+    QString askSaveFileName(const QString& title, const QString& folder, const QString& proposedName,
+                            const QString& filter) override;
+    QString askOpenFileName(const QString& title, const QString& folder, const QString& filter) override;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/word/Document.h"
+#include "platform/word/FieldCode.h"
 #include "platform/word/LibreOffice.h"
 #include "platform/word/Ooxml.h"
 #include "platform/word/Package.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <vector>
@@ -50,6 +50,12 @@ QByteArray emptyPart(const char* root) {
            kWordNs + "\"/>";
 }
 
+const char kRelDiagramData[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/diagramData";
+// The Strict form of Office Open XML names its relationship types (and namespaces) under this.
+const char kStrictBase[] = "http://purl.oclc.org/ooxml/";
+// LibreOffice's own cross-reference targets: the name must keep starting with these.
+const char* const kKeptBookmarkPrefixes[] = {"__RefHeading__", "__RefNumPara__"};
+
 pugi::xml_node childWithAttribute(pugi::xml_node parent, const char* name, const char* attribute, const QString& value) {
     const std::string v = utf8(value);
     for (pugi::xml_node c : parent.children(name))
@@ -72,18 +78,24 @@ void setAttribute(pugi::xml_node n, const char* name, const QString& value) {
     a.set_value(utf8(value).c_str());
 }
 
-// Adds the namespace declarations of from's root that to's root lacks, and joins the
-// prefixes that markup compatibility may ignore.
-void mergeNamespaces(pugi::xml_node from, pugi::xml_node to) {
+// Namespace declarations of from's root that to's root binds to another namespace.
+void checkNamespaces(pugi::xml_node from, pugi::xml_node to) {
     for (pugi::xml_attribute a : from.attributes()) {
         if (std::strncmp(a.name(), "xmlns:", 6) != 0)
             continue;
         const pugi::xml_attribute existing = to.attribute(a.name());
-        if (!existing)
-            to.append_attribute(a.name()).set_value(a.value());
-        else if (std::strcmp(existing.value(), a.value()) != 0)
+        if (existing && std::strcmp(existing.value(), a.value()) != 0)
             unsupported(QStringLiteral("插入文件的命名空间前缀“%1”与文档冲突").arg(qs(a.name() + 6)));
     }
+}
+
+// Adds the namespace declarations of from's root that to's root lacks, and joins the
+// prefixes that markup compatibility may ignore.
+void mergeNamespaces(pugi::xml_node from, pugi::xml_node to) {
+    checkNamespaces(from, to);
+    for (pugi::xml_attribute a : from.attributes())
+        if (std::strncmp(a.name(), "xmlns:", 6) == 0 && !to.attribute(a.name()))
+            to.append_attribute(a.name()).set_value(a.value());
     const QStringList ignorable = qs(from.attribute("mc:Ignorable").value()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (ignorable.isEmpty())
         return;
@@ -95,6 +107,26 @@ void mergeNamespaces(pugi::xml_node from, pugi::xml_node to) {
         setAttribute(to, "mc:Ignorable", joined.join(QLatin1Char(' ')));
 }
 
+// Prefixes ("r:") bound to the relationships namespace anywhere in a part: on its root or on
+// any element below, wherever the writer put the declarations.
+QSet<QByteArray> relationshipPrefixes(const pugi::xml_document& part) {
+    QSet<QByteArray> prefixes;
+    std::vector<pugi::xml_node> pending{part.document_element()};
+    while (!pending.empty()) {
+        const pugi::xml_node n = pending.back();
+        pending.pop_back();
+        for (pugi::xml_attribute a : n.attributes())
+            if (std::strncmp(a.name(), "xmlns:", 6) == 0 && std::strcmp(a.value(), kRelNs) == 0)
+                prefixes.insert(QByteArray(a.name() + 6) + ':');
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element)
+                pending.push_back(c);
+    }
+    return prefixes;
+}
+
+// Merges a source package into the target document. The main story is built apart and put in
+// last, so a failure leaves it untouched; the other parts are restored by the caller.
 class Merger {
 public:
     Merger(Document& target, Package& source) : target_(target), dst_(target.package()), src_(source) {}
@@ -105,47 +137,50 @@ public:
         if (!is(srcRoot, "w:document") || std::strcmp(srcRoot.attribute("xmlns:w").value(), kWordNs) != 0)
             unsupported(QStringLiteral("要插入的文件不是本程序支持的 Word 文档格式"));
         dstMain_ = target_.mainPart();
-        collectRelationshipPrefixes(srcRoot);
-        mergeNamespaces(srcRoot, target_.mainXml().document_element());
-        for (pugi::xml_node block : srcRoot.child("w:body").children()) {
-            if (block.type() != pugi::node_element || is(block, "w:sectPr"))
-                continue;
-            fixup(at.parent().insert_copy_before(block, at), srcMain_, dstMain_);
-        }
+        const pugi::xml_node dstRoot = target_.mainXml().document_element();
+        checkNamespaces(srcRoot, dstRoot);
+
+        pugi::xml_document staged;
+        pugi::xml_node blocks = staged.append_child("w:body");
+        for (pugi::xml_node block : srcRoot.child("w:body").children())
+            if (block.type() == pugi::node_element && !is(block, "w:sectPr"))
+                blocks.append_copy(block);
+        fixup(blocks, srcMain_, dstMain_);
+
+        mergeNamespaces(srcRoot, dstRoot);
+        for (pugi::xml_node block : blocks.children())
+            at.parent().insert_copy_before(block, at);
         target_.bookmarksChanged();
     }
 
 private:
-    // Prefixes bound to the relationships namespace anywhere in the source story.
-    void collectRelationshipPrefixes(pugi::xml_node root) {
-        for (pugi::xpath_node n : root.select_nodes("descendant-or-self::*[@*]"))
-            for (pugi::xml_attribute a : n.node().attributes())
-                if (std::strncmp(a.name(), "xmlns:", 6) == 0 && std::strcmp(a.value(), kRelNs) == 0)
-                    relPrefixes_.insert(QByteArray(a.name() + 6) + ':');
-    }
+    struct Parts {
+        const QString& src;
+        const QString& dst;
+    };
 
     void fixup(pugi::xml_node subtree, const QString& srcPart, const QString& dstPart) {
         std::vector<pugi::xml_node> removals;
-        fixupNode(subtree, srcPart, dstPart, removals);
+        fixupNode(subtree, {srcPart, dstPart}, removals);
         for (pugi::xml_node& n : removals)
             n.parent().remove_child(n);
+        fieldcode::renameInFields(subtree, [this](const QString& name) { return bookmarkReference(name); });
     }
 
-    void fixupNode(pugi::xml_node n, const QString& srcPart, const QString& dstPart,
-                   std::vector<pugi::xml_node>& removals) {
+    void fixupNode(pugi::xml_node n, const Parts& parts, std::vector<pugi::xml_node>& removals) {
         if (n.type() != pugi::node_element)
             return;
-        if (fixupElement(n)) {
+        if (fixupElement(n, parts)) {
             removals.push_back(n);
             return;
         }
-        fixupAttributes(n, srcPart, dstPart);
+        fixupAttributes(n, parts);
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-            fixupNode(c, srcPart, dstPart, removals);
+            fixupNode(c, parts, removals);
     }
 
     // Rewrites one element's references; true when the element is to be left out.
-    bool fixupElement(pugi::xml_node n) {
+    bool fixupElement(pugi::xml_node n, const Parts& parts) {
         const char* name = n.name();
         if (is(n, "w:sectPr"))
             return true;
@@ -168,18 +203,15 @@ private:
             if (droppedBookmarks_.contains(oldId))
                 return true;
             setAttribute(n, "w:id", bookmarkId(oldId));
-        } else if (is(n, "w:hyperlink") && n.attribute("w:anchor")) {
-            setAttribute(n, "w:anchor", bookmarkName(qs(n.attribute("w:anchor").value())));
-        } else if (is(n, "w:instrText")) {
-            n.text().set(utf8(renamedInFieldCode(qs(n.text().get()))).c_str());
-        } else if (is(n, "w:fldSimple")) {
-            setAttribute(n, "w:instr", renamedInFieldCode(qs(n.attribute("w:instr").value())));
+        } else if (is(n, "w:hyperlink") && n.attribute("w:anchor") && !hasRelationshipId(n, parts.src)) {
+            // With a relationship the anchor is a place in the linked document: not ours to rename.
+            setAttribute(n, "w:anchor", bookmarkReference(qs(n.attribute("w:anchor").value())));
         } else if (is(n, "w:commentRangeStart") || is(n, "w:commentRangeEnd") || is(n, "w:commentReference")) {
-            setAttribute(n, "w:id", note(kComments, qs(n.attribute("w:id").value())));
+            return !renumberNote(n, kComments);
         } else if (is(n, "w:footnoteReference")) {
-            setAttribute(n, "w:id", note(kFootnotes, qs(n.attribute("w:id").value())));
+            return !renumberNote(n, kFootnotes);
         } else if (is(n, "w:endnoteReference")) {
-            setAttribute(n, "w:id", note(kEndnotes, qs(n.attribute("w:id").value())));
+            return !renumberNote(n, kEndnotes);
         } else if (std::strcmp(localName(name), "docPr") == 0) {
             n.attribute("id").set_value(target_.nextDrawingId());
         } else if (is(n, "w:lvlPicBulletId")) {
@@ -188,16 +220,40 @@ private:
         return false;
     }
 
-    void fixupAttributes(pugi::xml_node n, const QString& srcPart, const QString& dstPart) {
+    void fixupAttributes(pugi::xml_node n, const Parts& parts) {
+        const QSet<QByteArray> prefixes = relationshipPrefixes(parts.src);
         for (pugi::xml_attribute a = n.first_attribute(); a;) {
             const pugi::xml_attribute next = a.next_attribute();
-            const char* colon = std::strchr(a.name(), ':');
-            if (colon && relPrefixes_.contains(QByteArray(a.name(), static_cast<qsizetype>(colon - a.name() + 1))))
-                a.set_value(utf8(relationship(srcPart, dstPart, qs(a.value()))).c_str());
-            else if (std::strcmp(a.name(), "w14:paraId") == 0 || std::strcmp(a.name(), "w14:textId") == 0)
+            if (isRelationshipAttribute(a, prefixes)) {
+                const QString id = relationship(parts.src, parts.dst, qs(a.value()));
+                if (id.isEmpty())
+                    n.remove_attribute(a);  // the source refers to nothing: never to a part of the target
+                else
+                    a.set_value(utf8(id).c_str());
+            } else if (std::strcmp(a.name(), "w14:paraId") == 0 || std::strcmp(a.name(), "w14:textId") == 0) {
                 n.remove_attribute(a);  // must be unique in the document; optional
+            }
             a = next;
         }
+    }
+
+    static bool isRelationshipAttribute(pugi::xml_attribute a, const QSet<QByteArray>& prefixes) {
+        const char* colon = std::strchr(a.name(), ':');
+        return colon && prefixes.contains(QByteArray(a.name(), static_cast<qsizetype>(colon - a.name() + 1)));
+    }
+
+    bool hasRelationshipId(pugi::xml_node n, const QString& srcPart) {
+        for (pugi::xml_attribute a : n.attributes())
+            if (isRelationshipAttribute(a, relationshipPrefixes(srcPart)) && std::strcmp(localName(a.name()), "id") == 0)
+                return true;
+        return false;
+    }
+
+    const QSet<QByteArray>& relationshipPrefixes(const QString& srcPart) {
+        auto it = relPrefixes_.find(srcPart);
+        if (it == relPrefixes_.end())
+            it = relPrefixes_.insert(srcPart, word::relationshipPrefixes(src_.xml(srcPart)));
+        return *it;
     }
 
     // ---- styles: matched by type and name (the target's win), copied when missing.
@@ -295,22 +351,40 @@ private:
         return newId;
     }
 
-    // ---- relationships and the parts they point to.
+    // ---- relationships and the parts they point to. "" for an id the source part lacks.
     QString relationship(const QString& srcPart, const QString& dstPart, const QString& id) {
         const QString key = srcPart + QLatin1Char('|') + dstPart + QLatin1Char('|') + id;
-        if (relMap_.contains(key))
-            return relMap_.value(key);
-        QString newId = id;
-        for (const Package::Relationship& r : src_.relationships(srcPart)) {
-            if (r.id != id)
-                continue;
-            newId = r.external ? dst_.addRelationship(dstPart, r.type, r.target, true)
-                               : dst_.addRelationship(dstPart, r.type,
-                                                      Package::relativeTarget(dstPart, part(Package::resolve(srcPart, r.target))));
-            break;
+        if (const auto known = relMap_.constFind(key); known != relMap_.constEnd())
+            return *known;
+        const std::optional<Package::Relationship> r = src_.relationship(srcPart, id);
+        QString newId;
+        if (r && r->external) {
+            newId = dst_.addRelationship(dstPart, r->type, r->target, true);
+        } else if (r) {
+            const QString copied = part(Package::resolve(srcPart, r->target));
+            newId = dst_.addRelationship(dstPart, r->type, Package::relativeTarget(dstPart, copied));
+            relMap_.insert(key, newId);
+            if (r->type == QLatin1String(kRelDiagramData))
+                rebindDiagramDrawing(srcPart, dstPart, copied);
         }
         relMap_.insert(key, newId);
         return newId;
+    }
+
+    // A SmartArt data part names its drawing by a relationship of the part that holds the
+    // diagram (dataModelExt/@relId): that relationship comes along under its new id.
+    void rebindDiagramDrawing(const QString& srcPart, const QString& dstPart, const QString& dataPart) {
+        if (reboundDiagrams_.contains(dataPart))
+            return;
+        reboundDiagrams_.insert(dataPart);
+        for (pugi::xpath_node ext : dst_.xml(dataPart).select_nodes("//*[local-name()='dataModelExt'][@relId]")) {
+            pugi::xml_node n = ext.node();
+            const QString id = relationship(srcPart, dstPart, qs(n.attribute("relId").value()));
+            if (id.isEmpty())
+                n.remove_attribute("relId");
+            else
+                n.attribute("relId").set_value(utf8(id).c_str());
+        }
     }
 
     // Copies a related part (and, with their ids unchanged, the parts it refers to itself).
@@ -343,16 +417,26 @@ private:
         return name;
     }
 
-    // ---- comments, footnotes and endnotes: copied with new ids.
+    // ---- comments, footnotes and endnotes: copied with new ids. A reference to a note the
+    // source lacks is dropped (false).
+    bool renumberNote(pugi::xml_node reference, const NoteKind& kind) {
+        const QString id = note(kind, qs(reference.attribute("w:id").value()));
+        if (!id.isEmpty())
+            setAttribute(reference, "w:id", id);
+        return !id.isEmpty();
+    }
+
     QString note(const NoteKind& kind, const QString& id) {
         QHash<QString, QString>& map = noteMaps_[kind.element];
-        if (map.contains(id))
-            return map.value(id);
+        if (const auto known = map.constFind(id); known != map.constEnd())
+            return *known;
         const QString srcPart = src_.partByType(srcMain_, qs(kind.relType));
-        const pugi::xml_node srcRoot = srcPart.isEmpty() ? pugi::xml_node() : src_.xml(srcPart).document_element();
-        const pugi::xml_node srcNote = childWithAttribute(srcRoot, kind.element, "w:id", id);
-        if (!srcNote)
-            unsupported(QStringLiteral("插入文件引用了不存在的批注或注释"));
+        const pugi::xml_node srcNote = sourceNote(kind, srcPart, id);
+        if (!srcNote) {
+            map.insert(id, QString());
+            return {};
+        }
+        const pugi::xml_node srcRoot = srcNote.parent();
         const bool existed = !dst_.partByType(dstMain_, qs(kind.relType)).isEmpty();
         const QString dstPart = ensurePart(kind.relType, kind.defaultPart, kind.root, kind.contentType);
         pugi::xml_node dstRoot = dst_.xml(dstPart).document_element();
@@ -361,7 +445,10 @@ private:
             for (pugi::xml_node special : srcRoot.children(kind.element))
                 if (special.attribute("w:type") && std::strcmp(special.attribute("w:type").value(), "normal") != 0)
                     dstRoot.append_copy(special);
-        const QString newId = QString::number(std::max(maxAttribute(dstRoot, kind.element, "w:id") + 1, 1));
+        int& next = nextNoteIds_[kind.element];
+        if (next == 0)
+            next = std::max(maxAttribute(dstRoot, kind.element, "w:id") + 1, 1);
+        const QString newId = QString::number(next++);
         map.insert(id, newId);
         pugi::xml_node copy = dstRoot.append_copy(srcNote);
         setAttribute(copy, "w:id", newId);
@@ -369,13 +456,30 @@ private:
         return newId;
     }
 
+    // The source's note of the kind with the id; the notes of each kind are indexed once.
+    pugi::xml_node sourceNote(const NoteKind& kind, const QString& srcPart, const QString& id) {
+        auto index = sourceNotes_.find(kind.element);
+        if (index == sourceNotes_.end()) {
+            index = sourceNotes_.insert(kind.element, {});
+            if (!srcPart.isEmpty())
+                for (pugi::xml_node n : src_.xml(srcPart).document_element().children(kind.element))
+                    index->insert(qs(n.attribute("w:id").value()), n);
+        }
+        return index->value(id);
+    }
+
     // ---- bookmarks: hidden names of their own, so no later goTo can reach them.
     QString bookmarkName(const QString& name) {
         if (bookmarkNames_.contains(name))
             return bookmarkNames_.value(name);
+        // LibreOffice knows its cross-reference targets by the start of the name.
+        QString kept;
+        for (const char* prefix : kKeptBookmarkPrefixes)
+            if (name.startsWith(QLatin1String(prefix)))
+                kept = QLatin1String(prefix);
         QString renamed;
         for (int n = 1;; ++n) {
-            renamed = (QStringLiteral("_Ins%1_").arg(n) + name).left(kMaxBookmarkNameLength);
+            renamed = (kept + QStringLiteral("_Ins%1_").arg(n) + name.mid(kept.size())).left(kMaxBookmarkNameLength);
             if (!usedNames_.contains(renamed) && !target_.hasBookmark(renamed))
                 break;
         }
@@ -384,61 +488,93 @@ private:
         return renamed;
     }
 
+    // A reference to a bookmark of the inserted file; "_top" (the document's start) stays.
+    QString bookmarkReference(const QString& name) {
+        return name == QLatin1String("_top") ? name : bookmarkName(name);
+    }
+
     QString bookmarkId(const QString& oldId) {
         if (!bookmarkIds_.contains(oldId))
             bookmarkIds_.insert(oldId, QString::number(target_.nextBookmarkId()));
         return bookmarkIds_.value(oldId);
     }
 
-    QString renamedInFieldCode(const QString& code) {
-        static const QRegularExpression reference(
-            QStringLiteral("\\b(REF|PAGEREF|NOTEREF)(\\s+)([^\\s\\\\\"]+)|(\\\\l\\s+\")([^\"]+)\""),
-            QRegularExpression::CaseInsensitiveOption);
-        QString out;
-        qsizetype last = 0;
-        for (auto it = reference.globalMatch(code); it.hasNext();) {
-            const auto m = it.next();
-            out += code.mid(last, m.capturedStart() - last);
-            out += m.captured(1).isEmpty()
-                       ? m.captured(4) + bookmarkName(m.captured(5)) + QLatin1Char('"')
-                       : m.captured(1) + m.captured(2) + bookmarkName(m.captured(3));
-            last = m.capturedEnd();
-        }
-        return out + code.mid(last);
-    }
-
     Document& target_;
     Package& dst_;
     Package& src_;
     QString srcMain_, dstMain_;
-    QSet<QByteArray> relPrefixes_;
+    QHash<QString, QSet<QByteArray>> relPrefixes_;
     QHash<QString, QString> styleMap_, numMap_, abstractMap_, relMap_, partMap_;
+    QSet<QString> reboundDiagrams_;
     QHash<QString, QString> bookmarkNames_, bookmarkIds_;
     QSet<QString> usedNames_, droppedBookmarks_;
     QHash<QString, QHash<QString, QString>> noteMaps_;
+    QHash<QString, QHash<QString, pugi::xml_node>> sourceNotes_;
+    QHash<QString, int> nextNoteIds_;
 };
 
-}  // namespace
+// A copy of path under a plain name, converted to .docx by LibreOffice into dir; the file's own
+// name never reaches the command line. Throws AppError.
+QString convertedWithLibreOffice(const QString& path, const QString& plainName, const QTemporaryDir& dir) {
+    const QString copy = dir.filePath(plainName);
+    if (!dir.isValid() || !QFile::copy(path, copy))
+        throw AppError(QStringLiteral("无法读取要插入的文件“%1”").arg(QDir::toNativeSeparators(path)));
+    return LibreOffice::convert({copy}, QStringLiteral("docx"), dir.filePath(QStringLiteral("converted"))).constFirst();
+}
 
-void insertDocument(Document& target, pugi::xml_node at, const QString& path) {
+bool isStrict(Package& package) {
+    for (const Package::Relationship& r : package.relationships(QString()))
+        if (r.type.startsWith(QLatin1String(kStrictBase)))
+            return true;
+    return false;
+}
+
+// The package of path as the merger reads it: legacy .doc and Strict files converted by
+// LibreOffice into dir.
+Package loadSource(const QString& path, const QTemporaryDir& dir) {
     const QString shown = QDir::toNativeSeparators(path);
-    if (!QFileInfo(path).isFile())
-        throw AppError(QStringLiteral("找不到要插入的文件“%1”").arg(shown));
-    QTemporaryDir converted;
-    QString docx = path;
     if (LibreOffice::isLegacyWordFile(path)) {
         if (!LibreOffice::isInstalled())
             throw AppError(QStringLiteral("“%1”是旧版 Word 文档（.doc），要插入它需要 LibreOffice 把它转换为 .docx，"
                                           "但本机没有安装 LibreOffice。请安装 LibreOffice，或在 Word 中把该文件另存为 .docx。")
                                .arg(shown));
-        // A copy under a plain name: the file's own name never reaches the command line.
-        const QString copy = converted.filePath(QStringLiteral("inserted.doc"));
-        if (!converted.isValid() || !QFile::copy(path, copy))
-            throw AppError(QStringLiteral("无法读取要插入的文件“%1”").arg(shown));
-        docx = LibreOffice::convert({copy}, QStringLiteral("docx"), converted.path()).constFirst();
+        return Package::load(convertedWithLibreOffice(path, QStringLiteral("inserted.doc"), dir));
     }
-    Package source = Package::load(docx);
-    Merger(target, source).insertBefore(at);
+    Package package = Package::load(path);
+    if (!isStrict(package))
+        return package;
+    const QString saveAgain = QStringLiteral("请在 Word 中打开该文件，另存为普通的“Word 文档(*.docx)”后再插入。");
+    if (!LibreOffice::isInstalled())
+        throw AppError(QStringLiteral("“%1”是严格（Strict）格式的 Office Open XML 文档，本程序不能直接插入，"
+                                      "本机也没有可以转换它的 LibreOffice。").arg(shown) + saveAgain);
+    try {
+        Package converted = Package::load(convertedWithLibreOffice(path, QStringLiteral("inserted.docx"), dir));
+        if (!isStrict(converted))
+            return converted;
+    } catch (const AppError&) {
+        // told below, with what the user can do
+    }
+    throw AppError(QStringLiteral("“%1”是严格（Strict）格式的 Office Open XML 文档，LibreOffice 未能把它转换为普通的 Word 文档。")
+                       .arg(shown) + saveAgain);
+}
+
+}  // namespace
+
+void insertDocument(Document& target, pugi::xml_node at, const QString& path) {
+    if (!QFileInfo(path).isFile())
+        throw AppError(QStringLiteral("找不到要插入的文件“%1”").arg(QDir::toNativeSeparators(path)));
+    QTemporaryDir converted;
+    Package source = loadSource(path, converted);
+    // All or nothing: the main story changes only at the end of a merge, every other part
+    // goes back to this state when the merge fails part-way.
+    Package::Snapshot before = target.package().snapshot(target.mainPart());
+    try {
+        Merger(target, source).insertBefore(at);
+    } catch (...) {
+        target.package().restore(std::move(before));
+        target.bookmarksChanged();
+        throw;
+    }
 }
 
 }  // namespace word

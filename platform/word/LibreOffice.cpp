@@ -76,10 +76,7 @@ void seedProfile(const QString& profileDir, const QString& version) {
 
 }  // namespace
 
-QString executable() {
-    static const QString program = findExecutable();
-    return program;
-}
+QString executable() { return findExecutable(); }
 
 bool isInstalled() { return !executable().isEmpty(); }
 

@@ -33,15 +33,26 @@ QString extensionOf(const QString& part) {
     return dot > slash ? part.mid(dot + 1).toLower() : QString();
 }
 
+// The relationships of one source part, read once from its .rels part.
+struct RelationshipIndex {
+    QList<Package::Relationship> list;
+    QHash<QString, qsizetype> byId;
+    int nextNumber = 1;  // "rIdN" numbers from here on are free
+};
+
 }  // namespace
 
 struct Package::Data {
     QHash<QString, QByteArray> raw;                           // parts not parsed
     std::map<QString, std::unique_ptr<pugi::xml_document>> trees;  // parsed parts
     QStringList order;                                        // archive order, new parts last
+    QHash<QString, RelationshipIndex> relationships;          // by source part, filled on use
 };
 
 Package::Package() : d_(std::make_unique<Data>()) {}
+Package::Snapshot::Snapshot() : data_(std::make_unique<Data>()) {}
+Package::Snapshot::Snapshot(Snapshot&&) noexcept = default;
+Package::Snapshot::~Snapshot() = default;
 Package::Package(Package&&) noexcept = default;
 Package& Package::operator=(Package&&) noexcept = default;
 Package::~Package() = default;
@@ -90,6 +101,8 @@ QByteArray Package::bytes(const QString& part) const {
 void Package::setBytes(const QString& part, const QByteArray& data) {
     if (!contains(part))
         d_->order.append(part);
+    if (part.endsWith(QLatin1String(".rels")))
+        d_->relationships.clear();
     d_->trees.erase(part);
     d_->raw.insert(part, data);
 }
@@ -159,15 +172,43 @@ QString Package::relsPartName(const QString& part) {
     return part.left(slash + 1) + QStringLiteral("_rels/") + part.mid(slash + 1) + QStringLiteral(".rels");
 }
 
+namespace {
+
+int relationshipNumber(const QString& id) {
+    bool ok = false;
+    const int n = id.startsWith(QLatin1String("rId")) ? id.mid(3).toInt(&ok) : 0;
+    return ok ? n : 0;
+}
+
+RelationshipIndex& indexOf(Package& package, QHash<QString, RelationshipIndex>& indexes, const QString& part) {
+    if (const auto it = indexes.find(part); it != indexes.end())
+        return *it;
+    RelationshipIndex index;
+    const QString rels = Package::relsPartName(part);
+    if (package.contains(rels))
+        for (pugi::xml_node r : package.xml(rels).document_element().children("Relationship")) {
+            const Package::Relationship rel{qs(r.attribute("Id").value()), qs(r.attribute("Type").value()),
+                                            qs(r.attribute("Target").value()),
+                                            qs(r.attribute("TargetMode").value()) == QLatin1String("External")};
+            index.byId.insert(rel.id, index.list.size());
+            index.nextNumber = std::max(index.nextNumber, relationshipNumber(rel.id) + 1);
+            index.list.append(rel);
+        }
+    return *indexes.insert(part, std::move(index));
+}
+
+}  // namespace
+
 QList<Package::Relationship> Package::relationships(const QString& part) {
-    QList<Relationship> list;
-    const QString rels = relsPartName(part);
-    if (!contains(rels))
-        return list;
-    for (pugi::xml_node r : xml(rels).document_element().children("Relationship"))
-        list.append({qs(r.attribute("Id").value()), qs(r.attribute("Type").value()), qs(r.attribute("Target").value()),
-                     qs(r.attribute("TargetMode").value()) == QLatin1String("External")});
-    return list;
+    return indexOf(*this, d_->relationships, part).list;
+}
+
+std::optional<Package::Relationship> Package::relationship(const QString& part, const QString& id) {
+    const RelationshipIndex& index = indexOf(*this, d_->relationships, part);
+    const auto it = index.byId.find(id);
+    if (it == index.byId.end())
+        return std::nullopt;
+    return index.list.at(*it);
 }
 
 QString Package::addRelationship(const QString& part, const QString& type, const QString& target, bool external,
@@ -175,20 +216,19 @@ QString Package::addRelationship(const QString& part, const QString& type, const
     const QString rels = relsPartName(part);
     if (!contains(rels))
         addXmlPart(rels, kEmptyRelationships, {});
-    pugi::xml_node root = xml(rels).document_element();
-    QStringList ids;
-    for (pugi::xml_node r : root.children("Relationship"))
-        ids.append(qs(r.attribute("Id").value()));
-    int n = static_cast<int>(ids.size()) + 1;
-    while (ids.contains(QStringLiteral("rId%1").arg(n)))
-        ++n;
-    const QString id = wantedId.isEmpty() ? QStringLiteral("rId%1").arg(n) : wantedId;
-    pugi::xml_node r = root.append_child("Relationship");
+    RelationshipIndex& index = indexOf(*this, d_->relationships, part);
+    QString id = wantedId;
+    while (id.isEmpty() || (wantedId.isEmpty() && index.byId.contains(id)))
+        id = QStringLiteral("rId%1").arg(index.nextNumber++);
+    pugi::xml_node r = xml(rels).document_element().append_child("Relationship");
     r.append_attribute("Id").set_value(utf8(id).c_str());
     r.append_attribute("Type").set_value(utf8(type).c_str());
     r.append_attribute("Target").set_value(utf8(target).c_str());
     if (external)
         r.append_attribute("TargetMode").set_value("External");
+    index.byId.insert(id, index.list.size());
+    index.nextNumber = std::max(index.nextNumber, relationshipNumber(id) + 1);
+    index.list.append({id, type, target, external});
     return id;
 }
 
@@ -229,6 +269,26 @@ QString Package::uniquePartName(const QString& wanted) const {
         if (!contains(candidate))
             return candidate;
     }
+}
+
+Package::Snapshot Package::snapshot(const QString& kept) const {
+    Snapshot s;
+    s.kept_ = kept;
+    s.data_->raw = d_->raw;
+    s.data_->order = d_->order;
+    for (const auto& [name, tree] : d_->trees)
+        if (name != kept) {
+            auto copy = std::make_unique<pugi::xml_document>();
+            copy->reset(*tree);
+            s.data_->trees.emplace(name, std::move(copy));
+        }
+    return s;
+}
+
+void Package::restore(Snapshot&& snapshot) {
+    if (const auto it = d_->trees.find(snapshot.kept_); it != d_->trees.end())
+        snapshot.data_->trees.emplace(snapshot.kept_, std::move(it->second));
+    d_ = std::move(snapshot.data_);
 }
 
 }  // namespace word

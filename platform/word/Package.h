@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
 
 namespace word {
@@ -13,6 +14,8 @@ namespace word {
 // types and the relationships between them. Part names carry no leading "/" ("word/document.xml").
 // XML parts are parsed on first use and written back from the tree when the package is saved.
 class Package {
+    struct Data;
+
 public:
     struct Relationship {
         QString id;
@@ -49,8 +52,11 @@ public:
     // a Default for a new extension, else an Override.
     void setContentType(const QString& part, const QString& type);
 
-    // Relationships whose source is part ("" for the package itself).
+    // Relationships whose source is part ("" for the package itself). Each part's list is read
+    // once and then kept up to date by addRelationship: a .rels part is changed through it alone.
     QList<Relationship> relationships(const QString& part);
+    // The relationship of part with the id, nullopt when there is none.
+    std::optional<Relationship> relationship(const QString& part, const QString& id);
     // Adds a relationship from part and returns its id: the one given, else a new "rIdN".
     QString addRelationship(const QString& part, const QString& type, const QString& target, bool external = false,
                             const QString& id = {});
@@ -65,9 +71,25 @@ public:
 
     static QString relsPartName(const QString& part);
 
+    // The package's state, to go back to when a change fails part-way.
+    class Snapshot {
+    public:
+        Snapshot(Snapshot&&) noexcept;
+        ~Snapshot();
+
+    private:
+        friend class Package;
+        Snapshot();
+        std::unique_ptr<Data> data_;
+        QString kept_;
+    };
+    // A copy of every part but kept, whose tree is neither copied nor restored: nodes held in
+    // it stay valid, and whoever changes it undoes those changes itself.
+    Snapshot snapshot(const QString& kept) const;
+    void restore(Snapshot&& snapshot);
+
 private:
     Package();
-    struct Data;
     std::unique_ptr<Data> d_;
 };
 

@@ -19,10 +19,11 @@ public:
     void typeText(const QString& text);
     // Starts a new paragraph with the same paragraph properties.
     void typeParagraph();
-    // Inserts another document's body (.docx, or a legacy .doc converted with LibreOffice)
-    // before the insertion point's paragraph, which must hold no text. Styles, numbering,
-    // images and other related parts are merged; the inserted file's bookmarks are renamed,
-    // its section properties, headers and footers left out.
+    // Inserts another document's body (.docx, or a legacy .doc or Strict file converted with
+    // LibreOffice) before the insertion point's paragraph, which must hold no text. Styles,
+    // numbering, images and other related parts are merged; the inserted file's bookmarks are
+    // renamed, its section properties, headers and footers left out. A failed insertion leaves
+    // the document as it was (see insertDocument).
     void insertFile(const QString& path);
 
     // Adds a bordered table of the full text width (fixed column widths) in place of an empty

@@ -18,9 +18,24 @@
 #include <QTimer>
 #include <functional>
 #include <QWheelEvent>
+#include <cstring>
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 #include <memory>
+
+// Commands whose work is not built yet: they stay disabled whatever the modes' tables give.
+// A command leaves this list when its work lands.
+inline bool builtYet(const char* name) {
+    static const char* const notBuilt[] = {
+        "W1",  "TBword", "I1",  "TBcheck", "N31",    "N36",     "TBtransfer", "A1",          "T2",
+        "N19", "N20",    "N21", "N22",     "TBfirst", "TBprior", "TBnextItem", "TBlast",     "N27",
+        "N25", "N24",    "TBAddItem", "TBDeleteItem", "N30", "N32", "N35",
+    };
+    for (const char* n : notBuilt)
+        if (std::strcmp(n, name) == 0)
+            return false;
+    return true;
+}
 
 // Removes the stored user type, as on a machine where the program never ran.
 inline void forgetUserType() {

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "app/OutputCommands.h"
 
 #include <QMenu>
 #include <QToolButton>
@@ -61,7 +62,7 @@ TEST_P(CommandsAfterStartUp, MatchTheModesTable) {
         const char* want = e.*(mode.column);
         EXPECT_EQ(s.visible, want[0] == '1') << e.name << " visible";
         if (want[1] != '-') {
-            EXPECT_EQ(s.enabled, want[1] == '1') << e.name << " enabled";
+            EXPECT_EQ(s.enabled, want[1] == '1' && builtYet(e.name)) << e.name << " enabled";
         }
     }
 }
@@ -118,20 +119,41 @@ TEST_F(AppFixture, ListNavigationTableSetsOnlyItsCommands) {
     for (const char* off : {"W1", "I1", "Z1", "N19", "N20", "N21", "N22", "TBfirst", "TBlast", "N25", "N24", "S1", "N7", "TBsave"})
         EXPECT_FALSE(command(off).enabled) << off;
     for (const char* on : {"N11", "TBAddItem", "N27", "P1", "N30"})
-        EXPECT_TRUE(command(on).enabled) << on;
+        EXPECT_EQ(command(on).enabled, builtYet(on)) << on;
     window->enableListNavigation(2);
-    EXPECT_TRUE(command("N21").enabled);
+    EXPECT_EQ(command("N21").enabled, builtYet("N21"));
     EXPECT_FALSE(command("N19").enabled);
     window->disableListNavigation(2);  // at the last item
     EXPECT_FALSE(command("TBnextItem").enabled);
-    EXPECT_TRUE(command("N25").enabled);
+    EXPECT_EQ(command("N25").enabled, builtYet("N25"));
+}
+
+TEST_F(AppFixture, CommandsNotBuiltStayOffAndClaimNothing) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    for (const char* name : {"W1", "TBword", "I1", "TBcheck", "N31", "TBtransfer"})
+        EXPECT_FALSE(command(name).enabled) << name;
+    // Called from code, the check runs no rules on this page and so never reports success.
+    dialogs->shown.clear();
+    window->output().checkData();
+    EXPECT_FALSE(dialogs->messageTexts().contains(QStringLiteral("数据合法性检查通过。")));
+    window.reset();
+
+    start(QStringLiteral("unit"));
+    window->enableDocCommands();
+    window->enableListNavigation(1);
+    for (const char* name : {"A1", "T2", "N19", "N22", "TBlast", "N27", "TBAddItem", "N25", "N24", "N30", "N32"})
+        EXPECT_FALSE(command(name).enabled) << name;
+    EXPECT_TRUE(command("N11").enabled);  // showing the project tree is built
 }
 
 TEST_F(AppFixture, ListToolButtonsGoThroughTheirMenuItem) {
     start(QStringLiteral("unit"));
     window->enableDocCommands();
-    QSignalSpy firstItem(action("N19"), &QAction::triggered);
     QToolButton* button = window->commandSet().toolButton(QStringLiteral("TBfirst"));
+    action("N19")->setEnabled(true);  // both on, as once their work is built
+    button->setEnabled(true);
+    QSignalSpy firstItem(action("N19"), &QAction::triggered);
     QTest::mouseClick(button, Qt::RightButton);
     EXPECT_EQ(firstItem.count(), 1);
     window->commandSet().setEnabled(QStringLiteral("N19"), false);  // the button itself stays on

@@ -100,4 +100,25 @@ TEST_F(StagedOpen, FailuresLeaveWorkFolderAsItWas) {
     EXPECT_EQ(workFiles(), QStringList{QStringLiteral("shown.xml")});
 }
 
+TEST_F(StagedOpen, CommitFailingHalfwayPutsTheShownFilesBack) {
+    seedWorkFolder();
+    {
+        QFile companion(paths.tempFilesDir() + QStringLiteral("/shown.docx"));
+        ASSERT_TRUE(companion.open(QIODevice::WriteOnly));
+        companion.write("word");
+    }
+    // A folder of the work folder (never emptied) stands where the archive's second file goes.
+    QDir().mkpath(paths.tempFilesDir() + QStringLiteral("/b.doc"));
+    const QString zip = archive({{QStringLiteral("a.xml"), "<applySheet/>"},
+                                 {QStringLiteral("b.doc"), "word"},
+                                 {QStringLiteral("c.docx"), "word"}});
+    const auto staged = DocumentArchive::stage(zip, paths);
+    EXPECT_THROW(DocumentArchive::commit(staged, paths), AppError);
+    EXPECT_EQ(workFiles(), (QStringList{QStringLiteral("shown.docx"), QStringLiteral("shown.xml")}));
+    EXPECT_TRUE(QFileInfo(paths.tempFilesDir() + QStringLiteral("/b.doc")).isDir());
+    QFile shown(paths.tempFilesDir() + QStringLiteral("/shown.docx"));
+    ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
+    EXPECT_EQ(shown.readAll(), QByteArray("word"));
+}
+
 }  // namespace

@@ -78,6 +78,9 @@ protected:
     ScriptedDialogs& dialogs = ScriptedDialogs::install();
 
     DocumentPage* page(DocKind kind) override { return kind == DocKind::Apply ? &applyPage : nullptr; }
+    std::unique_ptr<DocumentPage> scratchPage(DocKind kind, DocumentState& scratchState) override {
+        return kind == DocKind::Apply ? std::make_unique<SmallApplyPage>(scratchState) : nullptr;
+    }
     QString selectedProjectTitle() const override { return selected; }
     QString selected;
 
@@ -221,8 +224,6 @@ TEST_F(FilesFixture, FailedOpensLeaveTheShownDocument) {
         {"broken.zip", {{QStringLiteral("a.xml"), xml("<applySheet><title></applySheet>")}}, "Line: 1"},
         {"hostile.zip", {{QStringLiteral("../../evil.xml"), xml("<applySheet/>")}}, "不安全"},
         {"list.zip", {{QStringLiteral("a.xml"), xml("<applySheetList/>")}}, "打开文档失败。"},
-        {"other.zip", {{QStringLiteral("a.xml"), xml("<applySheet><kind>重点项目</kind></applySheet>")}},
-         "该软件只能打开青年项目！"},
         {"loader.zip", {{QStringLiteral("a.xml"), xml(
              "<applySheet><kind>青年项目</kind><title>broken</title><content><![CDATA[x]]></content></applySheet>")}},
          "single text node"},
@@ -240,6 +241,33 @@ TEST_F(FilesFixture, FailedOpensLeaveTheShownDocument) {
         EXPECT_EQ(applyPage.applicant->text(), QStringLiteral("张三")) << c.name;
         EXPECT_FALSE(QFile::exists(base.filePath(QStringLiteral("evil.xml"))));
     }
+}
+
+TEST_F(FilesFixture, OtherProgrammeIsRefusedAfterTheClear) {
+    saveNew("shown.zip");
+    ZipArchive::write(zip("other.zip"), {{QStringLiteral("a.xml"), gbkXml("<applySheet><kind>重点项目</kind></applySheet>")},
+                                         {QStringLiteral("b.docx"), "w"}});
+    state.docModified = true;
+    const auto opened = files.openDocumentFile(zip("other.zip"));
+    EXPECT_EQ(opened.result, DocumentFiles::OpenResult::Refused);
+    EXPECT_EQ(opened.kind, DocKind::Apply);
+    EXPECT_EQ(dialogs.messageTexts().last(), QStringLiteral("该软件只能打开青年项目！"));
+    EXPECT_EQ(state.curFileName, zip("other.zip"));
+    EXPECT_EQ(state.curDocType, DocKind::Apply);
+    EXPECT_FALSE(state.docModified);
+    EXPECT_EQ(applyPage.applicant->text(), QString());  // cleared, never loaded
+    EXPECT_EQ(QDir(paths.tempFilesDir()).entryList(QDir::Files), (QStringList{QStringLiteral("a.xml"), QStringLiteral("b.docx")}));
+}
+
+TEST_F(FilesFixture, TypedCharactersOutsideGbkMakeNoSaveFail) {
+    applyPage.applicant->setText(QStringLiteral("玛丽•安\U00020000"));
+    const QString saved = saveNew("m.zip");
+    const QString companion = entryNames(saved).at(1);
+    EXPECT_EQ(entryNames(saved).at(0), QStringLiteral("申请书-玛丽_安_.xml"));
+    EXPECT_TRUE(companion.startsWith(QStringLiteral("申请书-玛丽_安_-"))) << companion.toStdString();
+    XmlDocument back;
+    back.loadFromBytes(ZipArchive::readAll(saved).at(0).data);
+    EXPECT_EQ(apply::ApplySheet(back.root()).applyer(), QStringLiteral("玛丽•安\U00020000"));
 }
 
 TEST_F(FilesFixture, CompanionNameMustBeBare) {

@@ -1,6 +1,7 @@
 // Document files through the main window: new application, save, save as, open, and the
 // failures that must leave the document shown as it was.
 #include "AppFixture.h"
+#include "app/SideBar.h"
 #include "pages/DocumentPage.h"
 #include "support/Typing.h"
 #include "platform/Clock.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -57,6 +60,25 @@ protected:
         QTest::mouseClick(window->commandSet().toolButton(QString::fromLatin1(name)), Qt::LeftButton);
     }
     QString applicantShown() const { return qobject_cast<QLineEdit*>(child("EDapplyer"))->text(); }
+    QString titleShown() const { return qobject_cast<QLineEdit*>(child("EDtitle"))->text(); }
+    // An archive holding one XML file.
+    QString archive(const char* name, const char* xml) const {
+        const QString zip = out.filePath(QString::fromUtf8(name));
+        ZipArchive::write(zip, {{QStringLiteral("doc.xml"), "<?xml version=\"1.0\" encoding=\"GB2312\"?>" +
+                                                                TextCodec::toGbk(QString::fromUtf8(xml))}});
+        return zip;
+    }
+    void open(const QString& zip) {
+        dialogs->fileAnswers << zip;
+        dialogs->shown.clear();
+        action("O1")->trigger();
+    }
+    int visiblePageButtons() const {
+        int count = 0;
+        for (int i = 0; i < SideBar::buttonCount; ++i)
+            count += window->sideBar()->button(i)->isHidden() ? 0 : 1;
+        return count;
+    }
     QTemporaryDir out;
 };
 
@@ -89,7 +111,7 @@ TEST_F(FileCommands, SaveThenOpenGivesTheSamePage) {
     EXPECT_EQ(window->state().curFileName, zip);
     EXPECT_EQ(window->caption(), zip);
     EXPECT_TRUE(command("S1").enabled);
-    EXPECT_TRUE(command("N31").enabled);
+    EXPECT_EQ(command("N31").enabled, builtYet("N31"));
 }
 
 TEST_F(FileCommands, ClearKeepsTheFileNamesAndNewForgetsThem) {
@@ -189,6 +211,143 @@ TEST_F(FileCommands, UploadFileIsTheSavedDocumentFile) {
     clickTool("TBcompress");
     EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("已经保存在") + zip + QStringLiteral("中")});
     EXPECT_EQ(entries(zip).at(0), QStringLiteral("申请书-张三.xml"));
+}
+
+TEST_F(FileCommands, FailedOpenLeavesTheUnsavedDocumentExactlyAsShown) {
+    newApplication(QStringLiteral("张三"));
+    savedTo("S1", out.filePath(QStringLiteral("saved.zip")));  // the document last saved
+    action("A2")->trigger();
+    auto* applicant = qobject_cast<QLineEdit*>(child("EDapplyer"));
+    typeText(applicant, QStringLiteral("李四"));
+    window->state().docModified = true;
+    const QString caption = window->caption();
+    const struct {
+        const char* name;
+        const char* xml;  // nullptr: not an archive at all
+    } failures[] = {
+        {"loader.zip", "<applySheet><kind>青年项目</kind><begindate>2015-04</begindate><title>新标题</title>"
+                       "<applyer><b>x</b></applyer></applySheet>"},
+        {"parse.zip", "<applySheet><title>新标题</applySheet>"},
+        {"root.zip", "<其它/>"},
+        {"junk.zip", nullptr},
+    };
+    for (const auto& f : failures) {
+        QString zip = out.filePath(QString::fromUtf8(f.name));
+        if (f.xml) {
+            archive(f.name, f.xml);
+        } else {
+            QFile junk(zip);
+            ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+            junk.write("not a zip");
+        }
+        open(zip);  // the save question is answered No
+        EXPECT_EQ(dialogs->messageTexts().size(), 2) << f.name;  // the question and the failure
+        EXPECT_EQ(applicantShown(), QStringLiteral("李四")) << f.name;
+        EXPECT_EQ(titleShown(), QString()) << f.name;
+        const DocumentState& s = window->state();
+        EXPECT_EQ(s.curDocType, DocKind::Apply) << f.name;
+        EXPECT_TRUE(s.curFileName.isEmpty()) << f.name;
+        EXPECT_TRUE(s.docModified) << f.name;
+        EXPECT_EQ(window->caption(), caption) << f.name;
+        EXPECT_TRUE(command("S1").enabled) << f.name;
+    }
+}
+
+TEST_F(FileCommands, OtherProgrammeShowsTheClearedPageThatCannotBeSaved) {
+    newApplication(QStringLiteral("张三"));
+    const QString other = archive("other.zip", "<applySheet><kind>重点项目</kind><applyer>王五</applyer></applySheet>");
+    open(other);  // the save question is answered No
+    EXPECT_EQ(dialogs->messageTexts().last(), QStringLiteral("该软件只能打开青年项目！"));
+    EXPECT_EQ(applicantShown(), QString());  // the page was cleared before the test
+    const DocumentState& s = window->state();
+    EXPECT_EQ(s.curDocType, DocKind::Apply);
+    EXPECT_EQ(s.curFileName, other);
+    EXPECT_EQ(window->caption(), other);
+    EXPECT_FALSE(s.docModified);  // nothing is left to be saved into the refused file
+    EXPECT_FALSE(command("S1").enabled);
+    EXPECT_FALSE(command("TBsave").enabled);
+}
+
+TEST_F(FileCommands, KindsWithoutTheirPageAreNeverSavedEmpty) {
+    start(QStringLiteral("personal"));
+    // The acceptance application's page is the last to be built.
+    const QString contract = archive("check.zip", "<CheckApply><finatitle>课题</finatitle></CheckApply>");
+    const QByteArray before = read(contract);
+    open(contract);
+    ASSERT_EQ(window->state().curDocType, DocKind::CheckApply);
+    for (const char* command : {"S1", "N7"}) {
+        dialogs->fileAnswers << out.filePath(QStringLiteral("copy.zip"));
+        dialogs->shown.clear();
+        action(command)->trigger();
+        ASSERT_FALSE(dialogs->messageTexts().isEmpty()) << command;
+        EXPECT_TRUE(dialogs->messageTexts().first().contains(QStringLiteral("验收申请"))) << command;
+        EXPECT_TRUE(dialogs->messageTexts().first().contains(QStringLiteral("尚未"))) << command;
+        EXPECT_FALSE(dialogs->messageTexts().contains(QStringLiteral("该文档已经保存成功！"))) << command;
+    }
+    clickTool("TBcompress");
+    EXPECT_TRUE(dialogs->messageTexts().last().contains(QStringLiteral("尚未")));
+    EXPECT_EQ(read(contract), before);
+    EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("copy.zip"))));
+
+    action("N33")->trigger();  // a new one is refused alike
+    dialogs->fileAnswers << out.filePath(QStringLiteral("report.zip"));
+    action("S1")->trigger();
+    EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("report.zip"))));
+}
+
+TEST_F(FileCommands, OpenShowsThePageButtonsOfTheKindOpened) {
+    newApplication(QStringLiteral("张三"));
+    const QString application = savedTo("S1", out.filePath(QStringLiteral("apply.zip")));
+    const struct {
+        QString zip;
+        int buttons;
+    } opens[] = {
+        {application, 11},
+        {archive("mid.zip", "<MidCheck><kind>应用基础研究计划青年项目</kind></MidCheck>"), 4},
+        {archive("fin.zip", "<FinishReporting><sort>应用基础研究计划青年项目</sort></FinishReporting>"), 9},
+        {archive("task.zip", "<tasksheet><kind>青年项目</kind></tasksheet>"), 5},
+    };
+    for (const auto& o : opens) {
+        action("T1")->trigger();  // a new task contract leaves FB0 .. FB4
+        action("N33")->trigger();  // the acceptance application hides the side bar
+        open(o.zip);
+        EXPECT_FALSE(window->sideBar()->isHidden()) << o.zip.toStdString();
+        EXPECT_EQ(visiblePageButtons(), o.buttons) << o.zip.toStdString();
+    }
+}
+
+TEST_F(FileCommands, TypedCharactersOutsideGbkBecomeUnderscoresInFileNamesOnly) {
+    newApplication(QStringLiteral("玛丽•安"));
+    const QString zip = savedTo("S1", out.filePath(QStringLiteral("m.zip")));
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("该文档已经保存成功！")});
+    const QStringList names = entries(zip);
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_EQ(names[0], QStringLiteral("申请书-玛丽_安.xml"));
+    EXPECT_TRUE(names[1].startsWith(QStringLiteral("申请书-玛丽_安-")));
+    const QByteArray xml = ZipArchive::readAll(zip).at(0).data;
+    EXPECT_TRUE(xml.contains(TextCodec::toGbk(QStringLiteral("<applyer>玛丽")) + "&#x2022;" + TextCodec::toGbk(QStringLiteral("安</applyer>"))))
+        << xml.toStdString();
+}
+
+TEST_F(FileCommands, FileDialogsStartInTheDocumentsFolderTheDocumentsOwnOrTheLastOne) {
+    Dialogs::rememberFolderOf(QString());  // nothing used yet
+    newApplication(QStringLiteral("张三"));
+    QDir().mkpath(out.filePath(QStringLiteral("a")));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    savedTo("S1", out.filePath(QStringLiteral("a/first.zip")));
+    ASSERT_EQ(dialogs->shown.first().kind, QStringLiteral("save"));
+    EXPECT_EQ(dialogs->shown.first().folder, documents);
+
+    QDir().mkpath(out.filePath(QStringLiteral("b")));
+    savedTo("N7", out.filePath(QStringLiteral("b/second.zip")));  // save as: the document's folder
+    EXPECT_EQ(dialogs->shown.first().folder, out.filePath(QStringLiteral("a")));
+
+    action("A2")->trigger();  // no document file: the folder last used
+    dialogs->shown.clear();
+    action("O1")->trigger();
+    ASSERT_EQ(dialogs->shown.first().kind, QStringLiteral("open"));
+    EXPECT_EQ(dialogs->shown.first().folder, out.filePath(QStringLiteral("b")));
+    EXPECT_NE(dialogs->shown.first().folder, QDir::currentPath());
 }
 
 }  // namespace

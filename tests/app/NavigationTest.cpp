@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <vector>
 
 namespace {
 
@@ -18,26 +19,73 @@ protected:
         QApplication::processEvents();
     }
     QScrollBar* bar() const { return window->shownPage()->scrollBox()->verticalScrollBar(); }
-    // Index of the panel whose top edge is at the top of the visible area, -1 when none.
-    int panelAtTop() const {
+    // Top edge of the shown page's panel, measured from the top of the visible area.
+    int topOf(const QString& panel) const {
         DocumentPage* page = window->shownPage();
-        const QList<QWidget*> panels = page->panels();
-        for (int i = 0; i < panels.size(); ++i)
-            if (panels[i]->mapTo(page->scrollBox()->viewport(), QPoint(0, 0)).y() == 0)
-                return i;
-        return -1;
+        QWidget* w = page->findChild<QWidget*>(panel);
+        EXPECT_NE(w, nullptr) << panel.toStdString();
+        return w ? w->mapTo(page->scrollBox()->viewport(), QPoint(0, 0)).y() : -1;
+    }
+    // Name of the panel whose top edge is at the top of the visible area, "" when none.
+    QString panelAtTop() const {
+        DocumentPage* page = window->shownPage();
+        for (QWidget* panel : page->scrollBox()->widget()->findChildren<QWidget*>())
+            if (panel->objectName().startsWith(QLatin1String("SIP")) &&
+                panel->mapTo(page->scrollBox()->viewport(), QPoint(0, 0)).y() == 0)
+                return panel->objectName();
+        return {};
     }
     int curPage() const { return window->state().curPage; }
 };
+
+// The panels the page buttons FB0, FB1, ... bring to the top, per kind.
+struct KindPanels {
+    const char* newItem;
+    std::vector<const char*> panels;
+};
+
+void PrintTo(const KindPanels& c, std::ostream* os) { *os << c.newItem; }
+
+class PageButtons : public Navigation, public ::testing::WithParamInterface<KindPanels> {};
+
+TEST_P(PageButtons, BringTheirPanelToTheTop) {
+    const KindPanels& c = GetParam();
+    show(c.newItem);
+    for (int n = 0; n < int(c.panels.size()); ++n) {
+        window->clickPageButton(n);
+        EXPECT_EQ(curPage(), n);
+        const QString panel = QString::fromLatin1(c.panels[n]);
+        // The last panels may stop lower: the scroll position ends at its range.
+        if (bar()->value() == bar()->maximum()) {
+            EXPECT_GE(topOf(panel), 0) << c.panels[n];
+        } else {
+            EXPECT_EQ(topOf(panel), 0) << "FB" << n << " " << c.panels[n];
+        }
+    }
+    // Back to the first panel from the end.
+    window->clickPageButton(0);
+    EXPECT_EQ(panelAtTop(), QString::fromLatin1(c.panels[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PageButtons,
+    ::testing::Values(KindPanels{"A2", {"SIPanel1", "SIPanel2", "SIPanel3", "SIPanel4", "SIPanel5", "SIPanel6", "SIPanel7",
+                                        "SIPanel8", "SIPanel9", "SIPanel10", "SIPanel11"}},
+                      KindPanels{"T1", {"SIPtask0", "SIPtask1", "SIPtask2", "SIPtask3", "SIPtask4"}},
+                      KindPanels{"P2", {"SIPMid0", "SIPMid1", "SIPMid2", "SIPMid3"}},
+                      KindPanels{"N33", {"SIPcheck1", "SIPcheck2"}},
+                      KindPanels{"N28", {"SIPfinish0", "SIPfinish1", "SIPfinish2", "SIPfinish3", "SIPfinish4", "SIPfinish5",
+                                         "SIPfinish6", "SIPfinish7", "SIPfinish8"}}),
+    [](const auto& info) { return std::string(info.param.newItem); });
 
 enum class Step { Previous, Next };
 
 struct EdgeCase {
     const char* newItem;
-    int startPage;    // page button used first
+    int startPage;      // page button used first
     Step step;
     int pageAfter;
-    int panelAfter;   // panel at the top after the step; -1: not scrolled
+    const char* panelAfter;  // panel at the top after the step; nullptr: not scrolled
 };
 
 void PrintTo(const EdgeCase& c, std::ostream* os) {
@@ -53,24 +101,25 @@ TEST_P(NavigationEdges, StepFromPageButton) {
     const int before = bar()->value();
     action(c.step == Step::Next ? "L1" : "P1")->trigger();
     EXPECT_EQ(curPage(), c.pageAfter);
-    if (c.panelAfter < 0) {
+    if (!c.panelAfter) {
         EXPECT_EQ(bar()->value(), before);
     } else {
-        EXPECT_EQ(panelAtTop(), c.panelAfter);
+        EXPECT_EQ(panelAtTop(), QString::fromLatin1(c.panelAfter));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NavigationEdges,
-                         ::testing::Values(EdgeCase{"A2", 10, Step::Next, 10, -1},   // last page: nothing
-                                           EdgeCase{"A2", 10, Step::Previous, 9, 9},  // SIPanel10 at the top
-                                           EdgeCase{"A2", 0, Step::Next, 1, 1},
-                                           EdgeCase{"A2", 0, Step::Previous, 0, -1},
-                                           EdgeCase{"T1", 4, Step::Next, 4, -1},
-                                           EdgeCase{"T1", 2, Step::Previous, 1, 1},
-                                           EdgeCase{"P2", 3, Step::Next, 3, -1},
-                                           EdgeCase{"P2", 2, Step::Next, 3, 3},
-                                           EdgeCase{"N28", 8, Step::Next, 8, -1},
-                                           EdgeCase{"N28", 7, Step::Next, 8, 8}));
+                         ::testing::Values(EdgeCase{"A2", 10, Step::Next, 10, nullptr},       // last page: nothing
+                                           EdgeCase{"A2", 10, Step::Previous, 9, "SIPanel10"},
+                                           EdgeCase{"A2", 0, Step::Next, 1, "SIPanel2"},
+                                           EdgeCase{"A2", 1, Step::Next, 2, "SIPanel3"},  // SIPanel2s has no button
+                                           EdgeCase{"A2", 0, Step::Previous, 0, nullptr},
+                                           EdgeCase{"T1", 4, Step::Next, 4, nullptr},
+                                           EdgeCase{"T1", 2, Step::Previous, 1, "SIPtask1"},
+                                           EdgeCase{"P2", 3, Step::Next, 3, nullptr},
+                                           EdgeCase{"P2", 2, Step::Next, 3, "SIPMid3"},
+                                           EdgeCase{"N28", 8, Step::Next, 8, nullptr},
+                                           EdgeCase{"N28", 7, Step::Next, 8, "SIPfinish8"}));
 
 TEST_F(Navigation, PageButtonWithoutPanelOnlyRecordsIndex) {
     show("N28");  // the completion report has nine panels
@@ -89,11 +138,11 @@ TEST_F(Navigation, AcceptanceApplicationMovesBetweenItsTwoPanels) {
     show("N33");
     window->state().curPage = 5;
     action("L1")->trigger();
-    EXPECT_EQ(panelAtTop(), 1);
+    EXPECT_EQ(panelAtTop(), QStringLiteral("SIPcheck2"));
     action("L1")->trigger();
-    EXPECT_EQ(panelAtTop(), 1);
+    EXPECT_EQ(panelAtTop(), QStringLiteral("SIPcheck2"));
     action("P1")->trigger();
-    EXPECT_EQ(panelAtTop(), 0);
+    EXPECT_EQ(panelAtTop(), QStringLiteral("SIPcheck1"));
     EXPECT_EQ(curPage(), 5);
 }
 
@@ -101,7 +150,7 @@ TEST_F(Navigation, WheelStepsEightPixelsAndKeepsCurPage) {
     show("A2");
     window->clickPageButton(1);
     const int before = bar()->value();
-    QWidget* panel = window->shownPage()->panels().at(1);
+    QWidget* panel = window->shownPage()->findChild<QWidget*>(QStringLiteral("SIPanel2"));
     spinWheel(panel, 1);
     EXPECT_EQ(bar()->value(), before + PageNavigator::wheelStep);
     spinWheel(panel, -3);
@@ -110,7 +159,7 @@ TEST_F(Navigation, WheelStepsEightPixelsAndKeepsCurPage) {
     bar()->setValue(bar()->maximum());
     action("L1")->trigger();
     EXPECT_EQ(curPage(), 2);
-    EXPECT_EQ(panelAtTop(), 2);
+    EXPECT_EQ(panelAtTop(), QStringLiteral("SIPanel3"));
 }
 
 TEST_F(AppFixture, WithoutDocumentButtonsOnlyRecordIndex) {

@@ -2,12 +2,13 @@
 #include "app/Program.h"
 #include "app/StartForm.h"
 #include "app/UserType.h"
-#include "platform/SingleInstance.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSysInfo>
+#include <optional>
 
 namespace {
 
@@ -82,10 +83,15 @@ TEST(ProgramStart, ConfirmWithoutChoiceOpensWindowWithoutMode) {
     forgetUserType();
     whenModalShown([](QWidget* form) { QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("suiButton1")), Qt::LeftButton); });
     QTemporaryDir work;
+    const QString application = QCoreApplication::applicationName();
+    const QString organization = QCoreApplication::organizationName();
     std::unique_ptr<MainWindow> window = Program::startMainWindow(Paths::at(work.path()));
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Velmora市Sorvane计划信息录入系统"));
+    // The names that place the settings and data folders never change while running.
+    EXPECT_EQ(QCoreApplication::applicationName(), application);
+    EXPECT_EQ(QCoreApplication::organizationName(), organization);
     window->show();
+    EXPECT_EQ(window->windowTitle(), MainWindow::designCaption());
     EXPECT_EQ(window->mode(), UserMode::None);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("用户类型未选择，请重新启动本程序！"));
@@ -93,20 +99,15 @@ TEST(ProgramStart, ConfirmWithoutChoiceOpensWindowWithoutMode) {
     EXPECT_EQ(dialogs.shown[0].flags, 0);
 }
 
-TEST(ProgramStart, SecondInstanceEndsSilently) {
-    ScriptedDialogs& dialogs = ScriptedDialogs::install();
-    // Another running program holds the lock: a live process named in the lock file.
-    QProcess other;
-    other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    ASSERT_TRUE(other.waitForStarted());
-    QTemporaryDir lockDir;
-    QFile lock(lockDir.filePath(QStringLiteral("Mervalt.lock")));
+// A lock file "Mervalt.lock" in folder held by a live process, as a running program leaves it.
+void holdLock(const QString& folder, const QProcess& owner) {
+    QFile lock(QDir(folder).filePath(QStringLiteral("Mervalt.lock")));
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(other.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    lock.close();
+    lock.write(QByteArray::number(owner.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+}
 
-    SingleInstance second(QStringLiteral("Mervalt"), lockDir.path());
-    // Should a start form appear after all, it is cancelled so the test ends.
+// Runs the program; a start form, should one appear, is cancelled. True when it appeared.
+bool runShowsStartForm(const Paths& paths) {
     bool formShown = false;
     QTimer guard;
     guard.setInterval(20);
@@ -117,11 +118,33 @@ TEST(ProgramStart, SecondInstanceEndsSilently) {
         }
     });
     guard.start();
-    QTemporaryDir work;
-    EXPECT_EQ(Program::run(second, Paths::at(work.path())), 0);
-    EXPECT_FALSE(formShown);
+    EXPECT_EQ(Program::run(paths), 0);
+    return formShown;
+}
+
+TEST(ProgramStart, OnlyAnInstanceOfTheSameWorkBaseStopsTheStart) {
+    ScriptedDialogs& dialogs = ScriptedDialogs::install();
+    QProcess other;  // another running program
+    other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(other.waitForStarted());
+
+    // Another user's program, with its own work base, holds a lock in the shared temp folder.
+    QTemporaryDir sharedTemp, work;
+    const std::optional<QByteArray> tmpdir =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    qputenv("TMPDIR", sharedTemp.path().toLocal8Bit());
+    holdLock(sharedTemp.path(), other);
+    EXPECT_TRUE(runShowsStartForm(Paths::at(work.path())));
+
+    // A program of this work base runs: the start ends silently.
+    holdLock(work.path(), other);
+    EXPECT_FALSE(runShowsStartForm(Paths::at(work.path())));
     EXPECT_FALSE(anyMainWindow());
     EXPECT_TRUE(dialogs.shown.isEmpty());
+    if (tmpdir)
+        qputenv("TMPDIR", *tmpdir);
+    else
+        qunsetenv("TMPDIR");
     other.kill();
     other.waitForFinished();
 }

@@ -72,6 +72,8 @@ TEST(FileNames, TypedTextNeverLeavesTheFolder) {
         const char* name;
     } cases[] = {
         {"张三", "张三"}, {"../../etc/x", ".._.._etc_x"}, {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i"}, {"tab\tx", "tab_x"},
+        // GBK cannot hold these: each character, a surrogate pair too, becomes one "_".
+        {"玛丽•安", "玛丽_安"}, {"x\U00020000y", "x_y"}, {"玛丽·安", "玛丽·安"}, {"한글", "__"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FileNames::sanitized(QString::fromUtf8(c.typed)), QString::fromUtf8(c.name)) << c.typed;

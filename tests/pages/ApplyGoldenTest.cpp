@@ -1,16 +1,17 @@
 // A whole application typed into the page is saved byte for byte as the golden file, and the
 // golden file loads back into the same page. The fixture leaves no gaps (they close up on
 // reading) and sets only controls that hold an element.
+#include "ApplyPageExpected.h"
 #include "ApplyPageSupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
 
-QString goldenPath() { return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("data/apply_golden.xml")); }
+// From the source folder: __FILE__ is relative when the compiler runs through ccache.
+QString goldenPath() { return QDir(QStringLiteral(SOURCE_DIR)).filePath(QStringLiteral("tests/pages/data/apply_golden.xml")); }
 
 struct Value {
     const char* control;
@@ -125,6 +126,21 @@ TEST(ApplyGolden, PageSavesTheGoldenApplicationAndLoadsItBack) {
     for (auto it = want.begin(); it != want.end(); ++it)
         EXPECT_EQ(got.value(it.key()), it.value()) << it.key().toStdString();
     EXPECT_EQ(got.keys(), want.keys());
+}
+
+// Every element the page writes is in the golden file, so its order is the whole store order.
+TEST(ApplyGolden, ElementsStandInTheStoreOrder) {
+    QFile golden(goldenPath());
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    XmlDocument doc;
+    QStringList names;
+    for (const QString& name : childNames(loadedSheet(doc, golden.readAll())))
+        if (names.isEmpty() || names.last() != name)  // a list's items stand together
+            names << name;
+    QStringList order;
+    for (const char* name : expected::kStoreOrder)
+        order << QString::fromLatin1(name);
+    EXPECT_EQ(names, order);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The application page through its real widgets: controls, defaults, loading and storing.
 #include "ApplyPageSupport.h"
+#include "GridTyping.h"
 #include "support/Typing.h"
 #include "model/apply/ApplySheetList.h"
 #include "pages/apply/ApplyOrder.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -113,6 +115,41 @@ TEST(ApplyPage, TypingStopsAtTheFieldsByteLimit) {
     QTest::keyClick(title, Qt::Key_Backspace);
     typeText(title, QStringLiteral("cd"));
     EXPECT_EQ(title->text(), QString(24, u'题') + QStringLiteral("ac"));
+}
+
+TEST(ApplyPage, LongLoadedTextsAreStoredWhole) {
+    PageUnderTest p;
+    const QString longText = QString(40000, u'长') + QStringLiteral("end");
+    XmlDocument doc;
+    QByteArray xml = "<applySheet>";
+    for (const char* element : {"title", "property", "smplecontent"})
+        xml += "<" + QByteArray(element) + ">" + longText.toUtf8() + "</" + QByteArray(element) + ">";
+    p.page->loadDocument(loadedSheet(doc, xml + "</applySheet>"));
+    XmlDocument out;
+    const apply::ApplySheet written = freshSheet(out);
+    p.page->storeDocument(written);
+    for (const char* element : {"title", "property", "smplecontent"})
+        EXPECT_TRUE(written.textOf(element) == longText) << element;
+}
+
+// The main window's client area is 724 pixels wide, of which the page side bar takes 72.
+TEST(ApplyPage, FitsTheClientAreaWithoutScrollingSideways) {
+    PageUnderTest p;
+    p.page->resize(724 - 72, 738);
+    p.page->show();
+    QCoreApplication::processEvents();
+    const QScrollArea* box = p.page->scrollBox();
+    EXPECT_LE(box->widget()->minimumSizeHint().width(), box->viewport()->width());
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+
+    // Long values do not widen it either.
+    const QByteArray longText = QString(200, u'宽').toUtf8();
+    XmlDocument doc;
+    p.page->loadDocument(loadedSheet(doc, "<applySheet><title>" + longText + "</title><property>" + longText +
+                                              "</property><prenumber1>" + longText + "</prenumber1></applySheet>"));
+    QCoreApplication::processEvents();
+    EXPECT_LE(box->widget()->minimumSizeHint().width(), box->viewport()->width());
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST(ApplyPage, PasswordIsMaskedInEveryMode) {
@@ -254,6 +291,21 @@ TEST(ApplyPage, LoadingFillsTheControlsOfEachEncoding) {
     EXPECT_EQ(sheet.keywords().values(), (QStringList{"k1", "k2"}));
 }
 
+TEST(ApplyPage, LoadedDatesShowInTheMasksFormOrStayAsTheyWere) {
+    PageUnderTest p;
+    XmlDocument doc;
+    p.page->loadDocument(loadedSheet(doc, "<applySheet><applydate>2014/9/30</applydate><begindate>1999-04</begindate>"
+                                          "<birthday>1985.6</birthday></applySheet>"));
+    EXPECT_EQ(p.text("FMEapplydate"), QStringLiteral("2014-09-30"));
+    EXPECT_EQ(p.page->control(QStringLiteral("MEbegindate"))->toolTip(), QStringLiteral("1999-04"));
+    XmlDocument out;
+    const apply::ApplySheet sheet = freshSheet(out);
+    p.page->storeDocument(sheet);
+    EXPECT_EQ(sheet.applydate(), QStringLiteral("2014-09-30"));
+    EXPECT_EQ(sheet.begindate(), QStringLiteral("1999-04"));
+    EXPECT_EQ(sheet.birthday(), QStringLiteral("1985-06"));
+}
+
 TEST(ApplyPage, KeywordsAndAnnexesCloseTheirGaps) {
     PageUnderTest p;
     p.set("EDkeywords1", QStringLiteral("a"));
@@ -271,7 +323,7 @@ TEST(ApplyPage, KeywordsAndAnnexesCloseTheirGaps) {
     EXPECT_EQ(p.text("EDannex4"), QString());
 }
 
-TEST(ApplyPage, PlanStagesKeepSurplusPartsAndRefuseTheSeparator) {
+TEST(ApplyPage, PlanStagesKeepSurplusParts) {
     PageUnderTest p;
     XmlDocument doc;
     p.page->loadDocument(loadedSheet(doc, "<applySheet><plan>1$$$2$$$3$$$4$$$5$$$6$$$7</plan></applySheet>"));
@@ -280,20 +332,35 @@ TEST(ApplyPage, PlanStagesKeepSurplusPartsAndRefuseTheSeparator) {
     const apply::ApplySheet sheet = freshSheet(out);
     p.page->storeDocument(sheet);
     EXPECT_EQ(sheet.plan(), QStringLiteral("1$$$2$$$3$$$4$$$5$$$6$$$7"));
+}
 
-    fields::StringGrid& plan = p.grid("GridPlan");
-    plan.show();
-    plan.setCurrentCell(2, 1);
-    plan.editItem(plan.item(2, 1));
-    auto* editor = plan.findChild<fields::GbkLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    typeText(editor, QStringLiteral("a$$$b"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(plan.cell(2, 1), QStringLiteral("2"));
-    EXPECT_EQ(p.dialogs.messageTexts(), QStringList{QStringLiteral("进度安排中不能含有“$$$”，请修改！")});
+// A typed stage that would not read back as typed is refused; the cell keeps its text.
+TEST(ApplyPage, PlanStagesRefuseWhatWouldSplitThem) {
+    const QString separator = QStringLiteral("进度安排中不能含有“$$$”，请修改！");
+    const QString dollarEnd = QStringLiteral("进度安排不能以“$”结尾，请修改！");
+    const struct {
+        const char* typed;
+        QString refusal;
+    } cases[] = {
+        {"a$$$b", separator}, {"a$$$", separator}, {"a$", dollarEnd}, {"a$$", dollarEnd},
+        {"$a", {}},           {"a$b", {}},         {"a$$b", {}},
+    };
+    for (const auto& c : cases) {
+        PageUnderTest p;
+        fields::StringGrid& plan = p.grid("GridPlan");
+        plan.show();
+        plan.setCell(2, 1, QStringLiteral("old"));
+        typeIntoCell(plan, 2, 1, QString::fromLatin1(c.typed));
+        EXPECT_EQ(plan.cell(2, 1), c.refusal.isEmpty() ? QString::fromLatin1(c.typed) : QStringLiteral("old")) << c.typed;
+        EXPECT_EQ(p.dialogs.messageTexts(), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal}) << c.typed;
+        // Whatever was accepted reads back as typed.
+        XmlDocument out;
+        const apply::ApplySheet sheet = freshSheet(out);
+        p.page->storeDocument(sheet);
+        p.page->loadDocument(sheet);
+        EXPECT_EQ(plan.cell(2, 1), c.refusal.isEmpty() ? QString::fromLatin1(c.typed) : QStringLiteral("old")) << c.typed;
+        EXPECT_EQ(plan.cell(3, 1), QString()) << c.typed;
+    }
 }
 
 TEST(ApplyPage, AbroadGridGrowsAndWritesDatesWithDashes) {
@@ -397,6 +464,40 @@ TEST(ApplyPage, ListItemStoreKeepsTheRowsAndElementsOfANewDocument) {
     EXPECT_EQ(childNames(item).mid(0, 3), (QStringList{"project", "title", "version"}));
     EXPECT_EQ(item.preimburse(), QString());
     EXPECT_FALSE(childNames(written).contains(QStringLiteral("preimburse")));
+}
+
+// The code of a co-operating unit belongs to that unit: a row given another unit loses it,
+// and a new row never gets one.
+TEST(ApplyPage, UnitCodeStaysWithItsUnit) {
+    PageUnderTest p;
+    XmlDocument doc;
+    p.page->loadDocument(loadedSheet(
+        doc, "<applySheet><counitcondition><counitname>u1</counitname><counitID>C01</counitID></counitcondition>"
+             "<counitcondition><counitname>u2</counitname><counitID>C02</counitID></counitcondition>"
+             "<counitcondition><counitname>u3</counitname><counitID>C03</counitID></counitcondition></applySheet>"));
+    fields::StringGrid& units = p.grid("GridCounitCondition");
+    units.show();
+    units.growTo(5);
+    typeIntoCell(units, 1, 0, QStringLiteral("new1"));  // another unit in the row
+    units.setCell(3, 0, QStringLiteral("new3"));         // changed from code, as a twin field does
+    typeIntoCell(units, 4, 0, QStringLiteral("new4"));  // a row of its own
+    const auto codesAfterStore = [&](bool listItem) {
+        XmlDocument out;
+        out.loadFromBytes("<applySheetList><applySheet/></applySheetList>");
+        const apply::ApplySheet item = apply::getApplySheetList(out).item(0);
+        if (listItem)
+            p.page->storeIntoListItem(item);
+        else
+            p.page->storeDocument(item);
+        QStringList codes;
+        for (const QString& line : itemsOf(item, "counitcondition"))
+            codes << line.section(u';', 0, 1);
+        return codes;
+    };
+    const QStringList expected = {"counitname=new1;counitadd=", "counitname=u2;counitID=C02",
+                                  "counitname=new3;counitadd=", "counitname=new4;counitadd="};
+    EXPECT_EQ(codesAfterStore(false), expected);
+    EXPECT_EQ(codesAfterStore(true), expected);
 }
 
 TEST(ApplyPage, CompanionFileNamesFollowTheDocument) {

@@ -1,4 +1,5 @@
 // The shared field widgets, driven as a user drives them.
+#include "GridTyping.h"
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/GbkMemo.h"
 #include "pages/fields/MaskedEdit.h"
@@ -118,6 +119,62 @@ TEST(MaskedEdit, TextSetFromCodeKeepsItsBlanks) {
     EXPECT_TRUE(edit.isComplete());
 }
 
+// A loaded date in another form is shown in the mask's form; what the mask cannot show is
+// kept as it was, shown as the tooltip over a blank mask, until the user types.
+TEST(MaskedEdit, LoadedDatesAreReadWhateverTheirSeparators) {
+    struct Case {
+        const char* mask;
+        const char* loaded;
+        const char* shown;   // as the edit shows it, blanks for untyped positions
+        const char* stored;  // as a document gets it back
+    } cases[] = {
+        {"2999-99-99", "2014/9/30", "2014-09-30", "2014-09-30"},
+        {"2999-99-99", "2014.9.3", "2014-09-03", "2014-09-03"},
+        {"2999-99-99", "2014-09-30", "2014-09-30", "2014-09-30"},
+        {"2999-99", "2015/4", "2015-04", "2015-04"},
+        {"2999-99", "2015-04-01", "2015-04", "2015-04"},
+        {"9999-99", "1985.6", "1985-06", "1985-06"},
+        {"9999", "2010/5/1", "2010", "2010"},
+        {"9999-99", "1980-0 ", "1980-0 ", "1980-0 "},      // the mask's own form, half typed
+        {"2999-99", "", "2   -  ", "2   -  "},
+        {"2999-99", "1999-04", "2   -  ", "1999-04"},     // the mask's year starts with 2
+        {"2999-99-99", "2014-09", "2   -  -  ", "2014-09"},  // no day to show
+        {"9999-99", "2015", "    -  ", "2015"},
+        {"2999-99-99", "2014-02-30", "2014-02-30", "2014-02-30"},
+        {"2999-99-99", "30.9.2014", "2   -  -  ", "30.9.2014"},
+        {"9999", "九五年", "    ", "九五年"},
+    };
+    for (const Case& c : cases) {
+        MaskedEdit edit(QString::fromLatin1(c.mask));
+        edit.setToolTip(QStringLiteral("own tip"));
+        edit.setMaskedText(QString::fromUtf8(c.loaded));
+        const QString shown = edit.displayText().replace(u'_', u' ');
+        EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.mask << " " << c.loaded;
+        EXPECT_EQ(edit.maskedText(), QString::fromUtf8(c.stored)) << c.mask << " " << c.loaded;
+        const bool kept = shown != QString::fromUtf8(c.stored);
+        EXPECT_EQ(edit.toolTip(), kept ? QString::fromUtf8(c.loaded) : QStringLiteral("own tip")) << c.loaded;
+        EXPECT_EQ(edit.isComplete(), !shown.contains(u' ')) << c.loaded;
+    }
+}
+
+TEST(MaskedEdit, TypingReplacesAKeptText) {
+    MaskedEdit edit(QStringLiteral("9999"));
+    edit.setToolTip(QStringLiteral("own tip"));
+    QStringList changes;
+    QObject::connect(&edit, &MaskedEdit::maskedTextChanged, [&](const QString& text) { changes << text; });
+    edit.setMaskedText(QStringLiteral("九五年"));
+    EXPECT_EQ(changes, QStringList{QStringLiteral("九五年")});
+    edit.setCursorPosition(0);
+    typeText(&edit, QStringLiteral("1"));
+    EXPECT_EQ(edit.maskedText(), QStringLiteral("1   "));
+    EXPECT_EQ(changes.last(), QStringLiteral("1   "));
+    EXPECT_EQ(edit.toolTip(), QStringLiteral("own tip"));
+    edit.setMaskedText(QStringLiteral("x"));
+    edit.setMaskedText(QString());  // a text set from code ends the keeping too
+    EXPECT_EQ(edit.maskedText(), QStringLiteral("    "));
+    EXPECT_EQ(edit.toolTip(), QStringLiteral("own tip"));
+}
+
 TEST(YesNoCheckBox, OnlyLowerYTicks) {
     YesNoCheckBox box;
     for (const char* text : {"Y", "", "yes", "n"}) {
@@ -129,18 +186,19 @@ TEST(YesNoCheckBox, OnlyLowerYTicks) {
     EXPECT_EQ(box.value(), QStringLiteral("y"));
 }
 
-// Types into a cell through the grid's own in-place editor and commits with Enter.
-void typeIntoCell(StringGrid& grid, int row, int column, const QString& text) {
-    grid.setCurrentCell(row, column);
-    grid.editItem(grid.item(row, column));
+TEST(StringGrid, OpeningTheEditorOnALongCellKeepsItWhole) {
+    ScriptedDialogs::install();
+    StringGrid grid(1, 2, 1, 0);
+    grid.show();
+    const QString longText = QString(40000, u'x');
+    grid.setCell(1, 0, longText);
+    grid.setCurrentCell(1, 0);
+    grid.editItem(grid.item(1, 0));
     auto* editor = grid.findChild<GbkLineEdit*>();
     ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    typeText(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();  // the delegate commits
-    QCoreApplication::processEvents();  // a refusal is shown
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid.cell(1, 0) == longText);
 }
 
 TEST(StringGrid, EditorLimitCheckAndFixedCells) {

@@ -1,4 +1,5 @@
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
@@ -6,7 +7,9 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QProcess>
+#include <QDir>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -83,6 +86,37 @@ TEST(ScriptedDialogs, LogsAndAnswersFromQueue) {
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("提示"));
     EXPECT_EQ(dialogs.shown[0].flags, 0x24);
+}
+
+TEST(FileDialogs, StartInTheDocumentsFolderElseTheLastUsedElseTheUsersDocuments) {
+    auto& dialogs = ScriptedDialogs::install();
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath(QStringLiteral("used")));
+    QDir().mkpath(dir.filePath(QStringLiteral("doc")));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString openDocument;
+    Dialogs::setDocumentSource([&openDocument] { return openDocument; });
+    Dialogs::rememberFolderOf(QString());
+
+    EXPECT_EQ(Dialogs::startFolder(), documents);
+    dialogs.fileAnswers << dir.filePath(QStringLiteral("used/a.zip"));
+    EXPECT_EQ(Dialogs::get().saveFileName(QStringLiteral("保存"), QStringLiteral("a"), QStringLiteral("*.zip")),
+              dir.filePath(QStringLiteral("used/a.zip")));
+    EXPECT_EQ(dialogs.shown.last().folder, documents);
+    EXPECT_EQ(dialogs.shown.last().caption, QStringLiteral("a"));  // the proposed name as given
+    EXPECT_EQ(Dialogs::startFolder(), dir.filePath(QStringLiteral("used")));  // remembered
+
+    dialogs.fileAnswers << QString();  // a cancelled dialog remembers nothing
+    Dialogs::get().openFileName(QStringLiteral("打开"), QStringLiteral("*.zip"));
+    EXPECT_EQ(dialogs.shown.last().folder, dir.filePath(QStringLiteral("used")));
+
+    openDocument = dir.filePath(QStringLiteral("doc/b.zip"));
+    EXPECT_EQ(Dialogs::startFolder(), dir.filePath(QStringLiteral("doc")));
+    openDocument = dir.filePath(QStringLiteral("gone/b.zip"));  // its folder was removed
+    EXPECT_EQ(Dialogs::startFolder(), dir.filePath(QStringLiteral("used")));
+    QDir(dir.filePath(QStringLiteral("used"))).removeRecursively();
+    EXPECT_EQ(Dialogs::startFolder(), documents);
+    Dialogs::setDocumentSource({});
 }
 
 }  // namespace

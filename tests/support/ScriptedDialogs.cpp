@@ -3,7 +3,7 @@
 #include <memory>
 
 int ScriptedDialogs::message(const QString& text, const QString& caption, int flags) {
-    shown.append({QStringLiteral("message"), text, caption, flags, {}});
+    shown.append({QStringLiteral("message"), text, caption, flags, {}, {}});
     if (!answers.isEmpty())
         return answers.takeFirst();
     switch (flags & 0x0F) {
@@ -14,13 +14,14 @@ int ScriptedDialogs::message(const QString& text, const QString& caption, int fl
     }
 }
 
-QString ScriptedDialogs::saveFileName(const QString& title, const QString& proposedName, const QString& filter) {
-    shown.append({QStringLiteral("save"), title, proposedName, 0, filter});
+QString ScriptedDialogs::askSaveFileName(const QString& title, const QString& folder, const QString& proposedName,
+                                         const QString& filter) {
+    shown.append({QStringLiteral("save"), title, proposedName, 0, filter, folder});
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
-QString ScriptedDialogs::openFileName(const QString& title, const QString& filter) {
-    shown.append({QStringLiteral("open"), title, {}, 0, filter});
+QString ScriptedDialogs::askOpenFileName(const QString& title, const QString& folder, const QString& filter) {
+    shown.append({QStringLiteral("open"), title, {}, 0, filter, folder});
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 

@@ -16,11 +16,10 @@ public:
         QString caption;  // message caption, or the proposed name
         int flags = 0;
         QString filter;
+        QString folder;  // the folder a file dialog starts in
     };
 
     int message(const QString& text, const QString& caption, int flags) override;
-    QString saveFileName(const QString& title, const QString& proposedName, const QString& filter) override;
-    QString openFileName(const QString& title, const QString& filter) override;
 
     QList<int> answers;        // message answers, first first
     QStringList fileAnswers;   // file dialog answers, first first
@@ -29,4 +28,9 @@ public:
     QStringList messageTexts() const;
     // Installs a fresh instance as the program's dialog service and returns it.
     static ScriptedDialogs& install();
+
+protected:
+    QString askSaveFileName(const QString& title, const QString& folder, const QString& proposedName,
+                            const QString& filter) override;
+    QString askOpenFileName(const QString& title, const QString& folder, const QString& filter) override;
 };

@@ -1,5 +1,5 @@
-// Inserting a companion Word file with its resources merged, using files a real word processor made.
-#include "WordTestSupport.h"
+// Inserting a companion Word file with its resources merged.
+#include "InsertFixture.h"
 #include "platform/AppError.h"
 #include "platform/ZipArchive.h"
 #include "platform/word/LibreOffice.h"
@@ -8,6 +8,7 @@
 #include "support/QtPrinters.h"
 
 #include <QFile>
+#include <QMap>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -16,8 +17,6 @@ using word::ooxml::plainText;
 
 namespace {
 
-const char kTemplate[] = "== 申请书\n项目名称：{title1}\n{wordinsert}\n十三、研究人员\n{teamCondition}";
-
 QByteArray zipMember(const QString& docx, const QString& name) {
     for (const auto& m : ZipArchive::readAll(docx))
         if (m.name == name)
@@ -25,28 +24,21 @@ QByteArray zipMember(const QString& docx, const QString& name) {
     return {};
 }
 
-class InsertFileTest : public ::testing::Test {
+class InsertFileTest : public InsertFixture {
 protected:
-    void SetUp() override { doc_ = std::make_unique<word::Document>(space_.buildTemplate(QString::fromUtf8(kTemplate))); }
-
-    void insert(const QString& path) {
-        doc_->selection().goTo(QStringLiteral("wordinsert"));
-        doc_->selection().insertFile(path);
-    }
-    // The saved document, reopened: what a word processor would read.
-    QString save() {
-        const QString out = space_.path(QStringLiteral("out.docx"));
-        doc_->saveAs(out);
-        return out;
+    QString rich() {
+        if (rich_.isEmpty())
+            rich_ = richCompanion(space_);
+        return rich_;
     }
 
-    Workspace space_;
-    std::unique_ptr<word::Document> doc_;
+private:
+    QString rich_;
 };
 
 TEST_F(InsertFileTest, InsertsTheBodyBeforeTheBookmarkParagraphWithoutSectionProperties) {
     const size_t ownFooters = doc_->body().select_nodes("//w:headerReference | //w:footerReference").size();
-    insert(sharedData(QStringLiteral("companion-rich.docx")));
+    insert(rich());
     const QString out = save();
     auto xml = partXml(out, QStringLiteral("word/document.xml"));
     const QString text = plainText(bodyOf(*xml));
@@ -61,7 +53,7 @@ TEST_F(InsertFileTest, InsertsTheBodyBeforeTheBookmarkParagraphWithoutSectionPro
 }
 
 TEST_F(InsertFileTest, ClashingBookmarksAreRenamedSoGoToStillFindsTheTemplatesOwn) {
-    insert(sharedData(QStringLiteral("companion-rich.docx")));
+    insert(rich());
     int title1 = 0;
     for (const word::BookmarkInfo& b : doc_->bookmarks())
         title1 += b.name == QLatin1String("title1");
@@ -78,7 +70,7 @@ TEST_F(InsertFileTest, ClashingBookmarksAreRenamedSoGoToStillFindsTheTemplatesOw
 }
 
 TEST_F(InsertFileTest, StylesNumberingAndTheImageComeAlong) {
-    insert(sharedData(QStringLiteral("companion-rich.docx")));
+    insert(rich());
     const QString out = save();
     auto document = partXml(out, QStringLiteral("word/document.xml"));
     auto styles = partXml(out, QStringLiteral("word/styles.xml"));
@@ -122,14 +114,14 @@ TEST_F(InsertFileTest, StylesNumberingAndTheImageComeAlong) {
     const pugi::xpath_node rel = rels->select_node(("//Relationship[@Id='" + rid + "']").c_str());
     ASSERT_TRUE(rel);
     const QString media = word::Package::resolve(QStringLiteral("word/document.xml"), QString::fromUtf8(rel.node().attribute("Target").value()));
-    EXPECT_EQ(zipMember(out, media), zipMember(sharedData(QStringLiteral("companion-rich.docx")), QStringLiteral("word/media/image1.png")));
+    EXPECT_EQ(zipMember(out, media), zipMember(rich(), QString::fromLatin1(kRichPicturePart)));
     EXPECT_TRUE(types->select_node("//*[@Extension='png'] | //*[@PartName='/word/media/image1.png']"));
     EXPECT_TRUE(rels->select_node("//Relationship[contains(@Type,'/numbering')]"));
 }
 
 TEST_F(InsertFileTest, InsertingTwiceKeepsIdsAndPartsUnique) {
-    insert(sharedData(QStringLiteral("companion-rich.docx")));
-    insert(sharedData(QStringLiteral("companion-rich.docx")));
+    insert(rich());
+    insert(rich());
     const QString out = save();
     auto document = partXml(out, QStringLiteral("word/document.xml"));
     QSet<QString> drawingIds, names;
@@ -226,7 +218,7 @@ TEST_F(InsertFileTest, AMissingFileOrAParagraphWithTextIsRefused) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("不存在.docx")));
     }
     doc_->selection().goTo(QStringLiteral("title1"));
-    EXPECT_THROW(doc_->selection().insertFile(sharedData(QStringLiteral("companion-rich.docx"))), AppError);
+    EXPECT_THROW(doc_->selection().insertFile(rich()), AppError);
     QFile text(space_.path(QStringLiteral("plain.docx")));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("not a word file");
@@ -234,10 +226,101 @@ TEST_F(InsertFileTest, AMissingFileOrAParagraphWithTextIsRefused) {
     EXPECT_THROW(insert(text.fileName()), AppError);
 }
 
+// Every part of a saved docx, by name.
+QMap<QString, QByteArray> partsOf(const QString& docx) {
+    QMap<QString, QByteArray> parts;
+    for (const auto& m : ZipArchive::readAll(docx))
+        parts.insert(m.name, m.data);
+    return parts;
+}
+
+const QString kMain = QStringLiteral("word/document.xml");
+
+// A footnote under a prefix that another source binds to a namespace of its own.
+QString footnoteSource(const Workspace& space, const QString& name, const char* uri, const QString& before) {
+    SourceDocument source(before + QStringLiteral("<w:p><w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p>"));
+    source.addPart(QStringLiteral("word/footnotes.xml"),
+                   QStringLiteral("<w:footnotes xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+                                  "xmlns:x=\"%1\"><w:footnote w:id=\"1\"><w:p><w:r><w:t>注</w:t></w:r></w:p></w:footnote>"
+                                  "</w:footnotes>").arg(QLatin1String(uri)).toUtf8(),
+                   QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml"), kMain,
+                   QStringLiteral("rId9"), relType("footnotes"));
+    return source.save(space, name);
+}
+
+// Content merged before the fault: a picture, a hyperlink, a style and a list.
+const QString kMergedFirst = pictureParagraph(QStringLiteral("r:embed"), QStringLiteral("rId2")) +
+                             hyperlinkParagraph(QStringLiteral("rId3"), QStringLiteral("先合并的链接"));
+
+void addMergedFirst(SourceDocument& s) {
+    s.addPart(QStringLiteral("word/media/photo.png"), pngPicture(), QStringLiteral("image/png"), kMain, QStringLiteral("rId2"),
+              relType("image"));
+    s.addExternal(kMain, QStringLiteral("rId3"), relType("hyperlink"), QStringLiteral("http://example.org/"));
+}
+
+TEST_F(InsertFileTest, ARefusedInsertionLeavesTheDocumentExactlyAsItWas) {
+    const struct {
+        const char* what;
+        QString (*make)(const Workspace&);
+    } faults[] = {
+        {"a list without its definition",
+         [](const Workspace& space) {
+             SourceDocument s(kMergedFirst + undefinedListParagraph());
+             addMergedFirst(s);
+             addUndefinedList(s, QStringLiteral("rId4"));
+             return s.save(space, QStringLiteral("list.docx"));
+         }},
+        {"a picture whose part is missing",
+         [](const Workspace& space) {
+             SourceDocument s(kMergedFirst + pictureParagraph(QStringLiteral("r:embed"), QStringLiteral("rId4")));
+             addMergedFirst(s);
+             s.package().addRelationship(kMain, relType("image"), QStringLiteral("media/missing.png"), false, QStringLiteral("rId4"));
+             return s.save(space, QStringLiteral("missing.docx"));
+         }},
+        {"a footnote whose prefix the document binds otherwise",
+         [](const Workspace& space) {
+             return footnoteSource(space, QStringLiteral("clash.docx"), "urn:example:two", kMergedFirst);
+         }},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.what);
+        SetUp();
+        insert(footnoteSource(space_, QStringLiteral("first.docx"), "urn:example:one", {}));
+        const QString source = f.make(space_);
+        const auto before = partsOf(save(QStringLiteral("before.docx")));
+        EXPECT_THROW(insert(source), AppError);
+        const auto after = partsOf(save(QStringLiteral("after.docx")));
+        EXPECT_EQ(after.keys(), before.keys());
+        for (auto part = before.begin(); part != before.end(); ++part)
+            EXPECT_TRUE(after.value(part.key()) == part.value()) << "changed: " << part.key().toStdString();
+        // The document goes on working: its bookmarks are found, another file goes in.
+        doc_->selection().goTo(QStringLiteral("title1"));
+        doc_->selection().typeText(QStringLiteral("城市内涝预警"));
+        insert(rich());
+        EXPECT_TRUE(plainText(doc_->body()).contains(QStringLiteral("机器学习预测")));
+    }
+}
+
+TEST_F(InsertFileTest, DanglingCommentAndNoteReferencesAreDropped) {
+    SourceDocument source(QStringLiteral(
+        "<w:p><w:commentRangeStart w:id=\"5\"/><w:r><w:t>有批注的正文</w:t></w:r><w:commentRangeEnd w:id=\"5\"/>"
+        "<w:r><w:commentReference w:id=\"5\"/></w:r><w:r><w:footnoteReference w:id=\"3\"/></w:r>"
+        "<w:r><w:endnoteReference w:id=\"4\"/></w:r></w:p>"));
+    insert(source.save(space_, QStringLiteral("dangling.docx")));
+    auto document = partXml(save(), kMain);
+    EXPECT_TRUE(plainText(bodyOf(*document)).contains(QStringLiteral("有批注的正文")));
+    EXPECT_EQ(document->select_nodes("//w:commentRangeStart | //w:commentRangeEnd | //w:commentReference | "
+                                     "//w:footnoteReference | //w:endnoteReference").size(), 0u);
+}
+
 TEST_F(InsertFileTest, ALegacyDocIsConvertedWithLibreOffice) {
     if (!word::LibreOffice::isInstalled())
         GTEST_SKIP() << "LibreOffice is not installed";
-    insert(sharedData(QStringLiteral("companion-legacy.doc")));
+    // A Word 97 file of the companion, written by LibreOffice.
+    const QString legacy = word::LibreOffice::convert({rich()}, QStringLiteral("doc:MS Word 97"),
+                                                      space_.path(QStringLiteral("legacy"))).constFirst();
+    ASSERT_TRUE(word::LibreOffice::isLegacyWordFile(legacy));
+    insert(legacy);
     const QString text = plainText(doc_->body());
     EXPECT_TRUE(text.contains(QStringLiteral("五、研究内容")));
     EXPECT_TRUE(text.contains(QStringLiteral("机器学习预测")));

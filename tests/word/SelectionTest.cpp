@@ -1,4 +1,5 @@
 // Going to bookmarks and typing, checked in the document XML.
+#include "SourceDocuments.h"
 #include "WordTestSupport.h"
 #include "platform/AppError.h"
 #include "platform/word/Application.h"
@@ -180,7 +181,7 @@ TEST(WordDocument, SaveAsWritesADocumentThatOpensAgainAndOpenRefusesOtherFiles) 
     EXPECT_THROW(doc.saveAs(space.path(QStringLiteral("no/such/folder/out.docx"))), AppError);
 
     EXPECT_THROW(word::Document(space.path(QStringLiteral("missing.docx"))), AppError);
-    EXPECT_THROW(word::Document(sharedData(QStringLiteral("companion-legacy.doc"))), AppError);
+    EXPECT_THROW(word::Document(legacySignatureFile(space)), AppError);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/word/TableGrid.h"
 #include "platform/word/TemplateWriter.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace wordtest {
@@ -85,8 +86,13 @@ void typeTeamTables(word::Selection& sel, const QList<QStringList>& members) {
     }
 }
 
+WithoutLibreOffice::WithoutLibreOffice() : path_(qgetenv("PATH")) {
+    qputenv("PATH", QDir::tempPath().toLocal8Bit() + "/no-programs-here");
+}
+
+WithoutLibreOffice::~WithoutLibreOffice() { qputenv("PATH", path_); }
+
 QString templateDir() { return QStringLiteral(SORVANE_BIN_DIR "/Template"); }
 QString templateSourceDir() { return QStringLiteral(SOURCE_DIR "/output/templates"); }
-QString sharedData(const QString& name) { return QStringLiteral(SHARED_TESTDATA_DIR "/") + name; }
 
 }  // namespace wordtest

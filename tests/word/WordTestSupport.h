@@ -2,6 +2,7 @@
 #include "platform/word/Document.h"
 #include "platform/word/Selection.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -43,8 +44,17 @@ void expectConsistentGrid(pugi::xml_node table);
 // a paragraph mark after each table. Member columns: name, education, CV, works, results.
 void typeTeamTables(word::Selection& sel, const QList<QStringList>& members);
 
+// Hides LibreOffice from the program for the scope (no soffice on the search path).
+class WithoutLibreOffice {
+public:
+    WithoutLibreOffice();
+    ~WithoutLibreOffice();
+
+private:
+    QByteArray path_;
+};
+
 QString templateDir();        // the built templates beside the executable
 QString templateSourceDir();  // the readable template sources
-QString sharedData(const QString& name);
 
 }  // namespace wordtest

@@ -1,0 +1,50 @@
+#include "pages/FormPage.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+FormPage::FormPage(DocumentState& state, std::span<const fields::FieldRow> rows,
+                   std::span<const fields::GridSpec> grids, const QString& scrollBoxName, QWidget* parent)
+    : DocumentPage(state, parent), form_(rows), grids_(grids) {
+    scrollBox_ = new QScrollArea(this);
+    scrollBox_->setObjectName(scrollBoxName);
+    scrollBox_->setWidgetResizable(true);
+    auto* content = new QWidget;
+    const auto makeGrid = [this](const fields::FieldRow& row) {
+        fields::StringGrid* grid = fields::makeGrid(fields::gridNamed(grids_, row.control));
+        connect(grid, &fields::StringGrid::cellEdited, this, &DocumentPage::modified);
+        return grid;
+    };
+    form_.build(content, makeGrid, [this] { emit modified(); });
+    scrollBox_->setWidget(content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollBox_);
+}
+
+fields::StringGrid* FormPage::grid(const QString& name) const { return form_.get<fields::StringGrid>(name); }
+
+void FormPage::clearFields() const {
+    form_.clear();
+    for (const fields::GridSpec& spec : grids_)
+        fields::clearGrid(spec, *grid(QString::fromUtf8(spec.control)));
+}
+
+void FormPage::setTexts(std::span<const fields::ControlText> texts) const {
+    for (const fields::ControlText& t : texts)
+        form_.setText(QString::fromUtf8(t.control), QString::fromUtf8(t.text));
+}
+
+void FormPage::loadByTables(const model::Element& from, const char* element) const {
+    if (const fields::GridSpec* spec = fields::gridOfTag(grids_, element))
+        fields::loadGrid(*spec, *grid(QString::fromUtf8(spec->control)), from);
+    else
+        form_.load(from, element);
+}
+
+void FormPage::storeByTables(const model::Element& into, const char* element, bool writeEmptyCaptions) const {
+    if (const fields::GridSpec* spec = fields::gridOfTag(grids_, element))
+        fields::storeGrid(*spec, *grid(QString::fromUtf8(spec->control)), into);
+    else
+        form_.store(into, element, writeEmptyCaptions);
+}

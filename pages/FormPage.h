@@ -1,0 +1,39 @@
+#pragma once
+#include "pages/DocumentPage.h"
+#include "pages/fields/FieldForm.h"
+#include "pages/fields/GridTable.h"
+
+#include <span>
+
+// A document page made from a field table and its grid specs: the controls stand in
+// panels in the page's scroll box. Each kind's page adds its own clear, load and store.
+class FormPage : public DocumentPage {
+    Q_OBJECT
+public:
+    FormPage(DocumentState& state, std::span<const fields::FieldRow> rows, std::span<const fields::GridSpec> grids,
+             const QString& scrollBoxName, QWidget* parent = nullptr);
+
+    QScrollArea* scrollBox() const override { return scrollBox_; }
+
+    // The page's controls by name, and their values as documents hold them.
+    const fields::FieldForm& form() const { return form_; }
+    QWidget* control(const QString& name) const { return form_.control(name); }
+    fields::StringGrid* grid(const QString& name) const;
+    QString fieldText(const QString& name) const { return form_.text(name); }
+    void setFieldText(const QString& name, const QString& value) const { form_.setText(name, value); }
+
+protected:
+    // Empties every field and the data of every grid (row counts stay).
+    void clearFields() const;
+    // Sets controls from a table of (control, text).
+    void setTexts(std::span<const fields::ControlText> texts) const;
+    // An element through its grid, or else through the controls that hold it.
+    void loadByTables(const model::Element& from, const char* element) const;
+    void storeByTables(const model::Element& into, const char* element, bool writeEmptyCaptions) const;
+
+    fields::FieldForm form_;
+
+private:
+    std::span<const fields::GridSpec> grids_;
+    QScrollArea* scrollBox_ = nullptr;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace fields {
+
+// One look for every field the user cannot type into: the background of a disabled field.
+// Read-only edits and memos (counters, code fields), value labels and every field of the
+// institution's viewer wear it; disabled fields have it from the style already.
+void showReadOnly(QWidget* field, bool readOnly);
+
+// Makes an edit or memo read-only (or typeable again) and gives it the look that says so.
+void setReadOnlyField(QWidget* field, bool readOnly);
+
+}  // namespace fields

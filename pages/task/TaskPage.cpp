@@ -1,0 +1,98 @@
+#include "pages/task/TaskPage.h"
+
+#include "model/ValueRules.h"
+#include "pages/fields/BudgetGrids.h"
+#include "pages/PageLayout.h"
+#include "pages/fields/MaskedEdit.h"
+#include "pages/task/TaskDefaults.h"
+#include "pages/task/TaskFields.h"
+#include "pages/task/TaskGrids.h"
+#include "pages/task/TaskOrder.h"
+
+#include <QScrollArea>
+#include <cstring>
+
+using namespace taskpage;
+
+namespace {
+
+bool is(const char* element, const char* name) { return std::strcmp(element, name) == 0; }
+
+QString str(const char* text) { return QString::fromUtf8(text); }
+
+// Texts two combo boxes carry until the page is first cleared.
+const fields::ControlText kFormTexts[] = {{"CBoxproperty0", "A.应用基础研究"}, {"CBoxunitproperty0", "A.高校"}};
+
+// Code fields: an institution's viewer switches them off entirely, not only to read-only.
+const char* const kCodeFields[] = {"EDchargeunit0", "EDunitID0"};
+
+}  // namespace
+
+TaskPage::TaskPage(DocumentState& state, QWidget* parent)
+    : FormPage(state, taskFields(), taskGrids(), QStringLiteral("SBTask"), parent) {
+    // The grids show what the application gave: no cell is edited in place.
+    for (const fields::GridSpec& spec : taskGrids())
+        grid(str(spec.control))->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QList<fields::MaskedEdit*> years;
+    for (int year = 1; year <= 4; ++year)
+        years << form_.get<fields::MaskedEdit>(QStringLiteral("EDyear%1").arg(year * 10));
+    fields::titleYearColumns(*grid(QStringLiteral("Gridbudget0")), years);
+    form_.setItemsRule("keywords", {&model::storeKeywords, &model::loadKeywords});
+    setTexts(kFormTexts);
+}
+
+QList<QWidget*> TaskPage::panels() const {
+    const PageLayout* layout = pageLayout(kind());
+    QList<QWidget*> shown;
+    for (int n = 0; n < layout->panelCount; ++n)
+        shown << scrollBox()->findChild<QWidget*>(layout->panelName(n));
+    return shown;
+}
+
+void TaskPage::clearPage() {
+    clearFields();
+    setTexts(taskDefaults());
+    fields::fillNewFunding(*grid(QStringLiteral("Gridbudget0")));
+    emit firstPanelRequested();
+}
+
+void TaskPage::loadDocument(const model::Element& root) {
+    clearPage();
+    for (const char* element : elementOrder())
+        loadElement(root, element);
+}
+
+void TaskPage::loadElement(const model::Element& from, const char* element) {
+    if (is(element, "version"))
+        form_.setText(QStringLiteral("LVersion2"), model::shownVersion(from.textOf(element)));
+    else if (is(element, "plan"))
+        fields::showPlanStages(*grid(QStringLiteral("GridPlan0")), from.textOf(element));
+    else
+        loadByTables(from, element);
+}
+
+void TaskPage::storeDocument(const model::Element& root) { store(root, Target::NewDocument); }
+
+void TaskPage::storeIntoListItem(const model::Element& item) { store(item, Target::ListItem); }
+
+void TaskPage::store(const model::Element& into, Target target) {
+    for (const char* element : elementOrder())
+        storeElement(into, element, target);
+}
+
+void TaskPage::storeElement(const model::Element& into, const char* element, Target target) {
+    if (is(element, "version")) {
+        if (target == Target::NewDocument)  // a list item keeps the version it was added with
+            form_.store(into, element, false);
+    } else if (is(element, "plan")) {
+        into.setTextOf(element, fields::planStages(*grid(QStringLiteral("GridPlan0"))));
+    } else {
+        storeByTables(into, element, false);
+    }
+}
+
+void TaskPage::setViewerMode(bool viewer) {
+    form_.setViewerMode(viewer);
+    for (const char* name : kCodeFields)
+        form_.control(str(name))->setEnabled(!viewer);
+}

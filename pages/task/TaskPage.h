@@ -1,0 +1,33 @@
+#pragma once
+#include "pages/FormPage.h"
+
+// The task contract page "任务合同书": six panels in the scroll box SBTask, every control
+// named as the documents' tables name it. Nearly every field shows what the application
+// gave and is read-only. Clears to a new contract's defaults, loads a tasksheet (a document
+// root or an item of an institution's list) and stores into a fresh root or back into a
+// list item.
+class TaskPage : public FormPage {
+    Q_OBJECT
+public:
+    explicit TaskPage(DocumentState& state, QWidget* parent = nullptr);
+
+    DocKind kind() const override { return DocKind::Task; }
+    QString caption() const override { return QStringLiteral("任务合同书"); }
+    // The panels of the page buttons "首页" to "第4页".
+    QList<QWidget*> panels() const override;
+
+    void clearPage() override;
+    void loadDocument(const model::Element& root) override;
+    void storeDocument(const model::Element& root) override;
+    // The same rows and elements as storeDocument, into the item in place; the item keeps
+    // its version and every element the page does not hold.
+    void storeIntoListItem(const model::Element& item) override;
+    void setViewerMode(bool viewer) override;
+
+private:
+    enum class Target { NewDocument, ListItem };
+
+    void store(const model::Element& into, Target target);
+    void loadElement(const model::Element& from, const char* element);
+    void storeElement(const model::Element& into, const char* element, Target target);
+};
