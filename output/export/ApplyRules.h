@@ -83,6 +83,16 @@ inline constexpr Step kCoverSteps[] = {
     text("postcode", "EDpostcode"),
     text("telephone", "EDtelephone"),
 };
+// The team's counts: in all, returned from abroad, by title.
+inline constexpr Step kMemberCountSteps[] = {
+    text("totalnum", "EDtotalnum"),
+    text("abroadnumber", "EDAbroadNumber"),
+    text("fullhigh", "EDfullhigh"),
+    text("halfhigh", "EDhalfhigh"),
+    text("mid", "EDmid"),
+    text("low", "EDlow"),
+    text("other", "EDother"),
+};
 // The budget years, the budget grids and the budget's remark.
 inline constexpr Step kBudgetSteps[] = {
     text("aunit", "EDyear1"),
