@@ -2,6 +2,7 @@
 // opens and where, what a choice writes (the unit's bank data too), and how the panel closes
 // by mouse and keyboard, a cancel giving the fields back their earlier values.
 #include "ApplyPageSupport.h"
+#include "TaskPageSupport.h"
 #include "pages/apply/ApplyPickers.h"
 #include "pages/fields/CodePanel.h"
 #include "pages/fields/CodePicker.h"
@@ -390,6 +391,24 @@ TEST_F(CodePickers, TheViewerOpensNoList) {
     for (const char* field : {"EDguideID", "EDsubject1", "EDchargeunit"}) {
         QTest::mouseClick(edit(field), Qt::LeftButton);
         EXPECT_EQ(shownList(), QString()) << field;
+    }
+}
+
+// The task page has the panel but no field that opens it: its codes come from the application.
+TEST(TaskCodePanel, IsHiddenWithItsTreeDisabledAndNoFieldOpensIt) {
+    TaskUnderTest t;
+    t.state.templateDir = QStringLiteral(SORVANE_BIN_DIR "/Template");
+    t.page->show();
+    auto* panel = t.page->findChild<fields::CodePanel*>(QStringLiteral("PanelCode0"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->findChild<QTreeWidget*>(QStringLiteral("TVcode0"))->isEnabled());
+    EXPECT_NE(panel->findChild<QPushButton*>(QStringLiteral("ButtonOK0")), nullptr);
+    EXPECT_NE(panel->findChild<QPushButton*>(QStringLiteral("Buttoncancel0")), nullptr);
+    for (const char* field : {"EDchargeunit0", "EDunitID0"}) {
+        auto* edit = t.page->findChild<QLineEdit*>(QString::fromLatin1(field));
+        ASSERT_NE(edit, nullptr) << field;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        EXPECT_FALSE(panel->isVisible()) << field;
     }
 }
 
