@@ -4,6 +4,7 @@
 #include "pages/apply/ApplyFields.h"
 #include "pages/apply/ApplyGrids.h"
 #include "pages/apply/ApplyOrder.h"
+#include "pages/apply/ApplyPickers.h"
 #include "pages/fields/BudgetGrids.h"
 #include "pages/fields/MaskedEdit.h"
 #include "pages/fields/YesNoCheckBox.h"
@@ -44,6 +45,7 @@ ApplyPage::ApplyPage(DocumentState& state, QWidget* parent)
     });
     form_.setItemsRule("keywords", {&model::storeKeywords, &model::loadKeywords});
     form_.setItemsRule("annex", {&model::storeAnnexes, &model::loadAnnexes});
+    addCodePickers(*this, state_);
     setDefaults();
 }
 

@@ -8,6 +8,7 @@
 #include "pages/task/TaskFields.h"
 #include "pages/task/TaskGrids.h"
 #include "pages/task/TaskOrder.h"
+#include "pages/task/TaskPickers.h"
 
 #include <QScrollArea>
 #include <cstring>
@@ -39,6 +40,7 @@ TaskPage::TaskPage(DocumentState& state, QWidget* parent)
     fields::titleYearColumns(*grid(QStringLiteral("Gridbudget0")), years);
     form_.setItemsRule("keywords", {&model::storeKeywords, &model::loadKeywords});
     setTexts(kFormTexts);
+    addCodePanel(*this);
 }
 
 QList<QWidget*> TaskPage::panels() const {
