@@ -159,9 +159,8 @@ const ListNavigationRow kListNavigation[] = {
 
 // The commands whose work is not built yet. A command leaves this list when its work lands.
 const char* const kNotBuiltYet[] = {
-    "W1", "TBword",                                  // the Word export
     "I1", "TBcheck",                                 // the validity check
-    "N31", "N36", "TBtransfer",                      // the conversions
+    "N31", "TBtransfer",                             // the application's conversion
     "A1", "T2",                                      // the institution's new lists
     "N19", "N20", "N21", "N22",                      // moving through a list
     "TBfirst", "TBprior", "TBnextItem", "TBlast",

@@ -4,18 +4,19 @@
 #include <QVBoxLayout>
 
 FormPage::FormPage(DocumentState& state, std::span<const fields::FieldRow> rows,
-                   std::span<const fields::GridSpec> grids, const QString& scrollBoxName, QWidget* parent)
+                   std::span<const fields::GridSpec> grids, const QString& scrollBoxName, QWidget* parent,
+                   const fields::FieldForm::GridMaker& makeGrid)
     : DocumentPage(state, parent), form_(rows), grids_(grids) {
     scrollBox_ = new QScrollArea(this);
     scrollBox_->setObjectName(scrollBoxName);
     scrollBox_->setWidgetResizable(true);
     auto* content = new QWidget;
-    const auto makeGrid = [this](const fields::FieldRow& row) {
+    const auto makeSpecGrid = [this](const fields::FieldRow& row) -> QWidget* {
         fields::StringGrid* grid = fields::makeGrid(fields::gridNamed(grids_, row.control));
         connect(grid, &fields::StringGrid::cellEdited, this, &DocumentPage::modified);
         return grid;
     };
-    form_.build(content, makeGrid, [this] { emit modified(); });
+    form_.build(content, makeGrid ? makeGrid : fields::FieldForm::GridMaker(makeSpecGrid), [this] { emit modified(); });
     scrollBox_->setWidget(content);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -10,8 +10,9 @@
 class FormPage : public DocumentPage {
     Q_OBJECT
 public:
+    // makeGrid makes the page's grids when they are not made from the grid specs.
     FormPage(DocumentState& state, std::span<const fields::FieldRow> rows, std::span<const fields::GridSpec> grids,
-             const QString& scrollBoxName, QWidget* parent = nullptr);
+             const QString& scrollBoxName, QWidget* parent = nullptr, const fields::FieldForm::GridMaker& makeGrid = {});
 
     QScrollArea* scrollBox() const override { return scrollBox_; }
 

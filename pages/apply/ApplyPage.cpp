@@ -8,6 +8,7 @@
 #include "pages/apply/ApplyGrids.h"
 #include "pages/apply/ApplyIdentity.h"
 #include "pages/apply/ApplyOrder.h"
+#include "pages/apply/ApplyPickers.h"
 #include "pages/fields/BudgetGrids.h"
 #include "pages/fields/MaskedEdit.h"
 #include "pages/fields/YesNoCheckBox.h"
@@ -53,6 +54,7 @@ ApplyPage::ApplyPage(DocumentState& state, QWidget* parent)
     identity_ = new ApplyIdentity(*this);
     counters_ = new ApplyCounters(*this, QCoreApplication::applicationDirPath());
     gridEditing_ = new ApplyGridEditing(*this, *counters_);
+    addCodePickers(*this, state_);
     setDefaults();
 }
 

@@ -2,12 +2,14 @@
 
 #include "model/ValueRules.h"
 #include "platform/AppError.h"
+#include "pages/fields/DatePicker.h"
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/GbkMemo.h"
 #include "pages/fields/MaskedEdit.h"
 #include "pages/fields/ReadOnlyLook.h"
 #include "pages/fields/YesNoCheckBox.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -34,9 +37,16 @@ bool isFieldKind(FieldKind kind) {
     case FieldKind::Masked:
     case FieldKind::Check:
     case FieldKind::Label:
-    case FieldKind::Button: return true;
+    case FieldKind::Button:
+    case FieldKind::Radio:
+    case FieldKind::Date: return true;
     default: return false;
     }
+}
+
+// Controls that carry their caption in themselves.
+bool selfCaptioned(FieldKind kind) {
+    return kind == FieldKind::Check || kind == FieldKind::Button || kind == FieldKind::Radio;
 }
 
 // The caption beside a control; its buddy is the control it names.
@@ -84,9 +94,11 @@ public:
     void wholeLine(QWidget* w) { grid_->addWidget(w, line_++, 0, 1, -1); }
 
     void fieldLine(const QList<std::pair<const FieldRow*, QWidget*>>& line) {
-        // A line of check boxes only (a multiple choice) keeps out of the caption columns,
-        // whose widths it would otherwise stretch.
-        if (std::all_of(line.begin(), line.end(), [](const auto& item) { return item.first->kind == FieldKind::Check; })) {
+        // A line of check boxes or radio buttons only (a choice) keeps out of the caption
+        // columns, whose widths it would otherwise stretch.
+        if (std::all_of(line.begin(), line.end(), [](const auto& item) {
+                return item.first->kind == FieldKind::Check || item.first->kind == FieldKind::Radio;
+            })) {
             auto* boxes = new QWidget;
             auto* row = new QHBoxLayout(boxes);
             row->setContentsMargins(0, 0, 0, 0);
@@ -125,7 +137,7 @@ public:
                 captionPlaced = true;
                 continue;
             }
-            if (row->kind == FieldKind::Check || row->kind == FieldKind::Button) {
+            if (selfCaptioned(row->kind)) {
                 const Qt::Alignment align = row->kind == FieldKind::Button ? Qt::AlignLeft : Qt::Alignment();
                 grid_->addWidget(withUnit(control, *row), line_, column, 1, last ? -1 : 2, align);
             } else {
@@ -205,6 +217,23 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
         auto* c = new YesNoCheckBox(str(row.caption));
         QObject::connect(c, &QCheckBox::clicked, onUserEdit);
         w = c;
+        break;
+    }
+    case FieldKind::Radio: {
+        auto* r = new QRadioButton(str(row.caption));
+        // One group per element: the radios of one element exclude each other only.
+        QButtonGroup*& group = radioGroups_[QByteArray(row.element)];
+        if (!group)
+            group = new QButtonGroup(r);
+        group->addButton(r);
+        QObject::connect(r, &QRadioButton::clicked, onUserEdit);
+        w = r;
+        break;
+    }
+    case FieldKind::Date: {
+        auto* d = new DatePicker;
+        QObject::connect(d, &DatePicker::userEdited, onUserEdit);
+        w = d;
         break;
     }
     case FieldKind::Label: {
@@ -323,6 +352,10 @@ QString FieldForm::text(const QString& name) const {
         return c->currentText();
     if (auto* c = qobject_cast<YesNoCheckBox*>(w))
         return c->value();
+    if (auto* r = qobject_cast<QRadioButton*>(w))
+        return model::yesNo(r->isChecked());
+    if (auto* d = qobject_cast<DatePicker*>(w))
+        return d->dateText();
     if (auto* l = qobject_cast<QLabel*>(w))
         return l->text();
     return {};
@@ -341,6 +374,10 @@ void FieldForm::setText(const QString& name, const QString& value) const {
         c->setEditText(value);
     } else if (auto* c = qobject_cast<YesNoCheckBox*>(w))
         c->setValue(value);
+    else if (auto* r = qobject_cast<QRadioButton*>(w))
+        setRadioChecked(r, model::isYes(value));
+    else if (auto* d = qobject_cast<DatePicker*>(w))
+        d->setDateText(value);
     else if (auto* l = qobject_cast<QLabel*>(w))
         l->setText(value);
 }
@@ -350,6 +387,16 @@ QStringList FieldForm::captions(const QList<const FieldRow*>& group) {
     for (const FieldRow* row : group)
         out << str(row->caption);
     return out;
+}
+
+void FieldForm::setRadioChecked(QRadioButton* radio, bool checked) {
+    // An exclusive group keeps one button checked: unchecking the last one needs it open.
+    QButtonGroup* group = radio->group();
+    if (group && !checked)
+        group->setExclusive(false);
+    radio->setChecked(checked);
+    if (group && !checked)
+        group->setExclusive(true);
 }
 
 FieldForm::ItemsRule FieldForm::itemsRule(const char* element) const {
@@ -376,8 +423,10 @@ void FieldForm::clear() const {
         case FieldKind::Memo:
         case FieldKind::Combo:
         case FieldKind::Masked:
-        case FieldKind::Label: setText(str(row.control), QString()); break;
-        case FieldKind::Check: setText(str(row.control), QStringLiteral("n")); break;
+        case FieldKind::Label:
+        case FieldKind::Date: setText(str(row.control), QString()); break;
+        case FieldKind::Check:
+        case FieldKind::Radio: setText(str(row.control), QStringLiteral("n")); break;
         default: break;
         }
     }
@@ -399,6 +448,14 @@ void FieldForm::load(const model::Element& from, const char* element) const {
         const QList<bool> ticked = model::captionsTicked(from.textOf(element), captions(group));
         for (qsizetype i = 0; i < group.size(); ++i)
             get<YesNoCheckBox>(str(group[i]->control))->setChecked(ticked[i]);
+        break;
+    }
+    case Encoding::Choice: {
+        // The button whose caption the text is exactly is checked; none is unchecked here.
+        const QString value = from.textOf(element);
+        for (const FieldRow* row : group)
+            if (value == str(row->caption))
+                setText(str(row->control), QStringLiteral("y"));
         break;
     }
     case Encoding::Items: {
@@ -427,6 +484,11 @@ void FieldForm::store(const model::Element& into, const char* element, bool writ
             into.setTextOf(element, model::joinCaptions(ticked));
         break;
     }
+    case Encoding::Choice:
+        for (const FieldRow* row : group)
+            if (get<QRadioButton>(str(row->control))->isChecked())
+                into.setTextOf(element, str(row->caption));
+        break;
     case Encoding::Items: {
         QStringList values;
         for (const FieldRow* row : group)
@@ -450,6 +512,8 @@ void FieldForm::setViewerMode(bool viewer) const {
         case FieldKind::Memo: setReadOnlyField(w, viewer || row.has(ReadOnly)); break;
         case FieldKind::Combo:
         case FieldKind::Check:
+        case FieldKind::Radio:
+        case FieldKind::Date:
         case FieldKind::Grid: w->setEnabled(ownEnabled && !viewer); break;
         default: break;
         }

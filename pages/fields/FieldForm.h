@@ -10,6 +10,9 @@
 #include <QWidget>
 #include <functional>
 
+class QButtonGroup;
+class QRadioButton;
+
 namespace fields {
 
 // The controls of a field table: builds them into panels laid out as a readable form,
@@ -38,7 +41,7 @@ public:
     W* get(const QString& name) const { return qobject_cast<W*>(control(name)); }
     const FieldRow* rowOf(const QString& name) const;
 
-    // The value of a data control as a document holds it ("y"/"n" for a check box, the
+    // The value of a data control as a document holds it ("y"/"n" for a check box or radio, the
     // masked text with its blanks, the memo's lines joined by CR LF), and setting it.
     QString text(const QString& name) const;
     void setText(const QString& name, const QString& value) const;
@@ -62,12 +65,14 @@ private:
     QWidget* makeControl(const FieldRow& row, const GridMaker& makeGrid, const std::function<void()>& onUserEdit);
     QList<const FieldRow*> rowsOf(const char* element) const;
     static QStringList captions(const QList<const FieldRow*>& group);
+    static void setRadioChecked(QRadioButton* radio, bool checked);
     ItemsRule itemsRule(const char* element) const;
 
     std::span<const FieldRow> rows_;
     QList<QWidget*> panels_;
     QHash<QString, QWidget*> controls_;
     QHash<QByteArray, ItemsRule> itemsRules_;
+    QHash<QByteArray, QButtonGroup*> radioGroups_;  // by element
 };
 
 }  // namespace fields

@@ -22,6 +22,8 @@ enum class FieldKind {
     ChoiceList,  // QListWidget of check items
     Grid,        // a StringGrid made by the page
     Button,      // QPushButton
+    Radio,       // QRadioButton of the group of its element (caption: the button's own text)
+    Date,        // DatePicker
 };
 
 // How an element's text holds the control's value.
@@ -31,6 +33,7 @@ enum class Encoding {
     YesNo,     // "y" ticked, "n" not; only "y" ticks
     Captions,  // several boxes on one element: the captions of the ticked ones, each + " "
     Items,     // several edits on one repeated text element, by a rule of the page (FieldForm::ItemsRule)
+    Choice,    // radio buttons on one element: the caption of the checked one, no element when none is checked
 };
 
 enum FieldFlag : unsigned {
@@ -117,5 +120,12 @@ constexpr FieldRow choiceList(const char* name, std::span<const char* const> ite
 }
 constexpr FieldRow grid(const char* name, const char* caption = "") { return {name, FieldKind::Grid, caption}; }
 constexpr FieldRow button(const char* name, const char* caption) { return {name, FieldKind::Button, caption}; }
+constexpr FieldRow radio(const char* name, const char* caption, const char* element) {
+    return {name, FieldKind::Radio, caption, 0, element, Encoding::Choice};
+}
+// A date picker; its text is "yyyy-MM-dd", or "" while no date is picked.
+constexpr FieldRow date(const char* name, const char* caption, const char* element) {
+    return {name, FieldKind::Date, caption, 0, element, Encoding::Text};
+}
 
 }  // namespace fields

@@ -10,6 +10,7 @@
 #include "pages/task/TaskFields.h"
 #include "pages/task/TaskGrids.h"
 #include "pages/task/TaskOrder.h"
+#include "pages/task/TaskPickers.h"
 
 #include <QScrollArea>
 #include <cstring>
@@ -41,6 +42,7 @@ TaskPage::TaskPage(DocumentState& state, QWidget* parent)
     fields::titleYearColumns(*grid(QStringLiteral("Gridbudget0")), years);
     form_.setItemsRule("keywords", {&model::storeKeywords, &model::loadKeywords});
     setTexts(kFormTexts);
+    addCodePanel(*this);
     new TaskBehaviour(*this);
 }
 

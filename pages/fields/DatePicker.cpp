@@ -1,0 +1,47 @@
+#include "pages/fields/DatePicker.h"
+
+#include "platform/Clock.h"
+
+#include <QCalendarWidget>
+
+namespace fields {
+
+namespace {
+// The picker's lowest date stands for "no date" and is shown as a blank.
+const QDate kNoDate(1900, 1, 1);
+}  // namespace
+
+DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
+    setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    setCalendarPopup(true);
+    setMinimumDate(kNoDate);
+    setSpecialValueText(QStringLiteral(" "));
+    showDate(QDate());
+    connect(this, &QDateEdit::dateChanged, this, [this] {
+        if (!settingFromCode_)
+            emit userEdited();
+    });
+}
+
+bool DatePicker::isEmpty() const { return date() == kNoDate; }
+
+QString DatePicker::dateText() const { return isEmpty() ? QString() : Clock::formatDate(date()); }
+
+void DatePicker::setDateText(const QString& text) { showDate(Clock::parseDate(text)); }
+
+void DatePicker::setPickedDate(const QDate& date) { showDate(date); }
+
+void DatePicker::showDate(const QDate& shown) {
+    settingFromCode_ = true;
+    setDate(shown.isValid() && shown > kNoDate ? shown : kNoDate);
+    settingFromCode_ = false;
+}
+
+void DatePicker::mousePressEvent(QMouseEvent* event) {
+    const bool empty = isEmpty();
+    QDateEdit::mousePressEvent(event);
+    if (empty && calendarWidget())
+        calendarWidget()->setCurrentPage(Clock::today().year(), Clock::today().month());
+}
+
+}  // namespace fields

@@ -1,0 +1,290 @@
+#include "pages/midcheck/MidCheckPage.h"
+
+#include "pages/fields/ChangeFilters.h"
+#include "pages/fields/DatePicker.h"
+#include "pages/midcheck/MidCheckFields.h"
+#include "pages/midcheck/MidCheckGrids.h"
+#include "pages/midcheck/MidCheckOrder.h"
+#include "pages/records/RecordCounts.h"
+#include "pages/records/RecordGrid.h"
+#include "model/ListView.h"
+#include "platform/AppError.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <cstring>
+
+using namespace midcheckpage;
+using fields::ChangeFilter;
+
+namespace {
+
+bool is(const char* element, const char* name) { return std::strcmp(element, name) == 0; }
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+const char* const kYearBoxes[] = {"CBoxMidYear1", "CBoxMidYear2"};
+
+// What the user may type into the number fields.
+struct Filtered {
+    ChangeFilter filter;
+    std::initializer_list<const char*> controls;
+};
+const Filtered kFiltered[] = {
+    {ChangeFilter::Telephone, {"EDMidTel"}},
+    {ChangeFilter::Amount,
+     {"EDMidfee1", "EDMidfee2", "EDMidfee3", "EDMidfee4", "EDMidfee5", "EDMidfee6", "EDMidfee11", "EDMidfee22",
+      "EDMidfee33", "EDMidfee44", "EDMidfee55", "EDMidfee66", "EDMidBenefit1", "EDMidBenefit2", "EDMidBenefit3",
+      "EDMidBenefit4", "EDMidBenefit5", "EDMidBenefit6", "EDMidBenefit7", "EDMidBenefit8", "EDMidBenefit9"}},
+    {ChangeFilter::Digits,
+     {"EDMidAddage1", "EDMidAddage2", "EDMidAddage3", "EDMidAddage4", "EDMidAddage5", "EDMidAddage6",
+      "EDMidPostdoctor", "EDMidDoctor", "EDMidMaster"}},
+};
+
+// The filling date as the document holds it: "" or absent is no date; a text that names
+// no date cannot be shown, and the document is refused rather than shown without it.
+QDate storedDate(const model::Element& root) {
+    const pugi::xml_node node = root.xml().node.child("date");  // looked at, not created
+    const QString text = node ? model::Element::textOfNode(XmlNode{root.xml().tree, node}).trimmed() : QString();
+    if (text.isEmpty())
+        return {};
+    const QDate date = Clock::parseDate(text);
+    if (!date.isValid())
+        throw AppError(QStringLiteral("填报日期“%1”不是有效的日期，无法打开该文档！").arg(text));
+    return date;
+}
+
+// The count fields of each counted grid, in the counter's order.
+const char* const kPatentCounts[] = {"EDMidNumber1", "EDMidNumber2", "EDMidNumber3", "EDMidNumber4",
+                                     "EDMidNumber5", "EDMidNumber6", "EDMidNumber7", "EDMidNumber8"};
+
+}  // namespace
+
+MidCheckPage::MidCheckPage(DocumentState& state, QWidget* parent)
+    : FormPage(state, midCheckFields(), {}, QStringLiteral("SBMidCheck"), parent,
+               [](const fields::FieldRow& row) -> QWidget* { return new records::RecordGrid(*gridSpec(row.control)); }) {
+    scrollBox()->viewport()->installEventFilter(this);
+    for (const records::RecordGridSpec& spec : midCheckGrids())
+        recordGrid(u(spec.control))->installEventFilter(this);  // leaving a counted grid recounts it
+    connectHandlers();
+    clearPage();
+}
+
+records::RecordGrid* MidCheckPage::recordGrid(const QString& name) const {
+    return form_.get<records::RecordGrid>(name);
+}
+
+void MidCheckPage::connectHandlers() {
+    for (const Filtered& f : kFiltered)
+        for (const char* name : f.controls)
+            fields::filterTyping(form_.get<QLineEdit>(u(name)), f.filter);
+    // Listed boxes: the years, the kind and the added researchers' choices.
+    QList<QComboBox*> listed{form_.get<QComboBox>(QStringLiteral("CBoxMidKind"))};
+    for (const char* name : kYearBoxes)
+        listed << form_.get<QComboBox>(u(name));
+    for (const MemberColumn& column : memberColumns())
+        if (!column.items.empty())
+            for (const char* name : column.controls)
+                listed << form_.get<QComboBox>(u(name));
+    for (QComboBox* combo : listed)
+        fields::keepListedText(combo);
+
+    const auto onClick = [this](const char* box, void (MidCheckPage::*handler)()) {
+        connect(form_.get<QCheckBox>(u(box)), &QCheckBox::clicked, this, handler);
+    };
+    onClick("CBMidPeopleVary", &MidCheckPage::peopleChangeClicked);
+    onClick("CBMidBankIDVary", &MidCheckPage::bankChangeClicked);
+    onClick("CBMidImportantReport", &MidCheckPage::importantReportClicked);
+    onClick("CBMidAdjust", &MidCheckPage::adjustClicked);
+}
+
+void MidCheckPage::fillYears() {
+    QStringList years;
+    for (int year = kFirstReportYear; year <= Clock::today().year() + 1; ++year)
+        years << QString::number(year);
+    for (const char* name : kYearBoxes) {
+        auto* combo = form_.get<QComboBox>(u(name));
+        const QString shown = combo->currentText();
+        combo->clear();
+        combo->addItems(years);
+        form_.setText(u(name), shown);
+    }
+}
+
+void MidCheckPage::clearPage() {
+    // The years stay as they were: the next report is most often the next year's.
+    QStringList years;
+    for (const char* name : kYearBoxes)
+        years << form_.text(u(name));
+    form_.clear();
+    for (int i = 0; i < int(std::size(kYearBoxes)); ++i)
+        form_.setText(u(kYearBoxes[i]), years[i]);
+    fillYears();
+    form_.get<fields::DatePicker>(QStringLiteral("DTMiddate"))->setPickedDate(Clock::today());
+    for (const records::RecordGridSpec& spec : midCheckGrids())
+        recordGrid(u(spec.control))->blank();
+    followChangeBoxes();
+    emit firstPanelRequested();
+}
+
+void MidCheckPage::loadDocument(const model::Element& root) {
+    storedDate(root);  // a date that cannot be shown refuses the document before anything changes
+    for (const char* element : loadOrder())
+        loadElement(root, element);
+    followChangeBoxes();
+}
+
+void MidCheckPage::loadElement(const model::Element& from, const char* element) {
+    if (is(element, "date")) {
+        const QDate date = storedDate(from);
+        form_.get<fields::DatePicker>(QStringLiteral("DTMiddate"))->setPickedDate(date);
+        // The document keeps the program's one date form from now on.
+        if (date.isValid() && from.textOf(element) != Clock::formatDate(date))
+            from.setTextOf(element, Clock::formatDate(date));
+    } else if (is(element, "addmembers")) {
+        loadMembers(from);
+    } else if (const records::RecordGridSpec* spec = gridOfTag(element)) {
+        recordGrid(u(spec->control))->load(from);
+    } else {
+        form_.load(from, element);
+    }
+}
+
+void MidCheckPage::loadMembers(const model::Element& from) {
+    // Items after the sixth are not shown (and not saved again).
+    const model::RecordList<model::Element> items(from.xml(), "addmembers");
+    for (int row = 0; row < kMemberRows && row < items.count(); ++row) {
+        const model::Element item = items.item(row);
+        for (const MemberColumn& column : memberColumns())
+            form_.setText(u(column.controls[row]), item.textOf(column.element));
+    }
+}
+
+void MidCheckPage::storeDocument(const model::Element& root) {
+    for (const char* element : storeOrder())
+        storeElement(root, element);
+}
+
+void MidCheckPage::storeElement(const model::Element& into, const char* element) {
+    if (is(element, "addmembers"))
+        storeMembers(into);
+    else if (const records::RecordGridSpec* spec = gridOfTag(element))
+        recordGrid(u(spec->control))->store(into);
+    else
+        form_.store(into, element, false);
+}
+
+void MidCheckPage::storeMembers(const model::Element& into) const {
+    // A row is a researcher when its name is not empty (blanks count).
+    const model::RecordList<model::Element> items(into.xml(), "addmembers");
+    const std::span<const MemberColumn> columns = memberColumns();
+    for (int row = 0; row < kMemberRows; ++row) {
+        if (form_.text(u(columns.front().controls[row])).isEmpty())
+            continue;
+        const model::Element item = items.add();
+        for (const MemberColumn& column : columns)
+            item.setTextOf(column.element, form_.text(u(column.controls[row])));
+    }
+}
+
+void MidCheckPage::prepareForSave() {
+    countPatents();
+    countPapers();
+    countMeetings();
+}
+
+void MidCheckPage::countPatents() {
+    const records::PatentCounts counts = records::countPatents(*recordGrid(QStringLiteral("GridMidPatent")));
+    for (size_t i = 0; i < counts.size(); ++i)
+        form_.setText(u(kPatentCounts[i]), QString::number(counts[i]));
+}
+
+void MidCheckPage::countPapers() {
+    const records::PaperCounts n = records::countPapers(*recordGrid(QStringLiteral("GridMidPaper")));
+    form_.setText(QStringLiteral("EDMidNumber9"), QString::number(n.foreign + n.domestic));
+    form_.setText(QStringLiteral("EDMidNumber10"), QString::number(n.foreign));
+    form_.setText(QStringLiteral("EDMidNumber11"), QString::number(n.domestic));
+    form_.setText(QStringLiteral("EDMidNumber12"), QString::number(n.sci + n.ei + n.istp));
+    form_.setText(QStringLiteral("EDMidNumber13"), QString::number(n.citations));
+}
+
+void MidCheckPage::countMeetings() {
+    form_.setText(QStringLiteral("EDMidNumber14"),
+                  QString::number(records::countTalks(*recordGrid(QStringLiteral("GridMidMeeting")))));
+}
+
+bool MidCheckPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scrollBox()->viewport() && event->type() == QEvent::Resize) {
+        // The page buttons bring every panel to the top, the last one too.
+        form_.panels().last()->setMinimumHeight(scrollBox()->viewport()->height());
+    } else if (event->type() == QEvent::FocusOut) {
+        const QString name = watched->objectName();
+        try {
+            if (name == QLatin1String("GridMidPatent"))
+                countPatents();
+            else if (name == QLatin1String("GridMidPaper"))
+                countPapers();
+            else if (name == QLatin1String("GridMidMeeting"))
+                countMeetings();
+        } catch (const AppError& e) {
+            Dialogs::inform(e.message(), QStringLiteral("错误"));
+        }
+    }
+    return DocumentPage::eventFilter(watched, event);
+}
+
+bool MidCheckPage::isTicked(const char* box) const { return form_.get<QCheckBox>(u(box))->isChecked(); }
+
+void MidCheckPage::openFields(const QStringList& controls, bool open, bool emptyWhenClosed) {
+    for (const QString& name : controls) {
+        QWidget* control = form_.control(name);
+        // The institution's viewer never opens a choice; its edits stay read-only.
+        control->setEnabled(open && !(viewer_ && qobject_cast<QComboBox*>(control)));
+        if (!open && emptyWhenClosed)
+            form_.setText(name, QString());
+    }
+}
+
+void MidCheckPage::followChangeBoxes() {
+    openFields(peopleChangeControls(), isTicked("CBMidPeopleVary"), false);
+    openFields(bankChangeControls(), isTicked("CBMidBankIDVary"), false);
+    openFields(importantReportControls(), isTicked("CBMidImportantReport"), false);
+}
+
+void MidCheckPage::peopleChangeClicked() {
+    const bool ticked = isTicked("CBMidPeopleVary");
+    if (ticked)
+        form_.setText(QStringLiteral("CBMidAdjust"), QStringLiteral("y"));
+    openFields(peopleChangeControls(), ticked, true);
+}
+
+void MidCheckPage::bankChangeClicked() {
+    const bool ticked = isTicked("CBMidBankIDVary");
+    if (ticked)
+        form_.setText(QStringLiteral("CBMidAdjust"), QStringLiteral("y"));
+    openFields(bankChangeControls(), ticked, true);
+}
+
+void MidCheckPage::importantReportClicked() {
+    openFields(importantReportControls(), isTicked("CBMidImportantReport"), true);
+}
+
+void MidCheckPage::adjustClicked() {
+    // A change of people or account is an adjustment: the box stays ticked with either.
+    if (!isTicked("CBMidPeopleVary") && !isTicked("CBMidBankIDVary"))
+        return;
+    form_.setText(QStringLiteral("CBMidAdjust"), QStringLiteral("y"));
+    Dialogs::inform(QStringLiteral("若人员发生变更或账号发生变更,则该选项为必选!"), QCoreApplication::applicationName());
+}
+
+void MidCheckPage::setViewerMode(bool viewer) {
+    viewer_ = viewer;
+    form_.setViewerMode(viewer);
+    followChangeBoxes();
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include "pages/fields/StringGrid.h"
+
+#include <array>
+
+// Summary figures of the result grids, shared by the annual and the completion report.
+// A counter scans rows 1 to the last (the blank last row fails every row test) and keeps
+// nothing between runs.
+namespace records {
+
+// Applied, of them inventions, utility models, abroad; granted, of them inventions,
+// utility models, abroad. A patent counts when its name, trimmed, is not empty.
+using PatentCounts = std::array<int, 8>;
+PatentCounts countPatents(const fields::StringGrid& patents);
+
+// A paper counts when its name is not empty (blanks count). Journals of "中国" are
+// domestic, every other country (an empty one included) foreign; the index column may
+// name several of SCI, EI and ISTP; citations by others add up, "无" adding nothing.
+struct PaperCounts {
+    int foreign = 0;
+    int domestic = 0;
+    int sci = 0;
+    int ei = 0;
+    int istp = 0;
+    int citations = 0;
+};
+// Fails (AppError) on a counted paper whose citations are neither "无" nor a whole number,
+// before anything is counted into the page.
+PaperCounts countPapers(const fields::StringGrid& papers);
+
+// Meeting papers given as a talk: a title (blanks count) and "是" for an invited plenary
+// talk or for a group talk or poster; a paper counts once.
+int countTalks(const fields::StringGrid& meetings);
+
+}  // namespace records

@@ -1,0 +1,58 @@
+#include "pages/records/RecordGrid.h"
+
+#include "model/ListView.h"
+
+#include <QAbstractItemView>
+
+namespace records {
+
+namespace {
+constexpr int kBlankGridRows = 2;  // the headings and the blank row
+}
+
+RecordGrid::RecordGrid(const RecordGridSpec& spec, QWidget* parent)
+    : StringGrid(int(spec.columns.size()), kBlankGridRows, 1, 1, parent), spec_(spec) {
+    setObjectName(QString::fromUtf8(spec.control));
+    for (int c = 0; c < columnCount(); ++c)
+        setCell(0, c, QString::fromUtf8(spec.columns[c].heading));
+    // Records are chosen whole and changed through their dialogs, never in the cells.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    fitColumns(96, false);
+}
+
+void RecordGrid::blank() {
+    clearCells(1, 0);
+    setRowCount(kBlankGridRows);  // unlike other grids, a record grid shrinks back
+    updateGeometry();
+}
+
+void RecordGrid::load(const model::Element& parent) {
+    const model::RecordList<model::Element> items(parent.xml(), spec_.tag);
+    const int n = items.count();
+    growTo(n + kBlankGridRows);
+    for (int i = 0; i < n; ++i) {
+        const model::Element item = items.item(i);
+        for (int c = 0; c < columnCount(); ++c)
+            setCell(i + 1, c, item.textOf(spec_.columns[c].element));
+    }
+}
+
+void RecordGrid::store(const model::Element& parent) const {
+    const model::RecordList<model::Element> items(parent.xml(), spec_.tag);
+    for (int row = 1; row < rowCount(); ++row) {
+        if (cell(row, spec_.keyColumn).isEmpty())
+            continue;
+        const model::Element item = items.add();
+        for (int c = 0; c < columnCount(); ++c)
+            item.setTextOf(spec_.columns[c].element, cell(row, c));
+    }
+}
+
+void RecordGrid::renumber() {
+    for (int row = 1; row <= recordRows(); ++row)
+        setCell(row, 0, QString::number(row));
+}
+
+}  // namespace records

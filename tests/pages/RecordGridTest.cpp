@@ -1,0 +1,127 @@
+// The pieces the report pages share: record grids, their summary counters and the typing
+// filters of number fields.
+#include "pages/fields/ChangeFilters.h"
+#include "pages/records/RecordColumns.h"
+#include "pages/records/RecordCounts.h"
+#include "pages/records/RecordGrid.h"
+#include "platform/AppError.h"
+#include "support/QtPrinters.h"
+
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+using records::RecordGrid;
+
+const records::RecordGridSpec kPatents{"GridPatent", "patent", records::patentColumns(), 1};
+const records::RecordGridSpec kPapers{"GridPaper", "paper", records::paperColumns(), 1};
+const records::RecordGridSpec kMeetings{"GridMeeting", "meeting", records::meetingColumns(), 0};
+
+// A grid holding the given records (cells by column), with its blank row at the end.
+void fill(RecordGrid& grid, const QList<QMap<int, QString>>& rows) {
+    grid.growTo(int(rows.size()) + 2);
+    for (int r = 0; r < rows.size(); ++r)
+        for (auto it = rows[r].begin(); it != rows[r].end(); ++it)
+            grid.setCell(r + 1, it.key(), it.value());
+}
+
+TEST(RecordCounts, PatentsByKindCountryAndState) {
+    // Columns: 1 name, 2 country of application, 3 kind, 9 state.
+    const struct {
+        QMap<int, QString> patent;
+        records::PatentCounts counts;  // applied, inventions, utility, abroad; granted, inventions, utility, abroad
+    } cases[] = {
+        {{{1, "甲"}, {2, "中国"}, {3, "发明专利"}, {9, "授权"}}, {1, 1, 0, 0, 1, 1, 0, 0}},
+        {{{1, "乙"}, {2, "美国"}, {3, "实用新型"}, {9, "授权"}}, {1, 0, 1, 1, 1, 0, 1, 1}},
+        {{{1, "丙"}, {3, "外观设计"}, {9, "授权"}}, {1, 0, 0, 1, 1, 0, 0, 1}},  // no country counts as abroad
+        {{{1, " 丁 "}, {2, " 中国 "}, {3, " 发明专利"}, {9, "申请 "}}, {1, 1, 0, 0, 0, 0, 0, 0}},  // trimmed
+        {{{1, "戊"}, {2, "日本"}, {3, "发明专利"}, {9, "申请"}}, {1, 1, 0, 1, 0, 0, 0, 0}},
+        {{{1, " "}, {2, "美国"}, {9, "授权"}}, {0, 0, 0, 0, 0, 0, 0, 0}},  // a name of blanks
+        {{}, {0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        RecordGrid grid(kPatents);
+        fill(grid, {c.patent});
+        EXPECT_EQ(records::countPatents(grid), c.counts) << c.patent.value(1).toStdString();
+    }
+    RecordGrid both(kPatents);
+    fill(both, {cases[0].patent, cases[1].patent});
+    EXPECT_EQ(records::countPatents(both), (records::PatentCounts{2, 1, 1, 1, 2, 1, 1, 1}));
+}
+
+TEST(RecordCounts, PapersByCountryIndexAndCitations) {
+    // Columns: 1 name, 3 country, 11 indexes, 13 citations by others.
+    RecordGrid grid(kPapers);
+    fill(grid, {{{1, "论文一"}, {3, "美国"}, {11, "SCI、EI"}, {13, "12"}},
+                {{1, "论文二"}, {3, "中国"}, {11, "ISTP"}, {13, "无"}},
+                {{1, " "}, {13, "2"}},                     // a name of blanks counts, abroad
+                {{1, ""}, {3, "中国"}, {13, "不是数"}}});  // no name: not looked at
+    const records::PaperCounts n = records::countPapers(grid);
+    EXPECT_EQ(n.foreign, 2);
+    EXPECT_EQ(n.domestic, 1);
+    EXPECT_EQ(n.sci, 1);
+    EXPECT_EQ(n.ei, 1);
+    EXPECT_EQ(n.istp, 1);
+    EXPECT_EQ(n.citations, 14);
+    for (const char* cited : {"", "3.5", "十"}) {
+        grid.setCell(2, 13, QString::fromUtf8(cited));
+        EXPECT_THROW(records::countPapers(grid), AppError) << cited;
+    }
+}
+
+TEST(RecordCounts, TalksCountOncePerInvitedOrGroupPaper) {
+    // Columns: 1 title, 8 nature, 16 invited plenary talk, 17 group talk or poster.
+    RecordGrid grid(kMeetings);
+    fill(grid, {{{1, "a"}, {8, "国际"}, {16, "是"}, {17, "是"}},
+                {{1, " "}, {8, "其它"}, {17, "是"}},
+                {{1, "c"}, {16, "否"}, {17, "否"}},
+                {{16, "是"}}});
+    EXPECT_EQ(records::countTalks(grid), 2);
+}
+
+TEST(RecordGrid, StartsBlankAndRenumbersItsRecords) {
+    RecordGrid grid(kPatents);
+    EXPECT_EQ(grid.objectName(), QStringLiteral("GridPatent"));
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.recordRows(), 0);
+    EXPECT_EQ(grid.cell(0, 1), QStringLiteral("专利名称"));
+    fill(grid, {{{0, "7"}, {1, "a"}}, {{1, "b"}}, {{0, "9"}, {1, "c"}}});
+    grid.renumber();
+    EXPECT_EQ(grid.recordRows(), 3);
+    EXPECT_EQ((QStringList{grid.cell(1, 0), grid.cell(2, 0), grid.cell(3, 0), grid.cell(4, 0)}),
+              (QStringList{"1", "2", "3", ""}));
+    EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectRows);
+    grid.blank();
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.cell(1, 1), QString());
+}
+
+TEST(ChangeFilters, CutBeforeTheFirstStrayCharacter) {
+    using fields::ChangeFilter;
+    const struct {
+        ChangeFilter filter;
+        const char* text;
+        const char* kept;
+    } cases[] = {
+        {ChangeFilter::Digits, "123", "123"},          {ChangeFilter::Digits, "12.5", "12"},
+        {ChangeFilter::Amount, "12.5万元", "12.5"},     {ChangeFilter::Amount, "-3", ""},
+        {ChangeFilter::Telephone, "022-1234 8", "022-1234"}, {ChangeFilter::Telephone, "(022)", ""},
+        {ChangeFilter::SignedAmount, "-3.5x1", "-3.5"}, {ChangeFilter::Digits, "", ""},
+        {ChangeFilter::Digits, "１２", ""},  // full-width digits are not digits here
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fields::filtered(c.filter, QString::fromUtf8(c.text)), QString::fromUtf8(c.kept)) << c.text;
+}
+
+TEST(ChangeFilters, ListedTextIgnoresLetterCaseOnly) {
+    QComboBox combo;
+    combo.addItems({"Abc", "副编审 "});
+    EXPECT_TRUE(fields::isListed(&combo, QStringLiteral("aBC")));
+    EXPECT_TRUE(fields::isListed(&combo, QStringLiteral("副编审 ")));
+    EXPECT_FALSE(fields::isListed(&combo, QStringLiteral("副编审")));
+    EXPECT_FALSE(fields::isListed(&combo, QString()));
+}
+
+}  // namespace
