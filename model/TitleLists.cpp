@@ -1,11 +1,10 @@
 #include "model/TitleLists.h"
 
 #include "platform/AppError.h"
-#include "platform/TextCodec.h"
+#include "platform/TextLines.h"
 
 #include <QDir>
-#include <QFile>
-#include <QRegularExpression>
+#include <QFileInfo>
 
 namespace model {
 
@@ -21,14 +20,13 @@ qsizetype indexIn(const QStringList& list, const QString& text) {
 
 }  // namespace
 
-QStringList readListFile(const QString& programDir, const char* fileName) {
-    const QString relative = QStringLiteral("Template/") + QString::fromLatin1(fileName);
-    QFile file(QDir(programDir).filePath(relative));
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("缺少文件") + QDir::toNativeSeparators(relative));
-    QStringList lines = TextCodec::fromGbk(file.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();  // the break that ends the last line
+QStringList readListFile(const QString& templateDir, const char* fileName) {
+    const QString path = QDir(templateDir).filePath(QString::fromLatin1(fileName));
+    if (!QFileInfo(path).isFile())
+        throw AppError(QStringLiteral("缺少文件") + QDir::toNativeSeparators(QStringLiteral("Template/") + QString::fromLatin1(fileName)));
+    QStringList lines;
+    for (const QString& line : TextLines::readGbkFile(path))
+        lines << line.split(u'\r');  // a lone CR ends a line too
     return lines;
 }
 
@@ -39,10 +37,10 @@ QString TitleLists::levelOf(const QString& title) const {
     return at >= 0 && at < levels.size() ? levels[at] : QString();
 }
 
-TitleLists readTitleLists(const QString& programDir) {
-    return {readListFile(programDir, kTitleListFile), readListFile(programDir, kLevelListFile)};
+TitleLists readTitleLists(const QString& templateDir) {
+    return {readListFile(templateDir, kTitleListFile), readListFile(templateDir, kLevelListFile)};
 }
 
-QStringList readDegreeList(const QString& programDir) { return readListFile(programDir, kDegreeListFile); }
+QStringList readDegreeList(const QString& templateDir) { return readListFile(templateDir, kDegreeListFile); }
 
 }  // namespace model

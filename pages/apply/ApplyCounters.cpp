@@ -1,5 +1,6 @@
 #include "pages/apply/ApplyCounters.h"
 
+#include "model/DocumentState.h"
 #include "model/MemberCounts.h"
 #include "model/ValueRules.h"
 #include "pages/apply/ApplyPage.h"
@@ -26,7 +27,7 @@ QList<model::TeamMember> teamOf(const fields::StringGrid& members) {
 
 }  // namespace
 
-ApplyCounters::ApplyCounters(ApplyPage& page, QString programDir) : QObject(&page), page_(page), programDir_(std::move(programDir)) {
+ApplyCounters::ApplyCounters(ApplyPage& page, const DocumentState& state) : QObject(&page), page_(page), state_(state) {
     const fields::FieldForm& form = page.form();
     auto* title = form.get<QComboBox>(QStringLiteral("CBoxards"));
     connect(title, &QComboBox::textActivated, this, &ApplyCounters::countTitles);
@@ -43,7 +44,7 @@ ApplyCounters::ApplyCounters(ApplyPage& page, QString programDir) : QObject(&pag
 void ApplyCounters::countTitles() {
     model::TitleLists lists;
     try {
-        lists = model::readTitleLists(programDir_);
+        lists = model::readTitleLists(state_.templateDir);
     } catch (const AppError& e) {
         Dialogs::inform(e.message(), QStringLiteral("错误"));
         return;

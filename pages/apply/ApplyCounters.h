@@ -3,6 +3,7 @@
 #include <QString>
 
 class ApplyPage;
+struct DocumentState;
 
 // The application's counters: the team by title level and degree (with those back from study
 // abroad) and the planned patents and papers. They follow the user's changes to their inputs;
@@ -10,10 +11,8 @@ class ApplyPage;
 class ApplyCounters : public QObject {
     Q_OBJECT
 public:
-    // programDir holds Template/ with the title and level lists.
-    ApplyCounters(ApplyPage& page, QString programDir);
-
-    void setProgramDir(const QString& dir) { programDir_ = dir; }
+    // The title and level lists are read from the state's Template folder.
+    ApplyCounters(ApplyPage& page, const DocumentState& state);
 
     // Titles need the list files: when one is missing its name is shown and the counts stay.
     void countTitles();
@@ -25,5 +24,5 @@ public:
 
 private:
     ApplyPage& page_;
-    QString programDir_;
+    const DocumentState& state_;
 };

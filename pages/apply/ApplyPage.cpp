@@ -15,7 +15,6 @@
 #include "model/ValueRules.h"
 #include "platform/Clock.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <cstring>
@@ -52,13 +51,11 @@ ApplyPage::ApplyPage(DocumentState& state, QWidget* parent)
     form_.setItemsRule("annex", {&model::storeAnnexes, &model::loadAnnexes});
     behaviour_ = new ApplyBehaviour(*this);
     identity_ = new ApplyIdentity(*this);
-    counters_ = new ApplyCounters(*this, QCoreApplication::applicationDirPath());
+    counters_ = new ApplyCounters(*this, state_);
     gridEditing_ = new ApplyGridEditing(*this, *counters_);
     addCodePickers(*this, state_);
     setDefaults();
 }
-
-void ApplyPage::setProgramDir(const QString& dir) { counters_->setProgramDir(dir); }
 
 void ApplyPage::setDefaults() {
     setTexts(applyDefaults());

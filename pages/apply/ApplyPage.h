@@ -31,9 +31,6 @@ public:
     void setViewerMode(bool viewer) override;
     bool isViewer() const { return viewer_; }
 
-    // The folder whose Template/ holds the title and level lists (the program's folder).
-    void setProgramDir(const QString& dir);
-
     // The budget checks made on leaving the two budget grids; each shows its first fault and
     // leaves its verdict in its grid's tag.
     bool checkFundingGrid();

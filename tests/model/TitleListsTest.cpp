@@ -33,11 +33,11 @@ const char* const kMemberDegrees[] = {"博士学位", "硕士学位", "博士生
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-QString shipped() { return QStringLiteral(SOURCE_DIR); }
+// The lists as the build writes them beside the program.
+QString shipped() { return QStringLiteral(SORVANE_BIN_DIR "/Template"); }
 
 void writeList(const QString& dir, const char* name, const QByteArray& bytes) {
-    QDir(dir).mkpath(QStringLiteral("Template"));
-    QFile f(QDir(dir).filePath(QStringLiteral("Template/") + QString::fromLatin1(name)));
+    QFile f(QDir(dir).filePath(QString::fromLatin1(name)));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }

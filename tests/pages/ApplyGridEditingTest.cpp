@@ -15,7 +15,10 @@ namespace {
 QString u(const char* text) { return QString::fromUtf8(text); }
 
 struct ShownPage : PageUnderTest {
-    ShownPage() { showActive(page.get()); }
+    ShownPage() {
+        state.templateDir = QStringLiteral(SORVANE_BIN_DIR "/Template");  // the shipped title lists
+        showActive(page.get());
+    }
     void pressCell(fields::StringGrid& g, int row, int column) {
         focusOn(&g);
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualItemRect(g.item(row, column)).center());

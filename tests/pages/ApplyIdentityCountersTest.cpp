@@ -17,6 +17,18 @@ namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
+// Title lists of the test's own: 教授 1, 副教授 2, 讲师 3.
+void writeLists(const QString& dir, bool withLevels = true) {
+    const auto write = [&](const char* name, const char* text) {
+        QFile f(QDir(dir).filePath(u(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TextCodec::toGbk(u(text)));
+    };
+    write("ards1.ini", "教授\r\n副教授\r\n讲师\r\n");
+    if (withLevels)
+        write("ards2.ini", "1\r\n2\r\n3\r\n");
+}
+
 struct IdentityCase {
     const char* number;
     const char* start;
@@ -42,8 +54,11 @@ const IdentityCase kIdentityCases[] = {
 };
 
 TEST(ApplyIdentity, BirthMonthAndAgeFollowTheNumberOrTheTypedBirthMonth) {
+    QTemporaryDir lists;
+    writeLists(lists.path());
     for (const IdentityCase& c : kIdentityCases) {
         PageUnderTest p;
+        p.state.templateDir = lists.path();
         p.set("CHBsoldier", c.soldier ? u("y") : u("n"));
         p.set("CHBforeigner", c.foreigner ? u("y") : u("n"));
         p.set("MEbegindate", u(c.start));
@@ -127,24 +142,11 @@ TEST(ApplyIdentity, TheKindOfNumberStartsTheFieldsAfreshAndSetsTheCaption) {
     EXPECT_FALSE(birth->isEnabled());
 }
 
-// Title lists of the test's own: 教授 1, 副教授 2, 讲师 3.
-void writeLists(const QString& dir, bool withLevels = true) {
-    QDir(dir).mkpath(u("Template"));
-    const auto write = [&](const char* name, const char* text) {
-        QFile f(QDir(dir).filePath(u("Template/") + u(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(TextCodec::toGbk(u(text)));
-    };
-    write("ards1.ini", "教授\r\n副教授\r\n讲师\r\n");
-    if (withLevels)
-        write("ards2.ini", "1\r\n2\r\n3\r\n");
-}
-
 TEST(ApplyCounters, TitlesAndDegreesOfAMixedTeam) {
     PageUnderTest p;
     QTemporaryDir dir;
     writeLists(dir.path());
-    p.page->setProgramDir(dir.path());
+    p.state.templateDir = dir.path();
     showActive(p.page.get());
     fields::StringGrid& members = p.grid("GridPerson");
     const char* team[][4] = {{"甲", "副教授", "博士学位", "日本"},
@@ -182,7 +184,7 @@ TEST(ApplyCounters, AMissingListIsNamedAndTheCountsStay) {
     PageUnderTest p;
     QTemporaryDir dir;
     writeLists(dir.path(), false);
-    p.page->setProgramDir(dir.path());
+    p.state.templateDir = dir.path();
     p.set("EDfullhigh", u("7"));
     p.set("CBoxards", u("教授"));
     p.page->prepareForSave();
