@@ -240,6 +240,15 @@ void ApplyBehaviour::writeOtherItems() {
     page_.setFieldText(QStringLiteral("EDOtherItem"), ticked.join(kOtherSeparator));
 }
 
+void ApplyBehaviour::afterClear() {
+    auto* list = page_.form().get<QListWidget>(QStringLiteral("CLBotherInfo"));
+    list->hide();
+    syncingOtherItems_ = true;
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setCheckState(Qt::Unchecked);
+    syncingOtherItems_ = false;
+}
+
 void ApplyBehaviour::afterLoad() {
     if (page_.fieldText(QStringLiteral("CBoxunitproperty")) == u(kEnterpriseUnit))
         refillEnterpriseLists();

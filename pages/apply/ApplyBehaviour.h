@@ -16,6 +16,8 @@ class ApplyBehaviour : public QObject {
 public:
     explicit ApplyBehaviour(ApplyPage& page);
 
+    // After a clear: the other-titles list is put away with nothing ticked.
+    void afterClear();
     // After a load: an enterprise's unit offers the enterprise lists afresh.
     void afterLoad();
 

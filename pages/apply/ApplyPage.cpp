@@ -68,6 +68,7 @@ void ApplyPage::clearPage() {
     setDefaults();
     followCorperate();
     identity_->followKind();
+    behaviour_->afterClear();
     // The companion and plan file names stay: clearing an opened application and saving it
     // writes the emptied page into the same files. A new document forgets them.
     emit firstPanelRequested();

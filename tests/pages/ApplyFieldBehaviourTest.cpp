@@ -263,6 +263,7 @@ TEST(ApplyBehaviour, TheOtherTitlesArePickedFromTheListAndItsTicksBelongToTheDoc
     entry("中科院院士")->setCheckState(Qt::Checked);
     XmlDocument doc;
     p.page->loadDocument(loadedSheet(doc, "<applySheet><otheritem>博士生导师、某某</otheritem></applySheet>"));
+    EXPECT_EQ(ticked(), QStringList());
     focusOn(p.w("EDOtherItem"));
     EXPECT_EQ(ticked(), QStringList{u("博士生导师")});
     focusOn(list);
