@@ -35,6 +35,10 @@ protected:
     // An element through its grid, or else through the controls that hold it.
     void loadByTables(const model::Element& from, const char* element) const;
     void storeByTables(const model::Element& into, const char* element, bool writeEmptyCaptions) const;
+    // The page buttons bring every panel to the top, the last one too: it is kept at least
+    // as tall as the scroll box's view.
+    void letLastPanelReachTop();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     fields::FieldForm form_;
 

@@ -1,6 +1,10 @@
 #pragma once
 #include <QDateEdit>
 
+namespace model {
+class Element;
+}
+
 namespace fields {
 
 // A date picker that can also hold no date (a document without a filling date shows an
@@ -31,5 +35,14 @@ private:
 
     bool settingFromCode_ = false;
 };
+
+// The date a document holds in `element` of `from`: "" or absent is no date. A text that
+// names no date cannot be shown: it fails with an AppError naming the field by its caption,
+// so the document is refused rather than shown without it. The element is not created.
+QDate storedDate(const model::Element& from, const char* element, const QString& caption);
+
+// Shows the stored date in the picker (the same failure); the document keeps the program's
+// one date form from then on.
+void loadStoredDate(DatePicker& picker, const model::Element& from, const char* element, const QString& caption);
 
 }  // namespace fields
