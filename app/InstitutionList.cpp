@@ -251,7 +251,8 @@ void InstitutionList::exportPersonalDocument() {
 
 void InstitutionList::toggleProjectTree() {
     QTreeWidget* tree = window_.projectTree();
-    const bool show = !window_.commandSet().state(QStringLiteral("N11")).checked;
+    // The menu item has toggled its own check mark already: the tree says what to do.
+    const bool show = tree->isHidden();
     tree->setVisible(show);
     window_.commandSet().setChecked(QStringLiteral("N11"), show);
     window_.resize(window_.width() + (show ? tree->width() : -tree->width()), window_.height());
