@@ -72,7 +72,6 @@ MainWindow::MainWindow(const Paths& paths, QWidget* parent) : QMainWindow(parent
     navigator_ = new PageNavigator(state_, [this](DocKind kind) { return page(kind); }, this);
     documentLife_ = std::make_unique<DocumentLife>(*this);
     conversions_ = std::make_unique<Conversions>(*this);
-    institutionList_ = std::make_unique<InstitutionList>(*this);
     statistics_ = std::make_unique<StatisticsCommands>(*this);
     output_ = std::make_unique<OutputCommands>(*this);
 
@@ -87,6 +86,7 @@ MainWindow::MainWindow(const Paths& paths, QWidget* parent) : QMainWindow(parent
     commands_.toolButton(QStringLiteral("TBnew"))->setMenu(commands_.menu(QStringLiteral("N6")));
 
     buildWorkArea();
+    institutionList_ = std::make_unique<InstitutionList>(*this);  // indexes the project tree
     showWorkArea(false);
     // File dialogs start in the folder of the document shown.
     Dialogs::setDocumentSource([this] { return state_.curFileName; });
