@@ -42,19 +42,44 @@ TEST(WordExportFrame, TemplateByKindAndExactProjectKind) {
                  AppError);
 }
 
-// Each built application template holds every bookmark its table types, once and collapsed,
-// and no bookmark that the table never types.
+// Each built template holds every bookmark its table types, once and collapsed, and no
+// bookmark that the table never types.
 TEST(WordExportFrame, TemplatesHoldExactlyTheBookmarksOfTheirTables) {
-    for (const char* projectKind : {"青年项目", "重点项目"}) {
-        SCOPED_TRACE(projectKind);
-        const auto& what = wordexport::exportFor(DocKind::Apply, QString::fromUtf8(projectKind));
-        word::Document doc(wordexport::templatePath(what, templateDir()));
+    const struct {
+        const wordexport::ExportKind& what;
+        QStringList standAlone;
+    } templates[] = {
+        {wordexport::exportFor(DocKind::Apply, QStringLiteral("青年项目")), {QStringLiteral("wordinsert"), QStringLiteral("teamCondition")}},
+        {wordexport::exportFor(DocKind::Apply, QStringLiteral("重点项目")), {QStringLiteral("wordinsert"), QStringLiteral("teamCondition")}},
+        {wordexport::exportFor(DocKind::Task, {}), {}},
+        {wordexport::exportFor(DocKind::MidCheck, {}), {}},
+        {wordexport::budgetBook(), {}},
+    };
+    for (const auto& t : templates) {
+        SCOPED_TRACE(t.what.templateFile);
+        word::Document doc(wordexport::templatePath(t.what, templateDir()));
         word::TemplateRules rules;
-        rules.required = wordexport::bookmarksOf(what.steps());
-        rules.standAlone = {QStringLiteral("wordinsert"), QStringLiteral("teamCondition")};
+        rules.required = wordexport::bookmarksOf(t.what.steps());
+        rules.standAlone = t.standAlone;
         rules.nothingElse = true;
         EXPECT_EQ(word::lintTemplate(doc, rules), QStringList());
     }
+}
+
+// The reports take their template by kind alone, whatever project kind is passed; the budget
+// book is left open for the applicant to complete.
+TEST(WordExportFrame, ReportTemplatesByKind) {
+    const struct {
+        DocKind kind;
+        const char* file;
+    } kinds[] = {{DocKind::Task, "task.docx"}, {DocKind::MidCheck, "midcheck.docx"}};
+    for (const auto& k : kinds) {
+        EXPECT_STREQ(wordexport::exportFor(k.kind, QString()).templateFile, k.file);
+        EXPECT_STREQ(wordexport::exportFor(k.kind, QStringLiteral("重点项目")).templateFile, k.file);
+        EXPECT_TRUE(wordexport::exportFor(k.kind, QString()).protect);
+    }
+    EXPECT_STREQ(wordexport::budgetBook().templateFile, "plan.docx");
+    EXPECT_FALSE(wordexport::budgetBook().protect);
 }
 
 class ExportToFile : public ::testing::Test {
