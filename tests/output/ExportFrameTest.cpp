@@ -7,7 +7,9 @@
 #include "platform/AppError.h"
 #include "platform/ZipArchive.h"
 #include "platform/word/Document.h"
+#include "platform/word/Ooxml.h"
 #include "platform/word/TemplateLint.h"
+#include "platform/word/TemplateWriter.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -80,6 +82,44 @@ TEST(WordExportFrame, ReportTemplatesByKind) {
     }
     EXPECT_STREQ(wordexport::budgetBook().templateFile, "plan.docx");
     EXPECT_FALSE(wordexport::budgetBook().protect);
+}
+
+// A record grid longer than the template's table: the last numbered row of the template is
+// repeated for the rows beyond it, and every row is typed.
+constexpr wordexport::FamilyColumn kEquipment[] = {{"eqnumber", 0}, {"eqname", 1}};
+constexpr wordexport::Step kGrowing[] = {wordexport::growingFamily("Gridfinequipment", 2, kEquipment),
+                                         wordexport::text("total", "EDtotal")};
+
+TEST(WordExportFrame, GrowingFamiliesRepeatTheTemplatesLastRow) {
+    QTemporaryDir dir;
+    word::writeTemplate(word::TemplateSource::parse(QStringLiteral("| 序号 | 名称 |\n"
+                                                                   "[1..2] | {eqnumber#} | {eqname#} |\n"
+                                                                   "| 合计 | {total} |"),
+                                                    QStringLiteral("grow")),
+                        dir.filePath(QStringLiteral("grow.docx")));
+    const wordexport::ExportKind what{DocKind::FinishReporting, nullptr, "grow.docx",
+                                      [] { return std::span<const wordexport::Step>(kGrowing); }};
+    for (int records : {1, 5}) {
+        SCOPED_TRACE(records);
+        FakePage page;
+        page.rows.insert(QStringLiteral("Gridfinequipment"), records + 1);
+        page.filledGrids.insert(QStringLiteral("Gridfinequipment"));
+        const QString target = dir.filePath(QStringLiteral("out%1.docx").arg(records));
+        wordexport::exportDocument(what, dir.path(), page, {}, target);
+        word::Document written(target);
+        QStringList rows;
+        for (pugi::xml_node tr : written.body().child("w:tbl").children("w:tr")) {
+            QStringList cells;
+            for (pugi::xml_node tc : tr.children("w:tc"))
+                cells << word::ooxml::plainText(tc);
+            rows << cells.join(QLatin1Char('|'));
+        }
+        QStringList expected{QStringLiteral("序号|名称")};
+        for (int row = 1; row <= std::max(records, 2); ++row)
+            expected << (row <= records ? QStringLiteral("Gridfinequipment[%1,0]|Gridfinequipment[%1,1]").arg(row) : QStringLiteral("|"));
+        expected << QStringLiteral("合计|[EDtotal]");
+        EXPECT_EQ(rows, expected);
+    }
 }
 
 class ExportToFile : public ::testing::Test {
