@@ -23,6 +23,10 @@ public:
     QString fieldText(const QString& name) const { return form_.text(name); }
     void setFieldText(const QString& name, const QString& value) const { form_.setText(name, value); }
 
+    // A change the user made that the field table's own controls do not report (a pick from a
+    // list, a cell written from a list laid over it).
+    void markModified() { emit modified(); }
+
 protected:
     // Empties every field and the data of every grid (row counts stay).
     void clearFields() const;

@@ -1,9 +1,11 @@
 #include "pages/task/TaskPage.h"
 
 #include "model/ValueRules.h"
+#include "pages/fields/BudgetGridChecks.h"
 #include "pages/fields/BudgetGrids.h"
 #include "pages/PageLayout.h"
 #include "pages/fields/MaskedEdit.h"
+#include "pages/task/TaskBehaviour.h"
 #include "pages/task/TaskDefaults.h"
 #include "pages/task/TaskFields.h"
 #include "pages/task/TaskGrids.h"
@@ -41,6 +43,13 @@ TaskPage::TaskPage(DocumentState& state, QWidget* parent)
     form_.setItemsRule("keywords", {&model::storeKeywords, &model::loadKeywords});
     setTexts(kFormTexts);
     addCodePanel(*this);
+    new TaskBehaviour(*this);
+}
+
+bool TaskPage::checkFundingGrid() { return fields::checkFundingGrid(*grid(QStringLiteral("Gridbudget0"))); }
+
+bool TaskPage::checkExpenditureGrid() {
+    return fields::checkExpenditureGrid(*grid(QStringLiteral("Gridbudgetdetail0")), *grid(QStringLiteral("Gridbudget0")), false);
 }
 
 QList<QWidget*> TaskPage::panels() const {
