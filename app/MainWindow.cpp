@@ -13,6 +13,7 @@
 #include "app/StatisticsCommands.h"
 #include "pages/DocumentPage.h"
 #include "pages/PageFactory.h"
+#include "pages/apply/ApplyPage.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 
@@ -142,6 +143,8 @@ void MainWindow::buildWorkArea() {
         notebook_->addWidget(p);
         pages_.insert(kind, p);
     }
+    connect(static_cast<ApplyPage*>(pages_.value(DocKind::Apply)), &ApplyPage::budgetBookRequested, this,
+            [this] { runGuarded([this] { output_->exportBudgetBook(); }); });
     row->addWidget(notebook_, 1);
     stack->addWidget(workArea_);
     setCentralWidget(central);
