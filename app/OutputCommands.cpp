@@ -1,11 +1,11 @@
 #include "app/OutputCommands.h"
 
 #include "app/MainWindow.h"
-#include "app/PageControls.h"
 #include "app/files/DocumentFiles.h"
 #include "app/files/FileNames.h"
 #include "output/export/WordExport.h"
 #include "pages/DocumentPage.h"
+#include "pages/PageControls.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
