@@ -56,7 +56,7 @@ void OutputCommands::checkData() {
                         Dialogs::IconWarning);
         return;
     }
-    if (page->checkDataValidity() && page->checkGrids())
+    if (page->passesChecks())
         Dialogs::get().message(QStringLiteral("数据合法性检查通过。"), QStringLiteral("检查"), Dialogs::Ok);
 }
 
@@ -78,7 +78,7 @@ void OutputCommands::exportWord() {
         return;
     }
     DocumentPage* page = window_.page(state.curDocType);
-    if (!page || !page->checkDataValidity() || !page->checkGrids())
+    if (!page || !page->passesChecks())
         return;
     const PageControls values(*page);
     const DocKind kind = state.curDocType;

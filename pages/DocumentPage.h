@@ -44,6 +44,9 @@ public:
     virtual bool checkGrids();
     // True when the kind has its checks: only then can a check pass.
     virtual bool hasValidityRules() const;
+    // What a save, an upload, a conversion and a Word export run first: the validity rules,
+    // and only when they pass the grid checks.
+    bool passesChecks() { return checkDataValidity() && checkGrids(); }
 
     // False while the kind's page is a stand-in without its fields: its documents are then
     // neither saved, handed in nor exported, since the page would write them empty.

@@ -145,7 +145,7 @@ bool DocumentFiles::savePersonal(bool asNew) {
     if (!page || !namesOf(kind))
         return false;
     page->prepareForSave();
-    if (!page->checkDataValidity() || !page->checkGrids())
+    if (!page->passesChecks())
         return false;
 
     // Everything below changes the state only when the file was written.
@@ -222,7 +222,7 @@ bool DocumentFiles::saveUnit(bool asNew) {
     DocumentPage* page = host_.page(kind);
     if (!page || !namesOf(kind))
         return false;
-    if (!page->checkDataValidity() || !page->checkGrids())
+    if (!page->passesChecks())
         return false;
     QString target = asNew ? QString() : state_.curFileName;
     if (target.trimmed().isEmpty()) {

@@ -1,6 +1,8 @@
 #pragma once
 // A complete application of a young researcher, as a careful applicant fills it in: every
-// field the form asks for, the member counts and budget sums consistent with the grids.
+// field the form asks for, the member counts and budget sums consistent with the grids. It
+// passes every validity rule and grid check, so the saves, exports and conversions of the
+// tests start from it.
 #include "model/Element.h"
 #include "pages/apply/ApplyPage.h"
 #include "pages/fields/StringGrid.h"
