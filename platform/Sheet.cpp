@@ -36,6 +36,29 @@ std::optional<double> plainNumber(const QString& text) {
     return value;
 }
 
+// The lines a wrapped text takes in a column of a width: a wide (Chinese) character takes
+// two character widths.
+constexpr double kDefaultColumnWidth = 8.43;
+constexpr double kLineHeight = 15;  // points, of an 11-point line
+
+bool isWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || c >= 0x20000;
+}
+
+int linesNeeded(const QString& text, double columnWidth, double size) {
+    const double room = std::max(columnWidth - 1, 1.0) * 11 / size;  // less the cell's padding
+    int lines = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        double units = 0;
+        for (char32_t c : paragraph.toUcs4())
+            units += isWide(c) ? 2 : 1;
+        lines += std::max(1, int(std::ceil(units / room)));
+    }
+    return lines;
+}
+
 // The library's error as the user's reason.
 QString reason(lxw_error error, const QString& target, const QString& cell = {}) {
     switch (error) {
@@ -127,7 +150,24 @@ void Workbook::write(int sheet, int row, int column, const QString& text, const 
     sheetAt(sheet).cells[{row, column}] = Cell{text, style, asNumber};
 }
 
-void Workbook::setRowHeight(int sheet, int row, double points) { sheetAt(sheet).form.rowHeights.append({row, points}); }
+bool Workbook::SheetData::isMerged(int row, int column) const {
+    return std::any_of(merged.begin(), merged.end(), [&](const Range& m) { return m.contains(row, column); });
+}
+
+std::map<int, double> Workbook::SheetData::rowHeights() const {
+    std::map<int, double> heights;
+    for (const auto& [at, cell] : cells) {
+        const auto [row, column] = at;
+        if (!cell.style.wrap || cell.text.isEmpty() || isMerged(row, column))
+            continue;  // merged cells are the form's: it sizes their rows
+        const int lines = linesNeeded(cell.text, form.columnWidths.value(column - 1, kDefaultColumnWidth), cell.style.size);
+        if (lines > 1)
+            heights[row] = std::max(heights[row], lines * kLineHeight * cell.style.size / 11);
+    }
+    for (const auto& [row, points] : form.rowHeights)
+        heights[row] = points;
+    return heights;
+}
 
 void Workbook::save(const QString& path) const {
     AtomicFile::write(path, [&](const QString& tempPath) {
@@ -159,7 +199,7 @@ void Workbook::writeInto(const QString& tempPath) const {
             throw AppError(QStringLiteral("电子表格的页名“%1”不可用").arg(data.form.name));
         for (int c = 0; c < data.form.columnWidths.size(); ++c)
             check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), data.form.columnWidths[c], nullptr));
-        for (const auto& [row, points] : data.form.rowHeights)
+        for (const auto& [row, points] : data.rowHeights())
             check(worksheet_set_row(ws, lxw_row_t(row - 1), points, nullptr));
         worksheet_set_paper(ws, kPaperA4);
         if (data.form.landscape)
@@ -188,11 +228,8 @@ void Workbook::writeInto(const QString& tempPath) const {
             writeCell(m.row, m.column, first);
         }
         for (const auto& [at, cell] : data.cells) {
-            const auto [row, column] = at;
-            const bool inMerge = std::any_of(data.merged.begin(), data.merged.end(),
-                                             [&](const Range& m) { return m.contains(row, column); });
-            if (!inMerge)
-                writeCell(row, column, cell);
+            if (!data.isMerged(at.first, at.second))
+                writeCell(at.first, at.second, cell);
         }
     }
     // workbook_close frees the workbook whatever it returns.

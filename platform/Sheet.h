@@ -10,7 +10,8 @@
 // (title, labels, header rows, borders, merged cells, widths, page) is data; the program then
 // writes its cells at the addresses it uses, rows and columns counted from 1 ("B4" is row 4,
 // column 2). Nothing is written to disk until save(), which replaces the target only with a
-// complete workbook.
+// complete workbook. Rows grow to the lines their wrapped texts need (an estimate, as
+// spreadsheet programs keep a row's stored height).
 namespace sheet {
 
 enum class Align { Left, Center, Right };
@@ -73,7 +74,6 @@ public:
     // other text stays as it is ("2.50", "007", "3万元").
     void write(int sheet, int row, int column, const QString& text, bool asNumber = false);
     void write(int sheet, int row, int column, const QString& text, const Style& style, bool asNumber = false);
-    void setRowHeight(int sheet, int row, double points);
 
     // Writes the workbook to a temporary file beside path and renames it over path; on any
     // failure path is left as it was and AppError tells the reason.
@@ -89,6 +89,10 @@ private:
         Form form;
         std::map<std::pair<int, int>, Cell> cells;  // (row, column)
         QList<Range> merged;
+
+        bool isMerged(int row, int column) const;
+        // The form's row heights, and for other rows the height their wrapped texts need.
+        std::map<int, double> rowHeights() const;
     };
     SheetData& sheetAt(int sheet);
     const SheetData& sheetAt(int sheet) const;

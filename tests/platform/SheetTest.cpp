@@ -84,6 +84,22 @@ TEST(Sheet, OnlyATextInItsNumbersPlainFormBecomesANumber) {
     }
 }
 
+TEST(Sheet, RowsGrowToTheLinesOfTheirWrappedTexts) {
+    const sheet::Style wrap{.wrap = true};
+    sheet::Workbook book;
+    const int s = book.addSheet({u("行"), {10, 10}, {{5, 40}}, {{{1, 1, 1, 2}, u("合并的长标题不算在内合并的长标题"), wrap}}, false});
+    book.write(s, 2, 1, u("十二个汉字的一段长文字啊"), wrap);  // 24 widths in 9: three lines
+    book.write(s, 2, 2, u("短"), wrap);
+    book.write(s, 3, 1, u("一行\n两行"), wrap);
+    book.write(s, 4, 1, u("十二个汉字的一段长文字啊"));  // not wrapped: one line
+    book.write(s, 5, 1, u("十二个汉字的一段长文字啊"), wrap);  // the form's height holds
+    book.write(s, 6, 2, QString(18, u'x'), wrap);  // 18 in 9: two lines
+    QTemporaryDir dir;
+    book.save(dir.filePath(QStringLiteral("h.xlsx")));
+    const QMap<int, double> heights = xlsx::read(dir.filePath(QStringLiteral("h.xlsx"))).at(0).heights;
+    EXPECT_EQ(heights, (QMap<int, double>{{2, 45}, {3, 30}, {5, 40}, {6, 30}}));
+}
+
 TEST(Sheet, AFailedSaveLeavesTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.xlsx"));

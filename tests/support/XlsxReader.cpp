@@ -58,7 +58,9 @@ QList<SheetCells> read(const QString& path) {
         for (pugi::xml_node col : root.child("cols").children("col"))
             for (int c = col.attribute("min").as_int(); c <= col.attribute("max").as_int(); ++c)
                 cells.widths.insert(c, col.attribute("width").as_double());
-        for (pugi::xml_node row : root.child("sheetData").children("row"))
+        for (pugi::xml_node row : root.child("sheetData").children("row")) {
+            if (row.attribute("ht"))
+                cells.heights.insert(row.attribute("r").as_int(), row.attribute("ht").as_double());
             for (pugi::xml_node c : row.children("c")) {
                 const QString address = QString::fromUtf8(c.attribute("r").value());
                 const QString type = QString::fromUtf8(c.attribute("t").value());
@@ -71,6 +73,7 @@ QList<SheetCells> read(const QString& path) {
                     cells.numbers.insert(address);
                 }
             }
+        }
         for (pugi::xml_node m : root.child("mergeCells").children("mergeCell"))
             cells.merged << QString::fromUtf8(m.attribute("ref").value());
         sheets << cells;

@@ -15,6 +15,7 @@ struct SheetCells {
     QSet<QString> numbers;          // addresses of cells that hold a number
     QStringList merged;             // "A1:F2", in file order
     QMap<int, double> widths;       // column (from 1) -> width in characters
+    QMap<int, double> heights;      // row (from 1) -> height in points, where one is stored
     bool active = false;            // the sheet a reader opens on
 
     QString at(const QString& address) const { return values.value(address); }
