@@ -1,6 +1,5 @@
 #include "app/StatisticsWindow.h"
 
-#include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <exception>
 
 namespace {
 
@@ -123,8 +123,8 @@ void StatisticsWindow::saveAsWorkbook() {
     try {
         statistics::statisticsWorkbook(kind_, gridTexts(), institution_->text(), Clock::formatDate(Clock::today()))
             .save(file);
-    } catch (const AppError& e) {
-        Dialogs::inform(u("保存失败：") + e.message(), u("提示"), Dialogs::Ok | Dialogs::IconWarning);
+    } catch (const std::exception& e) {  // the program's errors carry the user's message
+        Dialogs::inform(u("保存失败：") + QString::fromUtf8(e.what()), u("提示"), Dialogs::Ok | Dialogs::IconWarning);
         return;
     }
     Dialogs::inform(u("已经保存为指定文件"), u("保存完毕"), Dialogs::Ok);

@@ -68,7 +68,8 @@ public:
 
     // Puts a form text on sheet (a part of the form whose row the program decides).
     void place(int sheet, const FormText& text);
-    // Writes text at (row, column) of sheet. Without a style the cell keeps the style the
+    // Writes text at (row, column) of sheet (a merged block shows its first cell only).
+    // Without a style the cell keeps the style the
     // form gave it (plain when none). A number written as text stays text unless asNumber:
     // then a text that is a number in its plain form ("12", "2.5") becomes that number and any
     // other text stays as it is ("2.50", "007", "3万元").
