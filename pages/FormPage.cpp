@@ -1,5 +1,6 @@
 #include "pages/FormPage.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -21,6 +22,14 @@ FormPage::FormPage(DocumentState& state, std::span<const fields::FieldRow> rows,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollBox_);
+}
+
+void FormPage::letLastPanelReachTheTop() { scrollBox_->viewport()->installEventFilter(this); }
+
+bool FormPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scrollBox_->viewport() && event->type() == QEvent::Resize && !form_.panels().isEmpty())
+        form_.panels().last()->setMinimumHeight(scrollBox_->viewport()->height());
+    return DocumentPage::eventFilter(watched, event);
 }
 
 fields::StringGrid* FormPage::grid(const QString& name) const { return form_.get<fields::StringGrid>(name); }

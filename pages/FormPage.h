@@ -24,6 +24,11 @@ public:
     void setFieldText(const QString& name, const QString& value) const { form_.setText(name, value); }
 
 protected:
+    // From now on the last panel is kept as tall as the scroll box, so the page buttons
+    // bring every panel to the top, the last one too.
+    void letLastPanelReachTheTop();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // Empties every field and the data of every grid (row counts stay).
     void clearFields() const;
     // Sets controls from a table of (control, text).

@@ -1,5 +1,6 @@
 #include "pages/fields/DatePicker.h"
 
+#include "platform/AppError.h"
 #include "platform/Clock.h"
 
 #include <QCalendarWidget>
@@ -42,6 +43,28 @@ void DatePicker::mousePressEvent(QMouseEvent* event) {
     QDateEdit::mousePressEvent(event);
     if (empty && calendarWidget())
         calendarWidget()->setCurrentPage(Clock::today().year(), Clock::today().month());
+}
+
+}  // namespace fields
+
+namespace fields {
+
+QDate storedDate(const model::Element& parent, const char* element, const QString& fieldName) {
+    const pugi::xml_node node = parent.xml().node.child(element);  // looked at, not created
+    const QString text = node ? model::Element::textOfNode(XmlNode{parent.xml().tree, node}).trimmed() : QString();
+    if (text.isEmpty())
+        return {};
+    const QDate date = Clock::parseDate(text);
+    if (!date.isValid())
+        throw AppError(QStringLiteral("%1“%2”不是有效的日期，无法打开该文档！").arg(fieldName, text));
+    return date;
+}
+
+void loadStoredDate(DatePicker& picker, const model::Element& parent, const char* element, const QString& fieldName) {
+    const QDate date = storedDate(parent, element, fieldName);
+    picker.setPickedDate(date);
+    if (date.isValid() && parent.textOf(element) != Clock::formatDate(date))
+        parent.setTextOf(element, Clock::formatDate(date));
 }
 
 }  // namespace fields

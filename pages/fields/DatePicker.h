@@ -1,4 +1,6 @@
 #pragma once
+#include "model/Element.h"
+
 #include <QDateEdit>
 
 namespace fields {
@@ -31,5 +33,14 @@ private:
 
     bool settingFromCode_ = false;
 };
+
+// The date a document's element holds: "" or an absent element is no date (an invalid
+// QDate); a text that names no date refuses the document (AppError naming the field).
+// Looks without creating the element.
+QDate storedDate(const model::Element& parent, const char* element, const QString& fieldName);
+
+// Shows the stored date in the picker, and from then on the document keeps it in the
+// program's one date form.
+void loadStoredDate(DatePicker& picker, const model::Element& parent, const char* element, const QString& fieldName);
 
 }  // namespace fields

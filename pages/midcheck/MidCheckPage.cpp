@@ -47,18 +47,7 @@ const Filtered kFiltered[] = {
       "EDMidPostdoctor", "EDMidDoctor", "EDMidMaster"}},
 };
 
-// The filling date as the document holds it: "" or absent is no date; a text that names
-// no date cannot be shown, and the document is refused rather than shown without it.
-QDate storedDate(const model::Element& root) {
-    const pugi::xml_node node = root.xml().node.child("date");  // looked at, not created
-    const QString text = node ? model::Element::textOfNode(XmlNode{root.xml().tree, node}).trimmed() : QString();
-    if (text.isEmpty())
-        return {};
-    const QDate date = Clock::parseDate(text);
-    if (!date.isValid())
-        throw AppError(QStringLiteral("填报日期“%1”不是有效的日期，无法打开该文档！").arg(text));
-    return date;
-}
+const QString kFillingDate = QStringLiteral("填报日期");
 
 // The count fields of each counted grid, in the counter's order.
 const char* const kPatentCounts[] = {"EDMidNumber1", "EDMidNumber2", "EDMidNumber3", "EDMidNumber4",
@@ -69,7 +58,7 @@ const char* const kPatentCounts[] = {"EDMidNumber1", "EDMidNumber2", "EDMidNumbe
 MidCheckPage::MidCheckPage(DocumentState& state, QWidget* parent)
     : FormPage(state, midCheckFields(), {}, QStringLiteral("SBMidCheck"), parent,
                [](const fields::FieldRow& row) -> QWidget* { return new records::RecordGrid(*gridSpec(row.control)); }) {
-    scrollBox()->viewport()->installEventFilter(this);
+    letLastPanelReachTheTop();
     for (const records::RecordGridSpec& spec : midCheckGrids())
         recordGrid(u(spec.control))->installEventFilter(this);  // leaving a counted grid recounts it
     connectHandlers();
@@ -134,7 +123,8 @@ void MidCheckPage::clearPage() {
 }
 
 void MidCheckPage::loadDocument(const model::Element& root) {
-    storedDate(root);  // a date that cannot be shown refuses the document before anything changes
+    // A date that cannot be shown refuses the document before anything changes.
+    fields::storedDate(root, "date", kFillingDate);
     for (const char* element : loadOrder())
         loadElement(root, element);
     followChangeBoxes();
@@ -142,11 +132,7 @@ void MidCheckPage::loadDocument(const model::Element& root) {
 
 void MidCheckPage::loadElement(const model::Element& from, const char* element) {
     if (is(element, "date")) {
-        const QDate date = storedDate(from);
-        form_.get<fields::DatePicker>(QStringLiteral("DTMiddate"))->setPickedDate(date);
-        // The document keeps the program's one date form from now on.
-        if (date.isValid() && from.textOf(element) != Clock::formatDate(date))
-            from.setTextOf(element, Clock::formatDate(date));
+        fields::loadStoredDate(*form_.get<fields::DatePicker>(QStringLiteral("DTMiddate")), from, element, kFillingDate);
     } else if (is(element, "addmembers")) {
         loadMembers(from);
     } else if (const records::RecordGridSpec* spec = gridOfTag(element)) {
@@ -220,10 +206,7 @@ void MidCheckPage::countMeetings() {
 }
 
 bool MidCheckPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scrollBox()->viewport() && event->type() == QEvent::Resize) {
-        // The page buttons bring every panel to the top, the last one too.
-        form_.panels().last()->setMinimumHeight(scrollBox()->viewport()->height());
-    } else if (event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::FocusOut) {
         const QString name = watched->objectName();
         try {
             if (name == QLatin1String("GridMidPatent"))
@@ -236,7 +219,7 @@ bool MidCheckPage::eventFilter(QObject* watched, QEvent* event) {
             Dialogs::inform(e.message(), QStringLiteral("错误"));
         }
     }
-    return DocumentPage::eventFilter(watched, event);
+    return FormPage::eventFilter(watched, event);
 }
 
 bool MidCheckPage::isTicked(const char* box) const { return form_.get<QCheckBox>(u(box))->isChecked(); }
