@@ -56,6 +56,7 @@ QString MainWindow::unsavedCaption(const QString& pageCaption) {
 }
 
 MainWindow::MainWindow(const Paths& paths, QWidget* parent) : QMainWindow(parent), paths_(paths) {
+    state_.templateDir = paths_.templateDir();
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(designCaption());
     resize(724, 738);

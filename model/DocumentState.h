@@ -22,6 +22,7 @@ struct DocumentState {
     QString workReportFile;  // completion report's work report, bare file name
     QString planStr;         // application's element planstr
     QString codeHelpFile;
+    QString templateDir;     // the program folder's Template: code lists and other data it reads
 
     // Roots of the document last opened or saved, per kind (typed views are made from them).
     model::Element curApplySheet;
