@@ -31,7 +31,10 @@ void MemberTitleChooser::showOver(int row, int column) {
         return;
     row_ = row;
     chooser_->setGeometry(grid_.visualItemRect(grid_.item(row, column)));
-    chooser_->setEditText(grid_.cell(row, column));
+    // Its item too, or leaving it would take the text for a choice of the user's.
+    const QString shown = grid_.cell(row, column);
+    chooser_->setCurrentIndex(chooser_->findText(shown, Qt::MatchExactly));
+    chooser_->setEditText(shown);
     chooser_->show();
     chooser_->raise();
     chooser_->setFocus(Qt::MouseFocusReason);
