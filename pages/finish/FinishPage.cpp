@@ -122,15 +122,23 @@ QStringList materialNames() {
     return names;
 }
 
+// The grid a cell editor (or a list standing over a cell) belongs to, else the control itself.
+QWidget* controlOf(QObject* watched) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (qobject_cast<fields::StringGrid*>(w))
+            return w;
+    return widget;
+}
+
 // Focus that goes to a part of the control itself (a grid's cell editor, a list over it)
 // or only for a while (a menu, another window) does not leave it.
-bool leaves(QObject* watched, QEvent* event) {
+bool leaves(QWidget* control, QEvent* event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
         return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
     QWidget* now = QApplication::focusWidget();
-    return !(widget && now && widget->isAncestorOf(now));
+    return !(control && now && control->isAncestorOf(now));
 }
 
 }  // namespace
@@ -201,6 +209,7 @@ void FinishPage::connectHandlers() {
         fields::StringGrid* edited = grid(u(spec.control));
         connect(edited, &fields::StringGrid::cellEdited, this, &DocumentPage::modified);
         edited->installEventFilter(this);
+        edited->viewport()->installEventFilter(this);  // its cell editors: leaving one leaves the grid
         if (spec.tag)
             connect(edited, &fields::StringGrid::cellEdited, this, [edited] { totalBudget(*edited); });
     }
@@ -632,9 +641,16 @@ bool FinishPage::checkLeaderId() {
 }
 
 bool FinishPage::eventFilter(QObject* watched, QEvent* event) {
-    const QString name = watched->objectName();
-    const auto named = [&name](const char* control) { return name == QLatin1String(control); };
-    if (event->type() == QEvent::FocusOut && leaves(watched, event)) {
+    if (event->type() == QEvent::ChildAdded) {
+        // A cell editor opened in a grid edited in place.
+        if (auto* editor = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            editor->installEventFilter(this);
+        return FormPage::eventFilter(watched, event);
+    }
+    QWidget* control = event->type() == QEvent::FocusOut ? controlOf(watched) : qobject_cast<QWidget*>(watched);
+    const QString name = control ? control->objectName() : QString();
+    const auto named = [&name](const char* controlName) { return name == QLatin1String(controlName); };
+    if (event->type() == QEvent::FocusOut && leaves(control, event)) {
         if (named("Gridfinpatent"))
             countPatents();
         else if (named("Gridfinpaper") || named("Gridfinmeeting")) {

@@ -4,6 +4,7 @@
 #include "FinishPageSupport.h"
 #include "GridTyping.h"
 #include "pages/fields/DatePicker.h"
+#include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/MaskedEdit.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
@@ -217,6 +218,19 @@ TEST(FinishBehaviour, ManagementFeeIsAtMostFivePerCentOfTheCitysAllocation) {
         }
         EXPECT_EQ(p.page->checkBudget(), c.passes) << c.fee << "/" << c.total;
     }
+}
+
+TEST(FinishBehaviour, LeavingTheSpendingGridFromACellEditorChecksItToo) {
+    FinishUnderTest p;
+    fields::StringGrid& spending = p.grid("Gridfinbudgetdetail");
+    spending.setCell(10, 2, QStringLiteral("2"));
+    spending.setCell(13, 2, QStringLiteral("10"));
+    spending.setCurrentCell(1, 1);
+    spending.editItem(spending.item(1, 1));
+    auto* editor = spending.findChild<fields::GbkLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    leave(editor);
+    EXPECT_EQ(p.dialogs.messageTexts(), QStringList{QStringLiteral("市财政拨款部分的管理费不能大于财政拨款的百分之五！")});
 }
 
 TEST(FinishBehaviour, BudgetCheckNamesTheFirstCellThatIsNoNumber) {
