@@ -521,11 +521,52 @@ TEST(FinishBehaviour, SaveRecountsEveryFigureOfThePage) {
         EXPECT_EQ(p.text(f.figure), QString::fromUtf8(f.value)) << f.figure;
     EXPECT_TRUE(p.dialogs.shown.isEmpty());
 
+    // A title whose line the level file lacks counts nowhere.
+    const auto write = [&](const char* file, const QByteArray& data) {
+        QFile f(QDir(p.state.templateDir).filePath(QString::fromLatin1(file)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    };
+    write("ards1.ini", TextCodec::toGbk(QStringLiteral("讲师\r\n教授\r\n")));
+    write("ards2.ini", "3\r\n");
+    p.page->prepareForSave();
+    EXPECT_EQ(p.text("EDfinattendhigh"), QStringLiteral("0"));
+    EXPECT_EQ(p.text("EDfinattendmid"), QStringLiteral("2"));
+
     // Without the title files nothing is recounted and the save stops.
     QFile::remove(QDir(p.state.templateDir).filePath(QStringLiteral("ards2.ini")));
     p.recordGrid("Gridfinpatent").setCell(1, 1, QString());
     EXPECT_THROW(p.page->prepareForSave(), AppError);
     EXPECT_EQ(p.text("EDfinnumber1"), QStringLiteral("2"));
+}
+
+TEST(FinishBehaviour, ShippedTitleFilesGiveEveryListedTitleALevel) {
+    FinishUnderTest p;
+    const auto lines = [](const char* file) {
+        QFile f(QStringLiteral(SOURCE_DIR "/Template/") + QString::fromLatin1(file));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+        QStringList read = TextCodec::fromGbk(f.readAll()).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(read.takeLast(), QString()) << file;  // every line ends in CR LF
+        return read;
+    };
+    const QStringList titles = lines("ards1.ini");
+    const QStringList levels = lines("ards2.ini");
+    ASSERT_EQ(titles.size(), levels.size());
+    auto* listed = p.get<QComboBox>("CBoxfinapplyerards");
+    ASSERT_EQ(titles.size(), listed->count());
+    for (int i = 0; i < listed->count(); ++i) {
+        const QString title = listed->itemText(i).trimmed();
+        EXPECT_EQ(titles.count(title), 1) << title.toStdString();
+        const int level = levels.value(titles.indexOf(title)).toInt();
+        EXPECT_TRUE(level >= 1 && level <= 7) << title.toStdString();
+    }
+    const struct {
+        const char* title;
+        const char* level;
+    } spots[] = {{"教授", "1"}, {"研究员", "1"}, {"副教授", "2"}, {"高级会计师", "2"}, {"副编审", "2"}, {"讲师", "3"},
+                 {"工程师", "3"}, {"助教", "4"}, {"技术员", "4"}, {"博士后", "5"}, {"博士生", "6"}, {"硕士生", "7"}};
+    for (const auto& s : spots)
+        EXPECT_EQ(levels.value(titles.indexOf(QString::fromUtf8(s.title))), QString::fromUtf8(s.level)) << s.title;
 }
 
 TEST(FinishBehaviour, LeavingACountedGridRecountsIt) {
