@@ -1,8 +1,50 @@
 #include "app/OutputCommands.h"
 
 #include "app/MainWindow.h"
+#include "app/PageControls.h"
+#include "app/files/DocumentFiles.h"
+#include "app/files/FileNames.h"
+#include "output/export/WordExport.h"
 #include "pages/DocumentPage.h"
 #include "platform/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace {
+
+// The name the Word file dialog proposes: the applicant, "-" and the kind's word.
+struct WordFileProposal {
+    DocKind kind;
+    const char* applicant;
+    const char* word;
+};
+
+const WordFileProposal kProposals[] = {
+    {DocKind::Apply, "EDapplyer", "申请书"},
+    {DocKind::Task, "EDapplyer0", "任务书"},
+    {DocKind::MidCheck, "EDMidApplyer", "年度执行情况"},
+    {DocKind::CheckApply, "EDfinaapplyer", "结题申请表"},
+    {DocKind::FinishReporting, "EDfinapplyer1", "结题报告"},
+};
+
+QString proposedWordName(DocKind kind, const QWidget& page) {
+    for (const WordFileProposal& p : kProposals)
+        if (p.kind == kind)
+            return FileNames::sanitized(
+                DocumentFiles::controlText(&page, QString::fromLatin1(p.applicant)) + QLatin1Char('-') +
+                QString::fromUtf8(p.word));
+    return {};
+}
+
+// The hour-glass while the export runs, whether it ends normally or by an error.
+struct WaitCursor {
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
 
 void OutputCommands::checkData() {
     DocumentPage* page = window_.page(window_.state().curDocType);
@@ -18,8 +60,16 @@ void OutputCommands::checkData() {
         Dialogs::get().message(QStringLiteral("数据合法性检查通过。"), QStringLiteral("检查"), Dialogs::Ok);
 }
 
-void OutputCommands::exportWord() {
+QString OutputCommands::companionFile() const {
     const DocumentState& state = window_.state();
+    // The shown document's own companion, where the save and the open put it.
+    if (state.workXmlPath.isEmpty() || !FileNames::isBareFileName(state.attachFileName))
+        return {};
+    return QFileInfo(state.workXmlPath).dir().filePath(state.attachFileName);
+}
+
+void OutputCommands::exportWord() {
+    DocumentState& state = window_.state();
     if (DocumentPage* page = window_.page(state.curDocType); page && !page->checkBuilt())
         return;
     if (state.curFileName.isEmpty() || state.docModified) {
@@ -30,7 +80,32 @@ void OutputCommands::exportWord() {
     DocumentPage* page = window_.page(state.curDocType);
     if (!page || !page->checkDataValidity() || !page->checkGrids())
         return;
-    // The file dialog and the export of the page come with the Word output.
+    const PageControls values(*page);
+    const DocKind kind = state.curDocType;
+    // The template is settled before the user is asked for a name.
+    const wordexport::ExportKind& what =
+        wordexport::exportFor(kind, kind == DocKind::Apply ? values.text(QStringLiteral("EDkind")) : QString());
+    const QString templateDir = window_.paths().templateDir();
+    wordexport::templatePath(what, templateDir);
+
+    QString target = Dialogs::get().saveFileName(QStringLiteral("保存DOC文档"), proposedWordName(kind, *page),
+                                                 QStringLiteral("Word 文档 (*.docx)"));
+    if (target.trimmed().isEmpty())
+        return;
+    if (!target.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive))
+        target += QStringLiteral(".docx");
+    if (QFileInfo::exists(target) &&
+        Dialogs::get().message(QStringLiteral("该文档已经存在，是否覆盖？"), QStringLiteral("提示"),
+                               Dialogs::YesNo | Dialogs::IconQuestion) != Dialogs::IdYes)
+        return;
+    state.wordFileName = target;
+    // The file there stays until the new one is complete: the export writes over it at its end.
+    {
+        const WaitCursor wait;
+        wordexport::exportDocument(what, templateDir, values, {companionFile(), state.isUnit()}, target);
+    }
+    Dialogs::get().message(QStringLiteral("文档已经成功导出！"), QStringLiteral("提示"),
+                           Dialogs::Ok | Dialogs::IconInformation);
 }
 
 // Comes with the Word output, which ships the blank budget book.

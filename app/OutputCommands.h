@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 class MainWindow;
 
@@ -10,11 +11,15 @@ public:
 
     // Runs the page's validity rules and grid checks; reports success only when rules ran.
     void checkData();
-    // The Word export of the shown page.
+    // The Word export of the shown page: a saved, unchanged and valid document is written into
+    // the template of its kind under a name the user chooses.
     void exportWord();
     // Saves a copy of the blank budget book under a name the user chooses.
     void downloadBudgetBook();
 
 private:
+    // The application's companion file (items four to six) in the work folder.
+    QString companionFile() const;
+
     MainWindow& window_;
 };

@@ -1,7 +1,10 @@
 // The word layer at export size: a template with 600 bookmarks is opened, typed at every
-// bookmark, given a companion file and saved. Beside it, one headless LibreOffice conversion of
-// the same output, the cost of starting a real word processor; the ratio is printed at the end.
+// bookmark, given a companion file and saved; and the application's own export, every bookmark
+// of the youth form filled from a full page, with the companion file and sixteen team tables.
+// Beside each, one headless LibreOffice conversion of the same output, the cost of starting a
+// real word processor; the ratios are printed at the end.
 // Then inserting companion files of 1,000 to 8,000 links: the time grows with the links, linearly.
+#include "output/export/WordExport.h"
 #include "platform/word/Document.h"
 #include "platform/word/LibreOffice.h"
 #include "platform/word/Ooxml.h"
@@ -13,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -86,8 +90,65 @@ void fillOnce() {
     doc.saveAs(outputPath());
 }
 
+// Every control of the application page filled, every grid row keyed, every box ticked.
+class FullApplication : public PageValues {
+public:
+    QString text(const QString& control) const override { return QStringLiteral("填写内容") + control; }
+    bool isChecked(const QString&) const override { return true; }
+    QString caption(const QString& box) const override { return box; }
+    int rowCount(const QString& grid) const override {
+        static const QHash<QString, int> rows{{QStringLiteral("GridPerson"), 16},       {QStringLiteral("Gridbudget"), 8},
+                                              {QStringLiteral("Gridbudgetdetail"), 15}, {QStringLiteral("GridEquipDetail"), 12},
+                                              {QStringLiteral("GridPlan"), 7},          {QStringLiteral("GridTeamCondition"), 17},
+                                              {QStringLiteral("GridOtherNature"), 6},   {QStringLiteral("GridOtherProject"), 6}};
+        return rows.value(grid, 4);
+    }
+    QString cell(const QString& grid, int row, int column) const override {
+        return QStringLiteral("%1第%2行第%3列").arg(grid).arg(row).arg(column);
+    }
+};
+
+QString applicationPath() { return workDir().filePath(QStringLiteral("application.docx")); }
+
+void exportApplication() {
+    const QString templates = QCoreApplication::applicationDirPath() + QStringLiteral("/Template");
+    wordexport::exportDocument(wordexport::exportFor(DocKind::Apply, QStringLiteral("青年项目")), templates,
+                               FullApplication(), {companionPath()}, applicationPath());
+}
+
 double fillSeconds = 0;
 double convertSeconds = 0;
+double exportSeconds = 0;
+double exportConvertSeconds = 0;
+
+void BM_ExportFullApplication(benchmark::State& state) {
+    QElapsedTimer timer;
+    timer.start();
+    for (auto _ : state)
+        exportApplication();
+    exportSeconds = timer.nsecsElapsed() / 1e9 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ExportFullApplication)->Unit(benchmark::kMillisecond);
+
+// Seconds of one headless LibreOffice conversion of the document to text.
+double timeConversion(benchmark::State& state, const QString& document) {
+    const QString txt = workDir().filePath(QStringLiteral("txt"));
+    QElapsedTimer timer;
+    timer.start();
+    for (auto _ : state)
+        word::LibreOffice::convert({document}, QStringLiteral("txt:Text"), txt);
+    return timer.nsecsElapsed() / 1e9 / static_cast<double>(state.iterations());
+}
+
+void BM_LibreOfficeConvertApplication(benchmark::State& state) {
+    if (!word::LibreOffice::isInstalled()) {
+        state.SkipWithError("LibreOffice is not installed");
+        return;
+    }
+    exportApplication();
+    exportConvertSeconds = timeConversion(state, applicationPath());
+}
+BENCHMARK(BM_LibreOfficeConvertApplication)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FillTemplate600Bookmarks(benchmark::State& state) {
     QElapsedTimer timer;
@@ -104,12 +165,7 @@ void BM_LibreOfficeConvertOutput(benchmark::State& state) {
         return;
     }
     fillOnce();
-    const QString txt = workDir().filePath(QStringLiteral("txt"));
-    QElapsedTimer timer;
-    timer.start();
-    for (auto _ : state)
-        word::LibreOffice::convert({outputPath()}, QStringLiteral("txt:Text"), txt);
-    convertSeconds = timer.nsecsElapsed() / 1e9 / static_cast<double>(state.iterations());
+    convertSeconds = timeConversion(state, outputPath());
 }
 BENCHMARK(BM_LibreOfficeConvertOutput)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -136,5 +192,8 @@ int main(int argc, char** argv) {
     if (fillSeconds > 0 && convertSeconds > 0)
         std::printf("LibreOffice conversion / word layer fill: %.1f ms / %.1f ms = %.1fx\n", convertSeconds * 1e3,
                     fillSeconds * 1e3, convertSeconds / fillSeconds);
+    if (exportSeconds > 0 && exportConvertSeconds > 0)
+        std::printf("LibreOffice conversion / application export: %.1f ms / %.1f ms = %.1fx\n",
+                    exportConvertSeconds * 1e3, exportSeconds * 1e3, exportConvertSeconds / exportSeconds);
     return 0;
 }

@@ -23,6 +23,10 @@ public:
     QString fieldText(const QString& name) const { return form_.text(name); }
     void setFieldText(const QString& name, const QString& value) const { form_.setText(name, value); }
 
+    // A change the user made that the field table's own controls do not report (a pick from a
+    // list, a cell written from a list laid over it).
+    void markModified() { emit modified(); }
+
 protected:
     // From now on the last panel is kept as tall as the scroll box, so the page buttons
     // bring every panel to the top, the last one too.

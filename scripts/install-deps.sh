@@ -9,6 +9,9 @@ packages=(
   libpugixml-dev libminizip-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
+  # The Word templates' faces for LibreOffice: a Song-style serif for Chinese body text
+  # (it answers for SimSun) and Times New Roman's metric twin for Latin text.
+  fonts-arphic-uming fonts-liberation
 )
 if [ "${1:-}" = "--with-office" ]; then
   # A real word processor and spreadsheet program: the tests check that they read our files.

@@ -1,9 +1,14 @@
 #include "pages/apply/ApplyPage.h"
 
+#include "pages/apply/ApplyBehaviour.h"
+#include "pages/apply/ApplyCounters.h"
 #include "pages/apply/ApplyDefaults.h"
 #include "pages/apply/ApplyFields.h"
+#include "pages/apply/ApplyGridEditing.h"
 #include "pages/apply/ApplyGrids.h"
+#include "pages/apply/ApplyIdentity.h"
 #include "pages/apply/ApplyOrder.h"
+#include "pages/apply/ApplyPickers.h"
 #include "pages/fields/BudgetGrids.h"
 #include "pages/fields/MaskedEdit.h"
 #include "pages/fields/YesNoCheckBox.h"
@@ -44,6 +49,11 @@ ApplyPage::ApplyPage(DocumentState& state, QWidget* parent)
     });
     form_.setItemsRule("keywords", {&model::storeKeywords, &model::loadKeywords});
     form_.setItemsRule("annex", {&model::storeAnnexes, &model::loadAnnexes});
+    behaviour_ = new ApplyBehaviour(*this);
+    identity_ = new ApplyIdentity(*this);
+    counters_ = new ApplyCounters(*this, state_);
+    gridEditing_ = new ApplyGridEditing(*this, *counters_);
+    addCodePickers(*this, state_);
     setDefaults();
 }
 
@@ -57,6 +67,8 @@ void ApplyPage::clearPage() {
     clearFields();
     setDefaults();
     followCorperate();
+    identity_->followKind();
+    behaviour_->afterClear();
     // The companion and plan file names stay: clearing an opened application and saving it
     // writes the emptied page into the same files. A new document forgets them.
     emit firstPanelRequested();
@@ -66,7 +78,21 @@ void ApplyPage::loadDocument(const model::Element& root) {
     clearPage();
     for (const char* element : loadOrder())
         loadElement(root, element);
+    // The number's caption and the birth month follow the loaded kind of number, so a
+    // soldier's or foreigner's birth month can be corrected without starting afresh.
+    identity_->followKind();
+    behaviour_->afterLoad();
 }
+
+void ApplyPage::prepareForSave() {
+    identity_->numberLeft();
+    identity_->birthMonthLeft();
+    counters_->countAll();
+}
+
+bool ApplyPage::checkFundingGrid() { return gridEditing_->checkFunding(); }
+
+bool ApplyPage::checkExpenditureGrid() { return gridEditing_->checkExpenditure(); }
 
 void ApplyPage::loadElement(const model::Element& from, const char* element) {
     if (is(element, "GUIDstr")) {
@@ -139,4 +165,5 @@ void ApplyPage::setViewerMode(bool viewer) {
     viewer_ = viewer;
     form_.setViewerMode(viewer);
     followCorperate();
+    identity_->followKind();
 }

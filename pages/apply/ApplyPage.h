@@ -1,6 +1,11 @@
 #pragma once
 #include "pages/FormPage.h"
 
+class ApplyBehaviour;
+class ApplyCounters;
+class ApplyGridEditing;
+class ApplyIdentity;
+
 // The application page "申请书": twelve panels in the scroll box SBApply, every control
 // named as the documents' tables name it. Clears to a new application's defaults, loads an
 // applySheet (a document root or an item of an institution's list) and stores into a fresh
@@ -21,7 +26,18 @@ public:
     // The same rows and elements as storeDocument, into the item in place; the item keeps
     // its version, and an unticked previous funding is written empty.
     void storeIntoListItem(const model::Element& item) override;
+    // The birth month and age from the identity number, and every counter.
+    void prepareForSave() override;
     void setViewerMode(bool viewer) override;
+    bool isViewer() const { return viewer_; }
+
+    // The budget checks made on leaving the two budget grids; each shows its first fault and
+    // leaves its verdict in its grid's tag.
+    bool checkFundingGrid();
+    bool checkExpenditureGrid();
+
+    // The co-operating country is typed only for a co-operation project.
+    void followCorperate();
 
 signals:
     // The button "编辑文档" of items four to six: open the companion Word file.
@@ -36,9 +52,11 @@ private:
     void setDefaults();
     void showPlan(const QString& text);
     QString planText() const;
-    // The co-operating country is typed only for a co-operation project.
-    void followCorperate();
     void dropAbroadDatesWithoutCountry();
 
     bool viewer_ = false;
+    ApplyBehaviour* behaviour_ = nullptr;
+    ApplyIdentity* identity_ = nullptr;
+    ApplyCounters* counters_ = nullptr;
+    ApplyGridEditing* gridEditing_ = nullptr;
 };

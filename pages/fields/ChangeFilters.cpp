@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <memory>
 
 namespace fields {
 
@@ -36,6 +37,16 @@ void filterTyping(QLineEdit* edit, ChangeFilter filter) {
     });
 }
 
+void filterEveryChange(QLineEdit* edit, ChangeFilter filter) {
+    // The user's edit is reported (textEdited) before the change itself (textChanged).
+    filterTyping(edit, filter);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, filter] {
+        const QString cut = filtered(filter, edit->text());
+        if (cut != edit->text())
+            edit->setText(cut);
+    });
+}
+
 bool isListed(const QComboBox* combo, const QString& text) {
     for (int i = 0; i < combo->count(); ++i)
         if (combo->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
@@ -49,6 +60,35 @@ void keepListedText(QComboBox* combo) {
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [combo](const QString& text) {
         if (!isListed(combo, text))
             combo->setEditText(QString());
+    });
+}
+
+}  // namespace fields
+
+namespace fields {
+
+void completeListedText(QComboBox* combo) {
+    QLineEdit* edit = combo->lineEdit();
+    if (!edit)
+        return;
+    combo->setCompleter(nullptr);  // the completion is this one
+    auto before = std::make_shared<QString>(edit->text());
+    // The text as it stands: a change made while the user's edit is reported passes stale texts on.
+    QObject::connect(edit, &QLineEdit::textChanged, combo, [edit, before] { *before = edit->text(); });
+    QObject::connect(edit, &QLineEdit::textEdited, combo, [combo, edit, before](const QString& text) {
+        if (isListed(combo, text))
+            return;
+        // Text taken off the end (the completed rest, a character) is a deletion.
+        const bool deleting = text.size() < before->size() && before->startsWith(text);
+        for (int i = 0; !deleting && !text.isEmpty() && i < combo->count(); ++i) {
+            const QString item = combo->itemText(i);
+            if (item.startsWith(text, Qt::CaseInsensitive)) {
+                combo->setEditText(item);
+                edit->setSelection(int(text.size()), int(item.size() - text.size()));
+                return;
+            }
+        }
+        combo->setEditText(QString());
     });
 }
 

@@ -3,7 +3,9 @@
 #include "pages/fields/GbkLineEdit.h"
 #include "platform/Dialogs.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -12,7 +14,44 @@ namespace fields {
 namespace {
 constexpr int kHiddenRole = Qt::UserRole + 1;
 constexpr int kHiddenKeyRole = Qt::UserRole + 2;
-}
+
+// The keys a number editor takes; the others are refused (a whole number's with a beep).
+class NumberKeys : public QObject {
+public:
+    NumberKeys(GbkLineEdit* editor, StringGrid::Editor kind) : QObject(editor), editor_(editor), kind_(kind) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::InputMethod)
+            return !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();  // no digits come this way
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text.isEmpty() || !text.at(0).isPrint())
+            return false;  // Backspace, Enter, Tab, arrows
+        const QChar c = text.at(0);
+        if (c.isDigit() && c.unicode() < 0x80)
+            return false;
+        // What stays of the text once the key replaces the selection.
+        const bool selection = editor_->hasSelectedText();
+        const int at = selection ? editor_->selectionStart() : editor_->cursorPosition();
+        const QString kept = selection ? editor_->text().remove(at, editor_->selectedText().size()) : editor_->text();
+        if (c == u'-' && at == 0 && !kept.contains(u'-'))
+            return false;
+        if (kind_ == StringGrid::Editor::Amount && (c == u'.' || c == u',') && !kept.contains(u'.')) {
+            editor_->insert(QStringLiteral("."));
+            return true;
+        }
+        if (kind_ == StringGrid::Editor::WholeNumber)
+            QApplication::beep();
+        return true;
+    }
+
+private:
+    GbkLineEdit* editor_;
+    StringGrid::Editor kind_;
+};
+
+}  // namespace
 
 // The in-place editor: a byte-limited line edit, and the grid's check before a typed text
 // is taken.
@@ -20,11 +59,27 @@ class StringGrid::Delegate : public QStyledItemDelegate {
 public:
     explicit Delegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         auto* editor = new GbkLineEdit(parent);
         editor->setMaxBytes(grid_->editorMaxBytes_);
         editor->setFrame(false);
+        if (const StringGrid::Editor kind = grid_->columnEditor(index.column()); kind != StringGrid::Editor::Text)
+            editor->installEventFilter(new NumberKeys(editor, kind));
         return editor;
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && event->type() == QEvent::KeyPress && grid_->enterMoves_) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                grid_->moveOnFromCurrent();
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -62,6 +117,50 @@ StringGrid::StringGrid(int columns, int rows, int fixedRows, int fixedColumns, Q
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     growTo(rows);
+}
+
+bool StringGrid::isEditable(int row, int column) const {
+    if (row < fixedRows_ || column < fixedColumns_)
+        return false;
+    return !editableCheck_ || editableCheck_(row, column);
+}
+
+bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // A press only asks whether the cell reacts to it: no editing yet.
+    if (trigger != NoEditTriggers && index.isValid()) {
+        if (!isEditable(index.row(), index.column()))
+            return false;
+        if (editHandover_ && editHandover_(index.row(), index.column()))
+            return false;
+    }
+    return QTableWidget::edit(index, trigger, event);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    emit keyPressed();
+    if (enterMoves_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        moveOnFromCurrent();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void StringGrid::moveOnFromCurrent() {
+    if (!enterMoves_)
+        return;
+    int row = std::max(currentRow(), fixedRows_);
+    int column = currentColumn() + 1;
+    if (column >= columnCount()) {
+        column = fixedColumns_;
+        ++row;
+    }
+    column = std::max(column, fixedColumns_);
+    if (row >= rowCount()) {
+        if (!enterAppends_)
+            return;
+        growTo(row + 1);
+    }
+    setCurrentCell(row, column);
 }
 
 QTableWidgetItem* StringGrid::itemAt(int row, int column) const { return item(row, column); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QTableWidget>
 #include <functional>
 
@@ -28,6 +29,35 @@ public:
     QString hiddenValue(int row, const QString& name) const;
     void setHiddenValue(int row, const QString& name, const QString& value);
 
+    // What a column's in-place editor takes: any text, a whole number (digits, one leading
+    // minus), or an amount (digits, one leading minus, one decimal separator typed as "." or
+    // "," and written as ".").
+    enum class Editor { Text, WholeNumber, Amount };
+    void setColumnEditor(int column, Editor editor) { columnEditors_[column] = editor; }
+    Editor columnEditor(int column) const { return columnEditors_.value(column, Editor::Text); }
+
+    // Whether the user may edit a cell that is not fixed (all may when unset).
+    using EditableCheck = std::function<bool(int row, int column)>;
+    void setEditableCheck(EditableCheck check) { editableCheck_ = std::move(check); }
+    bool isEditable(int row, int column) const;
+    // Cells edited elsewhere (a larger editor, a list over the cell): true takes the request
+    // over and no in-place editor opens.
+    using EditHandover = std::function<bool(int row, int column)>;
+    void setEditHandover(EditHandover handover) { editHandover_ = std::move(handover); }
+
+    // Enter moves to the next cell, left to right and on to the next row; in the last cell it
+    // adds a row when the grid grows that way.
+    void setEnterMoves(bool moves, bool appendsRows = false) {
+        enterMoves_ = moves;
+        enterAppends_ = appendsRows;
+    }
+    // Moves to the next cell as Enter does (when Enter moves at all).
+    void moveOnFromCurrent();
+
+    // The verdict of the grid's last check: 1 passed or not yet judged, 0 failed.
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
     // GBK byte limit of the in-place editor (0: none).
     void setEditorMaxBytes(int bytes) { editorMaxBytes_ = bytes; }
     int editorMaxBytes() const { return editorMaxBytes_; }
@@ -46,6 +76,8 @@ public:
 signals:
     // The user changed a cell through the in-place editor.
     void cellEdited(int row, int column);
+    // A key was pressed in the grid itself (not in an editor).
+    void keyPressed();
 
 private:
     class Delegate;
@@ -56,12 +88,20 @@ private:
     int contentHeight() const;
     bool needsScrollBar() const;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
     int fixedRows_;
     int fixedColumns_;
     int editorMaxBytes_ = 0;
     int naturalWidth_ = 0;  // the columns' widths before any stretching
     CellCheck cellCheck_;
+    QHash<int, Editor> columnEditors_;
+    EditableCheck editableCheck_;
+    EditHandover editHandover_;
+    bool enterMoves_ = false;
+    bool enterAppends_ = false;
+    int tag_ = 1;
 };
 
 }  // namespace fields

@@ -1,13 +1,16 @@
 #include "pages/task/TaskPage.h"
 
 #include "model/ValueRules.h"
+#include "pages/fields/BudgetGridChecks.h"
 #include "pages/fields/BudgetGrids.h"
 #include "pages/PageLayout.h"
 #include "pages/fields/MaskedEdit.h"
+#include "pages/task/TaskBehaviour.h"
 #include "pages/task/TaskDefaults.h"
 #include "pages/task/TaskFields.h"
 #include "pages/task/TaskGrids.h"
 #include "pages/task/TaskOrder.h"
+#include "pages/task/TaskPickers.h"
 
 #include <QScrollArea>
 #include <cstring>
@@ -39,6 +42,14 @@ TaskPage::TaskPage(DocumentState& state, QWidget* parent)
     fields::titleYearColumns(*grid(QStringLiteral("Gridbudget0")), years);
     form_.setItemsRule("keywords", {&model::storeKeywords, &model::loadKeywords});
     setTexts(kFormTexts);
+    addCodePanel(*this);
+    new TaskBehaviour(*this);
+}
+
+bool TaskPage::checkFundingGrid() { return fields::checkFundingGrid(*grid(QStringLiteral("Gridbudget0"))); }
+
+bool TaskPage::checkExpenditureGrid() {
+    return fields::checkExpenditureGrid(*grid(QStringLiteral("Gridbudgetdetail0")), *grid(QStringLiteral("Gridbudget0")), false);
 }
 
 QList<QWidget*> TaskPage::panels() const {

@@ -24,6 +24,11 @@ public:
     void storeIntoListItem(const model::Element& item) override;
     void setViewerMode(bool viewer) override;
 
+    // The budget checks of the contract's two budget grids (no limit on the basis texts):
+    // each shows its first fault and leaves its verdict in its grid's tag.
+    bool checkFundingGrid();
+    bool checkExpenditureGrid();
+
 private:
     enum class Target { NewDocument, ListItem };
 

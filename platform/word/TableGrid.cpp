@@ -122,17 +122,18 @@ pugi::xml_node create(pugi::xml_node at, int rows, int columns, int width, pugi:
     pugi::xml_node table = appendTable(at.parent(), at, widths);
     for (int r = 0; r < rows; ++r) {
         pugi::xml_node row = table.append_child("w:tr");
+        // The table is kept on one page where it fits: no row breaks, each row stays with the next.
+        row.append_child("w:trPr").append_child("w:cantSplit");
         for (int c = 0; c < columns; ++c) {
             pugi::xml_node cell = row.append_child("w:tc");
             setCellWidth(cell, widths[c]);
-            pugi::xml_node paragraph = cell.append_child("w:p");
-            if (paragraphProps && (paragraphProps.child("w:pStyle") || paragraphProps.child("w:rPr"))) {
-                pugi::xml_node props = paragraph.append_child("w:pPr");
-                if (paragraphProps.child("w:pStyle"))
-                    props.append_copy(paragraphProps.child("w:pStyle"));
-                if (paragraphProps.child("w:rPr"))
-                    props.append_copy(paragraphProps.child("w:rPr"));
-            }
+            pugi::xml_node props = cell.append_child("w:p").append_child("w:pPr");
+            if (paragraphProps && paragraphProps.child("w:pStyle"))
+                props.append_copy(paragraphProps.child("w:pStyle"));
+            if (r + 1 < rows)
+                ensureChild(props, "w:keepNext", kParagraphPropertyOrder);
+            if (paragraphProps && paragraphProps.child("w:rPr"))
+                props.append_copy(paragraphProps.child("w:rPr"));
         }
     }
     return table;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 namespace word {
@@ -14,9 +15,23 @@ namespace {
 
 struct LineOptions {
     int from = 0, to = 0;  // a range when to > 0
-    int minHeight = 0;
+    int minHeight = -1;    // -1: not given
     QList<int> widths;
+    bool heading = false;
+    bool joined = false;
+    bool lines = false;
+    int fontSize = 0;  // half-points
+    int spaceBefore = 0;
 };
+
+bool holdsBookmark(const TemplateLine& line) {
+    return std::any_of(line.begin(), line.end(),
+                       [](const TemplateInline& i) { return i.kind == TemplateInline::Kind::Bookmark; });
+}
+
+bool holdsBookmark(const TemplateRow& row) {
+    return std::any_of(row.cells.begin(), row.cells.end(), [](const TemplateLine& c) { return holdsBookmark(c); });
+}
 
 class Parser {
 public:
@@ -42,6 +57,9 @@ private:
         }
         if (line.startsWith(QLatin1Char('#')))
             return;
+        foot_ = line.startsWith(QStringLiteral("@foot "));
+        if (foot_)
+            line = line.mid(6).trimmed();
         LineOptions options;
         if (line.startsWith(QLatin1Char('['))) {
             const qsizetype end = line.indexOf(QLatin1Char(']'));
@@ -62,6 +80,8 @@ private:
         static const QRegularExpression range(QStringLiteral("^(\\d+)\\.\\.(\\d+)$"));
         static const QRegularExpression height(QStringLiteral("^h=(\\d+)$"));
         static const QRegularExpression widths(QStringLiteral("^w=(\\d+(?::\\d+)*)$"));
+        static const QRegularExpression points(QStringLiteral("^pt=(\\d+(?:\\.5)?)$"));
+        static const QRegularExpression space(QStringLiteral("^sp=(\\d+)$"));
         LineOptions options;
         for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (const auto m = range.match(token); m.hasMatch()) {
@@ -71,6 +91,16 @@ private:
                     fail(QStringLiteral("范围“%1”的起点大于终点").arg(token));
             } else if (const auto h = height.match(token); h.hasMatch()) {
                 options.minHeight = h.captured(1).toInt();
+            } else if (const auto pt = points.match(token); pt.hasMatch()) {
+                options.fontSize = static_cast<int>(pt.captured(1).toDouble() * 2);
+            } else if (const auto sp = space.match(token); sp.hasMatch()) {
+                options.spaceBefore = sp.captured(1).toInt();
+            } else if (token == QLatin1String("head")) {
+                options.heading = true;
+            } else if (token == QLatin1String("join")) {
+                options.joined = true;
+            } else if (token == QLatin1String("lines")) {
+                options.lines = true;
             } else if (const auto w = widths.match(token); w.hasMatch()) {
                 for (const QString& part : w.captured(1).split(QLatin1Char(':')))
                     options.widths.append(part.toInt());
@@ -85,17 +115,23 @@ private:
 
     void parseBlock(const QString& line, std::optional<int> number, const LineOptions& options) {
         if (line.startsWith(QLatin1Char('|'))) {
+            if (foot_)
+                fail(QStringLiteral("页脚中不能有表格"));
             parseRow(line, number, options);
             return;
         }
-        if (options.minHeight > 0 || !options.widths.isEmpty())
-            fail(QStringLiteral("行高和宽度比例只能用于表格行"));
+        if (options.minHeight >= 0 || !options.widths.isEmpty() || options.heading || options.joined || options.lines)
+            fail(QStringLiteral("行高、宽度比例、head、join 和 lines 只能用于表格行"));
         closeTable();
         if (line.startsWith(QStringLiteral("@title "))) {
             source_.title = line.mid(7).trimmed();
         } else if (line == QLatin1String("---")) {
             source_.blocks.append(TemplatePageBreak{});
+        } else if (line == QLatin1String("+++")) {
+            source_.blocks.append(TemplateSectionBreak{});
         } else {
+            const bool foot = foot_;
+            const QString& body = line;
             static const struct {
                 const char* marker;
                 TemplateParagraph::Style style;
@@ -103,15 +139,22 @@ private:
                             {"= ", TemplateParagraph::Style::Title},      {"^ ", TemplateParagraph::Style::Centered},
                             {"> ", TemplateParagraph::Style::Right}};
             TemplateParagraph paragraph;
-            QString text = line;
+            QString text = body;
             for (const auto& m : kMarkers)
-                if (line.startsWith(QLatin1String(m.marker))) {
+                if (body.startsWith(QLatin1String(m.marker))) {
                     paragraph.style = m.style;
-                    text = line.mid(static_cast<qsizetype>(std::strlen(m.marker)));
+                    text = body.mid(static_cast<qsizetype>(std::strlen(m.marker)));
                     break;
                 }
             paragraph.content = parseInline(text, number);
-            source_.blocks.append(paragraph);
+            paragraph.fontSize = options.fontSize;
+            paragraph.spaceBefore = options.spaceBefore;
+            if (foot && holdsBookmark(paragraph.content))
+                fail(QStringLiteral("页脚中不能有书签"));
+            if (foot)
+                source_.firstPageFoot.append(paragraph);
+            else
+                source_.blocks.append(paragraph);
         }
     }
 
@@ -133,24 +176,81 @@ private:
         }
         if (!cell.trimmed().isEmpty() || cells.isEmpty())
             fail(QStringLiteral("表格行必须以“|”结束"));
+        if (options.spaceBefore > 0)
+            fail(QStringLiteral("sp 只能用于段落"));
         TemplateRow row;
-        row.minHeight = options.minHeight;
+        row.minHeight = std::max(options.minHeight, 0);
         row.widths = options.widths;
+        row.heading = options.heading;
+        row.joined = options.joined;
+        row.repeated = number.has_value();
+        row.fontSize = options.fontSize;
         for (const QString& c : cells)
-            row.cells.append(parseInline(c, number));
+            row.cells.append(parseCell(c, number));
         if (!table_)
             table_ = TemplateTable{};
-        if (row.widths.isEmpty() && !table_->rows.isEmpty() && table_->rows.last().cells.size() == row.cells.size())
-            row.widths = table_->rows.last().widths;
+        table_->lines = table_->lines || options.lines;
+        if (!table_->rows.isEmpty()) {
+            const TemplateRow& above = table_->rows.last();
+            if (row.widths.isEmpty() && above.cells.size() == row.cells.size())
+                row.widths = above.widths;
+            if (options.minHeight < 0)
+                row.minHeight = above.minHeight;
+            if (row.fontSize == 0)
+                row.fontSize = above.fontSize;
+        }
         if (!row.widths.isEmpty() && row.widths.size() != row.cells.size())
             fail(QStringLiteral("宽度比例有 %1 项，而该行有 %2 个单元格").arg(row.widths.size()).arg(row.cells.size()));
         table_->rows.append(row);
     }
 
+    // The text-only rows above a table's first repeated row head it; so does the text-only
+    // first row of a table whose other rows are filled in.
     void closeTable() {
-        if (table_)
-            source_.blocks.append(*table_);
+        if (!table_)
+            return;
+        QList<TemplateRow>& rows = table_->rows;
+        const auto firstRepeated = std::find_if(rows.begin(), rows.end(), [](const TemplateRow& r) { return r.repeated; });
+        if (firstRepeated != rows.end()) {
+            for (auto r = rows.begin(); r != firstRepeated && !holdsBookmark(*r); ++r)
+                r->heading = true;
+        } else if (rows.size() > 1 && rows[0].cells.size() > 1 && !holdsBookmark(rows[0]) && holdsBookmark(rows[1])) {
+            rows[0].heading = true;
+        }
+        source_.blocks.append(*table_);
         table_.reset();
+    }
+
+    // A cell's paragraphs: "\n" starts a new one, and each may open with an alignment marker.
+    TemplateLine parseCell(const QString& text, std::optional<int> number) {
+        TemplateLine cell;
+        QStringList paragraphs;
+        QString current;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i) == QLatin1Char('\\') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('n')) {
+                paragraphs << current;
+                current.clear();
+                ++i;
+            } else {
+                if (text.at(i) == QLatin1Char('\\') && i + 1 < text.size())
+                    current += text.at(i++);
+                current += text.at(i);
+            }
+        }
+        paragraphs << current;
+        for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+            QString body = paragraphs[p];
+            QString align;
+            for (const char* marker : {"^ ", "> ", "< "})
+                if (body.startsWith(QLatin1String(marker))) {
+                    align = body.left(1);
+                    body = body.mid(2);
+                }
+            if (p > 0 || !align.isEmpty())
+                cell.append({TemplateInline::Kind::Paragraph, align});
+            cell.append(parseInline(body, number));
+        }
+        return cell;
     }
 
     TemplateLine parseInline(const QString& text, std::optional<int> number) {
@@ -208,6 +308,7 @@ private:
 
     QString sourceName_;
     int lineNumber_ = 0;
+    bool foot_ = false;  // the line is a paragraph of the first page's footer
     TemplateSource source_;
     std::optional<TemplateTable> table_;
     QHash<QString, int> lines_;

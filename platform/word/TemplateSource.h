@@ -9,23 +9,34 @@
 //
 //   # comment                       (ignored; blank lines end a table)
 //   @title 申请书                    document title (document properties)
+//   @foot ^ 某某委员会 制             a paragraph at the foot of the first page (its footer)
 //   = 标题                           title, centred
 //   == 一、基本情况                   heading 1;   === heading 2
 //   ^ 居中的段落      > 右对齐的段落    plain paragraphs aligned centre / right
 //   ---                             page break
+//   +++                             section break: a new page whose numbers start at 1 (the
+//                                   pages before the first section break carry no number)
 //   | 项目名称 | {title1} |           table row; consecutive rows form one table
 //   any other text                  a plain paragraph
 //
 // In any text, {name} is a collapsed bookmark, **...** bold, and "\" escapes the next
-// character. A line may start with options in brackets: [1..15] repeats it for the numbers
-// 1 to 15, "#" standing for the number (in text and in bookmark names: {tname#}); h=600 gives
-// a table row a minimum height in twips ([1..8 h=400]); w=1:3 shares the row's width among its
-// cells in these proportions (cells are equal otherwise). A row without w= takes the widths
-// of the row above when it has as many cells.
+// character; in a table cell "\n" starts a new paragraph, and a paragraph of a cell may
+// start with "^ ", "> " or "< " to be centred, right- or left-aligned.
+// A line may start with options in brackets: [1..15] repeats it for the numbers 1 to 15, "#"
+// standing for the number (in text and in bookmark names: {tname#}); h=600 gives a table row
+// a minimum height in twips ([1..8 h=400]); w=1:3 shares the row's width among its cells in
+// these proportions (a row with h= holds its text at the top: room to write below it); head
+// makes a row a heading row, repeated on each page the table runs onto; join draws no line
+// between a row and the row above; lines draws the table as fill-in lines instead of a grid; pt=14 sets the font size
+// of a paragraph or a table row (points); sp=600 puts space before a paragraph (twips).
+// A row without w= takes the widths of the row above when it has as many cells, and without
+// h= or pt= its height and size; rows without widths get columns sized by their content.
 namespace word {
 
 struct TemplateInline {
-    enum class Kind { Text, Bookmark };
+    // Paragraph: in a table cell, a new paragraph starts (text: its alignment marker, "^",
+    // ">", "<" or empty); it may open a cell's content too.
+    enum class Kind { Text, Bookmark, Paragraph };
     Kind kind = Kind::Text;
     QString text;  // the text, or the bookmark's name
     bool bold = false;
@@ -36,21 +47,29 @@ struct TemplateParagraph {
     enum class Style { Body, Title, Heading1, Heading2, Centered, Right };
     Style style = Style::Body;
     TemplateLine content;
+    int fontSize = 0;     // half-points, 0 for the style's
+    int spaceBefore = 0;  // twips
 };
 
 struct TemplateRow {
     QList<TemplateLine> cells;
     int minHeight = 0;  // twips, 0 for automatic
-    QList<int> widths;  // relative cell widths; empty for equal cells
+    QList<int> widths;  // relative cell widths; empty for widths by content
+    bool heading = false;   // a heading row (head), or the text-only rows above a repeated row
+    bool joined = false;    // no line between this row and the row above (join)
+    bool repeated = false;  // made by a range ([1..15])
+    int fontSize = 0;       // half-points, 0 for the table's
 };
 
 struct TemplateTable {
     QList<TemplateRow> rows;
+    bool lines = false;  // fill-in lines instead of a grid
 };
 
 struct TemplatePageBreak {};
+struct TemplateSectionBreak {};
 
-using TemplateBlock = std::variant<TemplateParagraph, TemplateTable, TemplatePageBreak>;
+using TemplateBlock = std::variant<TemplateParagraph, TemplateTable, TemplatePageBreak, TemplateSectionBreak>;
 
 class TemplateSource {
 public:
@@ -62,6 +81,7 @@ public:
 
     QString title;
     QList<TemplateBlock> blocks;
+    QList<TemplateParagraph> firstPageFoot;  // the first page's footer
 
     // The bookmarks of the template, in document order.
     QStringList bookmarks() const;

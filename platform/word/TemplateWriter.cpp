@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
+#include <algorithm>
 #include <numeric>
 #include <set>
 
@@ -32,6 +34,10 @@ const char kContentTypes[] =
     "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml\"/>"
     "<Override PartName=\"/word/fontTable.xml\" "
     "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml\"/>"
+    "<Override PartName=\"/word/footer1.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>"
+    "<Override PartName=\"/word/footer2.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>"
     "<Override PartName=\"/docProps/core.xml\" "
     "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
     "</Types>";
@@ -54,30 +60,38 @@ const char kDocumentRels[] =
     "Target=\"settings.xml\"/>"
     "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/fontTable\" "
     "Target=\"fontTable.xml\"/>"
+    "<Relationship Id=\"rId4\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer\" "
+    "Target=\"footer1.xml\"/>"
+    "<Relationship Id=\"rId5\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer\" "
+    "Target=\"footer2.xml\"/>"
     "</Relationships>";
 
-// Body text 宋体 五号 (10.5 pt), headings 黑体; Chinese as the East Asian language.
+// Body text in the Song face 五号 (10.5 pt), headings in the Hei face; Chinese as the East
+// Asian language. The faces go by their English names, which Word and fontconfig (and so
+// LibreOffice) both resolve: "宋体" alone falls back to a sans face on Linux.
 const char kStyles[] =
     "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
     "<w:docDefaults><w:rPrDefault><w:rPr>"
-    "<w:rFonts w:ascii=\"Times New Roman\" w:eastAsia=\"宋体\" w:hAnsi=\"Times New Roman\" w:cs=\"Times New Roman\" "
+    "<w:rFonts w:ascii=\"Times New Roman\" w:eastAsia=\"SimSun\" w:hAnsi=\"Times New Roman\" w:cs=\"Times New Roman\" "
     "w:hint=\"eastAsia\"/><w:kern w:val=\"2\"/><w:sz w:val=\"21\"/><w:szCs w:val=\"21\"/>"
     "<w:lang w:val=\"en-US\" w:eastAsia=\"zh-CN\" w:bidi=\"ar-SA\"/></w:rPr></w:rPrDefault>"
     "<w:pPrDefault><w:pPr><w:spacing w:line=\"300\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault></w:docDefaults>"
     "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:qFormat/>"
     "<w:pPr><w:widowControl w:val=\"0\"/><w:jc w:val=\"both\"/></w:pPr></w:style>"
     "<w:style w:type=\"paragraph\" w:styleId=\"Title\"><w:name w:val=\"Title\"/><w:basedOn w:val=\"Normal\"/>"
-    "<w:next w:val=\"Normal\"/><w:qFormat/><w:pPr><w:spacing w:before=\"240\" w:after=\"360\"/>"
-    "<w:jc w:val=\"center\"/></w:pPr><w:rPr><w:rFonts w:eastAsia=\"黑体\"/><w:b/><w:sz w:val=\"36\"/>"
+    "<w:next w:val=\"Normal\"/><w:qFormat/><w:pPr><w:keepNext/><w:spacing w:before=\"240\" w:after=\"360\"/>"
+    "<w:jc w:val=\"center\"/></w:pPr><w:rPr><w:rFonts w:eastAsia=\"SimHei\"/><w:b/><w:sz w:val=\"36\"/>"
     "<w:szCs w:val=\"36\"/></w:rPr></w:style>"
     "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
-    "<w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/><w:qFormat/><w:pPr><w:keepNext/>"
+    "<w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/><w:qFormat/><w:pPr><w:keepNext/><w:keepLines/>"
     "<w:spacing w:before=\"240\" w:after=\"120\"/><w:jc w:val=\"left\"/><w:outlineLvl w:val=\"0\"/></w:pPr>"
-    "<w:rPr><w:rFonts w:eastAsia=\"黑体\"/><w:b/><w:sz w:val=\"28\"/><w:szCs w:val=\"28\"/></w:rPr></w:style>"
+    "<w:rPr><w:rFonts w:eastAsia=\"SimHei\"/><w:b/><w:sz w:val=\"28\"/><w:szCs w:val=\"28\"/></w:rPr></w:style>"
     "<w:style w:type=\"paragraph\" w:styleId=\"Heading2\"><w:name w:val=\"heading 2\"/>"
-    "<w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/><w:qFormat/><w:pPr><w:keepNext/>"
+    "<w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/><w:qFormat/><w:pPr><w:keepNext/><w:keepLines/>"
     "<w:spacing w:before=\"120\" w:after=\"60\"/><w:jc w:val=\"left\"/><w:outlineLvl w:val=\"1\"/></w:pPr>"
-    "<w:rPr><w:rFonts w:eastAsia=\"黑体\"/><w:b/><w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/></w:rPr></w:style>"
+    "<w:rPr><w:rFonts w:eastAsia=\"SimHei\"/><w:b/><w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/></w:rPr></w:style>"
+    "<w:style w:type=\"paragraph\" w:styleId=\"Footer\"><w:name w:val=\"footer\"/><w:basedOn w:val=\"Normal\"/>"
+    "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/></w:rPr></w:style>"
     "<w:style w:type=\"character\" w:default=\"1\" w:styleId=\"DefaultParagraphFont\">"
     "<w:name w:val=\"Default Paragraph Font\"/><w:uiPriority w:val=\"1\"/><w:semiHidden/><w:unhideWhenUsed/>"
     "</w:style>"
@@ -98,45 +112,177 @@ const char kSettings[] =
     "<w:themeFontLang w:val=\"en-US\" w:eastAsia=\"zh-CN\"/>"
     "</w:settings>";
 
-// Alternative names let word processors without the Chinese names find the fonts (or their
-// own substitutes for GB2312 fonts, charset 86).
+// The Chinese names are the alternatives, for word processors that know the fonts by them.
 const char kFontTable[] =
     "<w:fonts xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
     "<w:font w:name=\"Times New Roman\"><w:panose1 w:val=\"02020603050405020304\"/><w:charset w:val=\"00\"/>"
     "<w:family w:val=\"roman\"/><w:pitch w:val=\"variable\"/></w:font>"
-    "<w:font w:name=\"宋体\"><w:altName w:val=\"SimSun\"/><w:panose1 w:val=\"02010600030101010101\"/>"
-    "<w:charset w:val=\"86\"/><w:family w:val=\"auto\"/><w:pitch w:val=\"variable\"/></w:font>"
-    "<w:font w:name=\"黑体\"><w:altName w:val=\"SimHei\"/><w:panose1 w:val=\"02010609060101010101\"/>"
+    "<w:font w:name=\"SimSun\"><w:altName w:val=\"宋体\"/><w:panose1 w:val=\"02010600030101010101\"/>"
+    "<w:charset w:val=\"86\"/><w:family w:val=\"roman\"/><w:pitch w:val=\"variable\"/></w:font>"
+    "<w:font w:name=\"SimHei\"><w:altName w:val=\"黑体\"/><w:panose1 w:val=\"02010609060101010101\"/>"
     "<w:charset w:val=\"86\"/><w:family w:val=\"modern\"/><w:pitch w:val=\"fixed\"/></w:font>"
     "</w:fonts>";
 
+// The page number, centred: "- 1 -".
+const char kFooter[] =
+    "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+    "<w:p><w:pPr><w:pStyle w:val=\"Footer\"/></w:pPr><w:r><w:t xml:space=\"preserve\">- </w:t></w:r>"
+    "<w:fldSimple w:instr=\" PAGE \"><w:r><w:t>1</w:t></w:r></w:fldSimple>"
+    "<w:r><w:t xml:space=\"preserve\"> -</w:t></w:r></w:p></w:ftr>";
+
 QByteArray withDeclaration(const char* xml) { return QByteArray(kDeclaration) + xml; }
+
+constexpr int kBodyFontSize = 21;    // half-points
+constexpr int kWideTableFontSize = 18;
+constexpr int kWideTableColumns = 8;  // tables this wide are set a size smaller
+constexpr int kCellMargins = 216;     // left and right, from the table style
+constexpr int kWideCellMargin = 57;   // each side, in tables this wide
+constexpr int kShortLabel = 16;       // text-only cells up to this many characters are centred
+
+bool isWide(QChar c) { return c.unicode() >= 0x2E80; }
+
+// Width of a text in twips at a font size in half-points (a CJK character is one em, any
+// other half an em: close enough for sizing columns).
+int textWidth(const QString& text, int halfPoints) {
+    int halfEms = 0;
+    for (const QChar c : text)
+        halfEms += isWide(c) ? 2 : 1;
+    return halfEms * halfPoints * 10 / 2;
+}
+
+bool holdsBookmark(const TemplateLine& line) {
+    return std::any_of(line.begin(), line.end(), [](const TemplateInline& i) { return i.kind == TemplateInline::Kind::Bookmark; });
+}
+
+// A cell's paragraphs, each with its alignment marker.
+struct CellParagraph {
+    QString align;
+    TemplateLine content;
+};
+
+QList<CellParagraph> cellParagraphs(const TemplateLine& cell) {
+    QList<CellParagraph> paragraphs(1);
+    for (const TemplateInline& i : cell) {
+        if (i.kind == TemplateInline::Kind::Paragraph) {
+            if (!paragraphs.last().content.isEmpty() || paragraphs.size() > 1 || !paragraphs.last().align.isEmpty())
+                paragraphs.append(CellParagraph{});
+            paragraphs.last().align = i.text;
+        } else {
+            paragraphs.last().content.append(i);
+        }
+    }
+    return paragraphs;
+}
+
+QString cellText(const TemplateLine& cell) {
+    QString text;
+    for (const TemplateInline& i : cell)
+        if (i.kind == TemplateInline::Kind::Text)
+            text += i.text;
+    return text;
+}
+
+// Column widths by content for rows of n cells: each column at least as wide as its longest
+// label (up to eight characters: longer ones wrap), the width left over shared by the
+// columns that are filled in.
+QList<int> widthsByContent(const QList<const TemplateRow*>& rows, int halfPoints, int margins) {
+    const qsizetype n = rows.first()->cells.size();
+    const int em = halfPoints * 10;  // twips
+    QList<int> need(n, 2 * em + margins);
+    QList<bool> filled(n, false);
+    for (const TemplateRow* row : rows)
+        for (qsizetype c = 0; c < n; ++c) {
+            if (holdsBookmark(row->cells[c])) {
+                filled[c] = true;
+                continue;
+            }
+            const int size = row->fontSize > 0 ? row->fontSize : halfPoints;
+            const int label = std::min(textWidth(cellText(row->cells[c]), size), 8 * size * 10);
+            need[c] = std::max(need[c], label + margins + em / 4);
+        }
+    const int total = std::accumulate(need.begin(), need.end(), 0);
+    const int fillers = static_cast<int>(std::count(filled.begin(), filled.end(), true));
+    QList<int> widths = need;
+    if (total >= kTextWidth) {
+        for (int& w : widths)
+            w = static_cast<int>(qint64(w) * kTextWidth / total);
+    } else {
+        for (qsizetype c = 0; c < n; ++c)
+            if (fillers == 0 || filled[c])
+                widths[c] += (kTextWidth - total) / (fillers == 0 ? static_cast<int>(n) : fillers);
+    }
+    return widths;
+}
+
+QList<int> edgesOf(const QList<int>& weights) {
+    const qint64 total = std::accumulate(weights.begin(), weights.end(), qint64(0));
+    QList<int> edges{0};
+    qint64 sum = 0;
+    for (const int w : weights) {
+        sum += w;
+        edges.append(static_cast<int>(kTextWidth * sum / total));
+    }
+    return edges;
+}
+
+void setRunSize(pugi::xml_node props, int halfPoints) {
+    if (halfPoints <= 0)
+        return;
+    ensureChild(props, "w:sz", kRunPropertyOrder).append_attribute("w:val").set_value(halfPoints);
+    ensureChild(props, "w:szCs", kRunPropertyOrder).append_attribute("w:val").set_value(halfPoints);
+}
+
+void setBorder(pugi::xml_node parent, const char* side, const char* value) {
+    pugi::xml_node b = parent.append_child(side);
+    b.append_attribute("w:val").set_value(value);
+    if (std::strcmp(value, "nil") != 0) {
+        b.append_attribute("w:sz").set_value("6");
+        b.append_attribute("w:space").set_value("0");
+        b.append_attribute("w:color").set_value("auto");
+    }
+}
 
 class BodyWriter {
 public:
     explicit BodyWriter(pugi::xml_node body) : body_(body) {}
 
+    // The first page's footer: the source's foot paragraphs.
+    void writeFoot(pugi::xml_node footer, const TemplateSource& source) {
+        for (const TemplateParagraph& p : source.firstPageFoot)
+            paragraph(footer, p);
+        if (!footer.first_child())
+            footer.append_child("w:p");
+    }
+
     void write(const TemplateSource& source) {
+        const bool sections = std::any_of(source.blocks.begin(), source.blocks.end(), [](const TemplateBlock& b) {
+            return std::holds_alternative<TemplateSectionBreak>(b);
+        });
         bool lastWasTable = false;
-        for (const TemplateBlock& block : source.blocks) {
+        int section = 0;
+        for (qsizetype i = 0; i < source.blocks.size(); ++i) {
+            const TemplateBlock& block = source.blocks[i];
             const bool isTable = std::holds_alternative<TemplateTable>(block);
+            const bool tableFollows = i + 1 < source.blocks.size() && std::holds_alternative<TemplateTable>(source.blocks[i + 1]);
             if (isTable && lastWasTable)
                 body_.append_child("w:p");  // two tables in a row would run together
             if (const auto* p = std::get_if<TemplateParagraph>(&block))
-                paragraph(body_, *p);
+                paragraph(body_, *p, tableFollows);
             else if (const auto* t = std::get_if<TemplateTable>(&block))
                 table(*t);
-            else
+            else if (std::holds_alternative<TemplatePageBreak>(block))
                 pageBreak();
+            else
+                sectionProperties(body_.append_child("w:p").append_child("w:pPr"), section++, sections);
             lastWasTable = isTable;
         }
         if (lastWasTable)
             body_.append_child("w:p");  // the body ends with a paragraph
-        section();
+        sectionProperties(body_, section, sections);
     }
 
 private:
-    void paragraph(pugi::xml_node parent, const TemplateParagraph& source) {
+    void paragraph(pugi::xml_node parent, const TemplateParagraph& source, bool keepWithNext = false) {
         static const struct {
             TemplateParagraph::Style style;
             const char* styleId;
@@ -148,19 +294,34 @@ private:
                        {TemplateParagraph::Style::Centered, nullptr, "center"},
                        {TemplateParagraph::Style::Right, nullptr, "right"}};
         pugi::xml_node p = parent.append_child("w:p");
+        pugi::xml_node props = p.append_child("w:pPr");
         for (const auto& s : kStyles) {
-            if (s.style != source.style || (!s.styleId && !s.alignment))
+            if (s.style != source.style)
                 continue;
-            pugi::xml_node props = p.append_child("w:pPr");
             if (s.styleId)
-                props.append_child("w:pStyle").append_attribute("w:val").set_value(s.styleId);
+                ensureChild(props, "w:pStyle", kParagraphPropertyOrder).append_attribute("w:val").set_value(s.styleId);
             if (s.alignment)
-                props.append_child("w:jc").append_attribute("w:val").set_value(s.alignment);
+                ensureChild(props, "w:jc", kParagraphPropertyOrder).append_attribute("w:val").set_value(s.alignment);
         }
-        inlines(p, source.content);
+        if (keepWithNext)  // a caption or unit line stays with its table
+            ensureChild(props, "w:keepNext", kParagraphPropertyOrder);
+        if (source.spaceBefore > 0)
+            ensureChild(props, "w:spacing", kParagraphPropertyOrder).append_attribute("w:before").set_value(source.spaceBefore);
+        inlines(p, source.content, source.fontSize, false);
+        if (!props.first_child())
+            p.remove_child(props);
     }
 
-    void inlines(pugi::xml_node p, const TemplateLine& line) {
+    // Runs of a line; the paragraph mark takes the size and weight, so text typed at a
+    // bookmark looks like the text around it.
+    void inlines(pugi::xml_node p, const TemplateLine& line, int halfPoints, bool bold) {
+        if (halfPoints > 0 || bold) {
+            pugi::xml_node props = p.child("w:pPr") ? p.child("w:pPr") : p.prepend_child("w:pPr");
+            pugi::xml_node mark = ensureChild(props, "w:rPr", kParagraphPropertyOrder);
+            if (bold)
+                ensureChild(mark, "w:b", kRunPropertyOrder);
+            setRunSize(mark, halfPoints);
+        }
         for (const TemplateInline& i : line) {
             if (i.kind == TemplateInline::Kind::Bookmark) {
                 pugi::xml_node start = p.append_child("w:bookmarkStart");
@@ -169,61 +330,179 @@ private:
                 p.append_child("w:bookmarkEnd").append_attribute("w:id").set_value(nextId_++);
                 continue;
             }
+            if (i.kind != TemplateInline::Kind::Text)
+                continue;
             pugi::xml_node r = p.append_child("w:r");
-            if (i.bold)
-                r.append_child("w:rPr").append_child("w:b");
+            if (i.bold || bold || halfPoints > 0) {
+                pugi::xml_node props = r.append_child("w:rPr");
+                if (i.bold || bold)
+                    ensureChild(props, "w:b", kRunPropertyOrder);
+                setRunSize(props, halfPoints);
+            }
             pugi::xml_node t = r.append_child("w:t");
             t.append_attribute("xml:space").set_value("preserve");
             t.text().set(utf8(i.text).c_str());
         }
     }
 
-    // Cell edges of a row, in twips from the table's left edge (first 0, last the text width).
-    static QList<int> edges(const TemplateRow& row) {
-        const QList<int> weights = row.widths.isEmpty() ? QList<int>(row.cells.size(), 1) : row.widths;
-        const qint64 total = std::accumulate(weights.begin(), weights.end(), qint64(0));
-        QList<int> edges{0};
-        qint64 sum = 0;
-        for (const int w : weights) {
-            sum += w;
-            edges.append(static_cast<int>(kTextWidth * sum / total));
+    // Rows with widths keep them; the others are sized by content, rows of fewer cells than
+    // the table's main rows lining up with their first columns.
+    static QList<QList<int>> rowEdges(const TemplateTable& source, int halfPoints, int margins) {
+        QMap<qsizetype, QList<const TemplateRow*>> groups;
+        for (const TemplateRow& row : source.rows)
+            if (row.widths.isEmpty())
+                groups[row.cells.size()].append(&row);
+        qsizetype main = 0;
+        for (auto it = groups.cbegin(); it != groups.cend(); ++it)
+            if (main == 0 || it.value().size() >= groups.value(main).size())
+                main = it.key();
+        QMap<qsizetype, QList<int>> widths;
+        if (main > 0)
+            widths.insert(main, widthsByContent(groups.value(main), halfPoints, margins));
+        for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+            if (it.key() == main)
+                continue;
+            if (it.key() < main) {
+                QList<int> w = widths.value(main).mid(0, it.key() - 1);
+                w.append(kTextWidth - std::accumulate(w.begin(), w.end(), 0));
+                widths.insert(it.key(), w);
+            } else {
+                widths.insert(it.key(), widthsByContent(it.value(), halfPoints, margins));
+            }
         }
+        QList<QList<int>> edges;
+        for (const TemplateRow& row : source.rows)
+            edges.append(edgesOf(row.widths.isEmpty() ? widths.value(row.cells.size()) : row.widths));
         return edges;
     }
 
     void table(const TemplateTable& source) {
+        qsizetype widest = 0;
+        for (const TemplateRow& row : source.rows)
+            widest = std::max(widest, row.cells.size());
+        // Wide tables are set a size smaller, with narrower cell margins.
+        const bool wide = widest >= kWideTableColumns;
+        const int tableSize = wide ? kWideTableFontSize : 0;
+        const QList<QList<int>> edges =
+            rowEdges(source, wide ? kWideTableFontSize : kBodyFontSize, wide ? 2 * kWideCellMargin : kCellMargins);
+
         // The grid has a column between every two neighbouring cell edges of any row; each
         // cell spans the grid columns between its own edges.
         std::set<int> allEdges;
-        for (const TemplateRow& row : source.rows)
-            for (const int e : edges(row))
-                allEdges.insert(e);
+        for (const QList<int>& e : edges)
+            allEdges.insert(e.begin(), e.end());
         const QList<int> gridEdges(allEdges.begin(), allEdges.end());
         QList<int> columns;
         for (qsizetype i = 1; i < gridEdges.size(); ++i)
             columns.append(gridEdges[i] - gridEdges[i - 1]);
         pugi::xml_node tbl = tablegrid::appendTable(body_, {}, columns);
-        for (const TemplateRow& row : source.rows) {
-            pugi::xml_node tr = tbl.append_child("w:tr");
-            if (row.minHeight > 0)
-                tr.append_child("w:trPr").append_child("w:trHeight").append_attribute("w:val").set_value(row.minHeight);
-            const QList<int> rowEdges = edges(row);
-            for (qsizetype c = 0; c < row.cells.size(); ++c) {
-                pugi::xml_node tc = tr.append_child("w:tc");
-                tablegrid::setCellWidth(tc, rowEdges[c + 1] - rowEdges[c]);
-                tablegrid::setCellSpan(tc, static_cast<int>(gridEdges.indexOf(rowEdges[c + 1]) - gridEdges.indexOf(rowEdges[c])));
-                ensureChild(tc.child("w:tcPr"), "w:vAlign", kCellPropertyOrder).append_attribute("w:val").set_value("center");
-                paragraph(tc, TemplateParagraph{TemplateParagraph::Style::Body, row.cells[c]});
+        if (source.lines)
+            lineBorders(tbl);
+        if (wide) {
+            pugi::xml_node margins = tbl.child("w:tblPr").append_child("w:tblCellMar");  // after tblLayout
+            for (const char* side : {"w:left", "w:right"}) {
+                pugi::xml_node m = margins.append_child(side);
+                m.append_attribute("w:w").set_value(kWideCellMargin);
+                m.append_attribute("w:type").set_value("dxa");
             }
         }
+        for (qsizetype r = 0; r < source.rows.size(); ++r) {
+            const TemplateRow& row = source.rows[r];
+            pugi::xml_node tr = tbl.append_child("w:tr");
+            // A row never breaks across pages; heading rows repeat on every page.
+            pugi::xml_node trPr = tr.append_child("w:trPr");
+            trPr.append_child("w:cantSplit");
+            if (row.minHeight > 0)
+                trPr.append_child("w:trHeight").append_attribute("w:val").set_value(row.minHeight);
+            if (row.heading)
+                trPr.append_child("w:tblHeader");
+            const bool keepWithNext = r + 1 < source.rows.size();
+            for (qsizetype c = 0; c < row.cells.size(); ++c) {
+                pugi::xml_node tc = tr.append_child("w:tc");
+                tablegrid::setCellWidth(tc, edges[r][c + 1] - edges[r][c]);
+                tablegrid::setCellSpan(tc, static_cast<int>(gridEdges.indexOf(edges[r][c + 1]) - gridEdges.indexOf(edges[r][c])));
+                cell(tc, row, row.cells[c], source.lines, keepWithNext, row.fontSize > 0 ? row.fontSize : tableSize);
+                if (row.joined)
+                    join(tc, tr.previous_sibling("w:tr"));
+            }
+        }
+    }
+
+    // Drops the line between a cell and the cells of the row above.
+    static void join(pugi::xml_node cell, pugi::xml_node above) {
+        setBorder(ensureChild(cell.child("w:tcPr"), "w:tcBorders", kCellPropertyOrder), "w:top", "nil");
+        for (pugi::xml_node c : above.children("w:tc"))
+            if (!c.child("w:tcPr").child("w:tcBorders").child("w:bottom"))
+                setBorder(ensureChild(c.child("w:tcPr"), "w:tcBorders", kCellPropertyOrder), "w:bottom", "nil");
+    }
+
+    void cell(pugi::xml_node tc, const TemplateRow& row, const TemplateLine& content, bool lines, bool keepWithNext,
+              int halfPoints) {
+        pugi::xml_node tcPr = tc.child("w:tcPr");
+        const bool filledIn = holdsBookmark(content);
+        if (lines && filledIn) {
+            pugi::xml_node borders = ensureChild(tcPr, "w:tcBorders", kCellPropertyOrder);
+            setBorder(borders, "w:bottom", "single");
+        }
+        if (row.heading) {
+            pugi::xml_node shd = ensureChild(tcPr, "w:shd", kCellPropertyOrder);
+            shd.append_attribute("w:val").set_value("clear");
+            shd.append_attribute("w:color").set_value("auto");
+            shd.append_attribute("w:fill").set_value("F2F2F2");
+        }
+        const char* vertical = lines ? "bottom" : row.minHeight > 0 ? "top" : "center";
+        ensureChild(tcPr, "w:vAlign", kCellPropertyOrder).append_attribute("w:val").set_value(vertical);
+        // Labels are centred (spread over the line in a fill-in table); filled-in text and
+        // longer texts run from the left, never spread out over a wrapped line.
+        const char* natural = filledIn || cellText(content).size() > kShortLabel ? "left" : lines ? "distribute" : "center";
+        for (const CellParagraph& part : cellParagraphs(content)) {
+            pugi::xml_node p = tc.append_child("w:p");
+            pugi::xml_node props = p.append_child("w:pPr");
+            if (keepWithNext)
+                ensureChild(props, "w:keepNext", kParagraphPropertyOrder);
+            // Tables are set single-spaced, off the page's line grid, so that rows stay compact.
+            ensureChild(props, "w:snapToGrid", kParagraphPropertyOrder).append_attribute("w:val").set_value("0");
+            pugi::xml_node spacing = ensureChild(props, "w:spacing", kParagraphPropertyOrder);
+            spacing.append_attribute("w:before").set_value("30");
+            spacing.append_attribute("w:after").set_value("30");
+            spacing.append_attribute("w:line").set_value("240");
+            spacing.append_attribute("w:lineRule").set_value("auto");
+            const char* align = part.align == QLatin1String("^")   ? "center"
+                                : part.align == QLatin1String(">") ? "right"
+                                : part.align == QLatin1String("<") ? "left"
+                                                                   : natural;
+            if (align)
+                ensureChild(props, "w:jc", kParagraphPropertyOrder).append_attribute("w:val").set_value(align);
+            inlines(p, part.content, halfPoints, row.heading);
+        }
+    }
+
+    static void lineBorders(pugi::xml_node tbl) {
+        pugi::xml_node props = tbl.child("w:tblPr");
+        props.remove_child("w:tblBorders");
+        pugi::xml_node borders = props.insert_child_after("w:tblBorders", props.child("w:tblW"));
+        for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"})
+            setBorder(borders, side, "nil");
     }
 
     void pageBreak() {
         body_.append_child("w:p").append_child("w:r").append_child("w:br").append_attribute("w:type").set_value("page");
     }
 
-    void section() {
-        pugi::xml_node sect = body_.append_child("w:sectPr");
+    // With section breaks, the first section (the cover) has no page numbers and the later
+    // ones count from 1; without, every page but the first carries its number.
+    // The first page takes the first-page footer (empty unless the source has a foot).
+    void sectionProperties(pugi::xml_node parent, int section, bool sections) {
+        pugi::xml_node sect = parent.append_child("w:sectPr");
+        auto footer = [&sect](const char* type, const char* id) {
+            pugi::xml_node ref = sect.append_child("w:footerReference");
+            ref.append_attribute("w:type").set_value(type);
+            ref.append_attribute("r:id").set_value(id);
+        };
+        if (section > 0 || !sections)
+            footer("default", "rId4");
+        if (section == 0)
+            footer("first", "rId5");
         pugi::xml_node size = sect.append_child("w:pgSz");
         size.append_attribute("w:w").set_value(11906);
         size.append_attribute("w:h").set_value(16838);
@@ -231,6 +510,10 @@ private:
         for (const auto& [name, value] : {std::pair{"w:top", 1440}, {"w:right", 1800}, {"w:bottom", 1440},
                                           {"w:left", 1800}, {"w:header", 851}, {"w:footer", 992}, {"w:gutter", 0}})
             margins.append_attribute(name).set_value(value);
+        if (section > 0)
+            sect.append_child("w:pgNumType").append_attribute("w:start").set_value(1);
+        if (section == 0)
+            sect.append_child("w:titlePg");
         pugi::xml_node grid = sect.append_child("w:docGrid");
         grid.append_attribute("w:type").set_value("lines");
         grid.append_attribute("w:linePitch").set_value(312);
@@ -239,6 +522,24 @@ private:
     pugi::xml_node body_;
     int nextId_ = 0;
 };
+
+// A part's root element under the XML declaration, in the main namespace.
+pugi::xml_node partRoot(pugi::xml_document& doc, const char* name) {
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version").set_value("1.0");
+    decl.append_attribute("encoding").set_value("UTF-8");
+    decl.append_attribute("standalone").set_value("yes");
+    pugi::xml_node root = doc.append_child(name);
+    root.append_attribute("xmlns:w").set_value(kWordNs);
+    return root;
+}
+
+QByteArray firstPageFooterXml(const TemplateSource& source) {
+    pugi::xml_document doc;
+    pugi::xml_node footer = partRoot(doc, "w:ftr");
+    BodyWriter(footer).writeFoot(footer, source);
+    return serialize(doc);
+}
 
 QByteArray coreProperties(const QString& title) {
     pugi::xml_document doc;
@@ -254,12 +555,7 @@ QByteArray coreProperties(const QString& title) {
 
 QByteArray templateDocumentXml(const TemplateSource& source) {
     pugi::xml_document doc;
-    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
-    decl.append_attribute("version").set_value("1.0");
-    decl.append_attribute("encoding").set_value("UTF-8");
-    decl.append_attribute("standalone").set_value("yes");
-    pugi::xml_node root = doc.append_child("w:document");
-    root.append_attribute("xmlns:w").set_value(kWordNs);
+    pugi::xml_node root = partRoot(doc, "w:document");
     root.append_attribute("xmlns:r").set_value(kRelNs);
     BodyWriter(root.append_child("w:body")).write(source);
     return serialize(doc);
@@ -276,6 +572,8 @@ void writeTemplate(const TemplateSource& source, const QString& docxPath) {
                                  {QStringLiteral("word/styles.xml"), withDeclaration(kStyles)},
                                  {QStringLiteral("word/settings.xml"), withDeclaration(kSettings)},
                                  {QStringLiteral("word/fontTable.xml"), withDeclaration(kFontTable)},
+                                 {QStringLiteral("word/footer1.xml"), withDeclaration(kFooter)},
+                                 {QStringLiteral("word/footer2.xml"), firstPageFooterXml(source)},
                                  {QStringLiteral("docProps/core.xml"), coreProperties(source.title)}});
 }
 

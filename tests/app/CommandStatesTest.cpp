@@ -131,7 +131,7 @@ TEST_F(AppFixture, ListNavigationTableSetsOnlyItsCommands) {
 TEST_F(AppFixture, CommandsNotBuiltStayOffAndClaimNothing) {
     start(QStringLiteral("personal"));
     action("A2")->trigger();
-    for (const char* name : {"W1", "TBword", "I1", "TBcheck", "N31", "TBtransfer"})
+    for (const char* name : {"I1", "TBcheck", "N31", "TBtransfer"})
         EXPECT_FALSE(command(name).enabled) << name;
     // Called from code, the check runs no rules on this page and so never reports success.
     dialogs->shown.clear();

@@ -2,6 +2,7 @@
 // byte limit, state and element, the combo items, and the orders of reading and writing.
 #include "ApplyPageExpected.h"
 #include "ApplyPageSupport.h"
+#include "BehaviourTables.h"
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/GbkMemo.h"
 #include "pages/fields/MaskedEdit.h"
@@ -91,6 +92,10 @@ TEST(ApplyPageControls, NoDataControlIsLeftOut) {
     QSet<QString> listed;
     for (const expected::Control& e : expected::kControls)
         listed.insert(str(e.name));
+    // The hidden editors of grid cells hold nothing of their own.
+    for (const behaviour::CellChoice& c : behaviour::kCellChoices)
+        listed.insert(str(c.name));
+    listed.insert(QStringLiteral("Memo1"));
     QList<QWidget*> fields;
     for (auto* w : p.page->findChildren<fields::GbkLineEdit*>())
         fields << w;
@@ -207,6 +212,8 @@ QString valueFor(const expected::Control& e) {
         return str(expected::kEnrollTail[1]);
     default: break;
     }
+    if (const behaviour::Filtered* f = behaviour::filteredIn(behaviour::kApplyFiltered, e.name))
+        return str(behaviour::keptValue(f->keeps));  // what the field's filter keeps whole
     // The three pairs that the page keeps equal get one value each.
     static const QMap<QString, QString> twins = {
         {"unitadd", "address"}, {"unitpostcode", "postcode"}, {"unitphone", "telephone"}};

@@ -10,7 +10,8 @@
 
 inline void typeIntoCell(fields::StringGrid& grid, int row, int column, const QString& text) {
     grid.setCurrentCell(row, column);
-    grid.editItem(grid.item(row, column));
+    if (!grid.findChild<fields::GbkLineEdit*>())  // a grid may open its editor on entering the cell
+        grid.editItem(grid.item(row, column));
     auto* editor = grid.findChild<fields::GbkLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();

@@ -1,5 +1,6 @@
 // The task contract page through its real widgets, against the tables of its documents:
 // controls, grids, defaults, loading and storing.
+#include "BehaviourTables.h"
 #include "TaskPageSupport.h"
 #include "TaskPageTables.h"
 #include "support/Typing.h"
@@ -55,6 +56,8 @@ QString sampleValue(const taskspec::Control& c) {
                  {"aunit", "2021"},        {"bunit", "2022"},      {"cunit", "2023"},        {"dunit", "2024"}};
     if (c.kind == Kind::Check)
         return QStringLiteral("y");
+    if (const behaviour::Filtered* f = behaviour::filteredIn(behaviour::kTaskFiltered, c.name))
+        return str(behaviour::keptValue(f->keeps));  // what the field's filter keeps whole
     for (const auto& d : dated)
         if (std::strcmp(c.element, d.element) == 0)
             return str(d.value);
@@ -221,7 +224,12 @@ TEST(TaskPage, EveryElementLoadsIntoItsControlsAndIsStoredFromThem) {
     p.page->loadDocument(loadedTask(doc, everyElementXml()));
     for (const taskspec::Control& c : taskspec::kControls) {
         if (!c.element) {
-            EXPECT_EQ(p.text(c.name), QString()) << c.name;  // its twin fills it, not the load
+            // Its twin fills it, not the load.
+            const auto twin = std::find_if(std::begin(behaviour::kTaskTwins), std::end(behaviour::kTaskTwins),
+                                           [&](const behaviour::Twin& t) { return std::strcmp(t.twin, c.name) == 0; });
+            ASSERT_NE(twin, std::end(behaviour::kTaskTwins)) << c.name;
+            EXPECT_EQ(p.text(c.name), p.text(twin->control)) << c.name;
+            EXPECT_FALSE(p.text(c.name).isEmpty()) << c.name;
         } else if (std::strcmp(c.element, "keywords") != 0) {
             EXPECT_EQ(p.text(c.name), sampleValue(c)) << c.name;
         }
@@ -614,9 +622,11 @@ TEST(TaskPage, OnlyTheUsersTypingMarksTheDocumentAndTheLimitsHold) {
     EXPECT_EQ(address->text(), QString(29, u'路') + QStringLiteral("ab"));
     EXPECT_GE(modified.count(), 1);
     const int typed = modified.count();
-    typeText(p.page->control(QStringLiteral("EDtitle0")), QStringLiteral("x"));  // read-only: nothing typed
+    // Read-only: nothing typed, though the key press counts as a change, as in every field
+    // that moves on with Enter.
+    typeText(p.page->control(QStringLiteral("EDtitle0")), QStringLiteral("x"));
     EXPECT_EQ(p.text("EDtitle0"), QString());
-    EXPECT_EQ(modified.count(), typed);
+    EXPECT_GT(modified.count(), typed);
 }
 
 }  // namespace

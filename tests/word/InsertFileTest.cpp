@@ -37,6 +37,7 @@ private:
 };
 
 TEST_F(InsertFileTest, InsertsTheBodyBeforeTheBookmarkParagraphWithoutSectionProperties) {
+    const size_t ownFooters = doc_->body().select_nodes("//w:headerReference | //w:footerReference").size();
     insert(rich());
     const QString out = save();
     auto xml = partXml(out, QStringLiteral("word/document.xml"));
@@ -47,7 +48,8 @@ TEST_F(InsertFileTest, InsertsTheBodyBeforeTheBookmarkParagraphWithoutSectionPro
     EXPECT_LT(text.indexOf(QStringLiteral("机器学习预测")), text.indexOf(QStringLiteral("十三、研究人员")));
     EXPECT_EQ(xml->select_nodes("//w:sectPr").size(), 1u);
     EXPECT_TRUE(word::ooxml::is(bodyOf(*xml).last_child(), "w:sectPr"));
-    EXPECT_EQ(xml->select_nodes("//w:headerReference | //w:footerReference").size(), 0u);
+    // The template's own footers are the only ones.
+    EXPECT_EQ(xml->select_nodes("//w:headerReference | //w:footerReference").size(), ownFooters);
 }
 
 TEST_F(InsertFileTest, ClashingBookmarksAreRenamedSoGoToStillFindsTheTemplatesOwn) {

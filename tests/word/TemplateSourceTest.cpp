@@ -71,10 +71,10 @@ TEST(TemplateSource, ErrorsNameTheLineAndTheFault) {
 
 TEST(TemplateWriter, RowsOfDifferentWidthsShareOneGridAndTablesAreSeparated) {
     const TemplateSource s = TemplateSource::parse(
-        QStringLiteral("[w=1:3] | a | {b} |\n| c | {c} |\n| d | e | f | {g} |\n\n| h |"), QStringLiteral("t.tpl"));
+        QStringLiteral("[w=1:3] | a | {b} |\n| c | {c} |\n[w=1:1:1:1] | d | e | f | {g} |\n\n| h |"), QStringLiteral("t.tpl"));
     const auto& rows = std::get<word::TemplateTable>(s.blocks[0]).rows;
     EXPECT_EQ(rows[1].widths, (QList<int>{1, 3}));  // taken from the row above
-    EXPECT_TRUE(rows[2].widths.isEmpty());
+    EXPECT_EQ(rows[2].widths, (QList<int>{1, 1, 1, 1}));
     pugi::xml_document xml;
     word::ooxml::parse(xml, word::templateDocumentXml(s), QStringLiteral("document.xml"));
     const pugi::xml_node body = bodyOf(xml);
@@ -100,11 +100,11 @@ TEST(TemplateWriter, UsesChineseFontsAndLanguage) {
     const QString docx = space.buildTemplate(QStringLiteral("= 标题"));
     auto styles = partXml(docx, QStringLiteral("word/styles.xml"));
     const pugi::xml_node defaults = styles->select_node("//w:docDefaults/w:rPrDefault/w:rPr").node();
-    EXPECT_EQ(QString::fromUtf8(defaults.child("w:rFonts").attribute("w:eastAsia").value()), QStringLiteral("宋体"));
+    EXPECT_EQ(QString::fromUtf8(defaults.child("w:rFonts").attribute("w:eastAsia").value()), QStringLiteral("SimSun"));
     EXPECT_STREQ(defaults.child("w:lang").attribute("w:eastAsia").value(), "zh-CN");
     auto fonts = partXml(docx, QStringLiteral("word/fontTable.xml"));
-    EXPECT_TRUE(fonts->select_node("//w:font/w:altName[@w:val='SimSun']"));
-    EXPECT_TRUE(fonts->select_node("//w:font/w:altName[@w:val='SimHei']"));
+    EXPECT_TRUE(fonts->select_node("//w:font[@w:name='SimSun']/w:altName[@w:val='宋体']"));
+    EXPECT_TRUE(fonts->select_node("//w:font[@w:name='SimHei']/w:altName[@w:val='黑体']"));
     auto settings = partXml(docx, QStringLiteral("word/settings.xml"));
     EXPECT_STREQ(settings->select_node("//w:themeFontLang").node().attribute("w:eastAsia").value(), "zh-CN");
 }

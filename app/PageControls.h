@@ -1,0 +1,23 @@
+#pragma once
+#include "output/PageValues.h"
+
+class QWidget;
+
+// The values of a page's controls, found by their object names. A name the page lacks is a
+// fault of the caller's table: it throws AppError naming the control.
+class PageControls : public PageValues {
+public:
+    explicit PageControls(const QWidget& page) : page_(page) {}
+
+    QString text(const QString& control) const override;
+    bool isChecked(const QString& checkBox) const override;
+    QString caption(const QString& checkBox) const override;
+    int rowCount(const QString& grid) const override;
+    QString cell(const QString& grid, int row, int column) const override;
+
+private:
+    template <typename W>
+    const W& find(const QString& name) const;
+
+    const QWidget& page_;
+};

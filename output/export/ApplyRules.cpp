@@ -1,0 +1,135 @@
+#include "output/export/ApplyRules.h"
+
+#include "platform/AppError.h"
+#include "platform/Clock.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace wordexport::applyrules {
+
+namespace {
+
+const QString kAbroad = QStringLiteral("GridAbroad");
+
+QString text(const Fill& f, const char* control) { return f.page.text(QString::fromLatin1(control)); }
+
+QString abroadCell(const Fill& f, int row, int column) { return f.page.cell(kAbroad, row, column); }
+
+}  // namespace
+
+void period(const Fill& f) {
+    f.filler.type(QStringLiteral("begindate"), text(f, "MEbegindate") + QStringLiteral("至") + text(f, "MEenddate"));
+}
+
+void parryExpert(const Fill& f) {
+    f.filler.type(QStringLiteral("parryexpert"), f.page.isChecked(QStringLiteral("CHBParryExpert"))
+                                                     ? QStringLiteral("有回避的专家")
+                                                     : QStringLiteral("无回避的专家"));
+}
+
+void coWith(const Fill& f) {
+    const QString country = text(f, "EDcoWith");
+    if (country.trimmed().isEmpty())
+        f.filler.type(QStringLiteral("coWith"), QStringLiteral("否"));
+    f.filler.type(QStringLiteral("coWith"), country);
+}
+
+void preImburse(const Fill& f) {
+    for (int box = 7; box >= 1; --box) {
+        const QString name = QStringLiteral("CHBPreImburse%1").arg(box);
+        if (f.page.isChecked(name))
+            f.filler.type(QStringLiteral("preimburse"), f.page.caption(name) + QLatin1Char(' '));
+    }
+}
+
+void keywords(const Fill& f) {
+    QStringList words;
+    for (int i = 1; i <= 5; ++i)
+        words << f.page.text(QStringLiteral("EDkeywords%1").arg(i));
+    f.filler.type(QStringLiteral("keywords"), words.join(QStringLiteral("  ")));
+}
+
+// Whatever the mode, the stay is the shown project's: typed once, from the page.
+void stayAbroad(const Fill& f) {
+    int row = 1;
+    for (int candidate = 3; candidate >= 2; --candidate)
+        if (!abroadCell(f, candidate, 0).isEmpty()) {
+            row = candidate;
+            break;
+        }
+    const QStringList names{QStringLiteral("abroadcountry"), QStringLiteral("goabroaddate"), QStringLiteral("comedate"),
+                            QStringLiteral("abroadreason")};
+    for (int column = 0; column < names.size(); ++column)
+        f.filler.type(names[column], abroadCell(f, row, column));
+}
+
+// Rows 1 to the last of rows 1..3 with a return date take part; the latest readable date wins,
+// of equal dates the later row. A date that cannot be read only loses.
+void latestStayAbroad(const Fill& f) {
+    int compared = 0;
+    for (int row = 3; row >= 1 && compared == 0; --row)
+        if (!abroadCell(f, row, 2).isEmpty())
+            compared = row;
+    int chosen = 0;
+    QDate latest;
+    for (int row = 1; row <= compared; ++row) {
+        const QDate date = Clock::parseDate(abroadCell(f, row, 2).trimmed());
+        if (date.isValid() && (chosen == 0 || date >= latest)) {
+            chosen = row;
+            latest = date;
+        }
+    }
+    if (chosen == 0 && f.context.unitMode)
+        chosen = 1;  // the institution's form shows the first stay when none has a date
+    if (chosen == 0)
+        return;
+    f.filler.type(QStringLiteral("abroadcountry"), abroadCell(f, chosen, 0));
+    f.filler.type(QStringLiteral("comedate"), abroadCell(f, chosen, 2));
+}
+
+void equipmentTotal(const Fill& f) {
+    const QString grid = QStringLiteral("GridEquipDetail");
+    for (int row = f.page.rowCount(grid) - 1; row >= 1; --row)
+        if (f.page.cell(grid, row, 0).trimmed() == QStringLiteral("合计")) {
+            f.filler.type(QStringLiteral("equipfee18"), f.page.cell(grid, row, 5));
+            return;
+        }
+}
+
+void companion(const Fill& f) {
+    const QString& path = f.context.companionFile;
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        throw AppError(QStringLiteral("包含第四五六项内容的Word文档“%1”没有找到！")
+                           .arg(QDir::toNativeSeparators(QFileInfo(path).fileName())));
+    f.filler.insertFile(QStringLiteral("wordinsert"), path);
+}
+
+void studyAim(const Fill& f) {
+    f.filler.type(QStringLiteral("studyAim"), text(f, "MMGainFruit") + text(f, "MMTechnicTarget"));
+}
+
+void plan(const Fill& f) {
+    static const char* const labels[] = {"2015.04--2015.09：", "2015.10--2016.03：", "2016.04--2016.09：",
+                                         "2016.10--2017.03：", "2017.04--2017.09：", "2017.10--2018.03: "};
+    QStringList lines;
+    for (int row = 1; row <= 6; ++row)
+        lines << QString::fromUtf8(labels[row - 1]) + f.page.cell(QStringLiteral("GridPlan"), row, 1);
+    f.filler.type(QStringLiteral("plan"), lines.join(QLatin1Char('\r')));
+}
+
+void team(const Fill& f) {
+    const QString grid = QStringLiteral("GridTeamCondition");
+    QList<QStringList> members;
+    for (int row = 1; row <= 16 && row < f.page.rowCount(grid); ++row) {
+        if (f.page.cell(grid, row, 0).trimmed().isEmpty())
+            continue;
+        QStringList member;
+        for (int column = 0; column < 5; ++column)
+            member << f.page.cell(grid, row, column);
+        members << member;
+    }
+    f.filler.teamTables(QStringLiteral("teamCondition"), members);
+}
+
+}  // namespace wordexport::applyrules

@@ -1,0 +1,112 @@
+// The fill table of the key project's application form, in the order the export types it.
+#include "output/export/ApplyExports.h"
+#include "output/export/ApplyRules.h"
+
+namespace wordexport {
+
+namespace {
+
+using namespace applyrules;
+
+constexpr FamilyColumn kPerson[] = {{"tname", 0},   {"tsex", 2},     {"tage", 3}, {"tunit", 7},
+                                    {"tidcard", 1}, {"tdegree", 5}, {"tards", 4}};
+constexpr FamilyColumn kCounit[] = {{"counitname", 0}, {"cotask", 8}};
+
+constexpr Step kStressApply[] = {
+    part(kCoverSteps),
+    text("chargedept", "EDchargedept"),
+    text("unit1", "EDunit3"),
+    text("bank3", "EDbank3"),
+    text("bankid3", "EDbankID3"),
+    text("applydate", "FMEapplydate"),
+    text("title2", "EDtitle"),
+    text("kind2", "EDkind"),
+    text("phase", "CBoxPhase"),
+    periodRule(),
+    text("mainadvantage", "CBoxMainAdvantage"),
+    text("techdomain", "CBoxTechDomain"),
+    text("domain", "CBoxDomain"),
+    text("techOrigin", "CBoxTechOrigin"),
+    preImburseRule(),
+    text("EDguidename", "EDguidename"),
+    text("EDguideID2", "EDguideID2"),
+    text("EDsubject1", "EDsubject1"),
+    text("EDsubject1_code1", "EDsubject1_code1"),
+    text("EDsubject2", "EDsubject2"),
+    text("EDsubject1_code2", "EDsubject1_code2"),
+    text("applyer2", "EDapplyer"),
+    text("sex", "CBoxsex"),
+    text("applyerage", "EDApplyerAge"),
+    text("duty", "EDduty"),
+    text("ards", "CBoxards"),
+    text("degree", "CBoxdegree"),
+    text("majorfield", "EDmajorfield"),
+    text("degreecollege", "EDdegreecollege"),
+    latestStayAbroadRule(),
+    text("otheritem", "EDOtherItem"),
+    text("IDcard", "EDIDcard"),
+    text("labphone", "EDlabphone"),
+    text("fax2", "EDlinkemail"),
+    text("mobile", "EDmobile"),
+    text("email", "EDemail2"),
+    family("GridPerson", 1, 15, 0, kPerson),
+    part(kMemberCountSteps),
+    text("postdoctor", "EDPostdoctor1"),
+    text("doctor", "EDDoctor1"),
+    text("master", "EDMaster1"),
+    text("bank", "EDbank"),
+    text("bankID", "EDbankID"),
+    text("corporation", "EDCorporation"),
+    text("chargeunit", "EDchargeunit"),
+    text("enroll", "CBoxEnroll"),
+    text("enrollfund", "EDEnrollFund"),
+    text("totalfund", "EDTotalFund"),
+    text("fundpercent", "EDFundPercent"),
+    text("lastyearearning", "EDLastyearEarning"),
+    text("lastyeargain", "EDLastyearGain"),
+    text("researchinstitution", "EDResearchInstitution"),
+    text("researchpercent", "EDResearchPercent"),
+    family("GridCounitCondition", 1, 2, 0, kCounit),
+    text("confirmaim", "MMConfirmAim"),
+    text("baseandcondition", "MMBaseAndCondition"),
+    text("totalaim", "MMTotalAim"),
+    text("content", "Mmcontent"),
+    planRule(),
+    text("gainfruit", "MMGainFruit"),
+    text("technictarget", "MMTechnicTarget"),
+    text("prenumber0", "EDsamplenum"),
+    text("prenumber1", "EDswatchnum"),
+    text("prenumber3", "LpreNumber3"),
+    text("prenumber4", "EDPreNumber4"),
+    text("prenumber5", "EDPreNumber5"),
+    text("prenumber6", "LpreNumber6"),
+    text("prenumber7", "EDPreNumber7"),
+    text("prenumber8", "LpreNumber8"),
+    text("prebenefit", "MMPreBenefit"),
+    text("otherexplain", "MMOtherExplain"),
+    part(kBudgetSteps),
+    family("GridEquipDetail", 1, 13, 1, kEquipment),
+    equipmentTotalRule(),
+    companionRule(),
+    text("keyproblem", "Mmkeyproblem"),
+    text("samplenum", "EDsamplenum"),
+    text("samplecontent", "EDsamplecontent"),
+    text("swatchnum", "EDswatchnum"),
+    text("swatchcontent", "EDswatchcontent"),
+    text("commnum", "EDcommnum"),
+    text("commcontent", "EDcommcontent"),
+    text("waynum", "EDwaynum"),
+    text("waycontent", "EDwaycontent"),
+    part(kOutcomeSteps),
+    part(kPreNumberSteps),
+    text("EDPreNumber9", "EDPreNumber9"),
+    text("EDPreNumber10", "EDPreNumber10"),
+    text("EDPreNumber11", "EDPreNumber11"),
+    part(kClosingSteps),
+};
+
+}  // namespace
+
+std::span<const Step> stressApplySteps() { return kStressApply; }
+
+}  // namespace wordexport

@@ -1,0 +1,104 @@
+#include "output/export/WordExport.h"
+
+#include "output/export/ApplyExports.h"
+#include "platform/AppError.h"
+#include "platform/word/Application.h"
+#include "platform/word/Protection.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace wordexport {
+
+namespace {
+
+// Tried in order; the first that matches is taken. The other kinds' exports join here.
+const ExportKind kExports[] = {
+    {DocKind::Apply, "青年项目", "apply.docx", &applySteps},
+    {DocKind::Apply, "重点项目", "stressapply.docx", &stressApplySteps},
+};
+
+// The fill primitive and the two structures of the application, on the word layer.
+class DocumentFiller : public Filler {
+public:
+    explicit DocumentFiller(word::Application& word) : word_(word) {}
+
+    void type(const QString& bookmark, const QString& text) override {
+        word::Selection& selection = word_.selection();
+        selection.goTo(bookmark);
+        selection.typeText(text);
+    }
+
+    void insertFile(const QString& bookmark, const QString& path) override {
+        word::Selection& selection = word_.selection();
+        selection.goTo(bookmark);
+        selection.insertFile(path);
+    }
+
+    // Per member a table of eight rows: the name and the education beside their labels, then
+    // the career, the works and the results each under its label; a paragraph after each.
+    void teamTables(const QString& bookmark, const QList<QStringList>& members) override {
+        static const QString besideLabels[] = {QStringLiteral("姓名："), QStringLiteral("主要学历：")};
+        static const QString aboveLabels[] = {QStringLiteral("研究工作简历："), QStringLiteral("主要论著及出处："),
+                                              QStringLiteral("科研成果及获奖情况：")};
+        word::Selection& s = word_.selection();
+        s.goTo(bookmark);
+        for (const QStringList& member : members) {
+            s.addTable(8, 1);
+            for (int i = 0; i < 2; ++i) {
+                s.splitCell();
+                s.moveLeft(1);
+                s.toggleBold();
+                s.typeText(besideLabels[i]);
+                s.moveRight(1);
+                s.typeText(member.value(i));
+                s.moveRight(2);
+            }
+            for (int i = 0; i < 3; ++i) {
+                s.toggleBold();
+                s.typeText(aboveLabels[i]);
+                s.moveDown(1);
+                s.typeText(member.value(2 + i));
+                s.moveDown(1);
+            }
+            s.typeParagraph();
+        }
+    }
+
+private:
+    word::Application& word_;
+};
+
+}  // namespace
+
+const ExportKind& exportFor(DocKind kind, const QString& projectKind) {
+    for (const ExportKind& e : kExports)
+        if (e.kind == kind && (!e.projectKind || projectKind == QString::fromUtf8(e.projectKind)))
+            return e;
+    if (kind == DocKind::Apply)
+        throw AppError(QStringLiteral("项目类别“%1”没有对应的Word模板，无法生成WORD文档。").arg(projectKind));
+    throw AppError(QStringLiteral("该类文档还不能生成WORD文档。"));
+}
+
+QString templatePath(const ExportKind& what, const QString& templateDir) {
+    const QString path = QDir(templateDir).filePath(QString::fromUtf8(what.templateFile));
+    if (!QFileInfo(path).isFile())
+        throw AppError(QStringLiteral("找不到Word模板“%1”。").arg(QDir::toNativeSeparators(path)));
+    return path;
+}
+
+void exportDocument(const ExportKind& what, const QString& templateDir, const PageValues& page,
+                    const ExportContext& context, const QString& target) {
+    word::Application word;
+    word.setVisible(true);
+    word.documents().open(templatePath(what, templateDir));
+    DocumentFiller filler(word);
+    fill(what.steps(), {filler, page, context});
+    word::Document& document = word.activeDocument();
+    document.protect(word::Protection::CommentsOnly, word::protectionPassword());
+    document.saveAs(target);  // written beside the target, renamed over it when complete
+    document.close();
+    word.quit();
+}
+
+}  // namespace wordexport

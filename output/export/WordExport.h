@@ -1,0 +1,32 @@
+#pragma once
+#include "model/DocumentState.h"
+#include "output/export/FillTable.h"
+
+#include <QString>
+#include <span>
+
+// The Word export of a document page: the template of the document's kind filled by the
+// kind's table, protected and written under the chosen name.
+namespace wordexport {
+
+struct ExportKind {
+    DocKind kind;
+    const char* projectKind;   // an application's project kind; nullptr for the other kinds
+    const char* templateFile;  // in the program's Template folder
+    std::span<const Step> (*steps)();
+};
+
+// The export of a document kind (and, for an application, of its project kind, compared
+// letter for letter). Throws AppError, with the user's message, when there is none.
+const ExportKind& exportFor(DocKind kind, const QString& projectKind);
+
+// The export's template in templateDir; throws AppError when the file is missing.
+QString templatePath(const ExportKind& what, const QString& templateDir);
+
+// Fills the template from the page in memory, protects it (comments only) and writes it to
+// target. A file already there is replaced only when the export is complete: any failure
+// throws AppError and leaves it as it was.
+void exportDocument(const ExportKind& what, const QString& templateDir, const PageValues& page,
+                    const ExportContext& context, const QString& target);
+
+}  // namespace wordexport

@@ -1,0 +1,248 @@
+#include "pages/apply/ApplyGridEditing.h"
+
+#include "pages/apply/ApplyCounters.h"
+#include "pages/apply/ApplyGrids.h"
+#include "pages/apply/ApplyPage.h"
+#include "pages/apply/CurriculaEditor.h"
+#include "pages/fields/BudgetGridChecks.h"
+#include "pages/fields/BudgetGrids.h"
+#include "pages/fields/CellChoice.h"
+#include "pages/fields/ChoiceLists.h"
+#include "pages/fields/FocusLeave.h"
+#include "pages/fields/StringGrid.h"
+#include "platform/Dialogs.h"
+#include "platform/TextCodec.h"
+
+#include <cstring>
+
+using fields::StringGrid;
+using Editor = fields::StringGrid::Editor;
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+struct GridMoves {
+    const char* grid;
+    bool enterMoves;
+    bool appendsRows;
+    bool editsOnEntry;  // the editor opens as soon as a cell is entered
+};
+constexpr GridMoves kMoves[] = {
+    {"GridAbroad", true, true, false},        {"GridCounitCondition", true, false, true},
+    {"GridPerson", true, true, false},        {"Gridbudget", true, false, false},
+    {"Gridbudgetdetail", true, false, false}, {"GridEquipDetail", true, false, false},
+    {"GridPlan", false, false, false},        {"GridTeamCondition", true, false, false},
+    {"GridOtherNature", true, false, false},  {"GridOtherProject", true, false, false},
+};
+
+struct ColumnEditor {
+    const char* grid;
+    int column;
+    Editor editor;
+};
+constexpr ColumnEditor kEditors[] = {
+    {"GridCounitCondition", 2, Editor::WholeNumber}, {"GridCounitCondition", 4, Editor::WholeNumber},
+    {"GridPerson", 3, Editor::WholeNumber},          {"GridPerson", 10, Editor::WholeNumber},
+    {"Gridbudget", 0, Editor::Amount},               {"Gridbudget", 1, Editor::Amount},
+    {"Gridbudget", 2, Editor::Amount},               {"Gridbudget", 3, Editor::Amount},
+    {"Gridbudget", 4, Editor::Amount},               {"Gridbudgetdetail", 1, Editor::Amount},
+    {"Gridbudgetdetail", 2, Editor::Amount},         {"GridEquipDetail", 0, Editor::Amount},
+    {"GridEquipDetail", 3, Editor::Amount},          {"GridEquipDetail", 4, Editor::Amount},
+    {"GridEquipDetail", 5, Editor::Amount},
+};
+
+constexpr const char* kCounitProperties[] = {"A.高校", "B.企业", "C.医疗", "D.高新技术企业", "E.科研院所", "F.其它"};
+constexpr const char* kStates[] = {"执行中", "完成", "终止", "延期", "拖期"};
+constexpr const char* kChargeOrJoin[] = {"负责", "参加"};
+
+struct ChoiceSpec {
+    const char* grid;
+    int column;
+    const char* name;
+    std::span<const char* const> items;
+};
+const ChoiceSpec kChoices[] = {
+    {"GridPerson", 2, "CBoxmembersex", fields::kSex},
+    {"GridPerson", 4, "CBoxmemberards", fields::kArds},
+    {"GridPerson", 5, "CBoxmemberdegree", fields::kDegree},
+    {"GridCounitCondition", 6, "CBoxUnitProperty1", kCounitProperties},
+    {"GridOtherNature", 5, "CBoxState1", kStates},
+    {"GridOtherNature", 3, "chargeorjoin", kChargeOrJoin},
+    {"GridOtherProject", 5, "CBoxState2", kStates},
+    {"GridOtherProject", 3, "chargeorjoin2", kChargeOrJoin},
+};
+
+// Project kinds whose budget has no international co-operation, running or interest costs.
+constexpr const char* kKindsWithoutSpecialCosts[] = {"青年项目", "一般项目", "重点项目", ""};
+constexpr int kSpecialCostRows[] = {9, 10, 11};
+
+constexpr int kCurriculaFirstLongColumn = 1;
+
+}  // namespace
+
+ApplyGridEditing::ApplyGridEditing(ApplyPage& page, ApplyCounters& counters)
+    : QObject(&page), page_(page), counters_(counters) {
+    setUpGrids();
+    setUpChoices();
+}
+
+StringGrid* ApplyGridEditing::grid(const char* name) const { return page_.grid(u(name)); }
+
+void ApplyGridEditing::setUpGrids() {
+    for (const GridMoves& m : kMoves) {
+        StringGrid* g = grid(m.grid);
+        g->setEnterMoves(m.enterMoves, m.appendsRows);
+        if (m.editsOnEntry)
+            g->setEditTriggers(g->editTriggers() | QAbstractItemView::CurrentChanged);
+    }
+    for (const ColumnEditor& e : kEditors)
+        grid(e.grid)->setColumnEditor(e.column, e.editor);
+
+    // The city's funding is fixed by the programme.
+    StringGrid* funding = grid("Gridbudget");
+    funding->setEditableCheck([](int row, int) { return row != fields::kCityFundingRow; });
+    StringGrid* detail = grid("Gridbudgetdetail");
+    detail->setEditableCheck([this](int row, int) {
+        const QString kind = page_.fieldText(QStringLiteral("EDkind"));
+        for (const char* k : kKindsWithoutSpecialCosts)
+            if (kind == u(k))
+                return std::find(std::begin(kSpecialCostRows), std::end(kSpecialCostRows), row) == std::end(kSpecialCostRows);
+        return true;
+    });
+    StringGrid* equipment = grid("GridEquipDetail");
+    equipment->setEditableCheck([equipment](int row, int) { return row != fields::totalsRow(*equipment); });
+
+    connect(funding, &StringGrid::cellEdited, this, [funding] { fields::totalFundingGrid(*funding); });
+    connect(detail, &StringGrid::cellEdited, this, [detail](int, int column) {
+        detail->setTag(1);
+        fields::totalExpenditureGrid(*detail);
+        for (int r = 1; column == 3 && r < detail->rowCount(); ++r)
+            if (TextCodec::gbkByteLength(detail->cell(r, 3)) > 160) {
+                Dialogs::inform(QStringLiteral("字数超过限制！"));
+                break;
+            }
+    });
+    fields::whenLeft(funding, [this] { checkFunding(); });
+    fields::whenLeft(detail, [this] { checkExpenditure(); });
+
+    const auto labelTotals = [equipment] {
+        equipment->setCell(fields::totalsRow(*equipment), 0, QString::fromUtf8(applypage::kEquipTotals));
+    };
+    fields::whenEntered(equipment, labelTotals);
+    connect(equipment, &StringGrid::cellClicked, this, labelTotals);
+    fields::whenLeft(equipment, [this] { totalEquipment(); });
+
+    fields::whenLeft(grid("GridOtherNature"), [this] {
+        warnLongProjectCodes("GridOtherNature", 30, QStringLiteral("项目合同编号过长，请检查"), QStringLiteral("项目编号"));
+    });
+    fields::whenLeft(grid("GridOtherProject"), [this] {
+        warnLongProjectCodes("GridOtherProject", 100, QStringLiteral("项目来源过长，请检查"), QStringLiteral("项目来源"));
+    });
+
+    fields::whenLeft(grid("GridAbroad"), [this] { counters_.countDegrees(); });
+    connect(grid("GridPerson"), &StringGrid::cellEdited, this, [this] { counters_.countDegrees(); });
+    connect(grid("GridPerson"), &StringGrid::cellPressed, this, [this] { copyMemberNames(); });
+    StringGrid* counits = grid("GridCounitCondition");
+    // Pressed, not clicked: a cell of this grid opens its editor at once, which then takes the release.
+    connect(counits, &StringGrid::cellPressed, this,
+            [this, counits] { page_.setFieldText(QStringLiteral("EDcounit"), counits->cell(1, 0)); });
+
+    StringGrid* team = grid("GridTeamCondition");
+    curricula_ = new CurriculaEditor(team);
+    connect(curricula_, &CurriculaEditor::edited, &page_, &ApplyPage::markModified);
+    team->setEditHandover([this](int row, int column) {
+        if (column < kCurriculaFirstLongColumn)
+            return false;
+        curricula_->openAt(row, column);
+        return true;
+    });
+}
+
+void ApplyGridEditing::setUpChoices() {
+    for (const ChoiceSpec& spec : kChoices) {
+        auto* choice = new fields::CellChoice(grid(spec.grid), spec.column, u(spec.name), spec.items);
+        choice->onUserChange = [this] { page_.markModified(); };
+        choice->onCellChanged = [this](int) { page_.markModified(); };
+        if (std::strcmp(spec.name, "CBoxmemberards") == 0)
+            choice->onLeft = [this] { counters_.countTitles(); };
+        if (std::strcmp(spec.name, "CBoxmemberdegree") == 0)
+            choice->onLeft = [this] { counters_.countDegrees(); };
+        choices_ << choice;
+    }
+    for (const GridMoves& m : kMoves) {
+        StringGrid* g = grid(m.grid);
+        QList<fields::CellChoice*> own;
+        for (fields::CellChoice* c : choices_)
+            if (c->parentWidget() == g->viewport())
+                own << c;
+        if (own.isEmpty())
+            continue;
+        const auto choiceAt = [own](int column) -> fields::CellChoice* {
+            for (fields::CellChoice* c : own)
+                if (c->column() == column)
+                    return c;
+            return nullptr;
+        };
+        // A click on a chosen column lays its list over the cell; a key in the grid puts the lists away.
+        connect(g, &StringGrid::cellPressed, this, [this, own, choiceAt](int row, int column) {
+            hideChoices(own);
+            if (fields::CellChoice* c = choiceAt(column))
+                c->openAt(row);
+        });
+        connect(g, &StringGrid::keyPressed, this, [this, own] { hideChoices(own); });
+        g->setEditHandover([choiceAt](int row, int column) {
+            fields::CellChoice* c = choiceAt(column);
+            if (c)
+                c->openAt(row);
+            return c != nullptr;
+        });
+    }
+}
+
+void ApplyGridEditing::hideChoices(const QList<fields::CellChoice*>& choices) {
+    for (fields::CellChoice* c : choices)
+        if (!c->hasFocus())
+            c->hide();
+}
+
+// The curricula list the applicant first and then the members, in the members' order.
+void ApplyGridEditing::copyMemberNames() {
+    StringGrid* members = grid("GridPerson");
+    StringGrid* team = grid("GridTeamCondition");
+    team->growTo(members->rowCount() + 1);
+    bool changed = false;
+    const auto write = [&](int row, const QString& name) {
+        if (team->cell(row, 0) != name) {
+            team->setCell(row, 0, name);
+            changed = true;
+        }
+    };
+    write(1, page_.fieldText(QStringLiteral("EDapplyer")));
+    for (int r = 1; r < members->rowCount(); ++r)
+        write(r + 1, members->cell(r, 0));
+    if (changed)
+        page_.markModified();
+}
+
+void ApplyGridEditing::warnLongProjectCodes(const char* gridName, int limit, const QString& text, const QString& caption) {
+    const StringGrid* g = grid(gridName);
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (TextCodec::gbkByteLength(g->cell(r, 0)) > limit)
+            Dialogs::inform(text, caption);
+}
+
+void ApplyGridEditing::totalEquipment() {
+    StringGrid* equipment = grid("GridEquipDetail");
+    const int total = fields::totalsRow(*equipment);
+    model::CellTable cells = fields::cellsOf(*equipment, "购置仪器设备及其他资产明细表");
+    const std::optional<model::BudgetFault> fault = model::writeRunningTotal(cells, 5, 1, total - 1, total);
+    fields::writeChangedCells(*equipment, cells);
+    fields::reportBudgetFault(fault);
+}
+
+bool ApplyGridEditing::checkFunding() { return fields::checkFundingGrid(*grid("Gridbudget")); }
+
+bool ApplyGridEditing::checkExpenditure() {
+    return fields::checkExpenditureGrid(*grid("Gridbudgetdetail"), *grid("Gridbudget"), true);
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <QList>
+#include <QObject>
+
+class ApplyCounters;
+class ApplyPage;
+class CurriculaEditor;
+
+namespace fields {
+class CellChoice;
+class StringGrid;
+}
+
+// How the application's grids take the user's edits: the editor of each column, the cells
+// that cannot be edited, Enter moving on (and adding rows), the totals, the lists laid over
+// chosen cells, the curricula's larger editor and member names, the checks and warnings made
+// when a grid is left.
+class ApplyGridEditing : public QObject {
+    Q_OBJECT
+public:
+    ApplyGridEditing(ApplyPage& page, ApplyCounters& counters);
+
+    // The budget checks, also run before a save: each shows its first fault and leaves its
+    // verdict in its grid's tag.
+    bool checkFunding();
+    bool checkExpenditure();
+
+private:
+    fields::StringGrid* grid(const char* name) const;
+    void setUpGrids();
+    void setUpChoices();
+    void hideChoices(const QList<fields::CellChoice*>& choices);
+    void copyMemberNames();
+    void warnLongProjectCodes(const char* gridName, int limit, const QString& text, const QString& caption);
+    void totalEquipment();
+
+    ApplyPage& page_;
+    ApplyCounters& counters_;
+    CurriculaEditor* curricula_ = nullptr;
+    QList<fields::CellChoice*> choices_;
+};

@@ -1,0 +1,81 @@
+#include "pages/apply/CurriculaEditor.h"
+
+#include "pages/fields/GbkMemo.h"
+#include "pages/fields/StringGrid.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+CurriculaEditor::CurriculaEditor(fields::StringGrid* grid) : QFrame(grid->viewport()), grid_(grid) {
+    setObjectName(QStringLiteral("PanelContent"));
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+    memo_ = new fields::GbkMemo(this);
+    memo_->setObjectName(QStringLiteral("Memo1"));
+    caption_ = new QLabel(this);
+    caption_->setObjectName(QStringLiteral("PanelContentCaption"));
+    columnNumber_ = new QLabel(this);  // holds the column being edited; the row's caption names it
+    columnNumber_->setObjectName(QStringLiteral("LabelNumber"));
+    columnNumber_->hide();
+    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    ok->setObjectName(QStringLiteral("FlatButton1"));
+    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    cancel->setObjectName(QStringLiteral("FlatButton2"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(caption_);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(memo_, 1);
+    layout->addLayout(buttons);
+
+    connect(memo_, &fields::GbkMemo::userEdited, this, &CurriculaEditor::edited);
+    connect(ok, &QPushButton::clicked, this, &CurriculaEditor::confirm);
+    connect(cancel, &QPushButton::clicked, this, [this] { close(); });
+    hide();
+}
+
+int CurriculaEditor::limitOf(int column) { return column == 3 ? 4000 : 1500; }
+
+void CurriculaEditor::openAt(int row, int column) {
+    row_ = row;
+    column_ = column;
+    memo_->setMaxBytes(limitOf(column));
+    memo_->setText(grid_->cell(row, column));
+    caption_->setText(QStringLiteral("第%1行  %2").arg(row).arg(grid_->cell(0, column)));
+    columnNumber_->setText(QString::number(column));
+
+    // Over the cell's column (the last column's panel ends at the grid's right edge), as near
+    // the row as the grid's height lets it stand.
+    QWidget* area = grid_->viewport();
+    const QRect cell = grid_->visualItemRect(grid_->item(row, column));
+    const int width = std::min(area->width(), 480);
+    const int height = std::min(area->height(), 240);
+    const int left = column == grid_->columnCount() - 1 ? area->width() - width : std::min(cell.left(), area->width() - width);
+    const int top = std::clamp(cell.top(), 0, std::max(0, area->height() - height));
+    setGeometry(std::max(0, left), top, width, height);
+    show();
+    raise();
+    memo_->setFocus(Qt::OtherFocusReason);
+}
+
+void CurriculaEditor::close() {
+    // Back to the cell first: a hidden memo with the focus would hand it on to the next cell.
+    grid_->setFocus(Qt::OtherFocusReason);
+    hide();
+}
+
+void CurriculaEditor::confirm() {
+    const QString text = memo_->text();
+    close();
+    if (row_ < 0 || grid_->cell(row_, column_) == text)
+        return;
+    grid_->setCell(row_, column_, text);
+    emit edited();
+}

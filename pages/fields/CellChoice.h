@@ -1,0 +1,37 @@
+#pragma once
+#include <QComboBox>
+#include <functional>
+#include <span>
+
+namespace fields {
+
+class StringGrid;
+
+// A list laid over one cell of a grid at a time, for the columns whose values are chosen from
+// the list: opened over the cell with the cell's text, it writes its text back into that cell
+// when the user leaves it, and then empties itself. Only listed items stay in it (a typed
+// text that is none of them is emptied).
+class CellChoice : public QComboBox {
+    Q_OBJECT
+public:
+    CellChoice(StringGrid* grid, int column, const QString& name, std::span<const char* const> items);
+
+    int column() const { return column_; }
+    // Shows the list over the cell of the row in its column, with the cell's text, focused.
+    void openAt(int row);
+
+    // The user changed the list's text; a cell whose text changed, once written.
+    std::function<void()> onUserChange;
+    std::function<void(int row)> onCellChanged;
+    // Runs after each leaving, written or not.
+    std::function<void()> onLeft;
+
+private:
+    void leave();
+
+    StringGrid* grid_;
+    int column_;
+    int row_ = -1;
+};
+
+}  // namespace fields

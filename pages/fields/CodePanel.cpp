@@ -1,0 +1,103 @@
+#include "pages/fields/CodePanel.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace fields {
+
+namespace {
+
+constexpr QSize kPanelSize(360, 260);
+
+void addNodes(const std::vector<IndentedTree::Node>& nodes, QTreeWidgetItem* parent, QTreeWidget* tree) {
+    for (const IndentedTree::Node& node : nodes) {
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+        item->setText(0, node.text);
+        addNodes(node.children, item, tree);
+    }
+}
+
+}  // namespace
+
+CodePanel::CodePanel(const CodePanelNames& names, QWidget* parent) : QFrame(parent) {
+    setObjectName(QString::fromLatin1(names.panel));
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+    resize(kPanelSize);
+
+    tree_ = new QTreeWidget(this);
+    tree_->setObjectName(QString::fromLatin1(names.tree));
+    tree_->header()->hide();
+    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree_->setExpandsOnDoubleClick(false);
+    tree_->installEventFilter(this);
+    ok_ = new QPushButton(QStringLiteral("确定"), this);
+    ok_->setObjectName(QString::fromLatin1(names.ok));
+    cancel_ = new QPushButton(QStringLiteral("取消"), this);
+    cancel_->setObjectName(QString::fromLatin1(names.cancel));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(tree_, 1);
+    layout->addLayout(buttons);
+
+    connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { emit entryChosen(item->text(0)); });
+    connect(tree_, &QTreeWidget::itemDoubleClicked, this, &CodePanel::confirmed);
+    connect(ok_, &QPushButton::clicked, this, &CodePanel::confirmed);
+    connect(cancel_, &QPushButton::clicked, this, &CodePanel::cancelled);
+    hide();
+}
+
+void CodePanel::showList(const QString& listName, const std::vector<IndentedTree::Node>& nodes, QPoint at) {
+    hide();
+    tree_->clear();
+    addNodes(nodes, nullptr, tree_);
+    if (tree_->topLevelItemCount() > 0)
+        tree_->setCurrentItem(tree_->topLevelItem(0));
+    const QWidget* area = parentWidget();
+    at.setX(std::clamp(at.x(), 0, std::max(0, area->width() - width())));
+    at.setY(std::clamp(at.y(), 0, std::max(0, area->height() - height())));
+    move(at);
+    listName_ = listName;
+    show();
+    raise();
+}
+
+void CodePanel::dismiss() {
+    hide();
+    tree_->clear();
+}
+
+bool CodePanel::holdsFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == this || isAncestorOf(focus));
+}
+
+bool CodePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tree_ && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (QTreeWidgetItem* item = tree_->currentItem())
+                emit entryChosen(item->text(0));
+            emit confirmed();
+            return true;
+        case Qt::Key_Escape: emit cancelled(); return true;
+        default: break;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+}  // namespace fields

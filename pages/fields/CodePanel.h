@@ -1,0 +1,59 @@
+#pragma once
+#include "platform/IndentedTree.h"
+
+#include <QFrame>
+#include <vector>
+
+class QPushButton;
+class QTreeWidget;
+
+namespace fields {
+
+// Control names of one code panel: the panel, its tree and its two buttons.
+struct CodePanelNames {
+    const char* panel;
+    const char* tree;
+    const char* ok;
+    const char* cancel;
+};
+
+// A floating panel with the read-only tree of one code list and the buttons "确定" and
+// "取消". It knows nothing of fields: it tells which entry the user chose and how the
+// panel is to close. Mouse: a click on an entry chooses it, a double click chooses and
+// confirms. Keyboard: the arrows move without choosing, Enter chooses and confirms, Esc
+// cancels.
+class CodePanel : public QFrame {
+    Q_OBJECT
+public:
+    CodePanel(const CodePanelNames& names, QWidget* parent);
+
+    QTreeWidget* tree() const { return tree_; }
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+    // Replaces the tree by the list's nodes (all collapsed, the first one selected) and
+    // shows the panel at `at` in its parent's coordinates, kept inside the parent.
+    void showList(const QString& listName, const std::vector<IndentedTree::Node>& nodes, QPoint at);
+    // Hides the panel and removes its nodes.
+    void dismiss();
+    // The list shown ("" while the panel is hidden): the caption the handlers go by.
+    QString listName() const { return isHidden() ? QString() : listName_; }
+    // True when the focus is on the panel or one of its controls.
+    bool holdsFocus() const;
+
+signals:
+    void entryChosen(const QString& entryText);
+    void confirmed();
+    void cancelled();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTreeWidget* tree_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
+    QString listName_;
+};
+
+}  // namespace fields

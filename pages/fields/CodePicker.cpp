@@ -1,0 +1,194 @@
+#include "pages/fields/CodePicker.h"
+
+#include "pages/fields/FieldForm.h"
+#include "platform/AppError.h"
+#include "platform/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+namespace fields {
+
+CodeEntry splitCodeEntry(const QString& entryText) {
+    const qsizetype blank = entryText.indexOf(u' ');
+    if (blank < 0)
+        return {QString(), entryText};
+    return {entryText.left(blank + 1), entryText.mid(blank + 1)};
+}
+
+namespace {
+
+QString str(const char* text) { return QString::fromLatin1(text); }
+
+void showError(const AppError& e) {
+    Dialogs::get().message(e.message(), QStringLiteral("错误"), Dialogs::Ok | Dialogs::IconError);
+}
+
+// Focus that comes back with the window or after a menu or popup is no entering or leaving.
+bool isWindowFocusChange(const QEvent* event) {
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+CodePicker::CodePicker(const FieldForm& form, QWidget* area, const CodePanelNames& names,
+                       std::function<QString()> listFolder)
+    : QObject(area), form_(form), area_(area), panel_(new CodePanel(names, area)), listFolder_(std::move(listFolder)) {
+    connect(panel_, &CodePanel::entryChosen, this, &CodePicker::choose);
+    connect(panel_, &CodePanel::confirmed, this, [this] { close(false); });
+    connect(panel_, &CodePanel::cancelled, this, [this] { close(true); });
+}
+
+QLineEdit* CodePicker::field(const char* name) const { return form_.get<QLineEdit>(str(name)); }
+
+void CodePicker::addOpeners(std::span<const CodeOpener> openers) {
+    for (const CodeOpener& opener : openers) {
+        QLineEdit* edit = field(opener.field);
+        Q_ASSERT(edit);
+        openers_.insert(edit, opener);
+        edit->installEventFilter(this);
+    }
+}
+
+bool CodePicker::eventFilter(QObject* watched, QEvent* event) {
+    const auto found = openers_.constFind(watched);
+    if (found == openers_.constEnd())
+        return false;
+    const CodeOpener& opener = *found;
+    auto* edit = static_cast<QLineEdit*>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (isWindowFocusChange(event))
+            break;
+        if (!returningFocus_)
+            open(opener);
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (opener.opensOnClick && mouse->button() == Qt::LeftButton && edit->hasFocus() &&
+            edit->rect().contains(mouse->position().toPoint()))
+            open(opener);
+        break;
+    }
+    case QEvent::FocusOut:
+        if (!isWindowFocusChange(event) && opener.closesOnExit && !panel_->isHidden() && !panel_->holdsFocus())
+            close(false);
+        break;
+    case QEvent::KeyPress: {
+        if (panel_->isHidden())
+            break;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down) {  // into the list, as in a drop-down
+            panel_->tree()->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            close(true);
+            return true;
+        }
+        break;
+    }
+    default: break;
+    }
+    return false;
+}
+
+void CodePicker::open(const CodeOpener& opener) {
+    const CodeList* list = opener.list();
+    if (!list)
+        return;
+    const QString path = QDir(listFolder_()).filePath(str(list->file));
+    if (!QFileInfo(path).isFile())
+        return;
+    std::vector<IndentedTree::Node> nodes;
+    try {
+        nodes = IndentedTree::readFile(path);
+    } catch (const AppError& e) {
+        dismiss();
+        showError(e);
+        return;
+    }
+    // Another list, or a hidden panel, starts a new pick; the one before it stands.
+    if (panel_->listName() != QString::fromLatin1(list->name)) {
+        before_.clear();
+        written_.clear();
+    }
+    list_ = list;
+    openedFrom_ = field(opener.field);
+    panel_->showList(QString::fromLatin1(list->name), nodes, placeFor(opener));
+}
+
+QPoint CodePicker::placeFor(const CodeOpener& opener) const {
+    const QLineEdit* anchor = field(opener.anchor);
+    const QPoint topLeft = anchor->mapTo(area_, QPoint(0, 0));
+    const int left = opener.alignRight ? topLeft.x() + anchor->width() - panel_->width() : topLeft.x();
+    return {left, topLeft.y() + anchor->height()};
+}
+
+void CodePicker::keepBefore(const char* name) {
+    const QString key = str(name);
+    if (!before_.contains(key))
+        before_.insert(key, form_.text(key));
+}
+
+void CodePicker::write(const char* name, const QString& value) {
+    const TwinFields* twin = nullptr;
+    for (const TwinFields& t : twins_)
+        if (qstrcmp(t.field, name) == 0)
+            twin = &t;
+    keepBefore(name);
+    if (twin)
+        keepBefore(twin->twin);
+    form_.setText(str(name), value);
+    written_.insert(str(name), value);
+    if (twin) {
+        form_.setText(str(twin->twin), value);
+        written_.insert(str(twin->twin), value);
+    }
+}
+
+void CodePicker::choose(const QString& entryText) {
+    if (!list_ || panel_->isHidden())
+        return;
+    const CodeEntry entry = splitCodeEntry(entryText);
+    write(list_->nameField, entry.name);
+    write(list_->codeField, entry.code);
+    emit chosen();
+    try {
+        if (afterChoice_)
+            afterChoice_(*list_);
+    } catch (const AppError& e) {
+        showError(e);
+    }
+}
+
+void CodePicker::close(bool restore) {
+    if (restore) {
+        for (auto it = before_.cbegin(); it != before_.cend(); ++it)
+            if (form_.text(it.key()) == written_.value(it.key()))
+                form_.setText(it.key(), it.value());
+    }
+    // The focus goes back to the field the pick started from before the panel hides, so it
+    // neither falls on another picker field nor opens the panel again.
+    if (panel_->holdsFocus() && openedFrom_ && openedFrom_->isEnabled()) {
+        returningFocus_ = true;
+        openedFrom_->setFocus(Qt::OtherFocusReason);
+        returningFocus_ = false;
+    }
+    dismiss();
+}
+
+void CodePicker::dismiss() {
+    panel_->dismiss();
+    list_ = nullptr;
+    before_.clear();
+    written_.clear();
+}
+
+}  // namespace fields

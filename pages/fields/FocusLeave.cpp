@@ -1,0 +1,57 @@
+#include "pages/fields/FocusLeave.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace fields {
+
+namespace {
+
+enum class Move { Leave, Enter };
+
+// A move of the focus between two controls of the control's window.
+bool moves(const QWidget* control, QWidget* from, QWidget* to, Move move) {
+    if (!from || !to || to->window() != control->window() || from->window() != control->window())
+        return false;
+    const bool wasIn = liesIn(from, control);
+    const bool isIn = liesIn(to, control);
+    return move == Move::Leave ? wasIn && !isIn : !wasIn && isIn;
+}
+
+void watch(QWidget* control, Move move, bool queued, std::function<void()> react) {
+    QObject::connect(qApp, &QApplication::focusChanged, control,
+                     [control, move, queued, react = std::move(react)](QWidget* from, QWidget* to) {
+                         if (!moves(control, from, to, move))
+                             return;
+                         if (!queued) {
+                             react();
+                             return;
+                         }
+                         QMetaObject::invokeMethod(
+                             control, [guard = QPointer<QWidget>(control), react] {
+                                 if (guard)
+                                     react();
+                             },
+                             Qt::QueuedConnection);
+                     });
+}
+
+}  // namespace
+
+bool liesIn(const QWidget* w, const QWidget* control) {
+    for (; w; w = w->parentWidget())
+        if (w == control)
+            return true;
+    return false;
+}
+
+void whenLeft(QWidget* control, std::function<void()> react) { watch(control, Move::Leave, true, std::move(react)); }
+
+void whenEntered(QWidget* control, std::function<void()> react) { watch(control, Move::Enter, true, std::move(react)); }
+
+void whenLeftAtOnce(QWidget* control, std::function<void()> react) {
+    watch(control, Move::Leave, false, std::move(react));
+}
+
+}  // namespace fields

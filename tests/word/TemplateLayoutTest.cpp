@@ -1,0 +1,161 @@
+// The print layout the template writer gives every template: heading rows repeated on each
+// page, rows kept together, columns as wide as their labels, fill-in lines, paragraphs inside
+// cells, page numbers from the first section break on, and a foot on the first page.
+#include "WordTestSupport.h"
+#include "platform/AppError.h"
+#include "platform/word/Ooxml.h"
+#include "platform/word/TemplateSource.h"
+#include "platform/word/TemplateWriter.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace wordtest;
+using word::TemplateSource;
+
+namespace {
+
+std::unique_ptr<pugi::xml_document> documentOf(const QString& source) {
+    auto xml = std::make_unique<pugi::xml_document>();
+    word::ooxml::parse(*xml, word::templateDocumentXml(TemplateSource::parse(source, QStringLiteral("t.tpl"))),
+                       QStringLiteral("document.xml"));
+    return xml;
+}
+
+int cellWidth(pugi::xml_node cell) { return cell.child("w:tcPr").child("w:tcW").attribute("w:w").as_int(); }
+
+QString alignment(pugi::xml_node paragraph) {
+    return QString::fromUtf8(paragraph.child("w:pPr").child("w:jc").attribute("w:val").value());
+}
+
+TEST(TemplateLayout, ListTablesRepeatTheirHeadingAndKeepTheirRowsTogether) {
+    auto xml = documentOf(QStringLiteral("| 序号 | 姓名 | 工作单位 |\n[1..3] | # | {tname#} | {tunit#} |"));
+    const pugi::xml_node table = bodyOf(*xml).child("w:tbl");
+    QList<pugi::xml_node> rows;
+    for (pugi::xml_node r : table.children("w:tr"))
+        rows.append(r);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_TRUE(rows[0].child("w:trPr").child("w:tblHeader"));
+    EXPECT_FALSE(rows[1].child("w:trPr").child("w:tblHeader"));
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_TRUE(rows[r].child("w:trPr").child("w:cantSplit"));
+        for (pugi::xml_node cell : rows[r].children("w:tc"))
+            EXPECT_EQ(bool(cell.child("w:p").child("w:pPr").child("w:keepNext")), r < 3);
+    }
+    // Heading text bold and centred, the sequence numbers centred, filled-in text from the left.
+    const pugi::xml_node heading = rows[0].child("w:tc").child("w:p");
+    EXPECT_EQ(alignment(heading), QStringLiteral("center"));
+    EXPECT_TRUE(heading.child("w:r").child("w:rPr").child("w:b"));
+    EXPECT_EQ(alignment(rows[2].child("w:tc").child("w:p")), QStringLiteral("center"));
+    EXPECT_EQ(alignment(rows[2].child("w:tc").next_sibling("w:tc").child("w:p")), QStringLiteral("left"));
+}
+
+TEST(TemplateLayout, ColumnsAreAsWideAsTheirLabelsAndTheFilledInColumnsShareTheRest) {
+    auto xml = documentOf(QStringLiteral("| 国家部委拨款 | {a} | 年 | {b} |\n| 其它 | {c} | 年 | {d} |"));
+    const pugi::xml_node row = bodyOf(*xml).child("w:tbl").child("w:tr");
+    QList<int> widths;
+    for (pugi::xml_node c : row.children("w:tc"))
+        widths.append(cellWidth(c));
+    // Six characters of 10.5 pt (210 twips each) and the cell margins fit on one line.
+    EXPECT_GE(widths[0], 6 * 210 + 216);
+    EXPECT_LT(widths[2], widths[0]);
+    EXPECT_EQ(widths[1], widths[3]);
+    EXPECT_GT(widths[1], widths[0]);
+    EXPECT_NEAR(widths[0] + widths[1] + widths[2] + widths[3], 8306, 4);
+    // A row of fewer cells lines up with the first columns and takes the rest.
+    auto aligned = documentOf(QStringLiteral("| 姓名 | {a} | 性别 | {b} |\n| 电子邮箱 | {c} |"));
+    const pugi::xml_node first = bodyOf(*aligned).child("w:tbl").child("w:tr");
+    const pugi::xml_node second = first.next_sibling("w:tr");
+    EXPECT_EQ(cellWidth(second.child("w:tc")), cellWidth(first.child("w:tc")));
+    expectConsistentGrid(bodyOf(*aligned).child("w:tbl"));
+}
+
+TEST(TemplateLayout, FillInLinesCellParagraphsAndSizes) {
+    auto xml = documentOf(QStringLiteral(
+        "[lines pt=14 h=500] | 项目名称 | {title1} |\n| 申请日期 | {applydate} |\n\n"
+        "| **承诺**\\n< 本人承诺所填内容真实。\\n\\n> 签字：　　年　月　日 |"));
+    const pugi::xml_node lines = bodyOf(*xml).child("w:tbl");
+    EXPECT_STREQ(lines.child("w:tblPr").child("w:tblBorders").child("w:insideH").attribute("w:val").value(), "nil");
+    for (pugi::xml_node row : lines.children("w:tr")) {
+        EXPECT_EQ(row.child("w:trPr").child("w:trHeight").attribute("w:val").as_int(), 500);  // taken by the row below
+        const pugi::xml_node value = row.child("w:tc").next_sibling("w:tc");
+        EXPECT_STREQ(value.child("w:tcPr").child("w:tcBorders").child("w:bottom").attribute("w:val").value(), "single");
+        EXPECT_EQ(value.child("w:p").child("w:pPr").child("w:rPr").child("w:sz").attribute("w:val").as_int(), 28);
+        EXPECT_EQ(alignment(row.child("w:tc").child("w:p")), QStringLiteral("distribute"));
+    }
+    QStringList paragraphs;
+    QStringList alignments;
+    for (pugi::xml_node p : lines.next_sibling("w:tbl").child("w:tr").child("w:tc").children("w:p")) {
+        paragraphs << word::ooxml::plainText(p);
+        alignments << alignment(p);
+    }
+    EXPECT_EQ(paragraphs, (QStringList{QStringLiteral("承诺"), QStringLiteral("本人承诺所填内容真实。"), QString(),
+                                       QStringLiteral("签字：　　年　月　日")}));
+    EXPECT_EQ(alignments.value(1), QStringLiteral("left"));
+    EXPECT_EQ(alignments.value(3), QStringLiteral("right"));
+}
+
+TEST(TemplateLayout, TallRowsHoldTheirTextAtTheTopAndJoinedRowsHaveNoLineBetweenThem) {
+    auto xml = documentOf(QStringLiteral("[h=3000] | **意见** |\n[join h=0] | > 签字： |\n| 下一栏 |"));
+    const pugi::xml_node tall = bodyOf(*xml).child("w:tbl").child("w:tr");
+    const pugi::xml_node signature = tall.next_sibling("w:tr");
+    const pugi::xml_node next = signature.next_sibling("w:tr");
+    auto border = [](pugi::xml_node row, const char* side) {
+        return QString::fromUtf8(row.child("w:tc").child("w:tcPr").child("w:tcBorders").child(side).attribute("w:val").value());
+    };
+    EXPECT_EQ(tall.child("w:trPr").child("w:trHeight").attribute("w:val").as_int(), 3000);
+    EXPECT_FALSE(signature.child("w:trPr").child("w:trHeight"));
+    EXPECT_STREQ(tall.child("w:tc").child("w:tcPr").child("w:vAlign").attribute("w:val").value(), "top");
+    EXPECT_EQ(border(tall, "w:bottom"), QStringLiteral("nil"));
+    EXPECT_EQ(border(signature, "w:top"), QStringLiteral("nil"));
+    EXPECT_EQ(border(signature, "w:bottom"), QString());  // the table's own line below
+    EXPECT_EQ(border(next, "w:top"), QString());
+}
+
+TEST(TemplateLayout, PagesAreNumberedFromTheFirstSectionBreakAndTheFirstPageHasItsFoot) {
+    Workspace space;
+    const QString docx = space.buildTemplate(QStringLiteral("= 封面\n@foot [pt=16] ^ 委员会 制\n+++\n== 一、正文"));
+    auto xml = partXml(docx, QStringLiteral("word/document.xml"));
+    const auto sections = xml->select_nodes("//w:sectPr");
+    ASSERT_EQ(sections.size(), 2u);
+    const pugi::xml_node cover = sections[0].node();
+    const pugi::xml_node body = sections[1].node();
+    EXPECT_TRUE(cover.child("w:titlePg"));
+    EXPECT_FALSE(cover.find_child_by_attribute("w:footerReference", "w:type", "default"));
+    EXPECT_STREQ(cover.find_child_by_attribute("w:footerReference", "w:type", "first").attribute("r:id").value(), "rId5");
+    EXPECT_STREQ(body.find_child_by_attribute("w:footerReference", "w:type", "default").attribute("r:id").value(), "rId4");
+    EXPECT_EQ(body.child("w:pgNumType").attribute("w:start").as_int(), 1);
+    auto numbers = partXml(docx, QStringLiteral("word/footer1.xml"));
+    EXPECT_TRUE(numbers->select_node("//w:fldSimple[contains(@w:instr, 'PAGE')]"));
+    auto foot = partXml(docx, QStringLiteral("word/footer2.xml"));
+    EXPECT_EQ(word::ooxml::plainText(foot->document_element()), QStringLiteral("委员会 制"));
+    auto rels = partXml(docx, QStringLiteral("word/_rels/document.xml.rels"));
+    EXPECT_TRUE(rels->select_node("//*[@Id='rId5' and @Target='footer2.xml']"));
+}
+
+TEST(TemplateLayout, OptionsThatDoNotFitTheirLineAreRefused) {
+    for (const char* source : {"[head] 段落", "[lines] 段落", "[join] 段落", "[h=0] 段落", "[sp=200] | a |", "@foot | a |", "@foot {a}", "[pt=x] a"}) {
+        try {
+            TemplateSource::parse(QString::fromUtf8(source), QStringLiteral("t.tpl"));
+            ADD_FAILURE() << "accepted: " << source;
+        } catch (const AppError& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("t.tpl:1:"))) << e.message().toStdString();
+        }
+    }
+}
+
+TEST(TemplateLayout, TablesAddedAtTheSelectionKeepTheirRowsTogether) {
+    Workspace space;
+    word::Document doc(space.buildTemplate(QStringLiteral("{teamCondition}")));
+    doc.selection().goTo(QStringLiteral("teamCondition"));
+    doc.selection().addTable(3, 1);
+    int row = 0;
+    for (pugi::xml_node r : doc.body().child("w:tbl").children("w:tr")) {
+        EXPECT_TRUE(r.child("w:trPr").child("w:cantSplit"));
+        EXPECT_EQ(bool(r.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext")), row++ < 2);
+    }
+    EXPECT_EQ(row, 3);
+}
+
+}  // namespace
