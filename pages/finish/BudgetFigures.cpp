@@ -1,25 +1,18 @@
 #include "pages/finish/BudgetFigures.h"
 
+#include "model/BudgetChecks.h"
 #include "pages/fields/GridTable.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
 namespace finishpage {
 
 Amount readAmount(const QString& cell) {
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    const QString text = cell.trimmed();
-    if (text.isEmpty())
+    if (cell.trimmed().isEmpty())
         return {};
-    if (!decimal.match(text).hasMatch())
-        return {Amount::NotNumber, 0};
-    return {Amount::Number, text.toDouble()};
-}
-
-QString formatAmount(double amount) {
-    return amount == 0 ? QStringLiteral("0") : QString::number(amount, 'g', 15);
+    const std::optional<double> value = model::readAmount(cell);
+    return value ? Amount{Amount::Number, *value} : Amount{Amount::NotNumber, 0};
 }
 
 void totalBudget(fields::StringGrid& grid) {
@@ -28,7 +21,7 @@ void totalBudget(fields::StringGrid& grid) {
         double sum = 0;
         for (int r = 0; r < totals; ++r)
             sum += readAmount(grid.cell(r, c)).value;
-        grid.setCell(totals, c, formatAmount(sum));
+        grid.setCell(totals, c, model::amountText(sum));
     }
 }
 

@@ -13,13 +13,12 @@ struct Amount {
     State state = Empty;
     double value = 0;  // 0 unless a number
 };
-// "" and blanks are empty; a decimal number with "." ("12.5", "-3", ".5") is a number.
+// "" and blanks are empty; an amount as the budget tables read it ("12.5", "-3", "1,5") is a number.
 Amount readAmount(const QString& cell);
-// Up to 15 significant digits without trailing zeros ("12.5", "300"); "0" for zero.
-QString formatAmount(double amount);
 
-// Writes into the totals row, column by column, the sum of the data rows' numbers: empty
-// cells and cells that hold no number are left out, so the total shows what can be read.
+// Writes into the totals row, column by column, the sum of the data rows' numbers as the
+// budget tables write amounts: empty cells and cells that hold no number are left out, so
+// the total shows what can be read.
 void totalBudget(fields::StringGrid& grid);
 
 // The first data cell (the totals row left out) that holds text that is no number, row by

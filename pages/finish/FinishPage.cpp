@@ -1,17 +1,20 @@
 #include "pages/finish/FinishPage.h"
 
+#include "model/TitleLists.h"
 #include "model/ValueRules.h"
 #include "model/finish/FinishReporting.h"
+#include "pages/fields/CellChoice.h"
 #include "pages/fields/ChangeFilters.h"
+#include "pages/fields/ChoiceLists.h"
 #include "pages/fields/DatePicker.h"
-#include "pages/fields/MaskedEdit.h"
+#include "pages/fields/FocusLeave.h"
+#include "pages/fields/KeyFilters.h"
+#include "pages/fields/Twins.h"
 #include "pages/finish/BudgetFigures.h"
 #include "pages/finish/ClosingMaterials.h"
 #include "pages/finish/FinishFields.h"
 #include "pages/finish/FinishGrids.h"
 #include "pages/finish/FinishOrder.h"
-#include "pages/finish/MemberTitleChooser.h"
-#include "pages/finish/TitleLevels.h"
 #include "pages/records/RecordCounts.h"
 #include "pages/records/RecordGrid.h"
 #include "platform/AppError.h"
@@ -19,12 +22,10 @@
 #include "platform/Dialogs.h"
 #include "platform/TextCodec.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -67,24 +68,25 @@ const Filtered kFiltered[] = {
 };
 
 // Fields that follow another field's text whenever it changes, loading included.
-struct Mirror {
-    const char* source;
-    std::initializer_list<const char*> targets;
-};
-const Mirror kMirrors[] = {
-    {"EDfinacceptID1", {"EDfinacceptID3"}},
-    {"EDfintitle1", {"EDfintitle2", "EDfintitle3"}},
-    {"EDfintitle2", {"EDfintitle1", "EDfintitle3"}},
-    {"EDfinapplyer1", {"EDfinapplyer2", "EDfinapplyer3"}},
-    {"EDfinapplyer2", {"EDfinapplyer1"}},
-    {"EDfinmainunit1", {"EDfinmainunit2", "EDfinapplyerunit", "EDfinunit"}},
-    {"EDfinmainunit2", {"EDfinmainunit1"}},
-    // Patent figures that the summary table and the achieved indicators repeat.
-    {"EDfinnumber1", {"EDfinfactpatent"}},
-    {"EDfinnumber2", {"EDfininventapply"}},
-    {"EDfinnumber3", {"EDfinutilityapply"}},
-    {"EDfinnumber6", {"EDfininventpass"}},
-    {"EDfinnumber7", {"EDfinutilitypass"}},
+using fields::TwinWay;
+constexpr fields::TwinPair kMirrors[] = {
+    {"EDfinacceptID1", "EDfinacceptID3", TwinWay::OneWay},
+    {"EDfintitle1", "EDfintitle2"},
+    {"EDfintitle1", "EDfintitle3", TwinWay::OneWay},
+    {"EDfinapplyer1", "EDfinapplyer2"},
+    {"EDfinapplyer1", "EDfinapplyer3", TwinWay::OneWay},
+    {"EDfinmainunit1", "EDfinmainunit2"},
+    {"EDfinmainunit1", "EDfinapplyerunit", TwinWay::OneWay},
+    {"EDfinmainunit1", "EDfinunit", TwinWay::OneWay},
+    // The planned and actual ends (with the blanks of places not typed) and the patent
+    // figures, which the summary table and the achieved indicators repeat.
+    {"MEfinplanenddate", "EDfinplantime", TwinWay::OneWay},
+    {"MEfinfactenddate", "EDfinfacttime", TwinWay::OneWay},
+    {"EDfinnumber1", "EDfinfactpatent", TwinWay::OneWay},
+    {"EDfinnumber2", "EDfininventapply", TwinWay::OneWay},
+    {"EDfinnumber3", "EDfinutilityapply", TwinWay::OneWay},
+    {"EDfinnumber6", "EDfininventpass", TwinWay::OneWay},
+    {"EDfinnumber7", "EDfinutilitypass", TwinWay::OneWay},
 };
 
 // A change of any funding amount copies the funding into the summary table again.
@@ -122,23 +124,21 @@ QStringList materialNames() {
     return names;
 }
 
-// The grid a cell editor (or a list standing over a cell) belongs to, else the control itself.
-QWidget* controlOf(QObject* watched) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    for (QWidget* w = widget; w; w = w->parentWidget())
-        if (qobject_cast<fields::StringGrid*>(w))
-            return w;
-    return widget;
-}
-
-// Focus that goes to a part of the control itself (a grid's cell editor, a list over it)
-// or only for a while (a menu, another window) does not leave it.
-bool leaves(QWidget* control, QEvent* event) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-        return false;
-    QWidget* now = QApplication::focusWidget();
-    return !(control && now && control->isAncestorOf(now));
+// What a key does in a control of the page: Enter moves on and a character marks the report
+// modified; in memos and the grids edited in place every key is typed and marks.
+std::optional<fields::KeyRule> keyRuleOf(const fields::FieldRow& row) {
+    switch (row.kind) {
+    case fields::FieldKind::Edit:
+    case fields::FieldKind::Masked:
+    case fields::FieldKind::Combo:
+    case fields::FieldKind::Date: return fields::KeyRule::NextOnEnter;
+    case fields::FieldKind::Memo: return fields::KeyRule::EveryKeyMarks;
+    case fields::FieldKind::Grid:
+        if (recordGridNamed(row.control))
+            return std::nullopt;  // records change through their dialogs
+        return fields::KeyRule::EveryKeyMarks;
+    default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -171,13 +171,30 @@ void FinishPage::connectHandlers() {
     for (const Filtered& f : kFiltered)
         for (const char* name : f.controls)
             fields::filterTyping(form_.get<QLineEdit>(u(name)), f.filter);
+    new fields::KeyFilters(form_, keyRuleOf, [this] { markModified(); }, this);
     connectMirrors();
     connectCounts();
+    connectLists();
+    connectGrids();
 
+    fields::whenLeft(form_.control(QStringLiteral("EDfinapplyerID")), [this] { checkLeaderId(); });
+    // The other materials' text is open while its box is ticked by the user.
+    auto* otherBox = form_.get<QCheckBox>(materialBox(kOtherMaterialBox));
+    connect(otherBox, &QCheckBox::clicked, this, [this](bool ticked) {
+        form_.control(QStringLiteral("EDfinfilelistother"))->setEnabled(ticked && !viewer_);
+    });
+    connect(form_.get<QPushButton>(QStringLiteral("suiButton4")), &QPushButton::clicked, this,
+            &FinishPage::editTechReportRequested);
+    connect(form_.get<QPushButton>(QStringLiteral("suiButton5")), &QPushButton::clicked, this,
+            &FinishPage::editWorkReportRequested);
+    makeRatingsUncheckable();
+}
+
+void FinishPage::connectLists() {
     // Combo boxes take only their items; some recount what they hold once the user changed them.
     const auto listed = [this](const QString& name, void (FinishPage::*recount)()) {
         auto* combo = form_.get<QComboBox>(name);
-        fields::keepListedText(combo);
+        fields::completeListedText(combo);
         if (!recount)
             return;
         const auto run = [this, recount] { guarded([this, recount] { (this->*recount)(); }); };
@@ -195,62 +212,72 @@ void FinishPage::connectHandlers() {
         listed(QStringLiteral("CBoxfinawardgrade%1").arg(row), &FinishPage::countAwards);
     }
     // The leader's title goes into the summary table before the levels are counted.
-    auto* leaderTitle = form_.get<QComboBox>(QStringLiteral("CBoxfinapplyerards"));
-    fields::keepListedText(leaderTitle);
-    const auto titleChanged = [this, leaderTitle] {
-        form_.setText(QStringLiteral("EDfinapplyerards"), leaderTitle->currentText());
-        guarded([this] { countMemberTitles(); });
-    };
-    connect(leaderTitle, &QComboBox::textActivated, this, titleChanged);
-    connect(leaderTitle->lineEdit(), &QLineEdit::textEdited, this, titleChanged);
+    listed(QStringLiteral("CBoxfinapplyerards"), &FinishPage::leaderTitleChanged);
+}
 
-    // The grids edited in place: a typed cell is a change; the budget totals follow.
+void FinishPage::leaderTitleChanged() {
+    form_.setText(QStringLiteral("EDfinapplyerards"), text("CBoxfinapplyerards"));
+    countMemberTitles();
+}
+
+void FinishPage::connectGrids() {
+    // The grids edited in place: a typed cell is a change; the budget totals follow it and
+    // every key released in them.
     for (const fields::GridSpec& spec : editedGrids()) {
         fields::StringGrid* edited = grid(u(spec.control));
-        connect(edited, &fields::StringGrid::cellEdited, this, &DocumentPage::modified);
+        connect(edited, &fields::StringGrid::cellEdited, this, &FormPage::markModified);
         edited->installEventFilter(this);
-        edited->viewport()->installEventFilter(this);  // its cell editors: leaving one leaves the grid
-        if (spec.tag)
-            connect(edited, &fields::StringGrid::cellEdited, this, [edited] { totalBudget(*edited); });
+        if (!spec.tag)
+            continue;
+        connect(edited, &fields::StringGrid::cellEdited, this, [edited] { totalBudget(*edited); });
+        for (int column = 0; column < edited->columnCount(); ++column)
+            edited->setColumnEditor(column, fields::StringGrid::Editor::Amount);
     }
-    auto* chooser = new MemberTitleChooser(editedGrid(kMemberGrid), kMemberTitleColumn, [this] {
-        emit modified();
-        guarded([this] { countMemberTitles(); });
-    });
-    connect(chooser->chooser(), &QComboBox::textActivated, this, &DocumentPage::modified);
-    connect(chooser->chooser()->lineEdit(), &QLineEdit::textEdited, this, &DocumentPage::modified);
-    for (const records::RecordGridSpec& spec : recordGrids())
-        recordGrid(u(spec.control))->installEventFilter(this);  // leaving a counted grid recounts it
-    form_.control(QStringLiteral("EDfinapplyerID"))->installEventFilter(this);
+    fields::whenLeft(&editedGrid(kSpendingGrid), [this] { checkBudget(); });
 
-    // The other materials' text is open while its box is ticked by the user.
-    auto* otherBox = form_.get<QCheckBox>(materialBox(kOtherMaterialBox));
-    connect(otherBox, &QCheckBox::clicked, this, [this](bool ticked) {
-        form_.control(QStringLiteral("EDfinfilelistother"))->setEnabled(ticked && !viewer_);
+    // The members' titles are chosen from a list laid over the cell; Enter moves on, and past
+    // the last cell adds a member row.
+    fields::StringGrid& members = editedGrid(kMemberGrid);
+    members.setEnterMoves(true, true);
+    auto* titles = new fields::CellChoice(&members, kMemberTitleColumn, QStringLiteral("CBoxfinmemberards"), fields::kArds);
+    titles->onUserChange = [this] { markModified(); };
+    titles->onCellChanged = [this](int) { markModified(); };
+    titles->onLeft = [this] { guarded([this] { countMemberTitles(); }); };
+    connect(&members, &QTableWidget::cellPressed, this, [titles](int row, int column) {
+        if (column == titles->column())
+            titles->openAt(row);
     });
-    connect(form_.get<QPushButton>(QStringLiteral("suiButton4")), &QPushButton::clicked, this,
-            &FinishPage::editTechReportRequested);
-    connect(form_.get<QPushButton>(QStringLiteral("suiButton5")), &QPushButton::clicked, this,
-            &FinishPage::editWorkReportRequested);
-    makeRatingsUncheckable();
+    connect(&members, &fields::StringGrid::keyPressed, this, [titles] {
+        if (!titles->hasFocus())
+            titles->hide();  // the cell keeps its text
+    });
+    members.setEditHandover([titles](int row, int column) {
+        if (column != titles->column())
+            return false;
+        titles->openAt(row);
+        return true;
+    });
+    fields::whenLeft(&members, [this] { guarded([this] { countMemberTitles(); }); });
+
+    // Leaving a counted record grid recounts it.
+    const struct {
+        const char* grid;
+        void (FinishPage::*count)();
+    } counted[] = {{"Gridfinpatent", &FinishPage::countPatents},
+                   {"Gridfinpaper", &FinishPage::countPapers},
+                   {"Gridfinpaper", &FinishPage::countWrittenPapers},
+                   {"Gridfinliterature", &FinishPage::countLiterature},
+                   {"Gridfinmeeting", &FinishPage::countMeetings},
+                   {"Gridfinmeeting", &FinishPage::countWrittenPapers}};
+    for (const auto& c : counted)
+        fields::whenLeft(recordGrid(u(c.grid)), [this, count = c.count] { (this->*count)(); });
 }
 
 void FinishPage::connectMirrors() {
-    for (const Mirror& m : kMirrors)
-        connect(form_.get<QLineEdit>(u(m.source)), &QLineEdit::textChanged, this, [this, &m](const QString& shown) {
-            for (const char* target : m.targets)
-                form_.setText(u(target), shown);
-        });
-    const struct {
-        const char* source;
-        const char* target;
-    } yearMonths[] = {{"MEfinplanenddate", "EDfinplantime"}, {"MEfinfactenddate", "EDfinfacttime"}};
-    for (const auto& ym : yearMonths)  // with the blanks of the places not yet typed
-        connect(form_.get<fields::MaskedEdit>(u(ym.source)), &fields::MaskedEdit::maskedTextChanged, this,
-                [this, target = ym.target](const QString& shown) { form_.setText(u(target), shown); });
+    fields::linkTwins(form_, kMirrors);
     for (const char* name : kFundingEdits)
-        connect(form_.get<QLineEdit>(u(name)), &QLineEdit::textChanged, this,
-                [this] { form_.setText(QStringLiteral("EDfinimburseamount"), text("EDfinimburse")); });
+        fields::whenTextChanges(form_.control(u(name)),
+                                [this] { form_.setText(QStringLiteral("EDfinimburseamount"), text("EDfinimburse")); });
 }
 
 void FinishPage::connectCounts() {
@@ -565,8 +592,15 @@ void FinishPage::countMemberTitles() {
     for (int row = 1; row < members.rowCount(); ++row)
         if (!members.cell(row, 0).isEmpty() && !members.cell(row, kMemberTitleColumn).isEmpty())
             titles << members.cell(row, kMemberTitleColumn);
-    const LevelCounts counts = countTitleLevels(state_.templateDir, titles);
-    for (int level = 0; level < kTitleLevels; ++level)
+    const model::TitleLists lists = model::readTitleLists(state_.templateDir);
+    int counts[std::size(kLevelFigures)] = {};
+    for (const QString& title : titles) {
+        bool number = false;
+        const int level = lists.levelOf(title).trimmed().toInt(&number);
+        if (number && level >= 1 && level <= int(std::size(kLevelFigures)))
+            ++counts[level - 1];
+    }
+    for (size_t level = 0; level < std::size(kLevelFigures); ++level)
         setNumber(kLevelFigures[level], counts[level]);
 }
 
@@ -606,6 +640,7 @@ bool FinishPage::checkBudget() {
     fields::StringGrid& spending = editedGrid(kSpendingGrid);
     const int totals = fields::totalsRow(spending);
     form_.setText(QStringLiteral("EDfinexpendamount"), spending.cell(totals, kCitySpentColumn));
+    spending.setTag(0);  // until the checks below have passed
     const auto refuse = [](const char* gridName, int row, int column, const QString& cell) {
         Dialogs::inform(QStringLiteral("%1表中“%2”一行“%3”一栏的“%4”不是数字，请修改！")
                             .arg(std::strcmp(gridName, kSourcesGrid) == 0 ? QStringLiteral("经费来源") : QStringLiteral("经费支出"),
@@ -623,6 +658,7 @@ bool FinishPage::checkBudget() {
         Dialogs::inform(QStringLiteral("市财政拨款部分的管理费不能大于财政拨款的百分之五！"), kBudgetCaption);
         return false;
     }
+    spending.setTag(1);
     return true;
 }
 
@@ -641,45 +677,12 @@ bool FinishPage::checkLeaderId() {
 }
 
 bool FinishPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ChildAdded) {
-        // A cell editor opened in a grid edited in place.
-        if (auto* editor = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
-            editor->installEventFilter(this);
-        return FormPage::eventFilter(watched, event);
-    }
-    QWidget* control = event->type() == QEvent::FocusOut ? controlOf(watched) : qobject_cast<QWidget*>(watched);
-    const QString name = control ? control->objectName() : QString();
-    const auto named = [&name](const char* controlName) { return name == QLatin1String(controlName); };
-    if (event->type() == QEvent::FocusOut && leaves(control, event)) {
-        if (named("Gridfinpatent"))
-            countPatents();
-        else if (named("Gridfinpaper") || named("Gridfinmeeting")) {
-            named("Gridfinpaper") ? countPapers() : countMeetings();
-            countWrittenPapers();
-        } else if (named("Gridfinliterature"))
-            countLiterature();
-        else if (named(kMemberGrid))
+    if (event->type() == QEvent::KeyRelease) {
+        const QString name = watched->objectName();
+        if (name == QLatin1String(kSourcesGrid) || name == QLatin1String(kSpendingGrid))
+            totalBudget(*static_cast<fields::StringGrid*>(watched));
+        else if (name == QLatin1String(kMemberGrid))
             guarded([this] { countMemberTitles(); });
-        else if (named(kSpendingGrid))
-            checkBudget();
-        else if (named("EDfinapplyerID"))
-            checkLeaderId();
-    } else if (event->type() == QEvent::KeyRelease) {
-        if (named(kSourcesGrid) || named(kSpendingGrid))
-            totalBudget(editedGrid(name.toLatin1().constData()));
-        else if (named(kMemberGrid))
-            guarded([this] { countMemberTitles(); });
-    } else if (event->type() == QEvent::KeyPress && named(kMemberGrid)) {
-        // Enter moves on to the next cell; past the last cell it adds a member row.
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        fields::StringGrid& members = editedGrid(kMemberGrid);
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && members.currentRow() >= members.fixedRows()) {
-            const bool lastColumn = members.currentColumn() == members.columnCount() - 1;
-            const int row = members.currentRow() + (lastColumn ? 1 : 0);
-            members.growTo(row + 1);
-            members.setCurrentCell(row, lastColumn ? 0 : members.currentColumn() + 1);
-            return true;
-        }
     }
     return FormPage::eventFilter(watched, event);
 }

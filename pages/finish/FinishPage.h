@@ -34,8 +34,9 @@ public:
 
     // The checks of the save (each shows its own message and says whether it passed):
     // the budget's amounts and the city's management fee (at most 5 per cent of its
-    // allocation), which also copies the city's spending total into the summary table; and
-    // the leader's identity number (15 or 18 bytes, or an officer's number behind "A").
+    // allocation), which also copies the city's spending total into the summary table and
+    // leaves its verdict in the spending grid's tag; and the leader's identity number (15 or
+    // 18 bytes, or an officer's number behind "A").
     bool checkBudget();
     bool checkLeaderId();
 
@@ -46,7 +47,7 @@ public:
     void countLiterature();
     void countMeetings();
     void countWrittenPapers();
-    void countMemberTitles();  // AppError when the title files cannot be read
+    void countMemberTitles();  // AppError when the title lists cannot be read
     void countDegrees();
     void countAwards();
 
@@ -64,6 +65,9 @@ private:
     void connectHandlers();
     void connectMirrors();
     void connectCounts();
+    void connectLists();
+    void connectGrids();
+    void leaderTitleChanged();
     void setDefaults();
 
     void loadElement(const model::Element& from, const char* element);

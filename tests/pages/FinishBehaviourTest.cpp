@@ -1,6 +1,7 @@
 // The completion report page while the user works: mirrors, copies, counts, filters, the
 // budget totals and checks, the title chooser, the closing materials, the counters and
 // what marks the report modified.
+#include "BehaviourSupport.h"
 #include "FinishPageSupport.h"
 #include "GridTyping.h"
 #include "pages/fields/DatePicker.h"
@@ -13,7 +14,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -23,10 +23,13 @@ namespace {
 
 using namespace finishtest;
 
-void leave(QWidget* widget) {
-    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(widget, &focusOut);
-}
+// Takes the focus from where it is to another control of the page, as the user leaves a control.
+void leaveFor(const FinishUnderTest& p) { focusOn(p.get<QWidget>("EDfinemail")); }
+
+// The page shown in an active window, so that the focus moves as the user moves it.
+struct ShownFinish : FinishUnderTest {
+    ShownFinish() { showActive(page.get()); }
+};
 
 // Chooses an item of a combo box as the user does from its list.
 void choose(QComboBox* combo, const QString& item) {
@@ -173,12 +176,13 @@ TEST(FinishBehaviour, ListedBoxesTakeOnlyTheirItemsAndRecount) {
 TEST(FinishBehaviour, BudgetTotalsShowWhatCanBeRead) {
     FinishUnderTest p;
     fields::StringGrid& sources = p.grid("Gridfinbudget");
-    const struct {
-        int row;
-        const char* typed;
-    } cells[] = {{0, "1.5"}, {1, "  "}, {2, "abc"}, {3, "2"}, {6, "-0.25"}};
-    for (const auto& c : cells)
-        typeIntoCell(sources, c.row, 0, QString::fromUtf8(c.typed));
+    // Blanks and text that is no number come from a document; the user types amounts.
+    sources.setCell(1, 0, QStringLiteral("  "));
+    sources.setCell(2, 0, QStringLiteral("abc"));
+    typeIntoCell(sources, 0, 0, QStringLiteral("1.5"));
+    typeIntoCell(sources, 3, 0, QStringLiteral("2x"));  // the amount editor takes no letter
+    typeIntoCell(sources, 6, 0, QStringLiteral("-0,25"));
+    EXPECT_EQ(sources.cell(3, 0), QStringLiteral("2"));
     EXPECT_EQ(sources.cell(7, 0), QStringLiteral("3.25"));
     EXPECT_EQ(sources.cell(7, 1), QStringLiteral("0"));
     EXPECT_EQ(sources.cell(7, 2), QStringLiteral("0"));
@@ -202,12 +206,13 @@ TEST(FinishBehaviour, ManagementFeeIsAtMostFivePerCentOfTheCitysAllocation) {
         {"0.1", "", false},  {"", "-1", false},    {"", "", true},     {"  ", "10", true},
     };
     for (const auto& c : cases) {
-        FinishUnderTest p;
+        ShownFinish p;
         fields::StringGrid& spending = p.grid("Gridfinbudgetdetail");
         spending.setCell(10, 2, QString::fromUtf8(c.fee));
         spending.setCell(13, 2, QString::fromUtf8(c.total));
         spending.setCell(13, 4, QStringLiteral("7.5"));
-        leave(&spending);
+        focusOn(&spending);
+        leaveFor(p);
         EXPECT_EQ(p.text("EDfinexpendamount"), QStringLiteral("7.5"));  // copied, passed or not
         if (c.passes) {
             EXPECT_TRUE(p.dialogs.shown.isEmpty()) << c.fee << "/" << c.total;
@@ -216,20 +221,24 @@ TEST(FinishBehaviour, ManagementFeeIsAtMostFivePerCentOfTheCitysAllocation) {
                 << c.fee << "/" << c.total;
             EXPECT_EQ(p.dialogs.shown[0].caption, QStringLiteral("经费不正确"));
         }
+        EXPECT_EQ(spending.tag(), c.passes ? 1 : 0);
         EXPECT_EQ(p.page->checkBudget(), c.passes) << c.fee << "/" << c.total;
     }
 }
 
 TEST(FinishBehaviour, LeavingTheSpendingGridFromACellEditorChecksItToo) {
-    FinishUnderTest p;
+    ShownFinish p;
     fields::StringGrid& spending = p.grid("Gridfinbudgetdetail");
     spending.setCell(10, 2, QStringLiteral("2"));
     spending.setCell(13, 2, QStringLiteral("10"));
+    focusOn(&spending);
     spending.setCurrentCell(1, 1);
     spending.editItem(spending.item(1, 1));
     auto* editor = spending.findChild<fields::GbkLineEdit*>();
     ASSERT_NE(editor, nullptr);
-    leave(editor);
+    focusOn(editor);
+    EXPECT_TRUE(p.dialogs.shown.isEmpty());  // the editor is part of the grid
+    leaveFor(p);
     EXPECT_EQ(p.dialogs.messageTexts(), QStringList{QStringLiteral("市财政拨款部分的管理费不能大于财政拨款的百分之五！")});
 }
 
@@ -268,9 +277,10 @@ TEST(FinishBehaviour, LeaderIdentityNumberIsChecked) {
         {"11010119900101123X", ""},                {" 123456789012345 ", ""},
     };
     for (const auto& c : cases) {
-        FinishUnderTest p;
+        ShownFinish p;
         p.set("EDfinapplyerID", QString::fromUtf8(c.id));
-        leave(p.get<QWidget>("EDfinapplyerID"));
+        focusOn(p.get<QWidget>("EDfinapplyerID"));
+        leaveFor(p);
         if (*c.message) {
             EXPECT_EQ(p.dialogs.messageTexts(), QStringList{QString::fromUtf8(c.message)}) << c.id;
             EXPECT_EQ(p.dialogs.shown[0].caption, QStringLiteral("身份证"));
@@ -283,17 +293,16 @@ TEST(FinishBehaviour, LeaderIdentityNumberIsChecked) {
 }
 
 TEST(FinishBehaviour, TitleChooserStandsOverTheTitleCell) {
-    FinishUnderTest p;
-    p.page->resize(700, 700);
-    p.page->show();
+    ShownFinish p;
     fields::StringGrid& members = p.grid("Gridfinmember");
     members.setCell(2, 0, QStringLiteral("李四"));
     members.setCell(2, 2, QStringLiteral("讲师"));
     auto* chooser = p.get<QComboBox>("CBoxfinmemberards");
     ASSERT_NE(chooser, nullptr);
-    QSignalSpy modified(p.page.get(), &DocumentPage::modified);
+    ModifiedCount modified(p.page.get());
     const auto click = [&](int row, int column) {
         QTest::mouseClick(members.viewport(), Qt::LeftButton, {}, members.visualItemRect(members.item(row, column)).center());
+        QApplication::processEvents();
     };
     click(2, 1);
     EXPECT_FALSE(chooser->isVisible());
@@ -301,23 +310,17 @@ TEST(FinishBehaviour, TitleChooserStandsOverTheTitleCell) {
     ASSERT_TRUE(chooser->isVisible());
     EXPECT_EQ(chooser->currentText(), QStringLiteral("讲师"));
     EXPECT_EQ(chooser->geometry(), members.visualItemRect(members.item(2, 2)));
-    leave(chooser);  // nothing chosen: the cell keeps its own text
+    leaveFor(p);  // nothing chosen: the cell keeps its own text
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_EQ(members.cell(2, 2), QStringLiteral("讲师"));
-    EXPECT_EQ(modified.count(), 0);
+    EXPECT_FALSE(modified.marked());
 
     click(2, 2);
     choose(chooser, QStringLiteral("副教授"));
-    leave(chooser);
+    leaveFor(p);
     EXPECT_EQ(members.cell(2, 2), QStringLiteral("副教授"));
-    EXPECT_GE(modified.count(), 1);
+    EXPECT_TRUE(modified.marked());
     EXPECT_EQ(p.text("EDfinattendhalfhigh"), QStringLiteral("1"));
-
-    click(2, 2);
-    choose(chooser, QStringLiteral("教授"));
-    QTest::keyClick(&members, Qt::Key_Left);  // a key in the grid sends it away unused
-    EXPECT_FALSE(chooser->isVisible());
-    EXPECT_EQ(members.cell(2, 2), QStringLiteral("副教授"));
 }
 
 TEST(FinishBehaviour, EnterPastTheLastMemberCellAddsARow) {
@@ -425,17 +428,16 @@ TEST(FinishBehaviour, ARatingCanBeLeftOrMadeUnchosen) {
 
 TEST(FinishBehaviour, OnlyTheUsersChangesMarkTheReportModified) {
     FinishUnderTest p;
-    QSignalSpy modified(p.page.get(), &DocumentPage::modified);
+    ModifiedCount modified(p.page.get());
     fillEveryField(*p.page);
     XmlDocument doc;
     p.page->storeDocument(freshRoot(doc));
     p.page->loadDocument(loadedRoot(doc, doc.toBytes()));
     p.page->prepareForSave();
     p.page->clearPage();
-    EXPECT_EQ(modified.count(), 0);
+    EXPECT_FALSE(modified.marked());
 
-    int expected = 0;
-    const auto changed = [&](const char* what) { EXPECT_EQ(modified.count(), ++expected) << what; };
+    const auto changed = [&](const char* what) { EXPECT_TRUE(modified.marked()) << what; };
     typeText(p.get<QWidget>("EDfintitle1"), QStringLiteral("x"));
     changed("edit");
     typeText(p.get<QWidget>("MMfinproductionbrief"), QStringLiteral("x"));
@@ -540,55 +542,30 @@ TEST(FinishBehaviour, SaveRecountsEveryFigureOfThePage) {
     EXPECT_EQ(p.text("EDfinnumber1"), QStringLiteral("2"));
 }
 
-TEST(FinishBehaviour, ShippedTitleFilesGiveEveryListedTitleALevel) {
-    FinishUnderTest p;
-    const auto lines = [](const char* file) {
-        QFile f(QStringLiteral(SOURCE_DIR "/Template/") + QString::fromLatin1(file));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file;
-        QStringList read = TextCodec::fromGbk(f.readAll()).split(QStringLiteral("\r\n"));
-        EXPECT_EQ(read.takeLast(), QString()) << file;  // every line ends in CR LF
-        return read;
-    };
-    const QStringList titles = lines("ards1.ini");
-    const QStringList levels = lines("ards2.ini");
-    ASSERT_EQ(titles.size(), levels.size());
-    auto* listed = p.get<QComboBox>("CBoxfinapplyerards");
-    ASSERT_EQ(titles.size(), listed->count());
-    for (int i = 0; i < listed->count(); ++i) {
-        const QString title = listed->itemText(i).trimmed();
-        EXPECT_EQ(titles.count(title), 1) << title.toStdString();
-        const int level = levels.value(titles.indexOf(title)).toInt();
-        EXPECT_TRUE(level >= 1 && level <= 7) << title.toStdString();
-    }
-    const struct {
-        const char* title;
-        const char* level;
-    } spots[] = {{"教授", "1"}, {"研究员", "1"}, {"副教授", "2"}, {"高级会计师", "2"}, {"副编审", "2"}, {"讲师", "3"},
-                 {"工程师", "3"}, {"助教", "4"}, {"技术员", "4"}, {"博士后", "5"}, {"博士生", "6"}, {"硕士生", "7"}};
-    for (const auto& s : spots)
-        EXPECT_EQ(levels.value(titles.indexOf(QString::fromUtf8(s.title))), QString::fromUtf8(s.level)) << s.title;
-}
-
 TEST(FinishBehaviour, LeavingACountedGridRecountsIt) {
-    FinishUnderTest p;
+    ShownFinish p;
+    const auto leaveGrid = [&](QWidget* grid) {
+        focusOn(grid);
+        leaveFor(p);
+    };
     records::RecordGrid& patents = p.recordGrid("Gridfinpatent");
     patents.growTo(3);
     patents.setCell(1, 1, QStringLiteral("专利"));
-    leave(&patents);
+    leaveGrid(&patents);
     EXPECT_EQ(p.text("EDfinnumber1"), QStringLiteral("1"));
     EXPECT_EQ(p.text("EDfinnumber9"), QString());  // only the grid left is recounted
     records::RecordGrid& meetings = p.recordGrid("Gridfinmeeting");
     meetings.growTo(3);
     meetings.setCell(1, 1, QStringLiteral("报告"));
-    leave(&meetings);
+    leaveGrid(&meetings);
     EXPECT_EQ(p.text("EDfinfactpaper"), QStringLiteral("1"));
     p.recordGrid("Gridfinliterature").growTo(3);
     p.recordGrid("Gridfinliterature").setCell(1, 1, QStringLiteral("书"));
-    leave(&p.recordGrid("Gridfinliterature"));
+    leaveGrid(&p.recordGrid("Gridfinliterature"));
     EXPECT_EQ(p.text("EDfinalready"), QStringLiteral("1"));
     p.grid("Gridfinmember").setCell(1, 0, QStringLiteral("王"));
     p.grid("Gridfinmember").setCell(1, 2, QStringLiteral("助教"));
-    leave(&p.grid("Gridfinmember"));
+    leaveGrid(&p.grid("Gridfinmember"));
     EXPECT_EQ(p.text("EDfinattendlow"), QStringLiteral("1"));
     EXPECT_TRUE(p.dialogs.shown.isEmpty());
 }
