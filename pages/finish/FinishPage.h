@@ -7,7 +7,8 @@ class RecordGrid;
 
 namespace finishpage {
 struct RowGroup;
-}
+class FinishBehaviour;
+}  // namespace finishpage
 
 // The completion report page "结题报告": nine panels in the scroll box SBFinishReporting,
 // every control named as the documents' tables name it. Clears to a new report, loads a
@@ -28,7 +29,7 @@ public:
     // before anything on the page changes.
     void loadDocument(const model::Element& root) override;
     void storeDocument(const model::Element& root) override;
-    // Every summary counter of the page. Fails (AppError) when the title files cannot be read.
+    // Every summary counter of the page. Fails (AppError) when the title lists cannot be read.
     void prepareForSave() override;
     void setViewerMode(bool viewer) override;
 
@@ -40,17 +41,6 @@ public:
     bool checkBudget();
     bool checkLeaderId();
 
-    // Summary counters: recount the figures of a grid or row group into their fields
-    // (never marks the document modified).
-    void countPatents();
-    void countPapers();  // citations that are no number are left out
-    void countLiterature();
-    void countMeetings();
-    void countWrittenPapers();
-    void countMemberTitles();  // AppError when the title lists cannot be read
-    void countDegrees();
-    void countAwards();
-
     records::RecordGrid* recordGrid(const QString& name) const;
 
 signals:
@@ -58,16 +48,7 @@ signals:
     void editTechReportRequested();
     void editWorkReportRequested();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void connectHandlers();
-    void connectMirrors();
-    void connectCounts();
-    void connectLists();
-    void connectGrids();
-    void leaderTitleChanged();
     void setDefaults();
 
     void loadElement(const model::Element& from, const char* element);
@@ -84,14 +65,8 @@ private:
     void loadExperts(const model::Element& root);
     void storeExperts(const model::Element& root) const;
 
-    // Recounts the named rows of a group into a figure ("0" when none).
-    void countNames(const char* list, const char* figure);
-    // Runs a counter from an event: a failure is shown, never thrown out of the event.
-    void guarded(const std::function<void()>& act);
-    void setNumber(const char* control, int value) const;
     QString text(const char* control) const;
     fields::StringGrid& editedGrid(const char* name) const;
-    void makeRatingsUncheckable();
 
-    bool viewer_ = false;
+    finishpage::FinishBehaviour* behaviour_ = nullptr;
 };
