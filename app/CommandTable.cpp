@@ -161,10 +161,6 @@ const ListNavigationRow kListNavigation[] = {
 const char* const kNotBuiltYet[] = {
     "I1", "TBcheck",                                 // the validity check
     "N31", "TBtransfer",                             // the application's conversion
-    "A1", "T2",                                      // the institution's new lists
-    "N19", "N20", "N21", "N22",                      // moving through a list
-    "TBfirst", "TBprior", "TBnextItem", "TBlast",
-    "N27", "N25", "N24", "TBAddItem", "TBDeleteItem",  // adding, deleting, exporting its documents
     "N30", "N32",                                    // the project list and the statistics table
     "N35",                                           // the blank budget book
 };

@@ -62,7 +62,7 @@ DocumentLife::DocumentLife(MainWindow& window)
 
 DocumentPage* DocumentLife::page(DocKind kind) { return window_.page(kind); }
 
-QString DocumentLife::selectedProjectTitle() const { return window_.selectedProjectTitle(); }
+model::Element DocumentLife::shownListItem() const { return window_.institutionList().shownItem(); }
 
 std::unique_ptr<DocumentPage> DocumentLife::scratchPage(DocKind kind, DocumentState& state) {
     return std::unique_ptr<DocumentPage>(createDocumentPage(kind, state, nullptr));
@@ -242,7 +242,7 @@ void DocumentLife::showOpened(const DocumentFiles::Opened& opened) {
         // another programme shows nothing.
         window_.showWorkArea(!refused);
         if (!refused)
-            window_.institutionList().showList(opened.kind, opened.listTitles);
+            window_.institutionList().showList(opened.kind);
         const bool items = !refused && !opened.listTitles.isEmpty();
         window_.showNotebook(items);
         showSideBarOf(opened.kind, items);

@@ -38,10 +38,13 @@ public:
     bool saveDocumentFile();
     // Empties the work folders and removes the working copies of the companion files.
     void clearWorkFiles();
+    // Shows or hides the side bar for a document of kind shown; shown, it holds the kind's
+    // page buttons (the acceptance application has no side bar).
+    void showSideBarOf(DocKind kind, bool show);
 
 private:
     DocumentPage* page(DocKind kind) override;
-    QString selectedProjectTitle() const override;
+    model::Element shownListItem() const override;
     std::unique_ptr<DocumentPage> scratchPage(DocKind kind, DocumentState& state) override;
     // "保存(&S)" and "另存为...": the save with its closing message.
     void saveWithMessage(bool asNew);
@@ -50,9 +53,6 @@ private:
     // Shows the document an open has put on its page.
     void showOpened(const DocumentFiles::Opened& opened);
     bool refuseWithoutUserMode() const;
-    // Shows or hides the side bar for a document of kind shown; shown, it holds the kind's
-    // page buttons (the acceptance application has no side bar).
-    void showSideBarOf(DocKind kind, bool show);
     // A new document of kind shown on its page, after the questions.
     void showNewDocument(DocKind kind);
 

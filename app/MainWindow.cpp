@@ -13,6 +13,7 @@
 #include "app/StatisticsCommands.h"
 #include "pages/DocumentPage.h"
 #include "pages/PageFactory.h"
+#include "pages/apply/ApplyPage.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 
@@ -72,7 +73,6 @@ MainWindow::MainWindow(const Paths& paths, QWidget* parent) : QMainWindow(parent
     navigator_ = new PageNavigator(state_, [this](DocKind kind) { return page(kind); }, this);
     documentLife_ = std::make_unique<DocumentLife>(*this);
     conversions_ = std::make_unique<Conversions>(*this);
-    institutionList_ = std::make_unique<InstitutionList>(*this);
     statistics_ = std::make_unique<StatisticsCommands>(*this);
     output_ = std::make_unique<OutputCommands>(*this);
 
@@ -87,6 +87,7 @@ MainWindow::MainWindow(const Paths& paths, QWidget* parent) : QMainWindow(parent
     commands_.toolButton(QStringLiteral("TBnew"))->setMenu(commands_.menu(QStringLiteral("N6")));
 
     buildWorkArea();
+    institutionList_ = std::make_unique<InstitutionList>(*this);  // indexes the project tree
     showWorkArea(false);
     // File dialogs start in the folder of the document shown.
     Dialogs::setDocumentSource([this] { return state_.curFileName; });
@@ -142,6 +143,8 @@ void MainWindow::buildWorkArea() {
         notebook_->addWidget(p);
         pages_.insert(kind, p);
     }
+    connect(static_cast<ApplyPage*>(pages_.value(DocKind::Apply)), &ApplyPage::budgetBookRequested, this,
+            [this] { runGuarded([this] { output_->exportBudgetBook(); }); });
     row->addWidget(notebook_, 1);
     stack->addWidget(workArea_);
     setCentralWidget(central);

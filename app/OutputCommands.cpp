@@ -110,3 +110,42 @@ void OutputCommands::exportWord() {
 
 // Comes with the Word output, which ships the blank budget book.
 void OutputCommands::downloadBudgetBook() {}
+
+QString OutputCommands::budgetBookFile() const {
+    const DocumentState& state = window_.state();
+    if (!state.isUnit())
+        return QDir(window_.paths().workTemplateDir()).filePath(QStringLiteral("tempplan.docx"));
+    // The institution's budget book belongs to the project shown, named by its plan file.
+    if (window_.selectedProjectTitle().isEmpty()) {
+        Dialogs::inform(QStringLiteral("请先在项目列表中选择一个项目！"), QStringLiteral("提示"),
+                        Dialogs::Ok | Dialogs::IconWarning);
+        return {};
+    }
+    if (!FileNames::isBareFileName(state.planStr)) {
+        Dialogs::inform(QStringLiteral("该项目没有预算书文件，无法生成预算书。"), QStringLiteral("提示"),
+                        Dialogs::Ok | Dialogs::IconWarning);
+        return {};
+    }
+    return QDir(window_.paths().tempFilesDir()).filePath(state.planStr);
+}
+
+void OutputCommands::exportBudgetBook() {
+    const QString target = budgetBookFile();
+    if (target.isEmpty())
+        return;
+    // A budget book there may hold the applicant's additions.
+    if (QFileInfo::exists(target) &&
+        !Dialogs::askYesNo(QStringLiteral("预算书“%1”已经存在，是否覆盖？").arg(QFileInfo(target).fileName())))
+        return;
+    const wordexport::ExportKind& book = wordexport::budgetBook();
+    const QString templateDir = window_.paths().templateDir();
+    wordexport::templatePath(book, templateDir);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    {
+        const WaitCursor wait;
+        const PageControls values(*window_.page(DocKind::Apply));
+        wordexport::exportDocument(book, templateDir, values, {companionFile(), window_.state().isUnit()}, target);
+    }
+    Dialogs::get().message(QStringLiteral("预算表已经成功导出，请补充完整！"), QStringLiteral("提示"),
+                           Dialogs::Ok | Dialogs::IconInformation);
+}

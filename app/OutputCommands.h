@@ -16,10 +16,17 @@ public:
     void exportWord();
     // Saves a copy of the blank budget book under a name the user chooses.
     void downloadBudgetBook();
+    // "重点项目编辑预算书": the budget book filled from the application page into its own working
+    // file (personal: Template/tempplan.docx in the work base; unit: the shown project's plan
+    // file in tempfiles), for the applicant to complete. No check, no file dialog, no
+    // protection; never written over the last Word export.
+    void exportBudgetBook();
 
 private:
     // The application's companion file (items four to six) in the work folder.
     QString companionFile() const;
+    // The budget book's working file, "" (after telling the user) when there is none.
+    QString budgetBookFile() const;
 
     MainWindow& window_;
 };

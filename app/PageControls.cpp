@@ -1,10 +1,11 @@
 #include "app/PageControls.h"
 
 #include "app/files/DocumentFiles.h"
+#include "pages/fields/DatePicker.h"
 #include "pages/fields/StringGrid.h"
 #include "platform/AppError.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 
 template <typename W>
 const W& PageControls::find(const QString& name) const {
@@ -15,13 +16,16 @@ const W& PageControls::find(const QString& name) const {
 }
 
 QString PageControls::text(const QString& control) const {
-    find<QWidget>(control);  // a missing control is an error, not an empty text
+    const QWidget& w = find<QWidget>(control);  // a missing control is an error, not an empty text
+    if (auto* date = qobject_cast<const fields::DatePicker*>(&w))
+        return date->dateText();  // the program's date form, "" while the picker holds none
     return DocumentFiles::controlText(&page_, control);
 }
 
-bool PageControls::isChecked(const QString& checkBox) const { return find<QCheckBox>(checkBox).isChecked(); }
+// Check boxes and radio buttons alike.
+bool PageControls::isChecked(const QString& box) const { return find<QAbstractButton>(box).isChecked(); }
 
-QString PageControls::caption(const QString& checkBox) const { return find<QCheckBox>(checkBox).text(); }
+QString PageControls::caption(const QString& box) const { return find<QAbstractButton>(box).text(); }
 
 int PageControls::rowCount(const QString& grid) const { return find<fields::StringGrid>(grid).rowCount(); }
 

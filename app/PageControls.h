@@ -10,8 +10,8 @@ public:
     explicit PageControls(const QWidget& page) : page_(page) {}
 
     QString text(const QString& control) const override;
-    bool isChecked(const QString& checkBox) const override;
-    QString caption(const QString& checkBox) const override;
+    bool isChecked(const QString& box) const override;
+    QString caption(const QString& box) const override;
     int rowCount(const QString& grid) const override;
     QString cell(const QString& grid, int row, int column) const override;
 

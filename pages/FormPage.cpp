@@ -24,14 +24,6 @@ FormPage::FormPage(DocumentState& state, std::span<const fields::FieldRow> rows,
     layout->addWidget(scrollBox_);
 }
 
-void FormPage::letLastPanelReachTheTop() { scrollBox_->viewport()->installEventFilter(this); }
-
-bool FormPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scrollBox_->viewport() && event->type() == QEvent::Resize && !form_.panels().isEmpty())
-        form_.panels().last()->setMinimumHeight(scrollBox_->viewport()->height());
-    return DocumentPage::eventFilter(watched, event);
-}
-
 fields::StringGrid* FormPage::grid(const QString& name) const { return form_.get<fields::StringGrid>(name); }
 
 void FormPage::clearFields() const {
@@ -57,4 +49,12 @@ void FormPage::storeByTables(const model::Element& into, const char* element, bo
         fields::storeGrid(*spec, *grid(QString::fromUtf8(spec->control)), into);
     else
         form_.store(into, element, writeEmptyCaptions);
+}
+
+void FormPage::letLastPanelReachTop() { scrollBox_->viewport()->installEventFilter(this); }
+
+bool FormPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scrollBox_->viewport() && event->type() == QEvent::Resize && !form_.panels().isEmpty())
+        form_.panels().last()->setMinimumHeight(scrollBox_->viewport()->height());
+    return DocumentPage::eventFilter(watched, event);
 }

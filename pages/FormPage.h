@@ -28,11 +28,6 @@ public:
     void markModified() { emit modified(); }
 
 protected:
-    // From now on the last panel is kept as tall as the scroll box, so the page buttons
-    // bring every panel to the top, the last one too.
-    void letLastPanelReachTheTop();
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
     // Empties every field and the data of every grid (row counts stay).
     void clearFields() const;
     // Sets controls from a table of (control, text).
@@ -40,6 +35,10 @@ protected:
     // An element through its grid, or else through the controls that hold it.
     void loadByTables(const model::Element& from, const char* element) const;
     void storeByTables(const model::Element& into, const char* element, bool writeEmptyCaptions) const;
+    // The page buttons bring every panel to the top, the last one too: it is kept at least
+    // as tall as the scroll box's view.
+    void letLastPanelReachTop();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     fields::FieldForm form_;
 

@@ -225,22 +225,10 @@ void DocumentFiles::addWorkFile(const QString& name, QStringList* files) const {
 }
 
 bool DocumentFiles::storeShownListItem() {
-    const QString selected = host_.selectedProjectTitle();
-    if (selected.isEmpty())
-        return false;
-    const DocKind kind = state_.curDocType;
-    DocumentPage* page = host_.page(kind);
-    const bool apply = kind == DocKind::Apply;
-    const QString rootCaption = apply ? u("申请书") : u("任务合同书");
-    const QString title = selected == rootCaption
-                              ? controlText(page, apply ? QStringLiteral("EDtitle") : QStringLiteral("EDtitle0"))
-                              : selected;
-    model::Element item;
-    if (apply)
-        item = apply::getApplySheetList(xmlDoc_).findByTitle(title);
-    else
-        item = task::getTaskSheetList(xmlDoc_).findByTitle(title);
-    if (item.isNull() || !page)
+    // The very item the page was loaded from: two projects of one title stay apart.
+    const model::Element item = host_.shownListItem();
+    DocumentPage* page = host_.page(state_.curDocType);
+    if (item.isNull() || !page || item.xml().tree != xmlDoc_.tree())
         return false;
     page->storeIntoListItem(item);
     return true;

@@ -17,8 +17,9 @@ class DocumentHost {
 public:
     virtual ~DocumentHost() = default;
     virtual DocumentPage* page(DocKind kind) = 0;
-    // Caption of the selected node of the project tree, "" when none is selected.
-    virtual QString selectedProjectTitle() const = 0;
+    // The item of the open list that the page shows, into which a save writes the page
+    // back; a null element when it shows none.
+    virtual model::Element shownListItem() const = 0;
     // A new page of kind, never shown, on which an opened document is loaded first.
     virtual std::unique_ptr<DocumentPage> scratchPage(DocKind kind, DocumentState& state) = 0;
 };

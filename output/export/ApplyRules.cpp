@@ -109,13 +109,29 @@ void studyAim(const Fill& f) {
     f.filler.type(QStringLiteral("studyAim"), text(f, "MMGainFruit") + text(f, "MMTechnicTarget"));
 }
 
-void plan(const Fill& f) {
+namespace {
+
+// The six stages of a plan grid (column 1, rows 1 to 6), each after its period's label.
+void typePlanLines(const Fill& f, const QString& grid) {
     static const char* const labels[] = {"2015.04--2015.09：", "2015.10--2016.03：", "2016.04--2016.09：",
                                          "2016.10--2017.03：", "2017.04--2017.09：", "2017.10--2018.03: "};
     QStringList lines;
     for (int row = 1; row <= 6; ++row)
-        lines << QString::fromUtf8(labels[row - 1]) + f.page.cell(QStringLiteral("GridPlan"), row, 1);
+        lines << QString::fromUtf8(labels[row - 1]) + f.page.cell(grid, row, 1);
     f.filler.type(QStringLiteral("plan"), lines.join(QLatin1Char('\r')));
+}
+
+}  // namespace
+
+void plan(const Fill& f) { typePlanLines(f, QStringLiteral("GridPlan")); }
+
+void taskPlan(const Fill& f) { typePlanLines(f, QStringLiteral("GridPlan0")); }
+
+void storedPlan(const Fill& f) {
+    QStringList stages;
+    for (int row = 1; row <= 6; ++row)
+        stages << f.page.cell(QStringLiteral("GridPlan"), row, 1);
+    f.filler.type(QStringLiteral("plan"), stages.join(QStringLiteral("$$$")));
 }
 
 void team(const Fill& f) {

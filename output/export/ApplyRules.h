@@ -18,6 +18,8 @@ void equipmentTotal(const Fill& f);
 void companion(const Fill& f);
 void studyAim(const Fill& f);
 void plan(const Fill& f);
+void taskPlan(const Fill& f);
+void storedPlan(const Fill& f);
 void team(const Fill& f);
 
 inline constexpr const char* kPeriod[] = {"begindate"};
@@ -38,6 +40,10 @@ inline constexpr FamilyColumn kBudget[] = {{"budgetsum", 0}, {"aunit", 1}, {"bun
 inline constexpr FamilyColumn kBudgetDetail[] = {{"budgetmoney", 1}, {"finance", 2}, {"computeby", 3}};
 inline constexpr FamilyColumn kEquipment[] = {{"equipID", 0},  {"equipName", 1}, {"equipunit", 2},  {"equipnum", 3},
                                        {"equipprice", 4}, {"equipfee", 5}, {"equipremark", 6}};
+// The key project's members and partners (its form and the budget book).
+inline constexpr FamilyColumn kKeyPerson[] = {{"tname", 0},   {"tsex", 2},    {"tage", 3}, {"tunit", 7},
+                                              {"tidcard", 1}, {"tdegree", 5}, {"tards", 4}};
+inline constexpr FamilyColumn kKeyPartner[] = {{"counitname", 0}, {"cotask", 8}};
 inline constexpr FamilyColumn kOtherNature[] = {{"taskID", 0},     {"tasktitle", 1}, {"begindate", 2}, {"ischarge", 3},
                                          {"sustentfee", 4}, {"state", 5},     {"process", 6}};
 inline constexpr FamilyColumn kOtherProject[] = {{"otasksource", 0}, {"otasktitle", 1}, {"obegindate", 2},
@@ -67,6 +73,10 @@ constexpr Step companionRule() { return rule(&applyrules::companion, applyrules:
 constexpr Step studyAimRule() { return rule(&applyrules::studyAim, applyrules::kStudyAim); }
 // "plan": six lines, each a period label and its stage of the plan grid.
 constexpr Step planRule() { return rule(&applyrules::plan, applyrules::kPlan); }
+// The task contract's "plan": the same six lines from the task page's plan grid.
+constexpr Step taskPlanRule() { return rule(&applyrules::taskPlan, applyrules::kPlan); }
+// The budget book's "plan": the six stages joined by "$$$", as the application stores them.
+constexpr Step storedPlanRule() { return rule(&applyrules::storedPlan, applyrules::kPlan); }
 // "teamCondition": one table per named research-team member.
 constexpr Step teamRule() { return rule(&applyrules::team, applyrules::kTeam); }
 
@@ -102,6 +112,16 @@ inline constexpr Step kBudgetSteps[] = {
     family("Gridbudget", 0, 7, -1, applyrules::kBudget, 1),
     family("Gridbudgetdetail", 1, 14, -1, applyrules::kBudgetDetail),
     text("especiallyshow", "MmEspecialInfo"),
+};
+// The applying unit's finances (the key project's form and the budget book).
+inline constexpr Step kUnitFinanceSteps[] = {
+    text("enrollfund", "EDEnrollFund"),
+    text("totalfund", "EDTotalFund"),
+    text("fundpercent", "EDFundPercent"),
+    text("lastyearearning", "EDLastyearEarning"),
+    text("lastyeargain", "EDLastyearGain"),
+    text("researchinstitution", "EDResearchInstitution"),
+    text("researchpercent", "EDResearchPercent"),
 };
 // The patents, papers, indexed papers and trained researchers to be expected.
 inline constexpr Step kOutcomeSteps[] = {

@@ -8,16 +8,53 @@ QString name(const char* text) { return QString::fromLatin1(text); }
 
 QString yesNoWord(bool ticked) { return ticked ? QStringLiteral("是") : QStringLiteral("否"); }
 
+QString cellText(const Fill& target, const QString& grid, int row, const FamilyColumn& c) {
+    QString text = target.page.cell(grid, row, c.column);
+    if (c.joinedColumn >= 0)
+        text += QString::fromUtf8(c.joiner) + target.page.cell(grid, row, c.joinedColumn);
+    return text;
+}
+
+void typeRow(const Fill& target, const QString& grid, int row, std::span<const FamilyColumn> columns, int number) {
+    const QString suffix = QString::number(number);
+    for (const FamilyColumn& c : columns)
+        target.filler.type(name(c.stem) + suffix, cellText(target, grid, row, c));
+}
+
 void fillFamily(const Step& step, const Fill& target) {
     const QString grid = name(step.control);
-    const int last = std::min(step.lastRow, target.page.rowCount(grid) - 1);
-    for (int row = step.firstRow; row <= last; ++row) {
-        if (step.keyColumn >= 0 && target.page.cell(grid, row, step.keyColumn).trimmed().isEmpty())
-            continue;  // a row without its key types nothing, not even empty texts
-        const QString number = QString::number(row + step.numberOffset);
+    const int gridLast = target.page.rowCount(grid) - 1;
+    const int last = step.grows ? gridLast : std::min(step.lastRow, gridLast);
+    if (step.grows)
         for (const FamilyColumn& c : step.columns)
-            target.filler.type(name(c.stem) + number, target.page.cell(grid, row, c.column));
+            target.filler.growFamily(name(c.stem), last + step.numberOffset);
+    for (int row = step.firstRow; row <= last; ++row) {
+        if (step.keyColumn >= 0) {
+            const QString key = target.page.cell(grid, row, step.keyColumn);
+            if ((step.blanksCount ? key : key.trimmed()).isEmpty())
+                continue;  // a row without its key types nothing, not even empty texts
+        }
+        typeRow(target, grid, row, step.columns, row + step.numberOffset);
     }
+}
+
+void fillCounted(const Step& step, const Fill& target) {
+    int number = 1;
+    for (const CountedRows& source : step.sources) {
+        const QString grid = name(source.grid);
+        for (int row = 1; row < target.page.rowCount(grid) && number <= source.lastNumber; ++row) {
+            if (target.page.cell(grid, row, source.keyColumn).isEmpty())
+                continue;
+            typeRow(target, grid, row, source.columns, number++);
+        }
+    }
+}
+
+QString joinedText(const Step& step, const Fill& target) {
+    QString text;
+    for (const Piece& p : step.pieces)
+        text += p.control ? target.page.text(name(p.control)) : QString::fromUtf8(p.literal);
+    return text;
 }
 
 }  // namespace
@@ -39,6 +76,13 @@ void fill(std::span<const Step> steps, const Fill& target) {
         case Step::Kind::Family: fillFamily(step, target); break;
         case Step::Kind::Rule: step.rule(target); break;
         case Step::Kind::Part: fill({step.part, step.partSize}, target); break;
+        case Step::Kind::Joined: target.filler.type(name(step.bookmark), joinedText(step, target)); break;
+        case Step::Kind::Captions:
+            for (const char* box : step.boxes)
+                if (target.page.isChecked(name(box)))
+                    target.filler.type(name(step.bookmark), target.page.caption(name(box)) + QString::fromUtf8(step.suffix));
+            break;
+        case Step::Kind::Counted: fillCounted(step, target); break;
         }
     }
 }
@@ -49,18 +93,27 @@ QStringList bookmarksOf(std::span<const Step> steps) {
         if (!names.contains(n))
             names.append(n);
     };
+    auto addFamily = [&add](std::span<const FamilyColumn> columns, int first, int last) {
+        for (int number = first; number <= last; ++number)
+            for (const FamilyColumn& c : columns)
+                add(name(c.stem) + QString::number(number));
+    };
     for (const Step& step : steps) {
         switch (step.kind) {
         case Step::Kind::Text:
-        case Step::Kind::YesNo: add(name(step.bookmark)); break;
+        case Step::Kind::YesNo:
+        case Step::Kind::Joined:
+        case Step::Kind::Captions: add(name(step.bookmark)); break;
         case Step::Kind::Numbered:
             for (int n = step.firstRow; n <= step.lastRow; ++n)
                 add(name(step.bookmark) + QString::number(n));
             break;
         case Step::Kind::Family:
-            for (int row = step.firstRow; row <= step.lastRow; ++row)
-                for (const FamilyColumn& c : step.columns)
-                    add(name(c.stem) + QString::number(row + step.numberOffset));
+            addFamily(step.columns, step.firstRow + step.numberOffset, step.lastRow + step.numberOffset);
+            break;
+        case Step::Kind::Counted:
+            for (const CountedRows& source : step.sources)
+                addFamily(source.columns, 1, source.lastNumber);
             break;
         case Step::Kind::Rule:
             for (const char* b : step.ruleBookmarks)

@@ -24,6 +24,9 @@ public:
     // Builds one table per research-team member at the bookmark (name, education, career,
     // works, results).
     virtual void teamTables(const QString& bookmark, const QList<QStringList>& members) = 0;
+    // Makes the numbered family of stem reach stem<last> by repeating the table row of its
+    // highest member (a family that grows with its grid).
+    virtual void growFamily(const QString& stem, int last) = 0;
 };
 
 // What an export reads besides the page.
@@ -38,14 +41,34 @@ struct Fill {
     const ExportContext& context;
 };
 
-// One numbered bookmark of a family row: stem + number, typed from a grid column.
+// One numbered bookmark of a family row: stem + number, typed from a grid column (and, when
+// joinedColumn is set, the joiner and a second column after it).
 struct FamilyColumn {
     const char* stem;
     int column;
+    int joinedColumn = -1;
+    const char* joiner = "";
+};
+
+// A piece of a text made of several: a control's value, or a fixed text (UTF-8).
+struct Piece {
+    const char* control;
+    const char* literal;
+};
+constexpr Piece valueOf(const char* control) { return {control, nullptr}; }
+constexpr Piece fixed(const char* literal) { return {nullptr, literal}; }
+
+// A record grid whose rows take the next numbers of a counted family: a row counts when its
+// key cell is not empty (blanks count), and the grid stops once lastNumber is taken.
+struct CountedRows {
+    const char* grid;
+    int keyColumn;
+    std::span<const FamilyColumn> columns;
+    int lastNumber;
 };
 
 struct Step {
-    enum class Kind { Text, YesNo, Numbered, Family, Rule, Part };
+    enum class Kind { Text, YesNo, Numbered, Family, Rule, Part, Joined, Captions, Counted };
     Kind kind = Kind::Text;
     const char* bookmark = nullptr;  // Text, YesNo; Numbered: the stem
     const char* control = nullptr;   // Text, YesNo: the control; Numbered: the stem; Family: the grid
@@ -56,6 +79,17 @@ struct Step {
     int keyColumn = -1;
     int numberOffset = 0;
     std::span<const FamilyColumn> columns = {};
+    // Family: a key of blanks counts as filled (record grids), and the family grows with the
+    // grid: every row to the grid's last is typed, the template's rows (firstRow..lastRow)
+    // repeated as needed.
+    bool blanksCount = false;
+    bool grows = false;
+    // Joined: the pieces of the text. Captions: the boxes visited and the text after each
+    // ticked box's caption. Counted: the grids, in order, sharing one counter from 1.
+    std::span<const Piece> pieces = {};
+    std::span<const char* const> boxes = {};
+    const char* suffix = "";
+    std::span<const CountedRows> sources = {};
     // Rule: the code, and the bookmarks it types at (for the template's checks).
     void (*rule)(const Fill&) = nullptr;
     std::span<const char* const> ruleBookmarks = {};
@@ -80,6 +114,40 @@ constexpr Step rule(void (*code)(const Fill&), std::span<const char* const> book
     Step s{Step::Kind::Rule};
     s.rule = code;
     s.ruleBookmarks = bookmarks;
+    return s;
+}
+
+// A record grid's rows 1..last typed when the key cell is not empty, blanks counting as filled.
+constexpr Step recordFamily(const char* grid, int lastRow, int keyColumn, std::span<const FamilyColumn> columns) {
+    Step s = family(grid, 1, lastRow, keyColumn, columns);
+    s.blanksCount = true;
+    return s;
+}
+// Every row from 1 to the grid's last, none skipped; the template holds rows 1..templateRows
+// and the row of the highest is repeated for more.
+constexpr Step growingFamily(const char* grid, int templateRows, std::span<const FamilyColumn> columns) {
+    Step s = family(grid, 1, templateRows, -1, columns);
+    s.grows = true;
+    return s;
+}
+// One text made of control values and fixed texts, typed at a bookmark.
+constexpr Step joined(const char* bookmark, std::span<const Piece> pieces) {
+    Step s{Step::Kind::Joined, bookmark};
+    s.pieces = pieces;
+    return s;
+}
+// The caption of each ticked box (check boxes or radio buttons), in the order given, followed
+// by suffix: one call per ticked box.
+constexpr Step captions(const char* bookmark, std::span<const char* const> boxes, const char* suffix = "") {
+    Step s{Step::Kind::Captions, bookmark};
+    s.boxes = boxes;
+    s.suffix = suffix;
+    return s;
+}
+// Record grids filling one numbered family from 1, each up to its own last number.
+constexpr Step counted(std::span<const CountedRows> sources) {
+    Step s{Step::Kind::Counted};
+    s.sources = sources;
     return s;
 }
 

@@ -8,10 +8,6 @@ namespace {
 
 using namespace applyrules;
 
-constexpr FamilyColumn kPerson[] = {{"tname", 0},   {"tsex", 2},     {"tage", 3}, {"tunit", 7},
-                                    {"tidcard", 1}, {"tdegree", 5}, {"tards", 4}};
-constexpr FamilyColumn kCounit[] = {{"counitname", 0}, {"cotask", 8}};
-
 constexpr Step kStressApply[] = {
     part(kCoverSteps),
     text("chargedept", "EDchargedept"),
@@ -49,7 +45,7 @@ constexpr Step kStressApply[] = {
     text("fax2", "EDlinkemail"),
     text("mobile", "EDmobile"),
     text("email", "EDemail2"),
-    family("GridPerson", 1, 15, 0, kPerson),
+    family("GridPerson", 1, 15, 0, kKeyPerson),
     part(kMemberCountSteps),
     text("postdoctor", "EDPostdoctor1"),
     text("doctor", "EDDoctor1"),
@@ -59,14 +55,8 @@ constexpr Step kStressApply[] = {
     text("corporation", "EDCorporation"),
     text("chargeunit", "EDchargeunit"),
     text("enroll", "CBoxEnroll"),
-    text("enrollfund", "EDEnrollFund"),
-    text("totalfund", "EDTotalFund"),
-    text("fundpercent", "EDFundPercent"),
-    text("lastyearearning", "EDLastyearEarning"),
-    text("lastyeargain", "EDLastyearGain"),
-    text("researchinstitution", "EDResearchInstitution"),
-    text("researchpercent", "EDResearchPercent"),
-    family("GridCounitCondition", 1, 2, 0, kCounit),
+    part(kUnitFinanceSteps),
+    family("GridCounitCondition", 1, 2, 0, kKeyPartner),
     text("confirmaim", "MMConfirmAim"),
     text("baseandcondition", "MMBaseAndCondition"),
     text("totalaim", "MMTotalAim"),

@@ -1,6 +1,7 @@
 #include "output/export/WordExport.h"
 
 #include "output/export/ApplyExports.h"
+#include "output/export/ReportExports.h"
 #include "platform/AppError.h"
 #include "platform/word/Application.h"
 #include "platform/word/Protection.h"
@@ -12,11 +13,15 @@ namespace wordexport {
 
 namespace {
 
-// Tried in order; the first that matches is taken. The other kinds' exports join here.
+// Tried in order; the first that matches is taken.
 const ExportKind kExports[] = {
     {DocKind::Apply, "青年项目", "apply.docx", &applySteps},
     {DocKind::Apply, "重点项目", "stressapply.docx", &stressApplySteps},
+    {DocKind::Task, nullptr, "task.docx", &taskSteps},
+    {DocKind::MidCheck, nullptr, "midcheck.docx", &midCheckSteps},
 };
+
+const ExportKind kBudgetBook{DocKind::Apply, nullptr, "plan.docx", &planSteps, false};
 
 // The fill primitive and the two structures of the application, on the word layer.
 class DocumentFiller : public Filler {
@@ -65,6 +70,8 @@ public:
         }
     }
 
+    void growFamily(const QString& stem, int last) override { word_.activeDocument().ensureFamilyRows(stem, last); }
+
 private:
     word::Application& word_;
 };
@@ -79,6 +86,8 @@ const ExportKind& exportFor(DocKind kind, const QString& projectKind) {
         throw AppError(QStringLiteral("项目类别“%1”没有对应的Word模板，无法生成WORD文档。").arg(projectKind));
     throw AppError(QStringLiteral("该类文档还不能生成WORD文档。"));
 }
+
+const ExportKind& budgetBook() { return kBudgetBook; }
 
 QString templatePath(const ExportKind& what, const QString& templateDir) {
     const QString path = QDir(templateDir).filePath(QString::fromUtf8(what.templateFile));
@@ -95,7 +104,8 @@ void exportDocument(const ExportKind& what, const QString& templateDir, const Pa
     DocumentFiller filler(word);
     fill(what.steps(), {filler, page, context});
     word::Document& document = word.activeDocument();
-    document.protect(word::Protection::CommentsOnly, word::protectionPassword());
+    if (what.protect)
+        document.protect(word::Protection::CommentsOnly, word::protectionPassword());
     document.saveAs(target);  // written beside the target, renamed over it when complete
     document.close();
     word.quit();

@@ -14,17 +14,21 @@ struct ExportKind {
     const char* projectKind;   // an application's project kind; nullptr for the other kinds
     const char* templateFile;  // in the program's Template folder
     std::span<const Step> (*steps)();
+    bool protect = true;  // written protected (comments only); the budget book is left open to edit
 };
 
 // The export of a document kind (and, for an application, of its project kind, compared
 // letter for letter). Throws AppError, with the user's message, when there is none.
 const ExportKind& exportFor(DocKind kind, const QString& projectKind);
 
+// The budget book of a key project, filled from the application page into "plan.docx".
+const ExportKind& budgetBook();
+
 // The export's template in templateDir; throws AppError when the file is missing.
 QString templatePath(const ExportKind& what, const QString& templateDir);
 
-// Fills the template from the page in memory, protects it (comments only) and writes it to
-// target. A file already there is replaced only when the export is complete: any failure
+// Fills the template from the page in memory, protects it (comments only) unless the kind is
+// left open, and writes it to target. A file already there is replaced only when the export is complete: any failure
 // throws AppError and leaves it as it was.
 void exportDocument(const ExportKind& what, const QString& templateDir, const PageValues& page,
                     const ExportContext& context, const QString& target);

@@ -55,8 +55,8 @@ struct FilteredEdit {
     const char* control;
     ChangeFilter filter;
 };
-// Every text of these edits, loaded ones included, is cut before its first character that
-// does not belong.
+// What the user types or pastes into these edits is cut before its first character that does
+// not belong; a loaded text is shown whole, so a save never shortens a stored value.
 constexpr FilteredEdit kChangeFilters[] = {
     {"EDAbroadNumber", ChangeFilter::Digits}, {"EDsamplenum", ChangeFilter::Digits},   {"EDswatchnum", ChangeFilter::Digits},
     {"EDcommnum", ChangeFilter::Digits},      {"EDwaynum", ChangeFilter::Digits},      {"EDpatentA1", ChangeFilter::Digits},
@@ -138,7 +138,7 @@ void ApplyBehaviour::linkFields() {
     });
 
     for (const FilteredEdit& f : kChangeFilters)
-        filterEveryChange(form.get<QLineEdit>(u(f.control)), f.filter);
+        filterTyping(form.get<QLineEdit>(u(f.control)), f.filter);
     for (const FieldRow& row : form.rows())
         if (row.kind == FieldKind::Combo)
             completeListedText(form.get<QComboBox>(u(row.control)));

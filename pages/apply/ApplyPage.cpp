@@ -31,6 +31,8 @@ ApplyPage::ApplyPage(DocumentState& state, QWidget* parent)
     : FormPage(state, applyFields(), applyGrids(), QStringLiteral("SBApply"), parent) {
     connect(form_.get<QPushButton>(QStringLiteral("suiButton1")), &QPushButton::clicked, this,
             &ApplyPage::editDocumentRequested);
+    connect(form_.get<QPushButton>(QStringLiteral("BTPlan")), &QPushButton::clicked, this,
+            &ApplyPage::budgetBookRequested);
     connect(form_.get<QCheckBox>(QStringLiteral("CHBCorperate")), &QCheckBox::clicked, this,
             &ApplyPage::followCorperate);
     // The budget's year columns are headed by the four year fields.

@@ -42,6 +42,8 @@ public:
 signals:
     // The button "编辑文档" of items four to six: open the companion Word file.
     void editDocumentRequested();
+    // The hidden button "重点项目编辑预算书": write and edit the budget book.
+    void budgetBookRequested();
 
 private:
     enum class Target { NewDocument, ListItem };

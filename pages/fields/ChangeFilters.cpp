@@ -37,16 +37,6 @@ void filterTyping(QLineEdit* edit, ChangeFilter filter) {
     });
 }
 
-void filterEveryChange(QLineEdit* edit, ChangeFilter filter) {
-    // The user's edit is reported (textEdited) before the change itself (textChanged).
-    filterTyping(edit, filter);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, filter] {
-        const QString cut = filtered(filter, edit->text());
-        if (cut != edit->text())
-            edit->setText(cut);
-    });
-}
-
 bool isListed(const QComboBox* combo, const QString& text) {
     for (int i = 0; i < combo->count(); ++i)
         if (combo->itemText(i).compare(text, Qt::CaseInsensitive) == 0)

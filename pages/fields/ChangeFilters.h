@@ -7,8 +7,7 @@ class QLineEdit;
 // Filters of what the user types into number, amount and telephone fields, and the check
 // of combo boxes that take only their listed items. They act on the user's own changes:
 // a text loaded from a document or set by the program is shown as it is, so the next
-// save writes it back whole; only filterEveryChange cuts every text, for the fields whose
-// stored values go through their filter too.
+// save writes it back whole.
 namespace fields {
 
 enum class ChangeFilter {
@@ -23,10 +22,6 @@ QString filtered(ChangeFilter filter, const QString& text);
 
 // Cuts every text the user types or pastes into the edit.
 void filterTyping(QLineEdit* edit, ChangeFilter filter);
-
-// Cuts every text the edit is given, a text set by the program or a loaded one included,
-// before anyone who listens to the user's edits sees it.
-void filterEveryChange(QLineEdit* edit, ChangeFilter filter);
 
 // A text the user types into the combo box that is not one of its items (the whole text,
 // blanks included, letter case ignored) is emptied at once; choosing an item keeps it.

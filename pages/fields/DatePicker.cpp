@@ -1,5 +1,6 @@
 #include "pages/fields/DatePicker.h"
 
+#include "model/Element.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 
@@ -45,26 +46,22 @@ void DatePicker::mousePressEvent(QMouseEvent* event) {
         calendarWidget()->setCurrentPage(Clock::today().year(), Clock::today().month());
 }
 
-}  // namespace fields
-
-namespace fields {
-
-QDate storedDate(const model::Element& parent, const char* element, const QString& fieldName) {
-    const pugi::xml_node node = parent.xml().node.child(element);  // looked at, not created
-    const QString text = node ? model::Element::textOfNode(XmlNode{parent.xml().tree, node}).trimmed() : QString();
+QDate storedDate(const model::Element& from, const char* element, const QString& caption) {
+    const pugi::xml_node node = from.xml().node.child(element);  // looked at, not created
+    const QString text = node ? model::Element::textOfNode(XmlNode{from.xml().tree, node}).trimmed() : QString();
     if (text.isEmpty())
         return {};
     const QDate date = Clock::parseDate(text);
     if (!date.isValid())
-        throw AppError(QStringLiteral("%1“%2”不是有效的日期，无法打开该文档！").arg(fieldName, text));
+        throw AppError(QStringLiteral("%1“%2”不是有效的日期，无法打开该文档！").arg(caption, text));
     return date;
 }
 
-void loadStoredDate(DatePicker& picker, const model::Element& parent, const char* element, const QString& fieldName) {
-    const QDate date = storedDate(parent, element, fieldName);
+void loadStoredDate(DatePicker& picker, const model::Element& from, const char* element, const QString& caption) {
+    const QDate date = storedDate(from, element, caption);
     picker.setPickedDate(date);
-    if (date.isValid() && parent.textOf(element) != Clock::formatDate(date))
-        parent.setTextOf(element, Clock::formatDate(date));
+    if (date.isValid() && from.textOf(element) != Clock::formatDate(date))
+        from.setTextOf(element, Clock::formatDate(date));
 }
 
 }  // namespace fields

@@ -1,7 +1,9 @@
 #pragma once
-#include "model/Element.h"
-
 #include <QDateEdit>
+
+namespace model {
+class Element;
+}
 
 namespace fields {
 
@@ -34,13 +36,13 @@ private:
     bool settingFromCode_ = false;
 };
 
-// The date a document's element holds: "" or an absent element is no date (an invalid
-// QDate); a text that names no date refuses the document (AppError naming the field).
-// Looks without creating the element.
-QDate storedDate(const model::Element& parent, const char* element, const QString& fieldName);
+// The date a document holds in `element` of `from`: "" or absent is no date. A text that
+// names no date cannot be shown: it fails with an AppError naming the field by its caption,
+// so the document is refused rather than shown without it. The element is not created.
+QDate storedDate(const model::Element& from, const char* element, const QString& caption);
 
-// Shows the stored date in the picker, and from then on the document keeps it in the
-// program's one date form.
-void loadStoredDate(DatePicker& picker, const model::Element& parent, const char* element, const QString& fieldName);
+// Shows the stored date in the picker (the same failure); the document keeps the program's
+// one date form from then on.
+void loadStoredDate(DatePicker& picker, const model::Element& from, const char* element, const QString& caption);
 
 }  // namespace fields

@@ -60,7 +60,7 @@ void writeItem(const GridSpec& spec, const StringGrid& grid, int row, const mode
 bool isItemRow(const GridSpec& spec, const StringGrid& grid, int row) {
     if (spec.shape == GridShape::AllRows)
         return true;
-    for (int c = 0; c < spec.keyColumns; ++c)
+    for (int c = spec.firstKeyColumn; c < spec.firstKeyColumn + spec.keyColumns; ++c)
         if (!grid.cell(row, c).isEmpty())
             return true;
     return false;
@@ -84,22 +84,26 @@ const GridSpec* gridOfTag(std::span<const GridSpec> grids, const char* tag) {
 
 StringGrid* makeGrid(const GridSpec& spec) {
     auto* grid = new StringGrid(spec.columns, spec.rows, spec.fixedRows, spec.fixedColumns);
-    grid->setObjectName(str(spec.control));
+    layOutGrid(spec, *grid);
+    return grid;
+}
+
+void layOutGrid(const GridSpec& spec, StringGrid& grid) {
+    grid.setObjectName(str(spec.control));
     for (int c = 0; c < int(spec.headings.size()); ++c)
-        grid->setCell(0, c, str(spec.headings[c]));
+        grid.setCell(0, c, str(spec.headings[c]));
     for (int r = 0; r < int(spec.labels.size()); ++r)
-        grid->setCell(spec.labelRow + r, 0, str(spec.labels[r]));
+        grid.setCell(spec.labelRow + r, 0, str(spec.labels[r]));
     if (!spec.sideLabels.empty()) {
-        grid->setVerticalHeaderLabels(strings(spec.sideLabels));
-        grid->verticalHeader()->show();
+        grid.setVerticalHeaderLabels(strings(spec.sideLabels));
+        grid.verticalHeader()->show();
     }
     if (!spec.topLabels.empty()) {
-        grid->setHorizontalHeaderLabels(strings(spec.topLabels));
-        grid->horizontalHeader()->show();
+        grid.setHorizontalHeaderLabels(strings(spec.topLabels));
+        grid.horizontalHeader()->show();
     }
-    grid->setEditorMaxBytes(spec.editorMaxBytes);
-    grid->fitColumns(96, spec.evenColumns);  // a date "2015-04-01" fits
-    return grid;
+    grid.setEditorMaxBytes(spec.editorMaxBytes);
+    grid.fitColumns(96, spec.evenColumns);  // a date "2015-04-01" fits
 }
 
 void clearGrid(const GridSpec& spec, StringGrid& grid) { grid.clearCells(spec.clearRow, spec.clearColumn); }

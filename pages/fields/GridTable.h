@@ -39,7 +39,7 @@ struct GridSpec {
     GridShape shape = GridShape::Keyed;
     std::span<const GridField> fields = {};  // in the item's element order
     int firstItemRow = 1;
-    int keyColumns = 1;                       // Keyed: columns 0 .. keyColumns-1 decide
+    int keyColumns = 1;                       // Keyed: this many columns from firstKeyColumn decide
     const char* totalsKey = nullptr;          // KeyedTotals: the first field of a totals item
     std::span<const char* const> headings = {};    // row 0, from column 0
     std::span<const char* const> labels = {};      // column 0, from row labelRow
@@ -50,6 +50,7 @@ struct GridSpec {
     bool evenColumns = false;  // share the width evenly (number columns)
     int clearRow = 1;  // clearing empties every cell from this row and column on
     int clearColumn = 0;
+    int firstKeyColumn = 0;  // Keyed: the key columns start here
 };
 
 // The spec of a page's grid by its control name (an error when the page has none), and the
@@ -59,6 +60,8 @@ const GridSpec* gridOfTag(std::span<const GridSpec> grids, const char* tag);
 
 // A grid laid out by its spec, its headings and labels written.
 StringGrid* makeGrid(const GridSpec& spec);
+// Lays out a grid made by its page (of the spec's size) as makeGrid does.
+void layOutGrid(const GridSpec& spec, StringGrid& grid);
 void clearGrid(const GridSpec& spec, StringGrid& grid);
 // Shows the items of parent's repeated element, growing the grid to hold them all.
 void loadGrid(const GridSpec& spec, StringGrid& grid, const model::Element& parent);

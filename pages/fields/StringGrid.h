@@ -12,6 +12,7 @@ namespace fields {
 class StringGrid : public QTableWidget {
     Q_OBJECT
 public:
+    using QTableWidget::edit;  // the overload below keeps the public edit(index) reachable
     StringGrid(int columns, int rows, int fixedRows, int fixedColumns, QWidget* parent = nullptr);
 
     int fixedRows() const { return fixedRows_; }

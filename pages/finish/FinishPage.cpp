@@ -36,7 +36,7 @@ QStringList materialNames() {
 FinishPage::FinishPage(DocumentState& state, QWidget* parent)
     : FormPage(state, finishFields(), editedGrids(), QStringLiteral("SBFinishReporting"), parent,
                [](const fields::FieldRow& row) { return makeFinishGrid(row.control); }) {
-    letLastPanelReachTheTop();
+    letLastPanelReachTop();
     behaviour_ = new FinishBehaviour(*this, state_);
     clearPage();
 }

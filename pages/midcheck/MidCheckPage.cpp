@@ -47,7 +47,7 @@ const Filtered kFiltered[] = {
       "EDMidPostdoctor", "EDMidDoctor", "EDMidMaster"}},
 };
 
-const QString kFillingDate = QStringLiteral("填报日期");
+const QString kDateCaption = QStringLiteral("填报日期");
 
 // The count fields of each counted grid, in the counter's order.
 const char* const kPatentCounts[] = {"EDMidNumber1", "EDMidNumber2", "EDMidNumber3", "EDMidNumber4",
@@ -58,7 +58,7 @@ const char* const kPatentCounts[] = {"EDMidNumber1", "EDMidNumber2", "EDMidNumbe
 MidCheckPage::MidCheckPage(DocumentState& state, QWidget* parent)
     : FormPage(state, midCheckFields(), {}, QStringLiteral("SBMidCheck"), parent,
                [](const fields::FieldRow& row) -> QWidget* { return new records::RecordGrid(*gridSpec(row.control)); }) {
-    letLastPanelReachTheTop();
+    letLastPanelReachTop();
     for (const records::RecordGridSpec& spec : midCheckGrids())
         recordGrid(u(spec.control))->installEventFilter(this);  // leaving a counted grid recounts it
     connectHandlers();
@@ -124,7 +124,7 @@ void MidCheckPage::clearPage() {
 
 void MidCheckPage::loadDocument(const model::Element& root) {
     // A date that cannot be shown refuses the document before anything changes.
-    fields::storedDate(root, "date", kFillingDate);
+    fields::storedDate(root, "date", kDateCaption);
     for (const char* element : loadOrder())
         loadElement(root, element);
     followChangeBoxes();
@@ -132,7 +132,7 @@ void MidCheckPage::loadDocument(const model::Element& root) {
 
 void MidCheckPage::loadElement(const model::Element& from, const char* element) {
     if (is(element, "date")) {
-        fields::loadStoredDate(*form_.get<fields::DatePicker>(QStringLiteral("DTMiddate")), from, element, kFillingDate);
+        fields::loadStoredDate(*form_.get<fields::DatePicker>(QStringLiteral("DTMiddate")), from, element, kDateCaption);
     } else if (is(element, "addmembers")) {
         loadMembers(from);
     } else if (const records::RecordGridSpec* spec = gridOfTag(element)) {

@@ -88,7 +88,7 @@ TaskBehaviour::TaskBehaviour(TaskPage& page) : QObject(&page), page_(page) {
     const FieldForm& form = page.form();
     linkTwins(form, kTwins);
     for (const FilteredEdit& f : kChangeFilters)
-        filterEveryChange(form.get<QLineEdit>(u(f.control)), f.filter);
+        filterTyping(form.get<QLineEdit>(u(f.control)), f.filter);
     for (const FieldRow& row : form.rows())
         if (row.kind == FieldKind::Combo)
             completeListedText(form.get<QComboBox>(u(row.control)));

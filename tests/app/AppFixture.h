@@ -27,9 +27,7 @@
 // A command leaves this list when its work lands.
 inline bool builtYet(const char* name) {
     static const char* const notBuilt[] = {
-        "W1",  "TBword", "I1",  "TBcheck", "N31",    "TBtransfer", "A1",          "T2",
-        "N19", "N20",    "N21", "N22",     "TBfirst", "TBprior", "TBnextItem", "TBlast",     "N27",
-        "N25", "N24",    "TBAddItem", "TBDeleteItem", "N30", "N32", "N35",
+        "I1", "TBcheck", "N31", "TBtransfer", "N30", "N32", "N35",
     };
     for (const char* n : notBuilt)
         if (std::strcmp(n, name) == 0)

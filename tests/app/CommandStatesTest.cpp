@@ -142,8 +142,9 @@ TEST_F(AppFixture, CommandsNotBuiltStayOffAndClaimNothing) {
     start(QStringLiteral("unit"));
     window->enableDocCommands();
     window->enableListNavigation(1);
+    // Switched on by the list routines, each is on exactly when its work is built.
     for (const char* name : {"A1", "T2", "N19", "N22", "TBlast", "N27", "TBAddItem", "N25", "N24", "N30", "N32"})
-        EXPECT_FALSE(command(name).enabled) << name;
+        EXPECT_EQ(command(name).enabled, builtYet(name)) << name;
     EXPECT_TRUE(command("N11").enabled);  // showing the project tree is built
 }
 

@@ -81,8 +81,8 @@ protected:
     std::unique_ptr<DocumentPage> scratchPage(DocKind kind, DocumentState& scratchState) override {
         return kind == DocKind::Apply ? std::make_unique<SmallApplyPage>(scratchState) : nullptr;
     }
-    QString selectedProjectTitle() const override { return selected; }
-    QString selected;
+    model::Element shownListItem() const override { return shown; }
+    model::Element shown;
 
     void SetUp() override {
         GuidSource::setGeneratorForTests([n = 0]() mutable {
@@ -297,7 +297,7 @@ TEST_F(FilesFixture, UnitListStoresTheShownItemAndPacksExactlyItsCompanions) {
     EXPECT_EQ(applyPage.title->text(), QStringLiteral("甲"));  // the first item is shown
 
     applyPage.applicant->setText(QStringLiteral("改过"));
-    selected = QStringLiteral("申请书");  // the root node: the item is found by the page's title
+    shown = apply::getApplySheetList(xmlDoc).item(0);  // the item the page was loaded from
     ASSERT_TRUE(files.saveDocumentFile());
     EXPECT_EQ(entryNames(zip("list.zip")), (QStringList{QStringLiteral("temp.xml"), QStringLiteral("a.docx")}));
     XmlDocument back;

@@ -3,6 +3,8 @@
 #include "AppFixture.h"
 #include "app/SideBar.h"
 #include "pages/DocumentPage.h"
+#include "pages/PageFactory.h"
+#include "pages/PlaceholderPage.h"
 #include "support/Typing.h"
 #include "platform/Clock.h"
 #include "platform/TextCodec.h"
@@ -269,13 +271,21 @@ TEST_F(FileCommands, OtherProgrammeShowsTheClearedPageThatCannotBeSaved) {
 }
 
 TEST_F(FileCommands, KindsWithoutTheirPageAreNeverSavedEmpty) {
+    // The acceptance application's page as a stand-in without its fields.
+    const struct StandIn {
+        StandIn() {
+            setPageMakerForTests([](DocKind kind, DocumentState& state, QWidget* parent) -> DocumentPage* {
+                return kind == DocKind::CheckApply ? new PlaceholderPage(kind, state, parent) : nullptr;
+            });
+        }
+        ~StandIn() { setPageMakerForTests({}); }
+    } standIn;
     start(QStringLiteral("personal"));
-    // The acceptance application's page is the last to be built.
     const QString contract = archive("check.zip", "<CheckApply><finatitle>课题</finatitle></CheckApply>");
     const QByteArray before = read(contract);
     open(contract);
     ASSERT_EQ(window->state().curDocType, DocKind::CheckApply);
-    for (const char* command : {"S1", "N7"}) {
+    for (const char* command : {"S1", "N7", "W1"}) {
         dialogs->fileAnswers << out.filePath(QStringLiteral("copy.zip"));
         dialogs->shown.clear();
         action(command)->trigger();
@@ -283,6 +293,7 @@ TEST_F(FileCommands, KindsWithoutTheirPageAreNeverSavedEmpty) {
         EXPECT_TRUE(dialogs->messageTexts().first().contains(QStringLiteral("验收申请"))) << command;
         EXPECT_TRUE(dialogs->messageTexts().first().contains(QStringLiteral("尚未"))) << command;
         EXPECT_FALSE(dialogs->messageTexts().contains(QStringLiteral("该文档已经保存成功！"))) << command;
+        dialogs->fileAnswers.clear();
     }
     clickTool("TBcompress");
     EXPECT_TRUE(dialogs->messageTexts().last().contains(QStringLiteral("尚未")));

@@ -4,7 +4,6 @@
 #include "output/export/ApplyExports.h"
 #include "support/QtPrinters.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace exporttest;
@@ -366,24 +365,13 @@ QString teamCall(const FakePage& page) {
 }
 
 QStringList expand(const char* table, const FakePage& page) {
-    static const QRegularExpression family(QStringLiteral("^\\*(\\w+) (\\d+)\\.\\.(\\d+)(?:\\+(\\d+))? (.*)$"));
-    QStringList calls;
-    for (QString line : QString::fromUtf8(table).split(QLatin1Char('\n'))) {
-        line.replace(QStringLiteral("\\r"), QStringLiteral("\r"));
-        const auto m = family.match(line);
-        if (!m.hasMatch()) {
-            line.replace(QStringLiteral("<companion"), QLatin1Char('<') + dataFile("companion-rich.docx"));
-            calls << (line == QLatin1String("teamCondition#team") ? teamCall(page) : line);
-            continue;
-        }
-        const QString grid = m.captured(1);
-        const QStringList columns = m.captured(5).split(QLatin1Char(' '));
-        for (int row = m.captured(2).toInt(); row <= m.captured(3).toInt(); ++row)
-            for (const QString& c : columns)
-                calls << c.section(QLatin1Char(':'), 0, 0) + QString::number(row + m.captured(4).toInt()) +
-                             QLatin1Char('=') + page.cell(grid, row, c.section(QLatin1Char(':'), 1).toInt());
-    }
-    return calls;
+    return expandTable(table, page, [&page](const QString& line) {
+        if (line == QLatin1String("teamCondition#team"))
+            return teamCall(page);
+        if (line.endsWith(QLatin1String("<companion")))
+            return QString(line).replace(QStringLiteral("<companion"), QLatin1Char('<') + dataFile("companion-rich.docx"));
+        return QString();
+    });
 }
 
 TEST(ApplyFillTables, TypeEveryBookmarkOfTheFormInOrder) {
@@ -397,14 +385,7 @@ TEST(ApplyFillTables, TypeEveryBookmarkOfTheFormInOrder) {
         FullPage full;
         Recorder recorder;
         wordexport::fill(form.steps(), {recorder, full.page, full.context});
-        const QStringList expected = expand(form.table, full.page);
-        EXPECT_EQ(recorder.calls.size(), expected.size());
-        for (qsizetype i = 0; i < std::min(recorder.calls.size(), expected.size()); ++i)
-            if (recorder.calls[i] != expected[i]) {
-                ADD_FAILURE() << "call " << i << ": " << recorder.calls[i].toStdString() << " instead of "
-                              << expected[i].toStdString();
-                break;
-            }
+        expectCalls(recorder.calls, expand(form.table, full.page));
     }
 }
 

@@ -7,7 +7,9 @@
 #include "platform/AppError.h"
 #include "platform/ZipArchive.h"
 #include "platform/word/Document.h"
+#include "platform/word/Ooxml.h"
 #include "platform/word/TemplateLint.h"
+#include "platform/word/TemplateWriter.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -42,18 +44,81 @@ TEST(WordExportFrame, TemplateByKindAndExactProjectKind) {
                  AppError);
 }
 
-// Each built application template holds every bookmark its table types, once and collapsed,
-// and no bookmark that the table never types.
+// Each built template holds every bookmark its table types, once and collapsed, and no
+// bookmark that the table never types.
 TEST(WordExportFrame, TemplatesHoldExactlyTheBookmarksOfTheirTables) {
-    for (const char* projectKind : {"青年项目", "重点项目"}) {
-        SCOPED_TRACE(projectKind);
-        const auto& what = wordexport::exportFor(DocKind::Apply, QString::fromUtf8(projectKind));
-        word::Document doc(wordexport::templatePath(what, templateDir()));
+    const struct {
+        const wordexport::ExportKind& what;
+        QStringList standAlone;
+    } templates[] = {
+        {wordexport::exportFor(DocKind::Apply, QStringLiteral("青年项目")), {QStringLiteral("wordinsert"), QStringLiteral("teamCondition")}},
+        {wordexport::exportFor(DocKind::Apply, QStringLiteral("重点项目")), {QStringLiteral("wordinsert"), QStringLiteral("teamCondition")}},
+        {wordexport::exportFor(DocKind::Task, {}), {}},
+        {wordexport::exportFor(DocKind::MidCheck, {}), {}},
+        {wordexport::budgetBook(), {}},
+    };
+    for (const auto& t : templates) {
+        SCOPED_TRACE(t.what.templateFile);
+        word::Document doc(wordexport::templatePath(t.what, templateDir()));
         word::TemplateRules rules;
-        rules.required = wordexport::bookmarksOf(what.steps());
-        rules.standAlone = {QStringLiteral("wordinsert"), QStringLiteral("teamCondition")};
+        rules.required = wordexport::bookmarksOf(t.what.steps());
+        rules.standAlone = t.standAlone;
         rules.nothingElse = true;
         EXPECT_EQ(word::lintTemplate(doc, rules), QStringList());
+    }
+}
+
+// The reports take their template by kind alone, whatever project kind is passed; the budget
+// book is left open for the applicant to complete.
+TEST(WordExportFrame, ReportTemplatesByKind) {
+    const struct {
+        DocKind kind;
+        const char* file;
+    } kinds[] = {{DocKind::Task, "task.docx"}, {DocKind::MidCheck, "midcheck.docx"}};
+    for (const auto& k : kinds) {
+        EXPECT_STREQ(wordexport::exportFor(k.kind, QString()).templateFile, k.file);
+        EXPECT_STREQ(wordexport::exportFor(k.kind, QStringLiteral("重点项目")).templateFile, k.file);
+        EXPECT_TRUE(wordexport::exportFor(k.kind, QString()).protect);
+    }
+    EXPECT_STREQ(wordexport::budgetBook().templateFile, "plan.docx");
+    EXPECT_FALSE(wordexport::budgetBook().protect);
+}
+
+// A record grid longer than the template's table: the last numbered row of the template is
+// repeated for the rows beyond it, and every row is typed.
+constexpr wordexport::FamilyColumn kEquipment[] = {{"eqnumber", 0}, {"eqname", 1}};
+constexpr wordexport::Step kGrowing[] = {wordexport::growingFamily("Gridfinequipment", 2, kEquipment),
+                                         wordexport::text("total", "EDtotal")};
+
+TEST(WordExportFrame, GrowingFamiliesRepeatTheTemplatesLastRow) {
+    QTemporaryDir dir;
+    word::writeTemplate(word::TemplateSource::parse(QStringLiteral("| 序号 | 名称 |\n"
+                                                                   "[1..2] | {eqnumber#} | {eqname#} |\n"
+                                                                   "| 合计 | {total} |"),
+                                                    QStringLiteral("grow")),
+                        dir.filePath(QStringLiteral("grow.docx")));
+    const wordexport::ExportKind what{DocKind::FinishReporting, nullptr, "grow.docx",
+                                      [] { return std::span<const wordexport::Step>(kGrowing); }};
+    for (int records : {1, 5}) {
+        SCOPED_TRACE(records);
+        FakePage page;
+        page.rows.insert(QStringLiteral("Gridfinequipment"), records + 1);
+        page.filledGrids.insert(QStringLiteral("Gridfinequipment"));
+        const QString target = dir.filePath(QStringLiteral("out%1.docx").arg(records));
+        wordexport::exportDocument(what, dir.path(), page, {}, target);
+        word::Document written(target);
+        QStringList rows;
+        for (pugi::xml_node tr : written.body().child("w:tbl").children("w:tr")) {
+            QStringList cells;
+            for (pugi::xml_node tc : tr.children("w:tc"))
+                cells << word::ooxml::plainText(tc);
+            rows << cells.join(QLatin1Char('|'));
+        }
+        QStringList expected{QStringLiteral("序号|名称")};
+        for (int row = 1; row <= std::max(records, 2); ++row)
+            expected << (row <= records ? QStringLiteral("Gridfinequipment[%1,0]|Gridfinequipment[%1,1]").arg(row) : QStringLiteral("|"));
+        expected << QStringLiteral("合计|[EDtotal]");
+        EXPECT_EQ(rows, expected);
     }
 }
 

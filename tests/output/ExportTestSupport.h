@@ -5,8 +5,10 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <functional>
 #include <QSet>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 namespace exporttest {
 
@@ -41,7 +43,8 @@ public:
     }
 };
 
-// Every call as one line: "bookmark=text", "bookmark<file", "bookmark#member|member...".
+// Every call as one line: "bookmark=text", "bookmark<file", "bookmark#member|member...",
+// "stem^last" for a family grown to stem<last>.
 class Recorder : public wordexport::Filler {
 public:
     QStringList calls;
@@ -53,6 +56,7 @@ public:
             joined << m.join(QLatin1Char('/'));
         calls << bookmark + QLatin1Char('#') + joined.join(QLatin1Char('|'));
     }
+    void growFamily(const QString& stem, int last) override { calls << stem + QLatin1Char('^') + QString::number(last); }
     // The calls at one bookmark or at the members of a family stem, in order.
     QStringList at(const QString& stem) const {
         const QRegularExpression call(QLatin1Char('^') + QRegularExpression::escape(stem) + QStringLiteral("\\d*[=<#]"));
@@ -74,6 +78,46 @@ inline void applicationGrids(FakePage& page) {
                  {"GridOtherNature", 6}, {"GridOtherProject", 6}};
     for (const auto& g : grids)
         page.rows.insert(QString::fromLatin1(g.grid), g.rows);
+}
+
+// The calls a form's table names, one line each: "bookmark=text" is one call ("\r" standing for
+// a carriage return); "*Grid first..last[+offset] stem:column ..." is a family typed row by row
+// (bookmark number = row + offset), every row here keyed, "stem:10/12" typing two cells joined
+// by "/". special turns other lines into their calls (or returns "" for a plain line).
+inline QStringList expandTable(const char* table, const FakePage& page,
+                               const std::function<QString(const QString&)>& special = {}) {
+    static const QRegularExpression family(QStringLiteral("^\\*(\\w+) (\\d+)\\.\\.(\\d+)(?:\\+(\\d+))? (.*)$"));
+    QStringList calls;
+    for (QString line : QString::fromUtf8(table).split(QLatin1Char('\n'))) {
+        line.replace(QStringLiteral("\\r"), QStringLiteral("\r"));
+        const auto m = family.match(line);
+        if (!m.hasMatch()) {
+            const QString replaced = special ? special(line) : QString();
+            calls << (replaced.isEmpty() ? line : replaced);
+            continue;
+        }
+        const QString grid = m.captured(1);
+        const QStringList columns = m.captured(5).split(QLatin1Char(' '));
+        for (int row = m.captured(2).toInt(); row <= m.captured(3).toInt(); ++row)
+            for (const QString& c : columns) {
+                QStringList cells;
+                for (const QString& column : c.section(QLatin1Char(':'), 1).split(QLatin1Char('/')))
+                    cells << page.cell(grid, row, column.toInt());
+                calls << c.section(QLatin1Char(':'), 0, 0) + QString::number(row + m.captured(4).toInt()) +
+                             QLatin1Char('=') + cells.join(QLatin1Char('/'));
+            }
+    }
+    return calls;
+}
+
+// Compares a recording with the expected calls; reports the first difference.
+inline void expectCalls(const QStringList& recorded, const QStringList& expected) {
+    EXPECT_EQ(recorded.size(), expected.size());
+    for (qsizetype i = 0; i < std::min(recorded.size(), expected.size()); ++i)
+        if (recorded[i] != expected[i]) {
+            ADD_FAILURE() << "call " << i << ": " << recorded[i].toStdString() << " instead of " << expected[i].toStdString();
+            break;
+        }
 }
 
 inline QString dataFile(const char* name) { return QStringLiteral(SOURCE_DIR "/tests/output/data/") + QString::fromLatin1(name); }

@@ -159,7 +159,7 @@ TEST(ApplyBehaviour, EnterMovesToTheNextFieldWithoutMarkingOutsideMemosAndGrids)
     EXPECT_TRUE(modified.marked());
 }
 
-TEST(ApplyBehaviour, ChangeFiltersCutPastedAndLoadedTexts) {
+TEST(ApplyBehaviour, ChangeFiltersCutPastedTextsButNeverLoadedOnes) {
     ShownPage p;
     struct Paste {
         const char* text;
@@ -184,11 +184,11 @@ TEST(ApplyBehaviour, ChangeFiltersCutPastedAndLoadedTexts) {
         }
         xml += "<" + QByteArray(elementOf(f.control)) + ">12a3</" + QByteArray(elementOf(f.control)) + ">";
     }
-    // A loaded text goes through the same filter; fields without one keep a loaded text whole.
+    // A loaded text is shown and stored back whole: a save never shortens a stored value.
     XmlDocument doc;
     p.page->loadDocument(loadedSheet(doc, xml + "<bankID>12a</bankID><sex>xyz</sex></applySheet>"));
     for (const behaviour::Filtered& f : behaviour::kApplyFiltered)
-        EXPECT_EQ(p.text(f.control), QStringLiteral("12")) << f.control;
+        EXPECT_EQ(p.text(f.control), QStringLiteral("12a3")) << f.control;
     EXPECT_EQ(p.text("EDbankID"), QStringLiteral("12a"));
     EXPECT_EQ(p.text("CBoxsex"), QStringLiteral("xyz"));
 }

@@ -87,6 +87,15 @@ TEST(ShippedCodeFiles, SubjectCodesAreATwoLevelTree) {
     EXPECT_LE(all.size(), 300);
 }
 
+TEST(ShippedCodeFiles, TheAcceptanceApplicationsSubjectListsHoldTheNationalSubjectCodes) {
+    const auto national = IndentedTree::readFile(shipped("nationalcode.ini"));
+    for (const char* file : {"nationalcode1.ini", "nationalcode2.ini"}) {
+        const auto roots = IndentedTree::readFile(shipped(file));
+        EXPECT_EQ(depthOf(roots), 2) << file;
+        EXPECT_EQ(entries(roots), entries(national)) << file;
+    }
+}
+
 TEST(ShippedCodeFiles, EveryUnitHasItsBankDataAndEveryBankEntryAUnit) {
     const auto roots = IndentedTree::readFile(shipped("unitcode.ini"));
     const IniFile banks = IniFile::readFile(shipped("unitbankid.ini"));

@@ -3,6 +3,7 @@
 // by mouse and keyboard, a cancel giving the fields back their earlier values.
 #include "ApplyPageSupport.h"
 #include "TaskPageSupport.h"
+#include "CodePanelFixture.h"
 #include "pages/apply/ApplyPickers.h"
 #include "pages/fields/CodePanel.h"
 #include "pages/fields/CodePicker.h"
@@ -29,7 +30,7 @@ const char* const kNational = "A 数理科学部\n\tA01 数学\n\tA02 力学\n�
 const char* const kUnits = "GX 高等院校\n\tgx01 某单位\n\tGX09 无账号单位\n";
 const char* const kBanks = "[Section]\n  GX01  =12345 某银行:某单位\n";
 
-class CodePickers : public ::testing::Test {
+class CodePickers : public CodePanelFixture {
 protected:
     void SetUp() override {
         writeList("guidecode.ini", "A 计算机科学\n\tA01 计算机软件\n");
@@ -38,62 +39,16 @@ protected:
         writeList("unitcode.ini", kUnits);
         writeList("unitbankid.ini", kBanks);
         p.state.templateDir = folder.path();
-        p.page->resize(700, 800);
-        p.page->show();
-        p.page->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(p.page.get()));
-        panel = p.page->findChild<fields::CodePanel*>(QStringLiteral("PanelCode"));
-        ASSERT_NE(panel, nullptr);
-        tree = panel->findChild<QTreeWidget*>(QStringLiteral("TVcode"));
-        ASSERT_NE(tree, nullptr);
+        showPage(p.page.get(), "PanelCode", "TVcode");
     }
 
-    void writeList(const char* name, const char* text) {
-        QFile file(folder.filePath(str(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(TextCodec::toGbk(str(text)));
-    }
-
-    QLineEdit* edit(const char* name) const { return p.page->findChild<QLineEdit*>(str(name)); }
-    void focus(const char* name) const {
-        edit(name)->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), edit(name)) << name;
-    }
-    // The list the panel shows, "" while it is hidden.
-    QString shownList() const { return panel->isVisible() ? panel->listName() : QString(); }
-    QTreeWidgetItem* item(const char* text) const {
-        const QList<QTreeWidgetItem*> found = tree->findItems(str(text), Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.first();
-    }
-    void click(const char* text, bool twice = false) const {
-        QTreeWidgetItem* node = item(text);
-        ASSERT_NE(node, nullptr) << text;
-        tree->scrollToItem(node);
-        const QPoint at = tree->visualItemRect(node).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
-        if (twice)
-            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
-    }
     void key(QWidget* target, Qt::Key k) const { QTest::keyClick(target, k); }
-    // Where the panel stands against a field: at the field's bottom-left corner in the panel's
-    // area (or with the right edges aligned), moved left only as far as it takes to stay inside.
-    QPoint under(const char* name, bool rightAligned = false) const {
-        QPoint at = edit(name)->mapTo(panel->parentWidget(), QPoint(0, edit(name)->height()));
-        if (rightAligned)
-            at.rx() += edit(name)->width() - panel->width();
-        at.setX(std::min(at.x(), panel->parentWidget()->width() - panel->width()));
-        return at;
-    }
     void closePanel() const {
         if (panel->isVisible())
             panel->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
     }
 
-    QTemporaryDir folder;
     PageUnderTest p;
-    fields::CodePanel* panel = nullptr;
-    QTreeWidget* tree = nullptr;
 };
 
 // Openers as the field behaviour lists them: the list by field and project kind.
@@ -124,27 +79,14 @@ TEST_F(CodePickers, EachFieldOpensItsListUnderTheFieldItBelongsTo) {
         closePanel();
         focus("EDtitle");
         p.set("EDkind", str(c.kind));
-        focus(c.field);
-        EXPECT_EQ(shownList(), str(c.list)) << c.kind << " " << c.field;
-        if (!*c.list)
-            continue;
-        EXPECT_EQ(panel->pos(), under(c.anchor, c.rightAligned)) << c.field;
-        ASSERT_NE(tree->currentItem(), nullptr) << c.field;
-        EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0)) << c.field << ": the first node is selected";
+        SCOPED_TRACE(c.kind);
+        expectOpens(c.field, c.list, c.anchor, c.rightAligned);
     }
     EXPECT_EQ(modified.count(), 0) << "opening a list changes nothing";
 }
 
 TEST_F(CodePickers, AClickWritesTheNameAndTheCodeWithItsBlankAndMarksTheDocumentModified) {
-    struct Case {
-        const char* field;
-        const char* entry;
-        const char* nameField;
-        const char* name;
-        const char* codeField;
-        const char* code;
-    };
-    const Case cases[] = {
+    const Choice choices[] = {
         {"EDsubject1", "A01 数学", "EDsubject1", "数学", "EDsubject1_code1", "A01 "},
         {"EDsubject1_code2", "A02 力学", "EDsubject2", "力学", "EDsubject1_code2", "A02 "},
         {"EDsubject2", "无空格条目", "EDsubject2", "无空格条目", "EDsubject1_code2", ""},
@@ -153,17 +95,9 @@ TEST_F(CodePickers, AClickWritesTheNameAndTheCodeWithItsBlankAndMarksTheDocument
         {"EDchargeunit", "GX 高等院校", "EDchargeunit", "高等院校", "EDunitID", "GX "},
     };
     p.set("EDkind", QStringLiteral("青年项目"));
-    for (const Case& c : cases) {
+    for (const Choice& c : choices) {
         closePanel();
-        p.set(c.codeField, QStringLiteral("old"));
-        focus(c.field);
-        QSignalSpy modified(p.page.get(), &DocumentPage::modified);
-        tree->expandAll();
-        click(c.entry);
-        EXPECT_EQ(p.text(c.nameField), str(c.name)) << c.entry;
-        EXPECT_EQ(p.text(c.codeField), str(c.code)) << c.entry;
-        EXPECT_GE(modified.count(), 1) << c.entry;
-        EXPECT_TRUE(panel->isVisible()) << c.entry << ": the panel stays open for another choice";
+        expectChoiceWritten(c);
     }
     EXPECT_EQ(p.text("EDguideID2"), QStringLiteral("A01 "));
 }

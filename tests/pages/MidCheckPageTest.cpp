@@ -1,6 +1,7 @@
 // The annual execution report page through its real widgets: its fields against the
 // report's description, loading, storing, the change boxes, the filters and the grids.
 #include "MidCheckPageSupport.h"
+#include "StoredDateCases.h"
 #include "support/Typing.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/GbkLineEdit.h"
@@ -339,44 +340,15 @@ TEST(MidCheckPage, GridsGrowForTheirRecordsKeepTheirNumbersAndBlankBack) {
     EXPECT_EQ(papers.cell(0, 1), QStringLiteral("论文名称"));
 }
 
-TEST(MidCheckPage, FillingDateReadsEveryFormAndIsWrittenInOne) {
-    const struct {
-        QByteArray stored;
-        const char* shown;
-    } cases[] = {
-        {"<date>2014-10-08</date>", "2014-10-08"}, {"<date>2014/10/8</date>", "2014-10-08"},
-        {"<date>2014.1.8</date>", "2014-01-08"},   {"<date></date>", ""},
-        {"", ""},
-    };
-    for (const auto& c : cases) {
-        MidCheckUnderTest p;
-        XmlDocument doc;
-        const model::Element root = loadedRoot(doc, report(c.stored));
-        p.page->loadDocument(root);
-        EXPECT_EQ(p.text("DTMiddate"), QString::fromUtf8(c.shown)) << c.stored.constData();
-        if (*c.shown) {
-            EXPECT_EQ(root.textOf("date"), QString::fromUtf8(c.shown));  // the open document too
-        }
-        XmlDocument out;
-        const model::Element saved = freshRoot(out);
-        p.page->storeDocument(saved);
-        EXPECT_EQ(saved.textOf("date"), QString::fromUtf8(c.shown));
-    }
-}
+const DatedDocument kFillingDate{"date", "DTMiddate", "填报日期", "EDMidName", "name",
+                                 [](XmlDocument& doc, const QByteArray& children) { return loadedRoot(doc, report(children)); },
+                                 &freshRoot};
+
+TEST(MidCheckPage, FillingDateReadsEveryFormAndIsWrittenInOne) { expectStoredDateForms<MidCheckUnderTest>(kFillingDate); }
 
 TEST(MidCheckPage, UnreadableDateRefusesTheDocumentBeforeAnythingChanges) {
     MidCheckUnderTest p;
-    p.set("EDMidName", QStringLiteral("shown before"));
-    XmlDocument doc;
-    const model::Element root = loadedRoot(doc, report("<name>new</name><date>2014-13-45</date>"));
-    try {
-        p.page->loadDocument(root);
-        ADD_FAILURE() << "accepted";
-    } catch (const AppError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("填报日期"))) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains(QStringLiteral("2014-13-45")));
-    }
-    EXPECT_EQ(p.text("EDMidName"), QStringLiteral("shown before"));
+    expectUnreadableDateRefused(p, kFillingDate);
 }
 
 TEST(MidCheckPage, FiltersCutTypingButNeverLoadedValues) {

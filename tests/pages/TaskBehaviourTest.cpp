@@ -37,16 +37,16 @@ TEST(TaskBehaviour, SecondCopiesFollowTheirFirstAndTheAccountHolderOneWay) {
     EXPECT_EQ(p.text("MEbegindate00"), u("2015-04"));
 }
 
-TEST(TaskBehaviour, CountsAndPhonesKeepOnlyTheirCharactersLoadedOrSet) {
+TEST(TaskBehaviour, LoadedCountsAndPhonesAreKeptWhole) {
     TaskUnderTest p;
     QByteArray xml = "<tasksheet>";
     for (const behaviour::Filtered& f : behaviour::kTaskFiltered)
         xml += "<" + QByteArray(elementOf(f.control)) + ">1-2a3</" + QByteArray(elementOf(f.control)) + ">";
     XmlDocument doc;
     p.page->loadDocument(loadedTask(doc, xml + "<number9>1-2a3</number9><IDcard>1-2a3</IDcard></tasksheet>"));
+    // The filters act on typing only: a save never shortens a stored value.
     for (const behaviour::Filtered& f : behaviour::kTaskFiltered)
-        EXPECT_EQ(p.text(f.control), f.keeps == behaviour::Keeps::Digits ? u("1") : u("1-2")) << f.control;
-    // Key filters alone leave a loaded text whole.
+        EXPECT_EQ(p.text(f.control), u("1-2a3")) << f.control;
     EXPECT_EQ(p.text("EDnumber9"), u("1-2a3"));
     EXPECT_EQ(p.text("EDIDcard0"), u("1-2a3"));
 }

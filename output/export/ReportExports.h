@@ -1,0 +1,16 @@
+#pragma once
+#include "output/export/FillTable.h"
+
+#include <span>
+
+// The fill tables of the task contract, the reports and the budget book.
+namespace wordexport {
+
+// "task.docx", the task contract.
+std::span<const Step> taskSteps();
+// "midcheck.docx", the annual execution report.
+std::span<const Step> midCheckSteps();
+// "plan.docx", the budget book of a key project, filled from the application page.
+std::span<const Step> planSteps();
+
+}  // namespace wordexport

@@ -1,0 +1,70 @@
+#include "pages/checkapply/CheckApplyPage.h"
+
+#include "model/checkapply/CheckApply.h"
+#include "pages/checkapply/CheckApplyFields.h"
+#include "pages/checkapply/InformationListGrid.h"
+#include "pages/checkapply/SubjectPicker.h"
+#include "pages/fields/ChangeFilters.h"
+#include "pages/fields/DatePicker.h"
+#include "platform/Clock.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <cstring>
+
+using namespace checkapplypage;
+
+namespace {
+
+const char* const kDate = "finadate";
+const QString kDateCaption = QStringLiteral("申请验收日期");
+
+fields::DatePicker* datePicker(const fields::FieldForm& form) {
+    return form.get<fields::DatePicker>(QStringLiteral("DTfinadate"));
+}
+
+}  // namespace
+
+CheckApplyPage::CheckApplyPage(DocumentState& state, QWidget* parent)
+    : FormPage(state, checkApplyFields(), checkApplyGrids(), QStringLiteral("SBCheckapply"), parent,
+               [](const fields::FieldRow& row) -> QWidget* {
+                   return new InformationListGrid(fields::gridNamed(checkApplyGrids(), row.control));
+               }) {
+    letLastPanelReachTop();
+    connect(informationList(), &fields::StringGrid::cellEdited, this, &DocumentPage::modified);
+    // Typing only: a loaded telephone text is shown whole.
+    fields::filterTyping(form_.get<QLineEdit>(QStringLiteral("EDfinatelephone")), fields::ChangeFilter::Telephone);
+    fields::keepListedText(form_.get<QComboBox>(QStringLiteral("CBfinacheckform")));
+    addSubjectPicker(*this, state_);
+    clearPage();
+}
+
+InformationListGrid* CheckApplyPage::informationList() const {
+    return form_.get<InformationListGrid>(QStringLiteral("GridfinaInformationList"));
+}
+
+void CheckApplyPage::clearPage() {
+    clearFields();
+    datePicker(form_)->setPickedDate(Clock::today());
+    emit firstPanelRequested();
+    if (isVisible())
+        form_.control(QStringLiteral("EDfinatitle"))->setFocus();
+}
+
+void CheckApplyPage::loadDocument(const model::Element& root) {
+    // A date that cannot be shown refuses the document before anything changes.
+    fields::storedDate(root, kDate, kDateCaption);
+    clearPage();
+    // In the order a save writes the elements: reading creates the texts a document lacks.
+    for (const report::WrittenElement& element : checkapply::writtenOrder()) {
+        if (std::strcmp(element.name, kDate) == 0)
+            fields::loadStoredDate(*datePicker(form_), root, kDate, kDateCaption);
+        else
+            loadByTables(root, element.name);
+    }
+}
+
+void CheckApplyPage::storeDocument(const model::Element& root) {
+    for (const report::WrittenElement& element : checkapply::writtenOrder())
+        storeByTables(root, element.name, false);
+}

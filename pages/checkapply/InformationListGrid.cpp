@@ -1,0 +1,84 @@
+#include "pages/checkapply/InformationListGrid.h"
+
+#include "pages/checkapply/CheckApplyFields.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
+
+namespace checkapplypage {
+
+namespace {
+
+// The whole-number editor of a column: the grid's own editor, taking digits only. Reading
+// and writing the cell stay the grid's, so an edit is reported as every other.
+class WholeNumberCells : public QStyledItemDelegate {
+public:
+    WholeNumberCells(QAbstractItemDelegate* gridEditor, QObject* parent)
+        : QStyledItemDelegate(parent), gridEditor_(gridEditor) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QWidget* editor = gridEditor_->createEditor(parent, option, index);
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        gridEditor_->setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        gridEditor_->setModelData(editor, model, index);
+    }
+
+private:
+    QAbstractItemDelegate* gridEditor_;
+};
+
+bool isEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+
+}  // namespace
+
+InformationListGrid::InformationListGrid(const fields::GridSpec& spec, QWidget* parent)
+    : StringGrid(spec.columns, spec.rows, spec.fixedRows, spec.fixedColumns, parent) {
+    fields::layOutGrid(spec, *this);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+    setTabKeyNavigation(true);
+    setItemDelegateForColumn(kPagesColumn, new WholeNumberCells(itemDelegate(), this));
+    connect(this, &StringGrid::cellEdited, this, &InformationListGrid::renumber);
+}
+
+void InformationListGrid::renumber() {
+    for (int row = fixedRows(); row < rowCount(); ++row)
+        setCell(row, kNumberColumn, cell(row, kNameColumn).isEmpty() ? QString() : QString::number(row));
+}
+
+void InformationListGrid::keyPressEvent(QKeyEvent* event) {
+    // Enter in an editor closes it first (closeEditor), then moves on.
+    if (isEnter(event) && state() != EditingState) {
+        moveOn();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void InformationListGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableWidget::closeEditor(editor, hint);
+    if (hint == QAbstractItemDelegate::SubmitModelCache)  // the editor was left by Enter
+        moveOn();
+}
+
+void InformationListGrid::moveOn() {
+    int row = std::max(currentRow(), fixedRows());
+    int column = std::max(currentColumn() + 1, fixedColumns());
+    if (column >= columnCount()) {
+        column = fixedColumns();
+        ++row;
+    }
+    growTo(row + 1);
+    setCurrentCell(row, column);
+}
+
+}  // namespace checkapplypage

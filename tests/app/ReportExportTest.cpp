@@ -1,0 +1,190 @@
+// The Word export of the task contract and the annual report, and the budget book, through
+// the main window: complete documents read as their printed forms.
+#include "AppFixture.h"
+#include "CompleteApplication.h"
+#include "CompleteReports.h"
+#include "platform/TextCodec.h"
+#include "platform/ZipArchive.h"
+#include "platform/word/LibreOffice.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool isProtected(const QString& docx) {
+    for (const auto& entry : ZipArchive::readAll(docx))
+        if (entry.name == QLatin1String("word/settings.xml"))
+            return entry.data.contains("w:documentProtection");
+    return false;
+}
+
+const QString kDone = QStringLiteral("文档已经成功导出！");
+const QString kBookDone = QStringLiteral("预算表已经成功导出，请补充完整！");
+
+class ReportExport : public AppFixture {
+protected:
+    FormPage& page(DocKind kind) const { return *static_cast<FormPage*>(window->page(kind)); }
+
+    // A new document of the kind, filled and saved under zipName.
+    void saveNew(const char* newCommand, DocKind kind, std::span<const completereports::Value> values,
+                 std::span<const completereports::Row> rows, const QString& zipName) {
+        start(QStringLiteral("personal"));
+        action(newCommand)->trigger();
+        completereports::set(page(kind), values, rows);
+        dialogs->fileAnswers << out.filePath(zipName);
+        action("S1")->trigger();
+        ASSERT_FALSE(window->state().docModified) << dialogs->messageTexts().join(u'|').toStdString();
+        dialogs->shown.clear();
+    }
+    // Exports the shown document as name; the text LibreOffice reads from the written file.
+    QString exportedText(const QString& name) {
+        dialogs->fileAnswers << out.filePath(name);
+        action("W1")->trigger();
+        EXPECT_EQ(dialogs->messageTexts(), QStringList{kDone});
+        const QString docx = out.filePath(name);
+        EXPECT_TRUE(isProtected(docx));
+        return textOf(docx);
+    }
+    QString textOf(const QString& docx) {
+        const QStringList texts =
+            word::LibreOffice::convert({docx}, QStringLiteral("txt:Text"), out.filePath(QStringLiteral("txt")));
+        return QString::fromUtf8(read(texts.value(0)));
+    }
+    QString proposedName() const { return dialogs->shown.value(0).caption; }
+
+    QTemporaryDir out;
+};
+
+// Each text appears, and in this order.
+void expectInOrder(const QString& text, std::initializer_list<const char*> parts) {
+    qsizetype at = 0;
+    for (const char* part : parts) {
+        const qsizetype found = text.indexOf(QString::fromUtf8(part), at);
+        EXPECT_GE(found, 0) << "missing or out of order: " << part;
+        if (found >= 0)
+            at = found + 1;
+    }
+}
+
+TEST_F(ReportExport, CompleteTaskContractReadsAsTheContract) {
+    if (!word::LibreOffice::isInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    saveNew("T1", DocKind::Task, completereports::kTaskFields, completereports::kTaskRows, QStringLiteral("任务书.zip"));
+    const QString text = exportedText(QStringLiteral("合同.docx"));
+    EXPECT_EQ(proposedName(), QStringLiteral("李明-任务书"));
+    expectInOrder(text, {
+        "版本号：3", "合同编号：QN2015-0042", "项目任务合同书", "城市供水管网水质异常的早期预警方法研究",
+        "Velmora市河东区育才路1号",
+        "为保证Velmora市Sorvane计划项目“城市供水管网水质异常的早期预警方法研究”的顺利实施",
+        "起止年月\n2015-04至2018-03", "国际港澳台合作\n是", "产品或技术出口\n否",
+        "单位电话\n022-27405555", "独立研发机构\n是", "Velmora市供水集团\n在线仪器安装与运行维护",
+        "中文摘要：研究供水管网", "预期成果及完成形式：水质异常预警模型一套，学术论文五篇。项目研究目标及考核的技术指标：预警提前量",
+        "申请专利共3项，其中：国内专利3项、国外专利0项", "实现销售收入120万元、利税合计15万元",
+        "2015.04--2015.09：文献调研", "2017.10--2018.03: 总结",
+        // members in rows 1, 2 and 4; row 3 stays empty
+        "1\n王芳\n女\n27\n120101198701011244\n博士学位\n讲师\nVelmora理工大学", "2\n刘洋", "3\n\n", "4\n陈静\n女\n24",
+        "2015年\n2016年\n2017年\n2018年", "来源合计\n8\n6\n1\n1\n0", "市财政拨款\n6\n5\n0\n1\n0", "单位自筹\n2\n1\n1\n0\n0",
+        "支出合计\n8\n6", "设备费\n2.5\n2", "信息费\n0.4\n0.3",
+        "户名\nVelmora理工大学财务处", "开户银行\n中国工商银行Velmora学府支行",
+        "研制样品（件、种）\n1\n2\n预警软件原型", "发明专利\n2\n1", "申请专利共3项", "二、示范区数据归合作单位所有",
+        "附件一：项目申请书", "合同各方签章", "项目负责人（签字）"});
+    EXPECT_FALSE(text.contains(QStringLiteral("计算依据")));  // the contract's budget has no basis column
+}
+
+TEST_F(ReportExport, CompleteAnnualReportReadsAsTheReport) {
+    if (!word::LibreOffice::isInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    saveNew("P2", DocKind::MidCheck, completereports::kAnnualFields, completereports::kAnnualRows,
+            QStringLiteral("年度.zip"));
+    const QString text = exportedText(QStringLiteral("年度.docx"));
+    EXPECT_EQ(proposedName(), QStringLiteral("李明-年度执行情况"));
+    expectInOrder(text, {
+        "2015年10月1日至2016年9月30日", "填报日期：2016-10-08", "QN2015-0042", "2015-04至2018-03",
+        "较合同计划进度提前", "实际到位\n7.5\n0.5\n5\n0\n2\n0", "刘洋", "赵雪\n女\n25", "0302000109000000001",
+        // the save counted the grids: two patents applied, one granted; two papers, one abroad
+        "已申请专利2项", "已授权专利0项", "管网水质异常预警方法\n201510001234.5\n2015-11-02/2016-08-30\n中国",
+        "已发表论文2篇，其中：国外刊物1篇", "他人引用4次",
+        "1\n管网水质异常的早期识别\n环境科学学报\n36(3)\n2016-03", "2\nSensor fusion for water networks",
+        "3\n供水管网水质监测\n科学出版社\n978-7-03-012345-6\n2016",
+        "鉴定成果 登记成果 ", "预警模型在两次管网事件中提前报警", "项目负责人（签字）", "（公章）"});
+    EXPECT_FALSE(text.contains(QStringLiteral("获奖成果 ")));  // unticked
+}
+
+TEST_F(ReportExport, BudgetBookIsWrittenToItsOwnWorkingFile) {
+    if (!word::LibreOffice::isInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    auto& apply = page(DocKind::Apply);
+    completeapplication::fill(static_cast<ApplyPage&>(apply));
+    apply.setFieldText(QStringLiteral("EDkind"), QStringLiteral("重点项目"));
+    auto* button = apply.findChild<QPushButton*>(QStringLiteral("BTPlan"));
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isVisibleTo(window.get()));
+
+    // Neither saved nor checked: the book is filled from the page as it stands.
+    button->click();
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{kBookDone});
+    const QString book = QDir(window->paths().workTemplateDir()).filePath(QStringLiteral("tempplan.docx"));
+    EXPECT_FALSE(isProtected(book));
+    EXPECT_TRUE(window->state().wordFileName.isEmpty());
+    expectInOrder(textOf(book), {
+        "重点项目预算书", "城市供水管网水质异常的早期预警方法研究", "2015-04至2018-03", "liming@vut.edu.cn",
+        "重点项目", "国家自然科学基金 ", "荷兰\n", "2012-06-30", "城市水环境研究中心", "kjc@vut.edu.cn",
+        "Velmora市水务科学研究院\n示范区数据与现场试验", "1\n王芳", "3\n陈静",
+        "文献调研，示范区监测方案设计$$$在线监测仪器安装与数据采集", "预警提前量不少于2小时",
+        "来源合计\n8\n6\n1\n1\n0", "设备费\n2.5\n2\n在线监测仪器两台、流速仪一台", "财务负责人（签字）"});
+
+    // The applicant's additions are not replaced without a question.
+    const QByteArray before = read(book);
+    dialogs->shown.clear();
+    dialogs->answers = {Dialogs::IdNo};
+    button->click();
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("预算书“tempplan.docx”已经存在，是否覆盖？")});
+    EXPECT_EQ(read(book), before);
+}
+
+TEST_F(ReportExport, InstitutionsBudgetBookIsTheShownProjectsPlanFile) {
+    start(QStringLiteral("unit"));
+    const QString zip = out.filePath(QStringLiteral("list.zip"));
+    ZipArchive::write(zip, {{QStringLiteral("temp.xml"),
+                             "<?xml version=\"1.0\" encoding=\"GB2312\"?>" +
+                                 TextCodec::toGbk(QStringLiteral("<applySheetList><applySheet><kind>青年项目</kind>"
+                                                                 "<planstr>预算-甲.docx</planstr><title>甲</title>"
+                                                                 "<applyer>张三</applyer></applySheet></applySheetList>"))}});
+    dialogs->fileAnswers << zip;
+    action("O1")->trigger();
+    ASSERT_EQ(window->state().planStr, QStringLiteral("预算-甲.docx"));
+    auto* button = page(DocKind::Apply).findChild<QPushButton*>(QStringLiteral("BTPlan"));
+    const QDir tempFiles(window->paths().tempFilesDir());
+
+    // No project selected, or a plan file name that is not a bare name: nothing is written.
+    window->projectTree()->clearSelection();
+    dialogs->shown.clear();
+    button->click();
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("请先在项目列表中选择一个项目！")});
+    window->projectTree()->setCurrentItem(window->projectTree()->topLevelItem(0)->child(0));
+    for (const char* name : {"", "../预算.docx"}) {
+        window->state().planStr = QString::fromUtf8(name);
+        dialogs->shown.clear();
+        button->click();
+        EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("该项目没有预算书文件，无法生成预算书。")});
+    }
+    EXPECT_FALSE(QFileInfo::exists(tempFiles.filePath(QStringLiteral("../预算.docx"))));
+    EXPECT_FALSE(QFileInfo::exists(tempFiles.filePath(QStringLiteral("预算-甲.docx"))));
+
+    window->state().planStr = QStringLiteral("预算-甲.docx");
+    dialogs->shown.clear();
+    button->click();
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{kBookDone});
+    EXPECT_TRUE(read(tempFiles.filePath(QStringLiteral("预算-甲.docx"))).startsWith("PK"));
+}
+
+}  // namespace

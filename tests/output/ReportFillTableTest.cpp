@@ -1,0 +1,458 @@
+// The task contract, annual report and budget book exports read against the forms' bookmark
+// tables, and their rules on small pages.
+#include "ExportTestSupport.h"
+#include "output/export/ReportExports.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace exporttest;
+
+namespace {
+
+// The task contract's table. A line "bookmark=text" is one call (a control's text reads
+// "[control]"); "*Grid first..last[+offset] stem:column ..." a family typed row by row.
+const char kTaskTable[] = R"(Version=[LVersion2]
+acceptID=[EDacceptID0]
+title1=[EDtitle0]
+unit=[EDunit0]
+address1=[EDaddress0]
+bankID0=[EDbankID0]
+unitname=[EDunitName00]
+bank0=[EDbank0]
+chargedept=[EDchargedept0]
+chargeaddress=[EDchargeaddress]
+title3=[EDtitle0]
+title2=[EDtitle0]
+kind=[EDkind0]
+phase=[CBoxphase0]
+beginandenddate=[MEbegindate0]至[MEenddate0]
+advantage=[CBoxadvantage]
+techniquefield=[CBoxtechniquefield]
+domain=[CBoxDomain0]
+technicorigin=[CBoxTechnicOrigin0]
+corperate=是
+prophaseimburse=[EDprophaseimburse]
+export=否
+applyer=[EDapplyer0]
+degree=[CBoxdegree0]
+ards=[CBoxards0]
+majorfield=[EDmajorfield0]
+abroadcountry=[EDabroadcountry]
+degreecollege=[EDdegreecollege0]
+godate=[MEgodate]
+backdate=[MEbackdate]
+otheritem=[EDotheritem0]
+IDcard=[EDIDcard0]
+unitphone=[EDunitphone00]
+mobile=[EDmobile0]
+email=[EDemail0]
+address2=[EDaddress0]
+postcode=[EDpostcode0]
+*GridPerson0 1..15 tname:0 tsex:2 told:3 tunit:7 tidcard:1 tdegree:5 tards:4
+totalnum=[EDtotalnum0]
+abroadnum=[EDabroadnum]
+fullhigh=[EDfullhigh0]
+halfhigh=[EDhalfhigh0]
+mid=[EDmid0]
+low=[EDlow0]
+other=[EDother0]
+doctor=[EDdoctor0]
+master=[EDmaster0]
+ondoctor=[EDondoctor0]
+onmaster=[EDonmaster0]
+bank=[EDbank0]
+bankID=[EDbankID0]
+faren=[EDfaren]
+unitproperty=[CBoxunitproperty0]
+institution=是
+corporationtypes=[EDcorporationtypes]
+chargeunit=[EDchargeunit0]
+system=[CBoxsystem]
+secondunit=[EDsecondunit]
+secondwork=[EDsecondwork]
+thirdunit=[EDthirdunit]
+thirdwork=[EDthirdwork]
+declare=[MMdeclare]
+content=中文摘要：[MMcontent0]
+plan=2015.04--2015.09：GridPlan0[1,1]\r2015.10--2016.03：GridPlan0[2,1]\r2016.04--2016.09：GridPlan0[3,1]\r2016.10--2017.03：GridPlan0[4,1]\r2017.04--2017.09：GridPlan0[5,1]\r2017.10--2018.03: GridPlan0[6,1]
+benefit=[MMbenefit]
+studyAim=预期成果及完成形式：[MMproduction0]项目研究目标及考核的技术指标：[MmstudyAim0]
+number1=[Lnumber1]
+number3=[Lnumber3]
+number4=[EDnumber4]
+number5=[EDnumber5]
+number6=[Lnumber6]
+number7=[EDnumber7]
+number8=[Lnumber8]
+number9=[EDnumber9]
+number10=[EDnumber10]
+number11=[EDnumber11]
+aunit=[EDyear10]
+bunit=[EDyear20]
+cunit=[EDyear30]
+dunit=[EDyear40]
+*Gridbudget0 0..7+1 budgetsum:0 aunit:1 bunit:2 cunit:3 dunit:4
+*Gridbudgetdetail0 1..14 budgetmoney:1 finance:2
+especialshow=[MmEspecialInfo0]
+samplekind=[EDsampleKind0]
+samplenum=[EDsamplenum0]
+samplecontent=[EDsamplecontent0]
+swatchkind=[EDswatchKind0]
+swatchnum=[EDswatchnum0]
+swatchcontent=[EDswatchcontent0]
+commkind=[EDcommKind0]
+commnum=[EDcommnum0]
+commcontent=[EDcommcontent0]
+waynum=[EDwaynum0]
+waycontent=[EDwaycontent0]
+patentA10=[EDpatentA10]
+patentG10=[EDpatentG10]
+patentA20=[EDpatentA20]
+patentG20=[EDpatentG20]
+patentA30=[EDpatentA30]
+patentG30=[EDpatentG30]
+normalmag=[EDnormalmag0]
+normalsubject=[EDnormalsubject0]
+coremag=[EDcoremag0]
+coresubject=[EDcoresubject0]
+SCInum=[EDSCInum0]
+EInum=[EDEInum0]
+ISTPnum=[EDISTPnum0]
+plantpostdoctor2=[EDplantpostdoctor]
+plantdoctor2=[EDplantdoctor]
+plantmaster2=[EDplantmaster]
+EDnumber01=[Lnumber1]
+EDnumber03=[Lnumber3]
+EDnumber04=[EDnumber4]
+EDnumber05=[EDnumber5]
+EDnumber06=[Lnumber6]
+EDnumber07=[EDnumber7]
+EDnumber08=[Lnumber8]
+EDnumber09=[EDnumber9]
+EDnumber010=[EDnumber10]
+EDnumber011=[EDnumber11]
+supply=[MMsupply]
+term=[MMterm]
+accessory=[MMaccessory])";
+
+// The annual report's table, on a page whose record grids hold what kAnnualGrids gives.
+const char kMidCheckTable[] = R"(year1=[CBoxMidYear1]
+year2=[CBoxMidYear2]
+date=[DTMiddate]
+name=[EDMidName]
+kind=[CBoxMidKind]
+ID=[EDMidID]
+beginenddate=[MEMidBegindate]至[MEMidEnddate]
+applyer=[EDMidApplyer]
+tel=[EDMidTel]
+unit=[EDMidUnit]
+do=<RBMiddo3>
+fee11=[EDMidfee11]
+fee22=[EDMidfee22]
+fee33=[EDMidfee33]
+fee44=[EDMidfee44]
+fee55=[EDMidfee55]
+fee66=[EDMidfee66]
+preapplyer=[EDMidPreapplyer]
+nowapplyer=[EDMidNowapplyer]
+minus1=[EDMidMinus1]
+minus2=[EDMidMinus2]
+minus3=[EDMidMinus3]
+addname1=[EDMidAddname1]
+addsex1=[CBoxMidAddSex1]
+addage1=[EDMidAddage1]
+addunit1=[EDMidAddunit1]
+addID1=[EDMidAddID1]
+adddegree1=[CBoxMidAddDegree1]
+addards1=[CBoxMidAddArds1]
+addname2=[EDMidAddname2]
+addsex2=[CBoxMidAddSex2]
+addage2=[EDMidAddage2]
+addunit2=[EDMidAddunit2]
+addID2=[EDMidAddID2]
+adddegree2=[CBoxMidAddDegree2]
+addards2=[CBoxMidAddArds2]
+prebankID=[EDMidPreBankID]
+prebankunit=[EDMidPreBankUnit]
+nowbankID=[EDMidNowBankID]
+nowbankunit=[EDMidNowBankUnit]
+number1=[EDMidNumber1]
+number2=[EDMidNumber2]
+number3=[EDMidNumber3]
+number4=[EDMidNumber4]
+number5=[EDMidNumber5]
+number6=[EDMidNumber6]
+number7=[EDMidNumber7]
+number8=[EDMidNumber8]
+*GridMidPatent 1..2 patentname:1 patentapplyID:6 patentapplytime:10/12 patentnation:2
+number9=[EDMidNumber9]
+number10=[EDMidNumber10]
+number11=[EDMidNumber11]
+number12=[EDMidNumber12]
+number13=[EDMidNumber13]
+number14=[EDMidNumber14]
+papername1=论文一
+paperpublic1=期刊一
+papernumber1=卷一
+papertime1=2015-06
+papername2=论文二
+paperpublic2=期刊二
+papernumber2=卷二
+papertime2=2016-01
+papername3=著作一
+paperpublic3=出版社一
+papernumber3=ISBN一
+papertime3=2016
+postdoctor=[EDMidPostdoctor]
+doctor=[EDMidDoctor]
+master=[EDMidMaster]
+fruit=<CBMidFruit3> 
+fruit=<CBMidFruit1> 
+effect=[MMMidEffect])";
+
+// The budget book's table, the stay abroad being the latest return (row 2 here).
+const char kPlanTable[] = R"(title1=[EDtitle]
+begindate=[MEbegindate]至[MEenddate]
+bankID1=[EDbankID]
+applyer1=[EDapplyer]
+address=[EDaddress]
+telephone=[EDtelephone]
+emails=[EDemail2]
+chargedept=[EDchargedept]
+aunit=[EDyear1]
+bunit=[EDyear2]
+cunit=[EDyear3]
+dunit=[EDyear4]
+*Gridbudget 0..7+1 budgetsum:0 aunit:1 bunit:2 cunit:3 dunit:4
+*Gridbudgetdetail 1..14 budgetmoney:1 finance:2 computeby:3
+especiallyshow=[MmEspecialInfo]
+title2=[EDtitle]
+kind2=[EDkind]
+phase=[CBoxPhase]
+begindate1=[MEbegindate]至[MEenddate]
+mainadvantage=[CBoxMainAdvantage]
+techdomain=[CBoxTechDomain]
+domain=[CBoxDomain]
+techOrigin=[CBoxTechOrigin]
+preimburse=<CHBPreImburse5> 
+preimburse=<CHBPreImburse2> 
+applyer2=[EDapplyer]
+sex=[CBoxsex]
+applyerage=[EDApplyerAge]
+duty=[EDduty]
+ards=[CBoxards]
+degree=[CBoxdegree]
+degreecollege=[EDdegreecollege]
+abroadcountry=GridAbroad[2,0]
+comedate=2012-03-01
+otheritem=[EDOtherItem]
+IDcard=[EDIDcard]
+labphone=[EDlabphone]
+fax2=[EDlinkemail]
+mobile=[EDmobile]
+email=[EDemail2]
+*GridPerson 1..8 tname:0 tsex:2 tage:3 tunit:7 tidcard:1 tdegree:5 tards:4
+confirmaim=[MMConfirmAim]
+totalnum=[EDtotalnum]
+abroadnumber=[EDAbroadNumber]
+fullhigh=[EDfullhigh]
+halfhigh=[EDhalfhigh]
+mid=[EDmid]
+low=[EDlow]
+other=[EDother]
+postdoctor=[EDPostdoctor1]
+doctor=[EDDoctor1]
+master=[EDMaster1]
+bankID2=[EDbankID]
+corporation=[EDCorporation]
+chargeunit=[EDchargeunit]
+enroll=[CBoxEnroll]
+enrollfund=[EDEnrollFund]
+totalfund=[EDTotalFund]
+fundpercent=[EDFundPercent]
+lastyearearning=[EDLastyearEarning]
+lastyeargain=[EDLastyearGain]
+researchinstitution=[EDResearchInstitution]
+researchpercent=[EDResearchPercent]
+*GridCounitCondition 1..2 counitname:0 cotask:8
+baseandcondition=[MMBaseAndCondition]
+totalaim=[MMTotalAim]
+content=[Mmcontent]
+innovation=[Mminnovate]
+plan=GridPlan[1,1]$$$GridPlan[2,1]$$$GridPlan[3,1]$$$GridPlan[4,1]$$$GridPlan[5,1]$$$GridPlan[6,1]
+gainfruit=[MMGainFruit]
+technictarget=[MMTechnicTarget]
+prebenefit=[MMPreBenefit]
+otherexplain=[MMOtherExplain])";
+
+QStringList fill(std::span<const wordexport::Step> steps, const FakePage& page, bool unitMode = false) {
+    Recorder recorder;
+    const wordexport::ExportContext context{QString(), unitMode};
+    wordexport::fill(steps, {recorder, page, context});
+    return recorder.calls;
+}
+
+void setGrid(FakePage& page, const char* grid, int rows) {
+    page.rows.insert(QString::fromLatin1(grid), rows);
+    page.filledGrids.insert(QString::fromLatin1(grid));
+}
+
+void setRecord(FakePage& page, const char* grid, int row, std::initializer_list<std::pair<int, const char*>> cells) {
+    for (const auto& [column, text] : cells)
+        page.cells.insert(FakePage::cellKey(QString::fromLatin1(grid), row, column), QString::fromUtf8(text));
+}
+
+// Every grid of the task page filled in every row; two of the three boxes ticked.
+FakePage fullTaskPage() {
+    FakePage page;
+    for (const auto& [grid, rows] : {std::pair{"GridPerson0", 16}, {"GridPlan0", 7}, {"Gridbudget0", 8}, {"Gridbudgetdetail0", 15}})
+        setGrid(page, grid, rows);
+    page.ticked = {QStringLiteral("CHBCorperate0"), QStringLiteral("CHBinstitution")};
+    return page;
+}
+
+// Three patents (the third is not exported); papers with an empty row between them, one book;
+// the last radio button and two result boxes ticked.
+FakePage fullAnnualPage() {
+    FakePage page;
+    setGrid(page, "GridMidPatent", 5);
+    page.rows.insert(QStringLiteral("GridMidPaper"), 5);
+    page.rows.insert(QStringLiteral("GridMidLiterature"), 3);
+    setRecord(page, "GridMidPaper", 1, {{1, "论文一"}, {2, "期刊一"}, {5, "2015-06"}, {7, "卷一"}});
+    setRecord(page, "GridMidPaper", 3, {{1, "论文二"}, {2, "期刊二"}, {5, "2016-01"}, {7, "卷二"}});
+    setRecord(page, "GridMidLiterature", 1, {{1, "著作一"}, {2, "ISBN一"}, {7, "2016"}, {8, "出版社一"}});
+    page.ticked = {QStringLiteral("RBMiddo3"), QStringLiteral("CBMidFruit1"), QStringLiteral("CBMidFruit3")};
+    return page;
+}
+
+TEST(ReportFillTables, TypeEveryBookmarkOfTheFormInOrder) {
+    FakePage task = fullTaskPage();
+    expectCalls(fill(wordexport::taskSteps(), task), expandTable(kTaskTable, task));
+
+    FakePage annual = fullAnnualPage();
+    expectCalls(fill(wordexport::midCheckSteps(), annual), expandTable(kMidCheckTable, annual));
+
+    FakePage book;
+    applicationGrids(book);
+    for (auto it = book.rows.cbegin(); it != book.rows.cend(); ++it)
+        book.filledGrids.insert(it.key());
+    for (int row = 1; row <= 3; ++row)
+        book.cells.insert(FakePage::cellKey(QStringLiteral("GridAbroad"), row, 2),
+                          QStringList{"2011-06-01", "2012-03-01", "2010-01-01"}[row - 1]);
+    book.ticked = {QStringLiteral("CHBPreImburse2"), QStringLiteral("CHBPreImburse5")};
+    expectCalls(fill(wordexport::planSteps(), book), expandTable(kPlanTable, book));
+}
+
+// The bookmarks each template must hold, as many as the forms name.
+TEST(ReportFillTables, NameTheBookmarksOfTheForms) {
+    const QStringList task = wordexport::bookmarksOf(wordexport::taskSteps());
+    const QStringList annual = wordexport::bookmarksOf(wordexport::midCheckSteps());
+    const QStringList book = wordexport::bookmarksOf(wordexport::planSteps());
+    EXPECT_EQ(task.size(), 293);
+    EXPECT_EQ(annual.size(), 95);
+    EXPECT_EQ(book.size(), 210);
+    for (const char* name : {"aunit", "aunit8", "budgetmoney14", "tards15", "EDnumber011", "title3"})
+        EXPECT_TRUE(task.contains(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(task.contains(QStringLiteral("number2")));
+    EXPECT_FALSE(task.contains(QStringLiteral("computeby1")));
+    for (const char* name : {"patentnation2", "papertime7", "number12", "addards2", "minus3"})
+        EXPECT_TRUE(annual.contains(QString::fromLatin1(name))) << name;
+    for (const char* name : {"patentname3", "papername8", "minus4"})
+        EXPECT_FALSE(annual.contains(QString::fromLatin1(name))) << name;
+    for (const char* name : {"begindate1", "computeby14", "tards8", "cotask2", "fax2"})
+        EXPECT_TRUE(book.contains(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(book.contains(QStringLiteral("tname9")));
+}
+
+TEST(ReportFillTables, TaskMembersKeepTheirRowNumbersAndBoxesSayNo) {
+    FakePage page;
+    page.rows.insert(QStringLiteral("GridPerson0"), 16);
+    page.setRow(QStringLiteral("GridPerson0"), 1, {QStringLiteral("王芳")});
+    page.setRow(QStringLiteral("GridPerson0"), 2, {QStringLiteral("刘洋")});
+    page.setRow(QStringLiteral("GridPerson0"), 3, {QStringLiteral("  "), QStringLiteral("120101")});
+    page.setRow(QStringLiteral("GridPerson0"), 4, {QStringLiteral("陈静")});
+    Recorder recorder;
+    const wordexport::ExportContext context;
+    wordexport::fill(wordexport::taskSteps(), {recorder, page, context});
+    EXPECT_EQ(recorder.at(QStringLiteral("tname")),
+              (QStringList{QStringLiteral("tname1=王芳"), QStringLiteral("tname2=刘洋"), QStringLiteral("tname4=陈静")}));
+    EXPECT_EQ(recorder.at(QStringLiteral("tidcard")).size(), 3);  // a name of blanks is no member
+    for (const char* box : {"corperate", "export", "institution"})
+        EXPECT_EQ(recorder.at(QString::fromLatin1(box)), QStringList{QString::fromLatin1(box) + QStringLiteral("=否")});
+    // Empty stages still give their labels.
+    EXPECT_EQ(recorder.at(QStringLiteral("plan")).value(0).split(QLatin1Char('\r')).last(), QStringLiteral("2017.10--2018.03: "));
+}
+
+TEST(ReportFillTables, AnnualPublicationsShareSevenRows) {
+    const struct {
+        const char* name;
+        int papers;
+        int books;
+        QStringList expected;  // "papername" calls
+    } cases[] = {
+        {"eight papers, two books: six papers, then the first book", 8, 2,
+         {"papername1=P1", "papername2=P2", "papername3=P3", "papername4=P4", "papername5=P5", "papername6=P6",
+          "papername7=B1"}},
+        {"two papers, one book", 2, 1, {"papername1=P1", "papername2=P2", "papername3=B1"}},
+        {"books alone", 0, 9, {"papername1=B1", "papername2=B2", "papername3=B3", "papername4=B4", "papername5=B5",
+                               "papername6=B6", "papername7=B7"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePage page;
+        page.rows.insert(QStringLiteral("GridMidPaper"), c.papers + 2);
+        page.rows.insert(QStringLiteral("GridMidLiterature"), c.books + 2);
+        for (int i = 1; i <= c.papers; ++i)
+            page.setRow(QStringLiteral("GridMidPaper"), i, {QString(), QStringLiteral("P%1").arg(i)});
+        for (int i = 1; i <= c.books; ++i)
+            page.setRow(QStringLiteral("GridMidLiterature"), i, {QString(), QStringLiteral("B%1").arg(i)});
+        Recorder recorder;
+        const wordexport::ExportContext context;
+        wordexport::fill(wordexport::midCheckSteps(), {recorder, page, context});
+        EXPECT_EQ(recorder.at(QStringLiteral("papername")), c.expected);
+    }
+}
+
+TEST(ReportFillTables, AnnualPatentsProgressAndResults) {
+    FakePage page;
+    page.rows.insert(QStringLiteral("GridMidPatent"), 4);
+    setRecord(page, "GridMidPatent", 1, {{2, "中国"}, {6, "2015100"}});  // no name: skipped
+    setRecord(page, "GridMidPatent", 2, {{1, " "}, {10, "2015-11-02"}, {12, "2016-08-30"}});  // blanks count
+    Recorder recorder;
+    const wordexport::ExportContext context;
+    wordexport::fill(wordexport::midCheckSteps(), {recorder, page, context});
+    EXPECT_EQ(recorder.at(QStringLiteral("patentname")), QStringList{QStringLiteral("patentname2= ")});
+    EXPECT_EQ(recorder.at(QStringLiteral("patentapplytime")),
+              QStringList{QStringLiteral("patentapplytime2=2015-11-02/2016-08-30")});
+    EXPECT_TRUE(recorder.at(QStringLiteral("do")).isEmpty());     // no progress ticked
+    EXPECT_TRUE(recorder.at(QStringLiteral("fruit")).isEmpty());  // no result kind ticked
+    page.ticked = {QStringLiteral("CBMidFruit1"), QStringLiteral("CBMidFruit2"), QStringLiteral("CBMidFruit3")};
+    recorder.calls.clear();
+    wordexport::fill(wordexport::midCheckSteps(), {recorder, page, context});
+    EXPECT_EQ(recorder.at(QStringLiteral("fruit")),
+              (QStringList{QStringLiteral("fruit=<CBMidFruit3> "), QStringLiteral("fruit=<CBMidFruit2> "),
+                           QStringLiteral("fruit=<CBMidFruit1> ")}));
+}
+
+TEST(ReportFillTables, BudgetBookPartnersAndStayAbroad) {
+    FakePage page;
+    applicationGrids(page);
+    page.setRow(QStringLiteral("GridCounitCondition"), 1, {QStringLiteral("  ")});
+    page.setRow(QStringLiteral("GridCounitCondition"), 2, {QStringLiteral("水务院")});
+    // An unreadable return date loses the comparison; the export goes on.
+    page.setRow(QStringLiteral("GridAbroad"), 1, {QStringLiteral("德国"), {}, QStringLiteral("2011-08-31")});
+    page.setRow(QStringLiteral("GridAbroad"), 2, {QStringLiteral("荷兰"), {}, QStringLiteral("2012-13-45")});
+    const QStringList calls = fill(wordexport::planSteps(), page);
+    EXPECT_TRUE(calls.contains(QStringLiteral("counitname2=水务院")));
+    EXPECT_FALSE(calls.contains(QStringLiteral("counitname1=  ")));
+    EXPECT_TRUE(calls.contains(QStringLiteral("abroadcountry=德国")));
+    EXPECT_TRUE(calls.contains(QStringLiteral("comedate=2011-08-31")));
+    // No stay at all: nothing in personal mode, the first row's cells for an institution.
+    FakePage none;
+    applicationGrids(none);
+    EXPECT_FALSE(fill(wordexport::planSteps(), none).contains(QStringLiteral("abroadcountry=")));
+    EXPECT_TRUE(fill(wordexport::planSteps(), none, true).contains(QStringLiteral("abroadcountry=")));
+}
+
+}  // namespace
