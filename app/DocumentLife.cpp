@@ -143,10 +143,15 @@ void DocumentLife::newDocument(DocKind kind) {
     state.curFileName.clear();  // the first save asks for a file and makes new names
     state.wordFileName.clear();
     state.docModified = false;
+    // A new document never carries the file names of the document shown before it: its
+    // first save makes names of its own.
     if (kind == DocKind::Apply) {
-        // A new application never carries the file names of the document shown before it.
         state.attachFileName.clear();
         state.planStr.clear();
+    }
+    if (kind == DocKind::FinishReporting) {
+        state.techReportFile.clear();
+        state.workReportFile.clear();
     }
     clearWorkFiles();
     if (DocumentPage* page = window_.page(kind))

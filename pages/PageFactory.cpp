@@ -1,8 +1,8 @@
 #include "pages/PageFactory.h"
 
-#include "pages/PlaceholderPage.h"
 #include "pages/apply/ApplyPage.h"
 #include "pages/checkapply/CheckApplyPage.h"
+#include "pages/finish/FinishPage.h"
 #include "pages/midcheck/MidCheckPage.h"
 #include "pages/task/TaskPage.h"
 
@@ -26,7 +26,7 @@ DocumentPage* createDocumentPage(DocKind kind, DocumentState& state, QWidget* pa
     case DocKind::Task: return new TaskPage(state, parent);
     case DocKind::MidCheck: return new MidCheckPage(state, parent);
     case DocKind::CheckApply: return new CheckApplyPage(state, parent);
-    case DocKind::FinishReporting: return new PlaceholderPage(kind, state, parent);
+    case DocKind::FinishReporting: return new FinishPage(state, parent);
     case DocKind::None: break;
     }
     return nullptr;

@@ -390,12 +390,14 @@ QStringList FieldForm::captions(const QList<const FieldRow*>& group) {
 }
 
 void FieldForm::setRadioChecked(QRadioButton* radio, bool checked) {
-    // An exclusive group keeps one button checked: unchecking the last one needs it open.
+    // An exclusive group keeps one button checked: unchecking the last one needs it open
+    // for a moment. A group a page made non-exclusive stays so.
     QButtonGroup* group = radio->group();
-    if (group && !checked)
+    const bool reopen = group && !checked && group->exclusive();
+    if (reopen)
         group->setExclusive(false);
     radio->setChecked(checked);
-    if (group && !checked)
+    if (reopen)
         group->setExclusive(true);
 }
 

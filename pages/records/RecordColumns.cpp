@@ -43,6 +43,17 @@ constexpr RecordColumn kFunding[] = {
     {"资助经费", "imbursefee"},    {"计划下达单位", "chargeunit"}, {"起止年月", "beginandenddate"},
 };
 
+constexpr RecordColumn kUnpublished[] = {
+    {"序号", "sequencenumber"}, {"题目", "title"},          {"第一作者", "firstauthor"},
+    {"第一作者单位", "firstunit"}, {"申请人作者排位", "number"}, {"撰写时间", "date"},
+};
+
+constexpr RecordColumn kEquipment[] = {
+    {"序号", "sequencenumber"}, {"仪器设备名称", "name"}, {"规格与型号", "type"},
+    {"生成国别", "nation"},     {"制造厂家", "factory"},  {"购买时间", "date"},
+    {"单价（万元）", "price"},  {"购置台数", "quantity"}, {"存放地点", "place"},
+};
+
 }  // namespace
 
 std::span<const RecordColumn> patentColumns() { return kPatent; }
@@ -50,5 +61,7 @@ std::span<const RecordColumn> paperColumns() { return kPaper; }
 std::span<const RecordColumn> meetingColumns() { return kMeeting; }
 std::span<const RecordColumn> literatureColumns() { return kLiterature; }
 std::span<const RecordColumn> fundingColumns() { return kFunding; }
+std::span<const RecordColumn> unpublishedColumns() { return kUnpublished; }
+std::span<const RecordColumn> equipmentColumns() { return kEquipment; }
 
 }  // namespace records

@@ -11,6 +11,8 @@ std::span<const RecordColumn> paperColumns();       // record `paper`, 17 column
 std::span<const RecordColumn> meetingColumns();     // record `meeting`, 18 columns
 std::span<const RecordColumn> literatureColumns();  // record `literature`, 12 columns (not in schema order)
 std::span<const RecordColumn> fundingColumns();     // records `otherimburse` / `AfterImburse`, 9 columns
+std::span<const RecordColumn> unpublishedColumns();  // record `Unpublish`, 6 columns
+std::span<const RecordColumn> equipmentColumns();    // the completion report's `equipment`, 9 columns
 
 // Column numbers the counters read.
 namespace col {

@@ -35,7 +35,7 @@ PatentCounts countPatents(const fields::StringGrid& patents) {
     return n;
 }
 
-PaperCounts countPapers(const fields::StringGrid& papers) {
+PaperCounts countPapers(const fields::StringGrid& papers, UnreadableCitations unreadable) {
     PaperCounts n;
     for (int row = 1; row < papers.rowCount(); ++row) {
         const QString name = papers.cell(row, col::name);
@@ -51,9 +51,10 @@ PaperCounts countPapers(const fields::StringGrid& papers) {
             continue;
         bool whole = false;
         const int times = cited.trimmed().toInt(&whole);
-        if (!whole)
+        if (whole)
+            n.citations += times;
+        else if (unreadable == UnreadableCitations::Refuse)
             throw AppError(QStringLiteral("论文“%1”的他引数“%2”不是整数，请修改！").arg(name, cited));
-        n.citations += times;
     }
     return n;
 }
@@ -64,6 +65,32 @@ int countTalks(const fields::StringGrid& meetings) {
         if (!meetings.cell(row, col::name).isEmpty() &&
             (meetings.cell(row, col::meetingInvited) == kYes || meetings.cell(row, col::meetingGroup) == kYes))
             ++n;
+    return n;
+}
+
+TalkCounts countTalksByNature(const fields::StringGrid& meetings) {
+    TalkCounts n;
+    for (int row = 1; row < meetings.rowCount(); ++row) {
+        if (meetings.cell(row, col::name).isEmpty())
+            continue;
+        const QString nature = meetings.cell(row, col::meetingNature);
+        const bool invited = meetings.cell(row, col::meetingInvited) == kYes;
+        const bool group = meetings.cell(row, col::meetingGroup) == kYes;
+        if (nature == QStringLiteral("国际")) {
+            n.internationalInvited += invited;
+            n.internationalGroup += group;
+        } else if (nature == QStringLiteral("国内")) {
+            n.domesticInvited += invited;
+            n.domesticGroup += group;
+        }
+    }
+    return n;
+}
+
+int countNamed(const fields::StringGrid& records) {
+    int n = 0;
+    for (int row = 1; row < records.rowCount(); ++row)
+        n += !records.cell(row, col::name).trimmed().isEmpty();
     return n;
 }
 

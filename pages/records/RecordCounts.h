@@ -24,12 +24,27 @@ struct PaperCounts {
     int istp = 0;
     int citations = 0;
 };
-// Fails (AppError) on a counted paper whose citations are neither "无" nor a whole number,
-// before anything is counted into the page.
-PaperCounts countPapers(const fields::StringGrid& papers);
+// Citations by others that are neither "无" nor a whole number (an empty cell included):
+// the annual report refuses them, the completion report counts what it can read.
+enum class UnreadableCitations { Refuse, Skip };
+// Refusing, fails (AppError) on the first such paper, before anything is counted into the page.
+PaperCounts countPapers(const fields::StringGrid& papers, UnreadableCitations unreadable = UnreadableCitations::Refuse);
 
 // Meeting papers given as a talk: a title (blanks count) and "是" for an invited plenary
 // talk or for a group talk or poster; a paper counts once.
 int countTalks(const fields::StringGrid& meetings);
+
+// The same talks by the meeting's nature: "国际" or "国内" (any other counts nowhere); a
+// paper can count as both an invited and a group talk.
+struct TalkCounts {
+    int internationalInvited = 0;
+    int internationalGroup = 0;
+    int domesticInvited = 0;
+    int domesticGroup = 0;
+};
+TalkCounts countTalksByNature(const fields::StringGrid& meetings);
+
+// Records whose name (a meeting paper's title), trimmed, is not empty.
+int countNamed(const fields::StringGrid& records);
 
 }  // namespace records
