@@ -162,7 +162,6 @@ const char* const kNotBuiltYet[] = {
     "I1", "TBcheck",                                 // the validity check
     "N31", "TBtransfer",                             // the application's conversion
     "N30", "N32",                                    // the project list and the statistics table
-    "N35",                                           // the blank budget book
 };
 
 }  // namespace
