@@ -117,15 +117,17 @@ void OutputCommands::downloadBudgetBook() {
     if (!target.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive))
         target += QStringLiteral(".docx");
     const QString blank = window_.paths().templateFile(QStringLiteral("plan.docx"));
-    QString failure;
-    if (QFileInfo::exists(target))
-        failure = QStringLiteral("您所选择的保存路径下存在同名文件，下载失败！");
+    // QFile::copy never replaces a file: one that is there stays untouched.
+    if (QFile::copy(blank, target)) {
+        // The user's own copy, to fill in, whatever the permissions of the installed blank.
+        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+        Dialogs::inform(QStringLiteral("下载完毕！"));
+    } else if (QFileInfo::exists(target))
+        Dialogs::inform(QStringLiteral("您所选择的保存路径下存在同名文件，下载失败！"));
     else if (!QFileInfo(blank).isFile())
-        failure = QStringLiteral("找不到经费预算书“%1”，下载失败！").arg(QDir::toNativeSeparators(blank));
-    else if (!QFile::copy(blank, target))  // never over a file that appeared meanwhile
-        failure = QFileInfo::exists(target) ? QStringLiteral("您所选择的保存路径下存在同名文件，下载失败！")
-                                            : QStringLiteral("无法写入“%1”，下载失败！").arg(QDir::toNativeSeparators(target));
-    Dialogs::inform(failure.isEmpty() ? QStringLiteral("下载完毕！") : failure);
+        Dialogs::inform(QStringLiteral("找不到经费预算书“%1”，下载失败！").arg(QDir::toNativeSeparators(blank)));
+    else
+        Dialogs::inform(QStringLiteral("无法写入“%1”，下载失败！").arg(QDir::toNativeSeparators(target)));
 }
 
 QString OutputCommands::budgetBookFile() const {

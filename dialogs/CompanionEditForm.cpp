@@ -113,7 +113,8 @@ void CompanionEditForm::enterEditing() {
         return;
     }
     hint_->setText(QStringLiteral("文档的副本已在文字处理程序中打开。在那里保存后，这里显示保存的文字；"
-                                  "点击“保存修改”把修改写回文档，点击“放弃修改”不保留修改。"));
+                                  "点击“保存修改”把修改写回文档，点击“放弃修改”不保留修改。"
+                                  "写回或放弃之前，请先在文字处理程序中保存并关闭文档。"));
 }
 
 void CompanionEditForm::watchCopy() {

@@ -23,14 +23,29 @@ bool named(pugi::xml_node node, const char* local) {
 }
 
 // Elements whose text a reader does not see: tracked deletions, field codes, properties,
-// and the fallback copy of content that also stands in its preferred form.
+// drawings, and the fallback copy of content that also stands in its preferred form.
 bool isHidden(pugi::xml_node node) {
-    static const char* const kHidden[] = {"del", "moveFrom", "delText", "instrText", "pPr", "rPr",
-                                          "Fallback", "drawing", "pict", "object"};
+    static const char* const kHidden[] = {"del",    "moveFrom", "delText", "instrText", "pPr",      "rPr",
+                                          "tblPr",  "tblGrid",  "trPr",    "tcPr",      "sectPr",   "Fallback",
+                                          "drawing", "pict",    "object"};
     for (const char* name : kHidden)
         if (named(node, name))
             return true;
     return false;
+}
+
+// Calls found for each element named local below node, looking through the elements that
+// wrap others (content controls, custom XML, tracked insertions, hyperlinks).
+template <typename Found>
+void forEachNamed(pugi::xml_node node, const char* local, const Found& found) {
+    for (pugi::xml_node n = node.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_element || isHidden(n))
+            continue;
+        if (named(n, local))
+            found(n);
+        else
+            forEachNamed(n, local, found);
+    }
 }
 
 void appendRunText(pugi::xml_node node, QString& text) {
@@ -50,43 +65,28 @@ void appendRunText(pugi::xml_node node, QString& text) {
     }
 }
 
-void appendBlocks(pugi::xml_node container, QStringList& lines);
-
-// The cells of a row (also those wrapped in content controls), each cell's paragraphs on one line.
-void appendCells(pugi::xml_node node, QStringList& cells) {
-    for (pugi::xml_node n = node.first_child(); n; n = n.next_sibling()) {
-        if (named(n, "tc")) {
-            QStringList inner;
-            appendBlocks(n, inner);
-            inner.removeAll(QString());
-            cells << inner.join(QLatin1Char(' '));
-        } else if (n.type() == pugi::node_element && !named(n, "trPr") && !isHidden(n)) {
-            appendCells(n, cells);
-        }
-    }
-}
-
-void appendRows(pugi::xml_node node, QStringList& lines) {
-    for (pugi::xml_node n = node.first_child(); n; n = n.next_sibling()) {
-        if (named(n, "tr")) {
-            QStringList cells;
-            appendCells(n, cells);
-            lines << cells.join(QLatin1Char('\t'));
-        } else if (n.type() == pugi::node_element && !named(n, "tblPr") && !named(n, "tblGrid") && !isHidden(n)) {
-            appendRows(n, lines);
-        }
-    }
-}
-
+// Paragraphs and table rows, in document order.
 void appendBlocks(pugi::xml_node container, QStringList& lines) {
     for (pugi::xml_node n = container.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_element || isHidden(n))
+            continue;
         if (named(n, "p")) {
             QString text;
             appendRunText(n, text);
             lines << text;
         } else if (named(n, "tbl")) {
-            appendRows(n, lines);
-        } else if (n.type() == pugi::node_element && !named(n, "sectPr") && !named(n, "tcPr") && !isHidden(n)) {
+            // A row on one line: its cells' paragraphs joined by blanks, the cells by tabs.
+            forEachNamed(n, "tr", [&lines](pugi::xml_node row) {
+                QStringList cells;
+                forEachNamed(row, "tc", [&cells](pugi::xml_node cell) {
+                    QStringList inner;
+                    appendBlocks(cell, inner);
+                    inner.removeAll(QString());
+                    cells << inner.join(QLatin1Char(' '));
+                });
+                lines << cells.join(QLatin1Char('\t'));
+            });
+        } else {
             appendBlocks(n, lines);  // content controls, custom XML, tracked insertions
         }
     }
@@ -150,7 +150,10 @@ QString documentText(const QString& path) {
     const QString copy = dir.filePath(QStringLiteral("preview.doc"));
     if (!dir.isValid() || !QFile::copy(path, copy))
         throw AppError(QStringLiteral("无法读取 Word 文档“%1”").arg(shown));
-    return packageText(LibreOffice::convert({copy}, QStringLiteral("docx"), dir.filePath(QStringLiteral("converted"))).constFirst());
+    constexpr int kPreviewTimeoutMs = 60000;  // the form waits for it
+    return packageText(
+        LibreOffice::convert({copy}, QStringLiteral("docx"), dir.filePath(QStringLiteral("converted")), kPreviewTimeoutMs)
+            .constFirst());
 }
 
 bool isCompletePackage(const QString& path) {
