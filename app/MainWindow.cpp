@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutBox.h"
+#include "app/CompanionEditing.h"
 #include "app/ComboWheelFilter.h"
 #include "app/Conversions.h"
 #include "app/DesktopLauncher.h"
@@ -14,6 +15,7 @@
 #include "pages/DocumentPage.h"
 #include "pages/PageFactory.h"
 #include "pages/apply/ApplyPage.h"
+#include "pages/finish/FinishPage.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 
@@ -145,9 +147,22 @@ void MainWindow::buildWorkArea() {
     }
     connect(static_cast<ApplyPage*>(pages_.value(DocKind::Apply)), &ApplyPage::budgetBookRequested, this,
             [this] { runGuarded([this] { output_->exportBudgetBook(); }); });
+    connectCompanionEditing();
     row->addWidget(notebook_, 1);
     stack->addWidget(workArea_);
     setCentralWidget(central);
+}
+
+void MainWindow::connectCompanionEditing() {
+    using WorkFolders::Companion;
+    const auto editor = [this](Companion companion) {
+        return [this, companion] { runGuarded([this, companion] { CompanionEditing::edit(*this, companion); }); };
+    };
+    connect(static_cast<ApplyPage*>(pages_.value(DocKind::Apply)), &ApplyPage::editDocumentRequested, this,
+            editor(Companion::ApplyAttachment));
+    auto* finish = static_cast<FinishPage*>(pages_.value(DocKind::FinishReporting));
+    connect(finish, &FinishPage::editTechReportRequested, this, editor(Companion::TechReport));
+    connect(finish, &FinishPage::editWorkReportRequested, this, editor(Companion::WorkReport));
 }
 
 DocumentPage* MainWindow::page(DocKind kind) const { return pages_.value(kind, nullptr); }

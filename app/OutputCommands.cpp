@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -108,8 +109,26 @@ void OutputCommands::exportWord() {
                            Dialogs::Ok | Dialogs::IconInformation);
 }
 
-// Comes with the Word output, which ships the blank budget book.
-void OutputCommands::downloadBudgetBook() {}
+void OutputCommands::downloadBudgetBook() {
+    QString target = Dialogs::get().saveFileName(QStringLiteral("下载资料"), QStringLiteral("Velmora市科技计划项目资金预算书"),
+                                                 QStringLiteral("wordfile (*.docx)"));
+    if (target.isEmpty())
+        return;
+    if (!target.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive))
+        target += QStringLiteral(".docx");
+    const QString blank = window_.paths().templateFile(QStringLiteral("plan.docx"));
+    // QFile::copy never replaces a file: one that is there stays untouched.
+    if (QFile::copy(blank, target)) {
+        // The user's own copy, to fill in, whatever the permissions of the installed blank.
+        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+        Dialogs::inform(QStringLiteral("下载完毕！"));
+    } else if (QFileInfo::exists(target))
+        Dialogs::inform(QStringLiteral("您所选择的保存路径下存在同名文件，下载失败！"));
+    else if (!QFileInfo(blank).isFile())
+        Dialogs::inform(QStringLiteral("找不到经费预算书“%1”，下载失败！").arg(QDir::toNativeSeparators(blank)));
+    else
+        Dialogs::inform(QStringLiteral("无法写入“%1”，下载失败！").arg(QDir::toNativeSeparators(target)));
+}
 
 QString OutputCommands::budgetBookFile() const {
     const DocumentState& state = window_.state();
