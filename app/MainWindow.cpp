@@ -12,6 +12,7 @@
 #include "app/PicturePanel.h"
 #include "app/SideBar.h"
 #include "app/StatisticsCommands.h"
+#include "dialogs/RecordDialogs.h"
 #include "pages/DocumentPage.h"
 #include "pages/PageFactory.h"
 #include "pages/apply/ApplyPage.h"
@@ -89,6 +90,7 @@ MainWindow::MainWindow(const Paths& paths, QWidget* parent) : QMainWindow(parent
     commands_.toolButton(QStringLiteral("TBnew"))->setMenu(commands_.menu(QStringLiteral("N6")));
 
     buildWorkArea();
+    new dialogs::RecordDialogs(state_, this);  // after the pages, whose record commands it serves
     institutionList_ = std::make_unique<InstitutionList>(*this);  // indexes the project tree
     showWorkArea(false);
     // File dialogs start in the folder of the document shown.
