@@ -161,7 +161,6 @@ const ListNavigationRow kListNavigation[] = {
 const char* const kNotBuiltYet[] = {
     "I1", "TBcheck",                                 // the validity check
     "N31", "TBtransfer",                             // the application's conversion
-    "N30", "N32",                                    // the project list and the statistics table
     "N35",                                           // the blank budget book
 };
 

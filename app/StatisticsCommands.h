@@ -1,16 +1,24 @@
 #pragma once
+#include "output/statistics/StatisticsWorkbook.h"
 
 class MainWindow;
+namespace model {
+class Element;
+}
 
 // The menu "项目统计" of the unit mode: the project list and the statistics table of the
-// open list, shown in the statistics window.
+// open list, each shown in a new statistics window.
 class StatisticsCommands {
 public:
     explicit StatisticsCommands(MainWindow& window) : window_(window) {}
 
-    void projectList();      // "项目清单"
-    void statisticsTable();  // "项目统计表"
+    void projectList();      // "项目清单": application and task-contract lists
+    void statisticsTable();  // "项目统计表": application lists only
 
 private:
+    // The table of kind over list in a new modal window; a list without items gets a message
+    // and no window.
+    void show(statistics::TableKind kind, const model::Element& list);
+
     MainWindow& window_;
 };

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build pkg-config g++
   qt6-base-dev qt6-translations-l10n
-  libpugixml-dev libminizip-dev zlib1g-dev
+  libpugixml-dev libminizip-dev zlib1g-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
   # The Word templates' faces for LibreOffice: a Song-style serif for Chinese body text

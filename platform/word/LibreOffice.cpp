@@ -87,7 +87,17 @@ bool isLegacyWordFile(const QString& path) {
     return file.read(8) == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 }
 
-QStringList convert(const QStringList& files, const QString& filter, const QString& outDir, int timeoutMs) {
+namespace {
+
+// An output file of a conversion and the file it is made from.
+struct Output {
+    QString path;
+    QString source;
+};
+
+// One run of soffice converting files with filter into outDir; each of outputs must exist after it.
+void run(const QStringList& files, const QString& filter, const QString& outDir, const QList<Output>& outputs,
+         int timeoutMs) {
     const QString program = executable();
     if (program.isEmpty())
         throw AppError(QStringLiteral("本机没有安装 LibreOffice，无法转换文档"));
@@ -103,17 +113,10 @@ QStringList convert(const QStringList& files, const QString& filter, const QStri
                      QStringLiteral("--headless"),  QStringLiteral("--norestore"),
                      QStringLiteral("--convert-to"), filter,
                      QStringLiteral("--outdir"),     QDir(outDir).absolutePath()};
-    const QString extension = filter.section(QLatin1Char(':'), 0, 0);
-    QStringList outputs;
-    for (const QString& f : files) {
-        const QFileInfo info(f);
-        args.append(info.absoluteFilePath());
-        const QString output = QDir(outDir).absoluteFilePath(info.completeBaseName() + QLatin1Char('.') + extension);
-        if (outputs.contains(output))  // soffice would overwrite one output with the other
-            throw AppError(QStringLiteral("要转换的文档“%1”与另一文档同名").arg(QDir::toNativeSeparators(f)));
-        outputs.append(output);
-        QFile::remove(outputs.last());  // an old output must not pass for a new one
-    }
+    for (const QString& f : files)
+        args.append(QFileInfo(f).absoluteFilePath());
+    for (const Output& output : outputs)
+        QFile::remove(output.path);  // an old output must not pass for a new one
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -125,10 +128,41 @@ QStringList convert(const QStringList& files, const QString& filter, const QStri
         process.waitForFinished(5000);
         throw AppError(QStringLiteral("LibreOffice 转换文档超时"));
     }
-    for (int i = 0; i < outputs.size(); ++i)
-        if (!QFileInfo(outputs[i]).isFile())
-            throw AppError(QStringLiteral("LibreOffice 未能转换文档“%1”").arg(QDir::toNativeSeparators(files[i])));
-    return outputs;
+    for (const Output& output : outputs)
+        if (!QFileInfo(output.path).isFile())
+            throw AppError(QStringLiteral("LibreOffice 未能转换文档“%1”").arg(QDir::toNativeSeparators(output.source)));
+}
+
+}  // namespace
+
+QStringList convert(const QStringList& files, const QString& filter, const QString& outDir, int timeoutMs) {
+    const QString extension = filter.section(QLatin1Char(':'), 0, 0);
+    QStringList paths;
+    QList<Output> outputs;
+    for (const QString& f : files) {
+        const QString path = QDir(outDir).absoluteFilePath(QFileInfo(f).completeBaseName() + QLatin1Char('.') + extension);
+        if (paths.contains(path))  // soffice would overwrite one output with the other
+            throw AppError(QStringLiteral("要转换的文档“%1”与另一文档同名").arg(QDir::toNativeSeparators(f)));
+        paths << path;
+        outputs << Output{path, f};
+    }
+    run(files, filter, outDir, outputs, timeoutMs);
+    return paths;
+}
+
+QStringList convertSheetsToCsv(const QString& workbook, const QStringList& sheetNames, const QString& outDir,
+                               int timeoutMs) {
+    // Field separator ",", quote '"', UTF-8, from line 1, cells as shown; sheet -1: every sheet.
+    const QString filter = QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1");
+    QStringList paths;
+    QList<Output> outputs;
+    for (const QString& sheet : sheetNames) {
+        paths << QDir(outDir).absoluteFilePath(QFileInfo(workbook).completeBaseName() + QLatin1Char('-') + sheet +
+                                               QStringLiteral(".csv"));
+        outputs << Output{paths.last(), workbook};
+    }
+    run({workbook}, filter, outDir, outputs, timeoutMs);
+    return paths;
 }
 
 }  // namespace word::LibreOffice

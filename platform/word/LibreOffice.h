@@ -16,6 +16,12 @@ bool isInstalled();
 // output is checked; a missing one, a missing soffice or a run over the time limit throw AppError.
 QStringList convert(const QStringList& files, const QString& filter, const QString& outDir, int timeoutMs = 180000);
 
+// Converts a workbook into one CSV file per sheet (UTF-8, comma-separated, cells as shown),
+// "<stem>-<sheet name>.csv" in outDir; returns them in the order of sheetNames, each checked
+// as convert() checks its outputs.
+QStringList convertSheetsToCsv(const QString& workbook, const QStringList& sheetNames, const QString& outDir,
+                               int timeoutMs = 180000);
+
 // True when path starts with the signature of a binary (OLE2) Word file.
 bool isLegacyWordFile(const QString& path);
 

@@ -1,0 +1,140 @@
+#include "app/StatisticsWindow.h"
+
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <exception>
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+// The grid as designed: the project list's columns; the statistics widen the first two.
+const int kDesignedWidths[] = {38, 297, 70, 86, 109, 102};
+constexpr int kStatisticsLabelWidth = 100;
+constexpr int kWidestFit = 300;  // a column widened to its texts grows no wider than this
+constexpr int kRowHeight = 21;
+const QColor kCream(255, 250, 232);
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("FormStat"));
+    setWindowTitle(u("统计信息"));
+    setMinimumSize(130, 50);
+    setMaximumSize(1366, 738);
+    resize(709, 243);
+
+    grid_ = new QTableWidget(this);
+    grid_->setObjectName(QStringLiteral("GridStat"));
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid_->setAlternatingRowColors(true);
+    QPalette banded = grid_->palette();
+    banded.setColor(QPalette::Base, Qt::white);
+    banded.setColor(QPalette::AlternateBase, kCream);
+    grid_->setPalette(banded);
+
+    institution_ = new QLabel(this);
+    institution_->setObjectName(QStringLiteral("Label1"));
+    institution_->hide();
+
+    auto* save = new QPushButton(u("另存为Excel"), this);
+    save->setObjectName(QStringLiteral("suiButton4"));
+    auto* back = new QPushButton(u("返回"), this);
+    back->setObjectName(QStringLiteral("suiButton5"));
+    connect(save, &QPushButton::clicked, this, &StatisticsWindow::saveAsWorkbook);
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(back);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grid_, 1);
+    layout->addLayout(buttons);
+}
+
+void StatisticsWindow::showTable(statistics::TableKind kind, const model::CellTable& table, const QString& institution) {
+    kind_ = kind;
+    const bool isStatistics = kind == statistics::TableKind::Statistics;
+    caption_ = isStatistics ? u("项目统计") : u("项目列表");
+    institution_->setText(institution);
+
+    const QStringList header = table.rows.value(0);
+    grid_->clear();
+    grid_->setColumnCount(int(header.size()));
+    grid_->setRowCount(std::max(table.rowCount() - 1, 0));
+    grid_->setHorizontalHeaderLabels(header);
+    for (int r = 1; r < table.rowCount(); ++r)
+        for (int c = 0; c < header.size(); ++c) {
+            auto* item = new QTableWidgetItem(table.cell(r, c));
+            if (isStatistics && c == 0) {  // the row names: a fixed column
+                item->setFlags(Qt::ItemIsEnabled);
+                item->setBackground(palette().button());
+            }
+            grid_->setItem(r - 1, c, item);
+        }
+
+    // The designed widths, widened to the column's heading and texts (this font is wider than
+    // the one they were designed for).
+    QHeaderView* columns = grid_->horizontalHeader();
+    for (int c = 0; c < grid_->columnCount(); ++c) {
+        int width = c < int(std::size(kDesignedWidths)) ? kDesignedWidths[c] : columns->defaultSectionSize();
+        if (isStatistics && c < 2)
+            width = kStatisticsLabelWidth;
+        grid_->resizeColumnToContents(c);
+        grid_->setColumnWidth(c, std::max(width, std::min(grid_->columnWidth(c), kWidestFit)));
+    }
+}
+
+model::CellTable StatisticsWindow::gridTexts() const {
+    model::CellTable table{caption_, {}};
+    QStringList header;
+    for (int c = 0; c < grid_->columnCount(); ++c)
+        header << grid_->horizontalHeaderItem(c)->text();
+    table.rows << header;
+    for (int r = 0; r < grid_->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < grid_->columnCount(); ++c)
+            row << (grid_->item(r, c) ? grid_->item(r, c)->text() : QString());
+        table.rows << row;
+    }
+    return table;
+}
+
+void StatisticsWindow::saveAsWorkbook() {
+    const bool isStatistics = kind_ == statistics::TableKind::Statistics;
+    QString file = Dialogs::get().saveFileName(u("生成excel文档"), isStatistics ? u("统计信息—项目统计表") : u("统计信息—项目清单"),
+                                               u("Excel文档 (*.xlsx)"));
+    if (file.isEmpty())
+        return;
+    if (!file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        file += QStringLiteral(".xlsx");
+    try {
+        statistics::statisticsWorkbook(kind_, gridTexts(), institution_->text(), Clock::formatDate(Clock::today()))
+            .save(file);
+    } catch (const std::exception& e) {  // the program's errors carry the user's message
+        Dialogs::inform(u("保存失败：") + QString::fromUtf8(e.what()), u("提示"), Dialogs::Ok | Dialogs::IconWarning);
+        return;
+    }
+    Dialogs::inform(u("已经保存为指定文件"), u("保存完毕"), Dialogs::Ok);
+}
+
+void StatisticsWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include "model/BudgetChecks.h"
+#include "output/statistics/StatisticsWorkbook.h"
+
+#include <QDialog>
+
+class QLabel;
+class QTableWidget;
+
+// The statistics window ("统计信息"): the project list or the statistics table of an
+// institution's list in the grid GridStat, the institution in the hidden label Label1, and
+// "另存为Excel" to keep what the grid shows, the user's edits included, as a spreadsheet.
+class StatisticsWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit StatisticsWindow(QWidget* parent = nullptr);
+
+    // Fills the grid with table (row 0 its header row); the caption follows the kind.
+    void showTable(statistics::TableKind kind, const model::CellTable& table, const QString& institution);
+
+    // "项目列表" or "项目统计": what the window shows and so what the export writes.
+    QString caption() const { return caption_; }
+    // The grid's texts as [row][column], row 0 the header row.
+    model::CellTable gridTexts() const;
+
+private:
+    void saveAsWorkbook();  // "另存为Excel"
+    void showEvent(QShowEvent* event) override;
+
+    QTableWidget* grid_;
+    QLabel* institution_;
+    statistics::TableKind kind_ = statistics::TableKind::ProjectList;
+    QString caption_;
+    bool placed_ = false;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The project list and the statistics table of an institution's list, as the tables of text
+// the statistics window shows and the spreadsheet receives. Reading only: the list is never
+// changed (an absent element reads as "" and is not created).
+#include "model/BudgetChecks.h"
+#include "platform/XmlDocument.h"
+
+#include <array>
+#include <span>
+
+namespace statistics {
+
+// A research domain: the letter that marks it in a guide code, and its name.
+struct Domain {
+    char16_t code;
+    const char* name;
+};
+// The fifteen domains, in the order of the statistics columns.
+std::span<const Domain> domains();
+// The project kinds the statistics count, one row each, in row order.
+std::span<const char* const> countedKinds();
+
+// Counters of one project kind: one per domain, then the kind's total.
+using DomainCounts = std::array<int, 16>;
+// Adds one to the counter of every domain whose letter occurs anywhere in guideID (letter
+// case counts); a code without any counts nowhere.
+void countByDomain(DomainCounts& counts, const QString& guideID);
+
+// The items of a list document (applySheetList or taskSheetList); 0 for any other root.
+int itemCount(const XmlNode& listRoot);
+// The institution: the unit of the list's first item ("" for an empty list).
+QString institutionOf(const XmlNode& listRoot);
+
+// The project list: the header row, one row per item (number, title, applicant, kind,
+// discipline of an application, amount applied for) and the totals row. The amount is the
+// third funding record's sum as it stands; the total adds those that are numbers, and says so
+// when it had to leave any out.
+model::CellTable projectList(const XmlNode& listRoot);
+
+// The statistics of an application list: the header row (the type, the fifteen domains,
+// "小计"), one row per counted kind and the subtotal row; column 0 holds the row names.
+model::CellTable statisticsTable(const XmlNode& listRoot);
+
+}  // namespace statistics

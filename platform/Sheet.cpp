@@ -1,0 +1,239 @@
+#include "platform/Sheet.h"
+
+#include "platform/AppError.h"
+#include "platform/AtomicFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <xlsxwriter.h>
+
+namespace sheet {
+
+namespace {
+
+constexpr uint8_t kPaperA4 = 9;
+constexpr lxw_color_t kShade = 0xE7E6E6;
+
+// "B4" for row 4, column 2.
+QString cellName(int row, int column) {
+    QString letters;
+    for (int c = column; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(row);
+}
+
+// The number a text stands for when it is written in the number's own plain form, so the
+// reader shows exactly the text again.
+std::optional<double> plainNumber(const QString& text) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || QString::number(value, 'g', 15) != text)
+        return std::nullopt;
+    return value;
+}
+
+// The lines a wrapped text takes in a column of a width: a wide (Chinese) character takes
+// two character widths.
+constexpr double kDefaultColumnWidth = 8.43;
+constexpr double kLineHeight = 15;  // points, of an 11-point line
+
+bool isWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || c >= 0x20000;
+}
+
+int linesNeeded(const QString& text, double columnWidth, double size) {
+    const double room = std::max(columnWidth - 1, 1.0) * 11 / size;  // less the cell's padding
+    int lines = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        double units = 0;
+        for (char32_t c : paragraph.toUcs4())
+            units += isWide(c) ? 2 : 1;
+        lines += std::max(1, int(std::ceil(units / room)));
+    }
+    return lines;
+}
+
+// The library's error as the user's reason.
+QString reason(lxw_error error, const QString& target, const QString& cell = {}) {
+    switch (error) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+        return QStringLiteral("无法创建文件“%1”").arg(target);
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+        return QStringLiteral("单元格 %1 的文字超过电子表格的上限（32767 个字符）").arg(cell);
+    default:
+        return QStringLiteral("电子表格写入出错（%1）").arg(QString::fromUtf8(lxw_strerror(error)));
+    }
+}
+
+// The workbook's cell formats, one per style, made when first used.
+class Formats {
+public:
+    Formats(lxw_workbook* book, const QByteArray& font) : book_(book), font_(font) {}
+
+    lxw_format* of(const Style& style) {
+        if (auto found = formats_.find(style); found != formats_.end())
+            return found->second;
+        lxw_format* format = workbook_add_format(book_);
+        format_set_font_name(format, font_.constData());
+        format_set_font_size(format, style.size);
+        if (style.bold)
+            format_set_bold(format);
+        format_set_align(format, style.align == Align::Left     ? LXW_ALIGN_LEFT
+                                 : style.align == Align::Center ? LXW_ALIGN_CENTER
+                                                                : LXW_ALIGN_RIGHT);
+        format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+        if (style.border)
+            format_set_border(format, LXW_BORDER_THIN);
+        if (style.shaded) {
+            format_set_pattern(format, LXW_PATTERN_SOLID);
+            format_set_bg_color(format, kShade);
+        }
+        if (style.wrap)
+            format_set_text_wrap(format);
+        formats_.emplace(style, format);
+        return format;
+    }
+
+private:
+    lxw_workbook* book_;
+    QByteArray font_;
+    std::map<Style, lxw_format*> formats_;
+};
+
+// Frees a workbook that is given up before workbook_close (which frees it itself).
+struct BookDeleter {
+    void operator()(lxw_workbook* book) const { lxw_workbook_free(book); }
+};
+
+}  // namespace
+
+Workbook::SheetData& Workbook::sheetAt(int sheet) {
+    if (sheet < 1 || sheet > sheets_.size())
+        throw AppError(QStringLiteral("电子表格没有第 %1 页").arg(sheet));
+    return sheets_[sheet - 1];
+}
+
+const Workbook::SheetData& Workbook::sheetAt(int sheet) const { return const_cast<Workbook*>(this)->sheetAt(sheet); }
+
+int Workbook::addSheet(const Form& form) {
+    sheets_.append(SheetData{form, {}, {}});
+    const int number = int(sheets_.size());
+    for (const FormText& text : form.texts)
+        place(number, text);
+    return number;
+}
+
+void Workbook::place(int sheet, const FormText& text) {
+    SheetData& data = sheetAt(sheet);
+    const Range& r = text.range;
+    if (!r.isSingleCell())
+        data.merged.append(r);
+    for (int row = r.row; row <= r.lastRow; ++row)
+        for (int column = r.column; column <= r.lastColumn; ++column)
+            data.cells[{row, column}] = Cell{row == r.row && column == r.column ? text.text : QString(), text.style};
+}
+
+void Workbook::write(int sheet, int row, int column, const QString& text, bool asNumber) {
+    Cell& cell = sheetAt(sheet).cells[{row, column}];
+    cell.text = text;
+    cell.asNumber = asNumber;
+}
+
+void Workbook::write(int sheet, int row, int column, const QString& text, const Style& style, bool asNumber) {
+    sheetAt(sheet).cells[{row, column}] = Cell{text, style, asNumber};
+}
+
+bool Workbook::SheetData::isMerged(int row, int column) const {
+    return std::any_of(merged.begin(), merged.end(), [&](const Range& m) { return m.contains(row, column); });
+}
+
+std::map<int, double> Workbook::SheetData::rowHeights() const {
+    std::map<int, double> heights;
+    for (const auto& [at, cell] : cells) {
+        const auto [row, column] = at;
+        if (!cell.style.wrap || cell.text.isEmpty() || isMerged(row, column))
+            continue;  // merged cells are the form's: it sizes their rows
+        const int lines = linesNeeded(cell.text, form.columnWidths.value(column - 1, kDefaultColumnWidth), cell.style.size);
+        if (lines > 1)
+            heights[row] = std::max(heights[row], lines * kLineHeight * cell.style.size / 11);
+    }
+    for (const auto& [row, points] : form.rowHeights)
+        heights[row] = points;
+    return heights;
+}
+
+void Workbook::save(const QString& path) const {
+    AtomicFile::write(path, [&](const QString& tempPath) {
+        try {
+            writeInto(tempPath);
+        } catch (const AppError& e) {
+            // The temporary file is not the user's: name the file the user chose.
+            QString message = e.message();
+            throw AppError(message.replace(QFileInfo(tempPath).absoluteFilePath(), QFileInfo(path).absoluteFilePath()));
+        }
+    });
+}
+
+void Workbook::writeInto(const QString& tempPath) const {
+    const QString target = QFileInfo(tempPath).absoluteFilePath();
+    std::unique_ptr<lxw_workbook, BookDeleter> book(workbook_new(QFile::encodeName(target).constData()));
+    if (!book)
+        throw AppError(reason(LXW_ERROR_MEMORY_MALLOC_FAILED, target));
+    Formats formats(book.get(), font_.toUtf8());
+    auto check = [&](lxw_error error, int row = 0, int column = 0) {
+        if (error != LXW_NO_ERROR)
+            throw AppError(reason(error, target, cellName(row, column)));
+    };
+
+    for (int s = 0; s < sheets_.size(); ++s) {
+        const SheetData& data = sheets_[s];
+        lxw_worksheet* ws = workbook_add_worksheet(book.get(), data.form.name.toUtf8().constData());
+        if (!ws)
+            throw AppError(QStringLiteral("电子表格的页名“%1”不可用").arg(data.form.name));
+        for (int c = 0; c < data.form.columnWidths.size(); ++c)
+            check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), data.form.columnWidths[c], nullptr));
+        for (const auto& [row, points] : data.rowHeights())
+            check(worksheet_set_row(ws, lxw_row_t(row - 1), points, nullptr));
+        worksheet_set_paper(ws, kPaperA4);
+        if (data.form.landscape)
+            worksheet_set_landscape(ws);
+        worksheet_fit_to_pages(ws, 1, 0);
+        worksheet_center_horizontally(ws);
+        if (s + 1 == active_)
+            worksheet_activate(ws);
+
+        auto writeCell = [&](int row, int column, const Cell& cell) {
+            lxw_format* format = formats.of(cell.style);
+            const lxw_row_t r = lxw_row_t(row - 1);
+            const lxw_col_t c = lxw_col_t(column - 1);
+            if (const auto number = cell.asNumber ? plainNumber(cell.text) : std::nullopt)
+                check(worksheet_write_number(ws, r, c, *number, format), row, column);
+            else if (cell.text.isEmpty())
+                check(worksheet_write_blank(ws, r, c, format), row, column);
+            else
+                check(worksheet_write_string(ws, r, c, cell.text.toUtf8().constData(), format), row, column);
+        };
+        for (const Range& m : data.merged) {
+            const Cell& first = data.cells.at({m.row, m.column});
+            check(worksheet_merge_range(ws, lxw_row_t(m.row - 1), lxw_col_t(m.column - 1), lxw_row_t(m.lastRow - 1),
+                                        lxw_col_t(m.lastColumn - 1), "", formats.of(first.style)),
+                  m.row, m.column);
+            writeCell(m.row, m.column, first);
+        }
+        for (const auto& [at, cell] : data.cells) {
+            if (!data.isMerged(at.first, at.second))
+                writeCell(at.first, at.second, cell);
+        }
+    }
+    // workbook_close frees the workbook whatever it returns.
+    check(workbook_close(book.release()));
+}
+
+}  // namespace sheet

@@ -1,0 +1,258 @@
+// The project list and the statistics table of an institution's list through the main
+// window: the statistics window's grid, its spreadsheet export, refusals and failures.
+#include "ListWindow.h"
+#include "app/StatisticsCommands.h"
+#include "app/StatisticsWindow.h"
+#include "platform/Clock.h"
+#include "support/XlsxReader.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+using namespace listwindow;
+
+// An application item with what the statistics read: the unit, the guide code, the discipline
+// and three funding records, the third holding the amount applied for.
+QString item(const char* title, const char* kind, const char* guide, const char* amount) {
+    const QString extra = QStringLiteral("<unit>第一研究所</unit><guideID>%1</guideID><subject1>学科%2</subject1>"
+                                         "<feebudget><budgetsum>9</budgetsum></feebudget>"
+                                         "<feebudget><budgetsum>8</budgetsum></feebudget>"
+                                         "<feebudget><budgetsum>%3</budgetsum></feebudget>")
+                              .arg(str(guide), str(title), str(amount));
+    return QStringLiteral("<applySheet><kind>%1</kind><title>%2</title><applyer>%2的申请人</applyer>%3</applySheet>")
+        .arg(str(kind), str(title), extra);
+}
+
+// What the statistics window showed: its grid's texts and parts, read while it was open.
+struct Shown {
+    QString title;
+    QString caption;
+    model::CellTable grid;
+    QString institution;
+    bool institutionHidden = false;
+    bool firstColumnEditable = true;
+};
+
+class StatisticsWindowTest : public ListWindow {
+protected:
+    void SetUp() override {
+        ListWindow::SetUp();
+        Clock::setTodayForTests(QDate(2024, 3, 5));
+    }
+    void TearDown() override {
+        Clock::setTodayForTests(QDate());
+        ListWindow::TearDown();
+    }
+
+    void openApplications(const QStringList& items) {
+        open(archive(QStringLiteral("list.zip"), applicationList(items)));
+        ASSERT_EQ(nodes().size(), items.size());
+    }
+
+    // Runs command; while its window is open, act on it, then "返回" closes it.
+    Shown runWindow(const char* command, const std::function<void(StatisticsWindow&)>& act = {}) {
+        Shown shown;
+        bool seen = false;
+        whenModalShown([&](QWidget* modal) {
+            auto* form = qobject_cast<StatisticsWindow*>(modal);
+            if (!form)
+                return;
+            seen = true;
+            shown.title = form->windowTitle();
+            shown.caption = form->caption();
+            auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
+            shown.institution = label->text();
+            shown.institutionHidden = label->isHidden();
+            auto* grid = form->findChild<QTableWidget*>(QStringLiteral("GridStat"));
+            shown.firstColumnEditable = grid->item(0, 0)->flags().testFlag(Qt::ItemIsEditable);
+            if (act)
+                act(*form);
+            shown.grid = form->gridTexts();
+            QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("suiButton5")), Qt::LeftButton);
+        });
+        run(command);
+        EXPECT_TRUE(seen) << command;
+        // "返回" closed the window for good.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window->findChildren<StatisticsWindow*>().isEmpty());
+        return shown;
+    }
+
+    // "另存为Excel" answered with name.
+    static void saveAs(StatisticsWindow& form, ScriptedDialogs& dialogs, const QString& name) {
+        dialogs.fileAnswers << name;
+        dialogs.shown.clear();
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("suiButton4")), Qt::LeftButton);
+    }
+};
+
+TEST_F(StatisticsWindowTest, ProjectListShowsTheListAndSavesWhatTheGridHolds) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A", "1.5"), item("乙", "一般项目", "B", "2.25")});
+    const QString target = out.filePath(str("清单"));  // typed without the extension
+    QStringList saveMessages;
+    ScriptedDialogs::Shown fileDialog;
+    const Shown shown = runWindow("N30", [&](StatisticsWindow& form) {
+        // The user corrects an amount in the grid before saving.
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+        grid->setCurrentCell(0, 5);
+        QTest::keyClicks(grid, QStringLiteral("9"));
+        auto* editor = grid->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Return);
+        saveAs(form, *dialogs, target);
+        fileDialog = dialogs->shown.value(0);
+        saveMessages = dialogs->messageTexts();
+    });
+
+    EXPECT_EQ(shown.title, str("统计信息"));
+    EXPECT_EQ(shown.caption, str("项目列表"));
+    EXPECT_EQ(shown.institution, str("第一研究所"));
+    EXPECT_TRUE(shown.institutionHidden);
+    const QList<QStringList> expected = {
+        {str("序号"), str("项目名称"), str("申请人"), str("申请类型"), str("学科名称"), str("申请费用（万元）")},
+        {str("1"), str("甲"), str("甲的申请人"), str("青年项目"), str("学科甲"), str("9")},
+        {str("2"), str("乙"), str("乙的申请人"), str("一般项目"), str("学科乙"), str("2.25")},
+        {str("合计："), str("项目总数：2"), QString(), QString(), str("申请金额："), str("3.75万元")},
+    };
+    EXPECT_EQ(shown.grid.rows, expected);
+
+    EXPECT_EQ(fileDialog.kind, QStringLiteral("save"));
+    EXPECT_EQ(fileDialog.text, str("生成excel文档"));
+    EXPECT_EQ(fileDialog.caption, str("统计信息—项目清单"));
+    EXPECT_TRUE(fileDialog.filter.contains(QStringLiteral("*.xlsx")));
+    EXPECT_EQ(saveMessages, QStringList{str("已经保存为指定文件")});
+    const QList<xlsx::SheetCells> sheets = xlsx::read(target + QStringLiteral(".xlsx"));
+    ASSERT_EQ(sheets.size(), 2);
+    const struct {
+        const char* cell;
+        const char* value;
+    } cells[] = {{"B4", "第一研究所"}, {"F4", "2024-03-05"}, {"B6", "甲"},          {"F6", "9"},
+                 {"E7", "学科乙"},     {"F7", "2.25"},       {"B8", "项目总数：2"}, {"F8", "3.75万元"}};
+    for (const auto& c : cells)
+        EXPECT_EQ(sheets[0].at(str(c.cell)), str(c.value)) << c.cell;
+}
+
+TEST_F(StatisticsWindowTest, StatisticsCountKindsByDomainAndGoToTheSecondSheet) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A1", "1"), item("乙", "青年项目", "S", "1"), item("丙", "一般项目", "xA", "1"),
+                      item("丁", "其他", "ABC", "1")});
+    const QString target = out.filePath(QStringLiteral("stat.xlsx"));
+    QStringList saveMessages;
+    ScriptedDialogs::Shown fileDialog;
+    const Shown shown = runWindow("N32", [&](StatisticsWindow& form) {
+        saveAs(form, *dialogs, target);
+        fileDialog = dialogs->shown.value(0);
+        saveMessages = dialogs->messageTexts();
+    });
+    EXPECT_EQ(shown.caption, str("项目统计"));
+    EXPECT_FALSE(shown.firstColumnEditable);
+    const QStringList header = {str("类型"), str("计算机科学"), str("信息与通信技术"), str("光学与光电子学"), str("材料科学"),
+                                str("自动化科学"), str("机械学与制造科学"), str("化学与化学工程科学"), str("能源科学"),
+                                str("城市建设与建筑材料"), str("环境科学与工程"), str("生物技术"), str("医学"), str("医药"),
+                                str("生物医学工程"), str("农业科学"), str("小计")};
+    ASSERT_EQ(shown.grid.rowCount(), 5);
+    EXPECT_EQ(shown.grid.rows[0], header);
+    // Column by column: the row names, then rows 1 to 4 of 计算机科学, 农业科学 and 小计.
+    const struct {
+        int column;
+        QStringList cells;
+    } columns[] = {
+        {0, {str("重点项目"), str("一般项目"), str("青年项目"), str("小计")}},
+        {1, {"0", "1", "1", "2"}},
+        {2, {"0", "0", "0", "0"}},
+        {15, {"0", "0", "1", "1"}},
+        {16, {"0", "1", "2", "3"}},
+    };
+    for (const auto& c : columns)
+        for (int r = 1; r <= 4; ++r)
+            EXPECT_EQ(shown.grid.cell(r, c.column), c.cells[r - 1]) << "column " << c.column << " row " << r;
+
+    EXPECT_EQ(fileDialog.caption, str("统计信息—项目统计表"));
+    EXPECT_EQ(saveMessages, QStringList{str("已经保存为指定文件")});
+    const xlsx::SheetCells s = xlsx::read(target).at(1);
+    EXPECT_TRUE(s.active);
+    EXPECT_EQ(s.at(QStringLiteral("C3")), str("第一研究所"));
+    EXPECT_EQ(s.at(QStringLiteral("N3")), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(s.at(QStringLiteral("B7")), QStringLiteral("1"));  // 一般项目, 计算机科学
+    EXPECT_EQ(s.at(QStringLiteral("P8")), QStringLiteral("1"));  // 青年项目, 农业科学
+    EXPECT_EQ(s.at(QStringLiteral("B9")), QStringLiteral("2"));
+    EXPECT_EQ(s.at(QStringLiteral("Q8")), QStringLiteral("2"));
+    EXPECT_EQ(s.at(QStringLiteral("Q9")), str("合计：3项"));
+}
+
+TEST_F(StatisticsWindowTest, TaskContractListHasAListWithoutDisciplinesAndNoStatistics) {
+    start(QStringLiteral("unit"));
+    open(archive(QStringLiteral("tasks.zip"),
+                 QStringLiteral("<taskSheetList><tasksheet><kind>青年项目</kind><title>任务甲</title><applyer>王五</applyer>"
+                                "<unit>第二研究所</unit><subject1>不显示</subject1><feebudget/><feebudget/>"
+                                "<feebudget><budgetsum>4</budgetsum></feebudget></tasksheet></taskSheetList>")));
+    ASSERT_EQ(nodes().size(), 1);
+    const Shown shown = runWindow("N30");
+    EXPECT_EQ(shown.grid.rows.value(1),
+              (QStringList{str("1"), str("任务甲"), str("王五"), str("青年项目"), QString(), str("4")}));
+    EXPECT_EQ(shown.institution, str("第二研究所"));
+
+    dialogs->shown.clear();
+    window->statistics().statisticsTable();
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+    EXPECT_TRUE(window->findChildren<StatisticsWindow*>().isEmpty());
+}
+
+TEST_F(StatisticsWindowTest, AListWithoutProjectsShowsNoWindow) {
+    start(QStringLiteral("unit"));
+    open(archive(QStringLiteral("empty.zip"), applicationList({})));
+    // A window that opened all the same is closed, so the test goes on to fail.
+    QTimer closer;
+    closer.setSingleShot(true);
+    int windows = 0;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* modal = qobject_cast<StatisticsWindow*>(QApplication::activeModalWidget())) {
+            ++windows;
+            modal->close();
+        }
+    });
+    for (auto command : {&StatisticsCommands::projectList, &StatisticsCommands::statisticsTable}) {
+        dialogs->shown.clear();
+        closer.start(0);
+        (window->statistics().*command)();
+        EXPECT_EQ(dialogs->messageTexts(), QStringList{str("该单位文档中没有个人文档！")});
+        EXPECT_EQ(dialogs->shown.value(0).caption, str("提示"));
+        EXPECT_EQ(dialogs->shown.value(0).flags, Dialogs::Ok);
+    }
+    EXPECT_EQ(windows, 0);
+}
+
+TEST_F(StatisticsWindowTest, AFailedOrCancelledSaveLeavesTheOldFile) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A", "1")});
+    const QString target = out.filePath(QStringLiteral("old.xlsx"));
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old workbook");
+    }
+    QList<ScriptedDialogs::Shown> cancelled, failed;
+    runWindow("N30", [&](StatisticsWindow& form) {
+        saveAs(form, *dialogs, QString());  // the dialog cancelled
+        cancelled = dialogs->shown;
+        // A title past the spreadsheet's limit of a cell: the workbook cannot be made.
+        form.findChild<QTableWidget*>(QStringLiteral("GridStat"))->item(0, 1)->setText(QString(40000, u'长'));
+        saveAs(form, *dialogs, target);
+        failed = dialogs->shown;
+    });
+    ASSERT_EQ(cancelled.size(), 1);
+    EXPECT_EQ(cancelled[0].kind, QStringLiteral("save"));
+    ASSERT_EQ(failed.size(), 2);
+    EXPECT_TRUE(failed[1].text.startsWith(str("保存失败：单元格 B6"))) << failed[1].text.toStdString();
+    EXPECT_EQ(failed[1].caption, str("提示"));
+    EXPECT_EQ(read(target), QByteArray("old workbook"));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("old.xlsx")),
+              QStringList{QStringLiteral("old.xlsx")});
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The statistics window's workbook: the grid's texts land in the cells the program addresses
+// (read back from the package XML), and a real spreadsheet program reads the same values.
+#include "output/statistics/StatisticsWorkbook.h"
+#include "platform/word/LibreOffice.h"
+#include "support/QtPrinters.h"
+#include "support/XlsxReader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using statistics::TableKind;
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+QStringList row(std::initializer_list<const char*> cells) {
+    QStringList r;
+    for (const char* c : cells)
+        r << u(c);
+    return r;
+}
+
+// A project list grid of two projects, as the window holds it (the user changed a title).
+model::CellTable listGrid() {
+    return {u("项目列表"),
+            {row({"序号", "项目名称", "申请人", "申请类型", "学科名称", "申请费用（万元）"}),
+             row({"1", "管网水质预警（修改）", "张三", "青年项目", "环境工程", "12.5"}),
+             row({"2", "城市内涝模拟", "李四", "一般项目", "水利工程", "abc"}),
+             row({"合计：", "项目总数：2", "", "", "申请金额：", "12.5万元（不含无法识别的金额）"})}};
+}
+
+// A statistics grid whose cell (r, c) holds r * 100 + c, so every cell is told apart.
+model::CellTable statisticsGrid() {
+    model::CellTable grid{u("项目统计"), {}};
+    for (int r = 0; r < 5; ++r) {
+        QStringList cells;
+        for (int c = 0; c < 17; ++c)
+            cells << (r == 0 || c == 0 ? QStringLiteral("头%1").arg(c) : QString::number(r * 100 + c));
+        grid.rows << cells;
+    }
+    return grid;
+}
+
+// "B6" for row 6, column 2.
+QString address(int row, int column) { return QChar(u'A' + column - 1) + QString::number(row); }
+
+class StatisticsWorkbook : public ::testing::Test {
+protected:
+    QList<xlsx::SheetCells> save(TableKind kind, const model::CellTable& grid, const QString& name) {
+        path = dir.filePath(name);
+        statistics::statisticsWorkbook(kind, grid, u("Velmora市第一研究所"), QStringLiteral("2024-03-05")).save(path);
+        return xlsx::read(path);
+    }
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(StatisticsWorkbook, ProjectListFillsSheetOneFromRowSixWithTheTotalsBelow) {
+    const QList<xlsx::SheetCells> sheets = save(TableKind::ProjectList, listGrid(), QStringLiteral("list.xlsx"));
+    ASSERT_EQ(sheets.size(), 2);
+    const xlsx::SheetCells& s = sheets[0];
+    EXPECT_TRUE(s.active);
+    const struct {
+        const char* cell;
+        const char* value;
+    } cells[] = {
+        {"B4", "Velmora市第一研究所"},
+        {"F4", "2024-03-05"},
+        {"A5", "序号"}, {"F5", "申请费用（万元）"},
+        {"A6", "1"}, {"B6", "管网水质预警（修改）"}, {"C6", "张三"}, {"D6", "青年项目"}, {"E6", "环境工程"}, {"F6", "12.5"},
+        {"A7", "2"}, {"B7", "城市内涝模拟"}, {"C7", "李四"}, {"D7", "一般项目"}, {"E7", "水利工程"}, {"F7", "abc"},
+        {"B8", "项目总数：2"}, {"F8", "12.5万元（不含无法识别的金额）"},
+        {"A8", "合计"}, {"E8", "申请金额："},
+        {"A9", ""}, {"B9", ""},  // nothing below the totals
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(s.at(u(c.cell)), u(c.value)) << c.cell;
+    for (const char* number : {"A6", "F6", "A7"})
+        EXPECT_TRUE(s.numbers.contains(u(number))) << number;
+    EXPECT_FALSE(s.numbers.contains(u("F7")));
+    // The statistics form stays empty beside it.
+    EXPECT_EQ(sheets[1].at(u("C3")), QString());
+    EXPECT_EQ(sheets[1].at(u("B6")), QString());
+}
+
+TEST_F(StatisticsWorkbook, StatisticsFillSheetTwoInBToQOfRowsSixToNine) {
+    const QList<xlsx::SheetCells> sheets = save(TableKind::Statistics, statisticsGrid(), QStringLiteral("stat.xlsx"));
+    ASSERT_EQ(sheets.size(), 2);
+    const xlsx::SheetCells& s = sheets[1];
+    EXPECT_TRUE(s.active);
+    EXPECT_EQ(s.at(u("C3")), u("Velmora市第一研究所"));
+    EXPECT_EQ(s.at(u("N3")), QStringLiteral("2024-03-05"));
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 16; ++c) {
+            const QString cell = address(r + 5, c + 1);
+            if (r == 4 && c == 16)
+                continue;
+            EXPECT_EQ(s.at(cell), QString::number(r * 100 + c)) << cell.toStdString();
+            EXPECT_TRUE(s.numbers.contains(cell)) << cell.toStdString();
+        }
+    EXPECT_EQ(s.at(u("Q9")), u("合计：416项"));
+    // The form's own row names and headings.
+    const struct {
+        const char* cell;
+        const char* value;
+    } form[] = {{"A6", "重点项目"}, {"A7", "一般项目"}, {"A8", "青年项目"}, {"A9", "小计"},
+                {"B5", "计算机科学"}, {"P5", "农业科学"}, {"Q4", "小计"}};
+    for (const auto& f : form)
+        EXPECT_EQ(s.at(u(f.cell)), u(f.value)) << f.cell;
+    // The project list's form is there, empty.
+    EXPECT_EQ(sheets[0].at(u("B4")), QString());
+    EXPECT_EQ(sheets[0].at(u("A6")), QString());
+}
+
+// Both workbooks read by LibreOffice, each sheet converted to CSV on its own.
+TEST_F(StatisticsWorkbook, LibreOfficeReadsTheValuesInTheirCells) {
+    if (!word::LibreOffice::isInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    auto csv = [&](const QString& sheetName) {
+        const QString out = word::LibreOffice::convertSheetsToCsv(path, {sheetName}, dir.filePath(QStringLiteral("csv"))).at(0);
+        QFile f(out);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(f.readAll()).split(u'\n');
+    };
+
+    save(TableKind::ProjectList, listGrid(), QStringLiteral("list.xlsx"));
+    const QStringList listRows = csv(u("项目清单"));
+    ASSERT_GE(listRows.size(), 8);
+    EXPECT_EQ(listRows[3], u("单位：,Velmora市第一研究所,,,统计日期：,2024-03-05"));
+    EXPECT_EQ(listRows[5], u("1,管网水质预警（修改）,张三,青年项目,环境工程,12.5"));
+    EXPECT_EQ(listRows[6], u("2,城市内涝模拟,李四,一般项目,水利工程,abc"));
+    EXPECT_EQ(listRows[7], u("合计,项目总数：2,,,申请金额：,12.5万元（不含无法识别的金额）"));
+
+    save(TableKind::Statistics, statisticsGrid(), QStringLiteral("stat.xlsx"));
+    const QStringList statRows = csv(u("项目统计表"));
+    ASSERT_GE(statRows.size(), 9);
+    EXPECT_TRUE(statRows[2].startsWith(u("单位名称：,,Velmora市第一研究所,"))) << statRows[2].toStdString();
+    EXPECT_EQ(statRows[2].section(u',', 13, 13), QStringLiteral("2024-03-05"));
+    const char* const kinds[] = {"重点项目", "一般项目", "青年项目", "小计"};
+    for (int r = 1; r <= 4; ++r) {
+        QStringList expected{u(kinds[r - 1])};
+        for (int c = 1; c <= 16; ++c)
+            expected << (r == 4 && c == 16 ? u("合计：416项") : QString::number(r * 100 + c));
+        EXPECT_EQ(statRows[r + 4], expected.join(u',')) << "row " << r + 5;
+    }
+}
+
+}  // namespace

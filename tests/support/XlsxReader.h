@@ -1,0 +1,26 @@
+#pragma once
+// Reads an .xlsx package back as tests need it: per sheet, in tab order, its name, each cell's
+// value by its address ("B4"), which cells hold numbers, the merged ranges and the widths.
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace xlsx {
+
+struct SheetCells {
+    QString name;
+    QMap<QString, QString> values;  // "B4" -> the text, or the number as written in the file
+    QSet<QString> numbers;          // addresses of cells that hold a number
+    QStringList merged;             // "A1:F2", in file order
+    QMap<int, double> widths;       // column (from 1) -> width in characters
+    QMap<int, double> heights;      // row (from 1) -> height in points, where one is stored
+    bool active = false;            // the sheet a reader opens on
+
+    QString at(const QString& address) const { return values.value(address); }
+};
+
+QList<SheetCells> read(const QString& path);
+
+}  // namespace xlsx
