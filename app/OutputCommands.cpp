@@ -4,6 +4,7 @@
 #include "app/PageControls.h"
 #include "app/files/DocumentFiles.h"
 #include "app/files/FileNames.h"
+#include "app/files/ReportCopies.h"
 #include "output/export/WordExport.h"
 #include "pages/DocumentPage.h"
 #include "platform/Dialogs.h"
@@ -99,11 +100,30 @@ void OutputCommands::exportWord() {
         Dialogs::get().message(QStringLiteral("该文档已经存在，是否覆盖？"), QStringLiteral("提示"),
                                Dialogs::YesNo | Dialogs::IconQuestion) != Dialogs::IdYes)
         return;
+    // The completion report's technical and work reports go beside it, asked before they
+    // replace anything.
+    QList<ReportCopies::Copy> copies;
+    if (kind == DocKind::FinishReporting) {
+        copies = ReportCopies::besideWordFile(window_.paths(), state, values.text(QStringLiteral("EDfinapplyer1")), target);
+        const QStringList existing = ReportCopies::existingTargets(copies, target);
+        if (!existing.isEmpty() &&
+            !Dialogs::askYesNo(QStringLiteral("以下文件已经存在，是否覆盖？\n") + existing.join(QLatin1Char('\n'))))
+            return;
+    }
     state.wordFileName = target;
     // The file there stays until the new one is complete: the export writes over it at its end.
+    QStringList failedCopies;
     {
         const WaitCursor wait;
         wordexport::exportDocument(what, templateDir, values, {companionFile(), state.isUnit()}, target);
+        for (const ReportCopies::Copy& copy : copies)
+            if (const QString failure = ReportCopies::copyChecked(copy, target); !failure.isEmpty())
+                failedCopies << failure;
+    }
+    if (!failedCopies.isEmpty()) {
+        Dialogs::get().message(QStringLiteral("文档已经成功导出，但是：\n") + failedCopies.join(QLatin1Char('\n')),
+                               QStringLiteral("提示"), Dialogs::Ok | Dialogs::IconWarning);
+        return;
     }
     Dialogs::get().message(QStringLiteral("文档已经成功导出！"), QStringLiteral("提示"),
                            Dialogs::Ok | Dialogs::IconInformation);
