@@ -160,7 +160,6 @@ const ListNavigationRow kListNavigation[] = {
 // The commands whose work is not built yet. A command leaves this list when its work lands.
 const char* const kNotBuiltYet[] = {
     "N31", "TBtransfer",                             // the application's conversion
-    "N35",                                           // the blank budget book
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutBox.h"
+#include "app/CompanionEditing.h"
 #include "app/ComboWheelFilter.h"
 #include "app/Conversions.h"
 #include "app/DesktopLauncher.h"
@@ -11,9 +12,11 @@
 #include "app/PicturePanel.h"
 #include "app/SideBar.h"
 #include "app/StatisticsCommands.h"
+#include "dialogs/RecordDialogs.h"
 #include "pages/DocumentPage.h"
 #include "pages/PageFactory.h"
 #include "pages/apply/ApplyPage.h"
+#include "pages/finish/FinishPage.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 
@@ -87,6 +90,7 @@ MainWindow::MainWindow(const Paths& paths, QWidget* parent) : QMainWindow(parent
     commands_.toolButton(QStringLiteral("TBnew"))->setMenu(commands_.menu(QStringLiteral("N6")));
 
     buildWorkArea();
+    new dialogs::RecordDialogs(state_, this);  // after the pages, whose record commands it serves
     institutionList_ = std::make_unique<InstitutionList>(*this);  // indexes the project tree
     showWorkArea(false);
     // File dialogs start in the folder of the document shown.
@@ -145,9 +149,22 @@ void MainWindow::buildWorkArea() {
     }
     connect(static_cast<ApplyPage*>(pages_.value(DocKind::Apply)), &ApplyPage::budgetBookRequested, this,
             [this] { runGuarded([this] { output_->exportBudgetBook(); }); });
+    connectCompanionEditing();
     row->addWidget(notebook_, 1);
     stack->addWidget(workArea_);
     setCentralWidget(central);
+}
+
+void MainWindow::connectCompanionEditing() {
+    using WorkFolders::Companion;
+    const auto editor = [this](Companion companion) {
+        return [this, companion] { runGuarded([this, companion] { CompanionEditing::edit(*this, companion); }); };
+    };
+    connect(static_cast<ApplyPage*>(pages_.value(DocKind::Apply)), &ApplyPage::editDocumentRequested, this,
+            editor(Companion::ApplyAttachment));
+    auto* finish = static_cast<FinishPage*>(pages_.value(DocKind::FinishReporting));
+    connect(finish, &FinishPage::editTechReportRequested, this, editor(Companion::TechReport));
+    connect(finish, &FinishPage::editWorkReportRequested, this, editor(Companion::WorkReport));
 }
 
 DocumentPage* MainWindow::page(DocKind kind) const { return pages_.value(kind, nullptr); }

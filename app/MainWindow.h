@@ -98,6 +98,8 @@ protected:
 
 private:
     void buildWorkArea();
+    // "编辑文档" of the application page and of the completion report's two reports.
+    void connectCompanionEditing();
     void runCommand(const commands::Command& command);
     // Runs a command's work, shows its failure; false when it failed.
     bool runGuarded(const std::function<void()>& work);

@@ -3,12 +3,14 @@
 #include "app/MainWindow.h"
 #include "app/files/DocumentFiles.h"
 #include "app/files/FileNames.h"
+#include "app/files/ReportCopies.h"
 #include "output/export/WordExport.h"
 #include "pages/DocumentPage.h"
 #include "pages/PageControls.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -98,18 +100,55 @@ void OutputCommands::exportWord() {
         Dialogs::get().message(QStringLiteral("该文档已经存在，是否覆盖？"), QStringLiteral("提示"),
                                Dialogs::YesNo | Dialogs::IconQuestion) != Dialogs::IdYes)
         return;
+    // The completion report's technical and work reports go beside it, asked before they
+    // replace anything.
+    QList<ReportCopies::Copy> copies;
+    if (kind == DocKind::FinishReporting) {
+        copies = ReportCopies::besideWordFile(window_.paths(), state, values.text(QStringLiteral("EDfinapplyer1")), target);
+        const QStringList existing = ReportCopies::existingTargets(copies, target);
+        if (!existing.isEmpty() &&
+            !Dialogs::askYesNo(QStringLiteral("以下文件已经存在，是否覆盖？\n") + existing.join(QLatin1Char('\n'))))
+            return;
+    }
     state.wordFileName = target;
     // The file there stays until the new one is complete: the export writes over it at its end.
+    QStringList failedCopies;
     {
         const WaitCursor wait;
         wordexport::exportDocument(what, templateDir, values, {companionFile(), state.isUnit()}, target);
+        for (const ReportCopies::Copy& copy : copies)
+            if (const QString failure = ReportCopies::copyChecked(copy, target); !failure.isEmpty())
+                failedCopies << failure;
+    }
+    if (!failedCopies.isEmpty()) {
+        Dialogs::get().message(QStringLiteral("文档已经成功导出，但是：\n") + failedCopies.join(QLatin1Char('\n')),
+                               QStringLiteral("提示"), Dialogs::Ok | Dialogs::IconWarning);
+        return;
     }
     Dialogs::get().message(QStringLiteral("文档已经成功导出！"), QStringLiteral("提示"),
                            Dialogs::Ok | Dialogs::IconInformation);
 }
 
-// Comes with the Word output, which ships the blank budget book.
-void OutputCommands::downloadBudgetBook() {}
+void OutputCommands::downloadBudgetBook() {
+    QString target = Dialogs::get().saveFileName(QStringLiteral("下载资料"), QStringLiteral("Velmora市科技计划项目资金预算书"),
+                                                 QStringLiteral("wordfile (*.docx)"));
+    if (target.isEmpty())
+        return;
+    if (!target.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive))
+        target += QStringLiteral(".docx");
+    const QString blank = window_.paths().templateFile(QStringLiteral("plan.docx"));
+    // QFile::copy never replaces a file: one that is there stays untouched.
+    if (QFile::copy(blank, target)) {
+        // The user's own copy, to fill in, whatever the permissions of the installed blank.
+        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+        Dialogs::inform(QStringLiteral("下载完毕！"));
+    } else if (QFileInfo::exists(target))
+        Dialogs::inform(QStringLiteral("您所选择的保存路径下存在同名文件，下载失败！"));
+    else if (!QFileInfo(blank).isFile())
+        Dialogs::inform(QStringLiteral("找不到经费预算书“%1”，下载失败！").arg(QDir::toNativeSeparators(blank)));
+    else
+        Dialogs::inform(QStringLiteral("无法写入“%1”，下载失败！").arg(QDir::toNativeSeparators(target)));
+}
 
 QString OutputCommands::budgetBookFile() const {
     const DocumentState& state = window_.state();

@@ -12,7 +12,8 @@ public:
     // Runs the page's validity rules and grid checks; reports success only when rules ran.
     void checkData();
     // The Word export of the shown page: a saved, unchanged and valid document is written into
-    // the template of its kind under a name the user chooses.
+    // the template of its kind under a name the user chooses; a completion report's technical
+    // and work reports are copied beside it, and a copy that fails is reported.
     void exportWord();
     // Saves a copy of the blank budget book under a name the user chooses.
     void downloadBudgetBook();

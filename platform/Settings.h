@@ -12,7 +12,7 @@ namespace Settings {
 std::optional<QString> userType();
 void setUserType(const QString& value);
 
-// Other settings of the program (e.g. "WordProtectPassword", "WORD_EDITOR").
+// Other settings of the program (e.g. "WordProtectPassword", "WordEditor").
 QVariant value(const QString& key, const QVariant& fallback = {});
 void setValue(const QString& key, const QVariant& value);
 

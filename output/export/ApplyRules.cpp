@@ -127,13 +127,6 @@ void plan(const Fill& f) { typePlanLines(f, QStringLiteral("GridPlan")); }
 
 void taskPlan(const Fill& f) { typePlanLines(f, QStringLiteral("GridPlan0")); }
 
-void storedPlan(const Fill& f) {
-    QStringList stages;
-    for (int row = 1; row <= 6; ++row)
-        stages << f.page.cell(QStringLiteral("GridPlan"), row, 1);
-    f.filler.type(QStringLiteral("plan"), stages.join(QStringLiteral("$$$")));
-}
-
 void team(const Fill& f) {
     const QString grid = QStringLiteral("GridTeamCondition");
     QList<QStringList> members;

@@ -19,7 +19,6 @@ void companion(const Fill& f);
 void studyAim(const Fill& f);
 void plan(const Fill& f);
 void taskPlan(const Fill& f);
-void storedPlan(const Fill& f);
 void team(const Fill& f);
 
 inline constexpr const char* kPeriod[] = {"begindate"};
@@ -71,12 +70,11 @@ constexpr Step equipmentTotalRule() { return rule(&applyrules::equipmentTotal, a
 constexpr Step companionRule() { return rule(&applyrules::companion, applyrules::kCompanion); }
 // "studyAim": the expected results directly followed by the technical targets.
 constexpr Step studyAimRule() { return rule(&applyrules::studyAim, applyrules::kStudyAim); }
-// "plan": six lines, each a period label and its stage of the plan grid.
+// "plan": six lines, each a period label and its stage of the plan grid (the application
+// and the budget book).
 constexpr Step planRule() { return rule(&applyrules::plan, applyrules::kPlan); }
 // The task contract's "plan": the same six lines from the task page's plan grid.
 constexpr Step taskPlanRule() { return rule(&applyrules::taskPlan, applyrules::kPlan); }
-// The budget book's "plan": the six stages joined by "$$$", as the application stores them.
-constexpr Step storedPlanRule() { return rule(&applyrules::storedPlan, applyrules::kPlan); }
 // "teamCondition": one table per named research-team member.
 constexpr Step teamRule() { return rule(&applyrules::team, applyrules::kTeam); }
 

@@ -60,7 +60,7 @@ constexpr Step kBudgetBook[] = {
     text("totalaim", "MMTotalAim"),
     text("content", "Mmcontent"),
     text("innovation", "Mminnovate"),
-    storedPlanRule(),
+    planRule(),  // printed one stage a line, not in the stored form
     text("gainfruit", "MMGainFruit"),
     text("technictarget", "MMTechnicTarget"),
     text("prebenefit", "MMPreBenefit"),

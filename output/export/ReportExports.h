@@ -10,6 +10,10 @@ namespace wordexport {
 std::span<const Step> taskSteps();
 // "midcheck.docx", the annual execution report.
 std::span<const Step> midCheckSteps();
+// "checkapply.docx", the acceptance and closure application.
+std::span<const Step> checkApplySteps();
+// "finishreporting.docx", the completion report.
+std::span<const Step> finishSteps();
 // "plan.docx", the budget book of a key project, filled from the application page.
 std::span<const Step> planSteps();
 

@@ -19,6 +19,8 @@ const ExportKind kExports[] = {
     {DocKind::Apply, "重点项目", "stressapply.docx", &stressApplySteps},
     {DocKind::Task, nullptr, "task.docx", &taskSteps},
     {DocKind::MidCheck, nullptr, "midcheck.docx", &midCheckSteps},
+    {DocKind::CheckApply, nullptr, "checkapply.docx", &checkApplySteps},
+    {DocKind::FinishReporting, nullptr, "finishreporting.docx", &finishSteps},
 };
 
 const ExportKind kBudgetBook{DocKind::Apply, nullptr, "plan.docx", &planSteps, false};

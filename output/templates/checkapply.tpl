@@ -1,24 +1,28 @@
-# 验收申请书。每个 {书签} 是导出时填写的位置；[1..8] 表示该行按编号重复，# 代表编号。
+# 项目验收申请书。每个 {书签} 是导出时填写的位置；[1..8] 表示该行按编号重复，# 代表编号。
 @title Velmora市Sorvane计划项目验收申请书
-= Velmora市Sorvane计划
-= 项目验收申请书
+[pt=12] > 项目编号：{finaunitID}
+[sp=400 pt=18] = Velmora市Sorvane计划
+[pt=26] = 项目验收申请书
 
-[w=1:4] | 项目名称 | {finatitle} |
-| 项目编号 | {finaunitID} |
-| 承担单位 | {finaunit} |
-[w=2:3:2:3] | 项目负责人 | {finaapplyer} | 联系电话 | {finatelephone} |
-[w=1:4] | 合作单位 | {finacounit} |
-| 验收形式 | {finacheckform} |
-[w=2:3:2:3] | 起始日期 | {finabegindate} | 结束日期 | {finaenddate} |
-[w=1:4] | 是否跨年度项目 | {finacrossproject} |
-[w=2:3:2:3] | 第一学科 | {finasubject1} | 学科代码 | {finasubject1_code1} |
-| 第二学科 | {finasubject2} | 学科代码 | {finasubject2_code2} |
+[w=7:10:5:6 h=480] | 项目名称 | {finatitle} | 验收形式 | {finacheckform} |
+[w=7:21] | 承担单位 | {finaunit} |
+| 协作单位 | {finacounit} |
+[w=7:10:5:6] | 项目负责人 | {finaapplyer} | 联系电话 | {finatelephone} |
+| 起止时间 | {finabegindate} 至 {finaenddate} | 申请验收日期 | {finadate} |
+| 所属学科 | {finasubject1} | 学科代码 | {finasubject1_code1} |
+| 相关学科 | {finasubject2} | 学科代码 | {finasubject2_code2} |
+[w=7:21] | 是否交叉学科项目 | {finacrossproject} |
+[w=7:21 h=5000] | 项目完成简况\n（限800字） | {finaProjectInfo} |
+[join w=1 h=0] | < 本人保证以上所填内容及所附资料真实、准确，特申请对本项目进行验收。\n> 项目负责人（签字）：　　　　　　　　　　\n> 年　　月　　日 |
+---
+== 一、提交验收的资料目录
+[head w=1:8:2] | 序号 | 资料名称 | 页数 |
+[1..8 h=440] | {ilsequencenumber#} | {informationname#} | {pagenumber#} |
 
-== 一、项目完成情况
-{finaProjectInfo}
-== 二、提交验收的资料清单
-| 序号 | 资料名称 | 页数 |
-[1..8] | {ilsequencenumber#} | {informationname#} | {pagenumber#} |
-
-> 申请日期：{finadate}
-| 承担单位意见（盖章）： | 主管部门意见（盖章）： |
+== 二、审核意见
+[h=2200] | < **承担单位意见**\n< （对项目完成情况、经费使用情况和所附资料的真实性签署意见） |
+[join h=0] | > 单位负责人（签字）：　　　　　　　　（公章）\n> 年　　月　　日 |
+[h=1700] | < **主管部门意见** |
+[join h=0] | > 负责人（签字）：　　　　　　　　（公章）\n> 年　　月　　日 |
+[h=1700] | < **Velmora市科学技术委员会意见** |
+[join h=0] | > 负责人（签字）：　　　　　　　　（公章）\n> 年　　月　　日 |

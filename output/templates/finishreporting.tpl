@@ -1,110 +1,170 @@
-# 结题报告。每个 {书签} 是导出时填写的位置；[1..10] 表示该行按编号重复，# 代表编号。
-# 设备和人员两张表的行数随表格增长：导出前会按需重复带编号书签的最后一行。
-@title Velmora市Sorvane计划项目结题报告
-> 项目编号：{acceptID1}
-= Velmora市Sorvane计划
-= 项目结题报告
+# 青年项目结题报告。每个 {书签} 是导出时填写的位置；[1..10] 表示该行按编号重复，# 代表编号。
+# 设备和完成人员两张表随页面表格增长：导出时按需重复带编号书签的最后一行。
+@title Velmora市Sorvane计划青年项目结题报告
+[pt=12] > 合同编号：{acceptID1}
+[sp=1500 pt=22] = Velmora市Sorvane计划青年项目
+[pt=36] = 结题报告
 
-[w=1:3] | 项目名称 | {title1} |
-| 项目类别 | {sort1} |
-| 承担单位 | {mainunit1} |
+[lines pt=14 h=520 w=5:8] | 项目名称 | {title1} |
+| 计划类别 | {sort1} |
+| 主要完成单位（盖章） | {mainunit1} |
 | 项目负责人 | {applyer1} |
+| 结题时间 | {date} |
 
-^ 填报日期：{date}
-^ Velmora市科学技术委员会 制
+@foot [pt=16] ^ Velmora市科学技术委员会 制
+@foot [pt=14] ^ 二〇一四年印制
 ---
+= 填报说明
+1．本报告由项目负责人用本计划的数据填报程序填写，打印后签字并加盖承担单位公章，与电子文档一并报送。
+2．报告所填内容应与任务合同书和实际完成情况相符；没有内容的栏目填“无”。金额单位为万元。
+3．研究成果只填写本项目资助期内取得、并标注本计划资助的成果；专利、论文、著作须附证明材料。
+4．经费决算须经承担单位财务部门审核；其中市财政拨款部分单独列示。
+5．技术报告和工作报告另行装订，与本报告一并报送；结项材料按第七项所列目录的顺序装订。
+6．验收专家组意见、承担单位意见和主管部门意见须分别签字、盖章，缺一不予结题。
++++
 == 一、项目（课题）完成情况
-[w=1:4] | 项目名称 | {title2} |
-[w=2:3:2:3] | 项目类别 | {sort2} | 项目编号 | {acceptID2} |
-| 开始日期 | {begindate} | 计划完成日期 | {planend} |
-| 实际完成日期 | {factend} | | |
+[w=3:9 h=440] | 项目名称 | {title2} |
+[w=3:4:3:3] | 计划类别 | {sort2} | 合同编号 | {acceptID2} |
+| 起始时间 | {begindate} | 合同规定完成时间 | {planend} |
+| 实际完成时间 | {factend} | | |
 
-| 项目 | 计划 | 实际完成 |
-| 研究内容 | {plancontent} | {factcontent} |
-| 考核指标 | {planaim} | {factaim} |
-| 销售收入（万元） | {plansell} | {factsell} |
-| 利税（万元） | {plantax} | {facttax} |
+[head w=4:5:5] | 指标 | 合同规定 | 实际完成 |
+[h=2400] | 具体研发内容 | {plancontent} | {factcontent} |
+| 研究目标和技术指标 | {planaim} | {factaim} |
+[h=0] | 销售收入（万元） | {plansell} | {factsell} |
+| 利税合计（万元） | {plantax} | {facttax} |
 | 出口创汇（万美元） | {planexport} | {factexport} |
 | 发表论文（篇） | {planpaper} | {factpaper} |
-| 出版著作（部） | {planliterature} | {factliterature} |
-| 专利（项） | {planpatent} | {factpatent} |
+| 出版专著（部） | {planliterature} | {factliterature} |
+| 申请专利（项） | {planpatent} | {factpatent} |
 | 培养人才（人） | {planperson} | {factperson} |
-
+---
 == 二、研究成果、创新点及取得的成效
-| 新产品 | {number1} | 新技术 | {number2} | 新工艺 | {number3} | 新装置 | {number4} |
-| 申请专利 | {number5} | 授权专利 | {number6} | 国内专利 | {number7} | 国外专利 | {number8} |
+[h=5200] | < **取得的成果与成效综述**\n{productionbrief} |
 
-| 专利名称 | 专利申请号 | 申请日期/批准日期 | 申请国别 |
-[1..4] | {patentname#} | {patentapplyID#} | {patentapplytime#} | {patentnation#} |
-
-| 会议论文题名 | 第一作者 | 会议名称 | 出版单位 |
-[1..5] | {HYtitle#} | {HYfirstauthor#} | {HYmeetname#} | {HYpulish#} |
-
-| 未发表成果题目 | 第一作者 | 第一作者单位 | 撰写时间 |
-[1..5] | {WFtitle#} | {WFfirstauthor#} | {WFunit#} | {WFtime#} |
-
-| 序号 | 论文（著作）名称 | 期刊名称（出版社） | 卷期编号（ISBN） | 发表时间（出版年度） |
-[1..10] | # | {papername#} | {papernumber#} | {paperpublic#} | {paperdate#} |
-
-[w=2:3:2:3:2:3] | 发表论文 | {number9} | 国内刊物 | {number10} | 国外刊物 | {number11} |
-| 被收录论文 | {number13} | 获奖 | {number14} | | |
-
-| 培养人才姓名 | 年龄 | 培养时间 | 毕业学校 | 学位 |
+=== （一）培养人才
+[head w=3:2:3:5:3] | 姓名 | 年龄 | 毕业时间 | 毕业学校 | 取得学位 |
 [1..5] | {personname#} | {personold#} | {persontime#} | {personschool#} | {persondegree#} |
 
-| 鉴定（验收）成果名称 | 鉴定单位 | 鉴定日期 |
+=== （二）鉴定成果
+[head w=6:5:2] | 成果名称 | 鉴定组织单位 | 鉴定日期 |
 [1..3] | {fruitname#} | {fruitcheckunit#} | {fruitdate#} |
 
-| 获奖成果名称 | 奖励名称 | 奖励等级 | 获奖日期 |
+=== （三）获奖成果
+[head w=6:4:3:2] | 成果名称 | 奖励名称 | 奖励等级 | 授奖日期 |
 [1..3] | {awardfruit#} | {awardname#} | {awardgrade#} | {awarddate#} |
 
-**成果简介及取得的成效：**
-{productionbrief}
+=== （四）专利
+已申请专利{number1}项，其中：发明专利{number2}项，实用新型{number3}项，申请国外专利{number4}项；已授权专利{number5}项，其中：发明专利{number6}项，实用新型{number7}项，国外授权{number8}项。
+[head w=5:4:4:2] | 专利名称 | 专利申请号 | 申请日期/批准日期 | 申请国别 |
+[1..4] | {patentname#} | {patentapplyID#} | {patentapplytime#} | {patentnation#} |
+
+=== （五）论文和著作
+已发表论文{number9}篇，其中：国外刊物{number10}篇，国内刊物{number11}篇；SCI、EI、ISTP收录{number13}篇，他人引用{number14}次。
+[head w=2:11:8:6:6] | 序号 | 论文（著作）名称 | 期刊名称（出版社） | 卷期编号（ISBN） | 发表时间（出版年度） |
+[1..10] | # | {papername#} | {papernumber#} | {paperpublic#} | {paperdate#} |
+
+=== （六）学术会议文章
+[head w=2:12:4:10:6] | 序号 | 题名 | 第一作者 | 会议名称 | 出版单位 |
+[1..5] | # | {HYtitle#} | {HYfirstauthor#} | {HYmeetname#} | {HYpulish#} |
+
+=== （七）撰写的论文及学术会议文章（尚未发表）
+[head w=2:12:4:10:6] | 序号 | 题目 | 第一作者 | 第一作者单位 | 撰写时间 |
+[1..5] | # | {WFtitle#} | {WFfirstauthor#} | {WFunit#} | {WFtime#} |
 ---
 == 三、项目使用经费决算
-[w=1:4] | 项目名称 | {title3} |
-[w=2:3:2:3] | 承担单位 | {mainunit2} | 项目负责人 | {applyer2} |
-| 项目编号 | {acceptID3} | 起止年限 | {beginandenddate} |
+[w=3:9 h=440] | 项目名称 | {title3} |
+[w=3:3:3:3] | 承担单位 | {mainunit2} | 项目负责人 | {applyer2} |
+| 合同编号 | {acceptID3} | 起止年限 | {beginandenddate} |
 
+=== （一）经费来源
 > 单位：万元
-| 经费来源 | 预算数 | 实际到位数 |
-[1..8] | {a#} | {b#} | {c#} |
+[head w=4:3:3:3] | 经费来源 | 核定预算数 | 中期批准调整数 | 实际到位数 |
+| 国家部委拨款 | {a1} | {b1} | {c1} |
+| 市财政拨款 | {a2} | {b2} | {c2} |
+| 区县财政配套 | {a3} | {b3} | {c3} |
+| 主管部门配套 | {a4} | {b4} | {c4} |
+| 单位自筹 | {a5} | {b5} | {c5} |
+| 银行贷款 | {a6} | {b6} | {c6} |
+| 其它来源 | {a7} | {b7} | {c7} |
+| **来源合计** | {a8} | {b8} | {c8} |
 
-| 支出科目 | 预算金额 | 其中市财政 | 实际支出 | 其中市财政 |
-[1..14] | {d#} | {e#} | {f#} | {g#} | {h#} |
+=== （二）经费支出
+> 单位：万元
+[head w=5:3:3:3:3:3] | 支出科目 | 核定支出预算总额 | 实际支出 | 市财政核定预算数 | 市财政批准调整数 | 市财政实际支出数 |
+| 人员费 | {d1} | {e1} | {f1} | {g1} | {h1} |
+| 设备费 | {d2} | {e2} | {f2} | {g2} | {h2} |
+| 能源材料费 | {d3} | {e3} | {f3} | {g3} | {h3} |
+| 试验外协费 | {d4} | {e4} | {f4} | {g4} | {h4} |
+| 租赁费 | {d5} | {e5} | {f5} | {g5} | {h5} |
+| 差旅费 | {d6} | {e6} | {f6} | {g6} | {h6} |
+| 会议费 | {d7} | {e7} | {f7} | {g7} | {h7} |
+| 国际合作与交流费 | {d8} | {e8} | {f8} | {g8} | {h8} |
+| 期初运行费 | {d9} | {e9} | {f9} | {g9} | {h9} |
+| 贷款贴息费 | {d10} | {e10} | {f10} | {g10} | {h10} |
+| 管理费 | {d11} | {e11} | {f11} | {g11} | {h11} |
+| 信息费 | {d12} | {e12} | {f12} | {g12} | {h12} |
+| 其它费用 | {d13} | {e13} | {f13} | {g13} | {h13} |
+| **支出合计** | {d14} | {e14} | {f14} | {g14} | {h14} |
 
-[w=2:3:2:3] | 核减经费总额 | {minustotal} | 其中市财政 | {minuscity} |
+[w=3:2:3:2] | 总经费结余（万元） | {minustotal} | 其中市财政拨款结余（万元） | {minuscity} |
+[w=1 h=2400] | < **经费使用情况说明**\n{explain} |
+[join w=1 h=0] | > 财务负责人（签字）：　　　　　　　　（财务部门公章）\n> 年　　月　　日 |
 
-**决算说明：**
-{explain}
 == 四、购置大型仪器设备清单
-| 序号 | 名称 | 型号 | 国别 | 生产厂家 | 购置日期 | 单价（万元） | 数量 | 存放地点 |
+[head w=2:6:5:3:6:4:4:3:5] | 序号 | 仪器设备名称 | 规格与型号 | 国别 | 制造厂家 | 购置日期 | 单价（万元） | 数量 | 存放地点 |
 [1..5] | {eqnumber#} | {eqname#} | {eqtype#} | {eqnation#} | {eqfactory#} | {eqtime#} | {eqmoney#} | {eqamount#} | {eqplace#} |
 
 == 五、项目完成单位和主要完成人员
-[w=1:3] | 主要完成单位 | {sumunit1} |
-| 参加单位 | {sumunit2} |
-| 参加单位 | {sumunit3} |
+[w=3:9] | 主要完成单位 | {sumunit1} |
+| 参加单位（按贡献大小排序） | {sumunit2}\n{sumunit3} |
 
-[w=2:3:2:3] | 负责人 | {applyer3} | 身份证号 | {applyerID} |
+**项目负责人：**
+[w=2:3:2:5] | 姓名 | {applyer3} | 身份证号 | {applyerID} |
 | 职称 | {applyerards} | 职务 | {applyerduty} |
 | 工作单位 | {applyerunit} | 完成的具体工作 | {applyerwork} |
 
-| 姓名 | 身份证号 | 职称 | 职务 | 工作单位 | 完成的具体工作 |
-[1..10] | {member#} | {memberID#} | {memberards#} | {memberduty#} | {memberunit#} | {memberwork#} |
-
-| 验收专家 | 年龄 | 职称 | 职务 | 工作单位 | 从事专业 |
-[1..12] | {expert#} | {expertold#} | {expertards#} | {expertduty#} | {expertunit#} | {expertfield#} |
+**主要完成人员（按贡献大小排序）：**
+[head w=3:3:9:3:3:5:5] | 序号 | 姓名 | 身份证号 | 职称 | 职务 | 工作单位 | 完成的具体工作 |
+[1..10] | # | {member#} | {memberID#} | {memberards#} | {memberduty#} | {memberunit#} | {memberwork#} |
+说明：现役军警人员填写军官证、警官证的证件号码，并在号码前加A。
 
 == 六、项目获得后期资助情况
-（后期资助情况见附表。）
+[head w=2:6:3:3:5:3:3] | 序号 | 项目名称 | 计划类别 | 负责人 | 计划下达单位 | 资助经费（万元） | 起止年月 |
+[1..3] | # | | | | | | |
+
 == 七、结项材料目录
 {filelist}
+
+# 前面的人员表随页面增长，这里不强制分页，以免留下空白页。
+== 八、验收专家组
+**专家组组长：**
+[head w=3:2:3:3:6:4] | 姓名 | 年龄 | 职称 | 职务 | 工作单位 | 从事专业 |
+[1..3] | {expert#} | {expertold#} | {expertards#} | {expertduty#} | {expertunit#} | {expertfield#} |
+
+**专家组成员：**
+[head w=3:2:3:3:6:4] | 姓名 | 年龄 | 职称 | 职务 | 工作单位 | 从事专业 |
+[4..12] | {expert#} | {expertold#} | {expertards#} | {expertduty#} | {expertunit#} | {expertfield#} |
+
+[sp=200] **验收专家组意见：**
+[w=1 h=3600] | < （对项目完成情况、取得的成果、经费使用情况作出评价，并给出验收结论） |
+[join w=1 h=0] | > 专家组组长（签字）：　　　　　　　　　　\n> 年　　月　　日 |
 ---
-= 项目结题证明
-[w=1:3] | 项目编号 | {acceptID4} |
+= 审核意见
+[h=1800] | < **项目负责人**\n本人保证以上所填内容及所附材料真实、准确。 |
+[join h=0] | > 项目负责人（签字）：　　　　　　　　　　\n> 年　　月　　日 |
+[h=2800] | < **承担单位意见**\n< （对项目完成情况、经费决算和所填内容的真实性签署意见） |
+[join h=0] | > 单位负责人（签字）：　　　　　　　　（公章）\n> 年　　月　　日 |
+[h=2200] | < **主管部门意见** |
+[join h=0] | > 负责人（签字）：　　　　　　　　（公章）\n> 年　　月　　日 |
+[h=2200] | < **Velmora市科学技术委员会意见** |
+[join h=0] | > 负责人（签字）：　　　　　　　　（公章）\n> 年　　月　　日 |
+---
+[sp=600 pt=22] = 项目结题证明
+[w=1:3 h=700 pt=14] | 合同编号 | {acceptID4} |
 | 项目名称 | {title4} |
 | 完成单位 | {mainunit3} |
-| 主要完成人员 | {mainmember} |
-
-> 日期：{date2}
+[h=2400] | 主要完成人员 | {mainmember} |
+[sp=600 pt=14] 经审核，该项目已按任务合同书的要求完成，准予结题。
+[sp=1200 pt=14] > Velmora市科学技术委员会（盖章）
+[pt=14] > {date2}

@@ -8,6 +8,7 @@
 #include "pages/finish/FinishFields.h"
 #include "pages/finish/FinishGrids.h"
 #include "pages/finish/FinishOrder.h"
+#include "pages/records/RecordCommands.h"
 #include "pages/records/RecordGrid.h"
 #include "platform/Clock.h"
 
@@ -38,6 +39,17 @@ FinishPage::FinishPage(DocumentState& state, QWidget* parent)
                [](const fields::FieldRow& row) { return makeFinishGrid(row.control); }) {
     letLastPanelReachTop();
     behaviour_ = new FinishBehaviour(*this, state_);
+    // The buttons under the record grids.
+    new records::RecordCommands(*this, false, state_, [this](records::Counter counter) {
+        const FinishCounters& counters = behaviour_->counters();
+        switch (counter) {
+        case records::Counter::Patents: counters.countPatents(); break;
+        case records::Counter::Papers: counters.countPapers(); break;
+        case records::Counter::Literature: counters.countLiterature(); break;
+        case records::Counter::Meetings: counters.countMeetings(); break;
+        case records::Counter::WrittenPapers: counters.countWrittenPapers(); break;
+        }
+    });
     clearPage();
 }
 

@@ -5,6 +5,7 @@
 #include "pages/midcheck/MidCheckFields.h"
 #include "pages/midcheck/MidCheckGrids.h"
 #include "pages/midcheck/MidCheckOrder.h"
+#include "pages/records/RecordCommands.h"
 #include "pages/records/RecordCounts.h"
 #include "pages/records/RecordGrid.h"
 #include "model/ListView.h"
@@ -62,6 +63,16 @@ MidCheckPage::MidCheckPage(DocumentState& state, QWidget* parent)
     for (const records::RecordGridSpec& spec : midCheckGrids())
         recordGrid(u(spec.control))->installEventFilter(this);  // leaving a counted grid recounts it
     connectHandlers();
+    // The buttons under the record grids; the page counts no books.
+    new records::RecordCommands(*this, true, state_, [this](records::Counter counter) {
+        switch (counter) {
+        case records::Counter::Patents: countPatents(); break;
+        case records::Counter::Papers: countPapers(); break;
+        case records::Counter::Meetings: countMeetings(); break;
+        case records::Counter::Literature:
+        case records::Counter::WrittenPapers: break;
+        }
+    });
     clearPage();
 }
 

@@ -55,4 +55,19 @@ void RecordGrid::renumber() {
         setCell(row, 0, QString::number(row));
 }
 
+int RecordGrid::selectedRecord() const {
+    const int row = currentRow();
+    return row >= 1 && row <= recordRows() ? row : -1;
+}
+
+void RecordGrid::appendBlankRow() { growTo(rowCount() + 1); }
+
+void RecordGrid::removeRecord(int row) {
+    if (row < 1 || row > recordRows())
+        return;
+    removeRow(row);
+    renumber();
+    updateGeometry();
+}
+
 }  // namespace records

@@ -45,6 +45,14 @@ public:
     // Writes each record row's number into column 0 ("1", "2", ...).
     void renumber();
 
+    // The row of the record the user has selected; -1 when none is (no row chosen, or the
+    // blank last row).
+    int selectedRecord() const;
+    // The blank last row has just become a record: a new blank row follows it.
+    void appendBlankRow();
+    // Removes a record row; the rows below move up and every record is numbered again.
+    void removeRecord(int row);
+
 private:
     RecordGridSpec spec_;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// A complete task contract and a complete annual execution report of one youth project, as
-// the project's leader fills them in: every field the forms print, consistent counts.
+// A complete task contract, annual execution report, acceptance application and completion
+// report of one youth project, as the project's leader fills them in: every field the forms
+// print, consistent counts.
 #include "pages/FormPage.h"
 #include "pages/fields/StringGrid.h"
 #include "pages/records/RecordGrid.h"
@@ -127,6 +128,99 @@ inline const Row kAnnualRows[] = {
                                  "2016", "科学出版社", "北京", "260", "1000"}},
 };
 
+inline constexpr Value kAcceptanceFields[] = {
+    {"EDfinatitle", "城市供水管网水质异常的早期预警方法研究"}, {"EDfinaunitID", "QN2015-0042"},
+    {"EDfinaunit", "Velmora理工大学"}, {"EDfinaapplyer", "李明"}, {"EDfinacounit", "Velmora市水务科学研究院"},
+    {"EDfinatelephone", "022-27401234"}, {"CBfinacheckform", "会议评审验收"}, {"MEfinabegindate", "2015-04"},
+    {"MEfinaenddate", "2018-03"}, {"DTfinadate", "2018-04-10"}, {"CHBfinacrossproject", "y"},
+    {"EDfinasubject1", "环境科学技术"}, {"EDfinasubject1_code1", "610"},
+    {"EDfinasubject2", "水利工程"}, {"EDfinasubject2_code2", "570"},
+    {"MMfinaProjectInfo", "完成了供水管网多源监测数据的融合方法研究，\r\n建立了水质异常的早期识别模型，并在示范区验证。"},
+};
+
+inline const Row kAcceptanceRows[] = {
+    {"GridfinaInformationList", 1, 0, {"1", "项目任务合同书", "18"}},
+    {"GridfinaInformationList", 2, 0, {"2", "工作总结报告", "12"}},
+    {"GridfinaInformationList", 3, 0, {"3", "技术总结报告", "46"}},
+};
+
+inline constexpr Value kCompletionFields[] = {
+    {"EDfinacceptID1", "QN2015-0042"}, {"EDfintitle1", "城市供水管网水质异常的早期预警方法研究"},
+    {"EDfinapplyer1", "李明"}, {"EDfinmainunit1", "Velmora理工大学"}, {"EDfinimburse", "8"},
+    {"EDfintelephone", "022-27401234"}, {"EDfinemail", "liming@vut.edu.cn"},
+    {"EDfinchargeunit", "Velmora市教育委员会"}, {"DTfindate", "2018-04-20"},
+    {"EDfintitle2", "城市供水管网水质异常的早期预警方法研究"}, {"CBoxfinsort", "Sorvane计划青年基金项目"},
+    {"CBoxfinmode", "会议评审验收"}, {"MEfinbegindate", "2015-04"}, {"MEfinplanenddate", "2018-03"},
+    {"MEfinfactenddate", "2018-03"},
+    {"MMfinplancontent", "研究供水管网多源监测数据的融合方法，建立水质异常的早期识别模型。"},
+    {"MMfinfactcontent", "完成多源数据融合方法和早期识别模型，在示范区运行一年。"},
+    {"MMfinplanaim", "预警提前量不少于2小时，误报率低于5%。"},
+    {"MMfinfactaim", "预警提前量2.5小时，误报率3.8%。"},
+    {"EDfinplansell", "120"}, {"EDfinplantax", "15"}, {"EDfinplanexport", "0"},
+    {"EDfinfactsell", "135"}, {"EDfinfacttax", "18"}, {"EDfinfactexport", "0"},
+    {"EDfinplanpaper", "5"}, {"EDfinplanliterature", "1"}, {"EDfinplanpatent", "3"}, {"EDfinplanperson", "4"},
+    {"MMfinproductionbrief", "建成示范区在线监测网络，预警模型在两次管网事件中提前报警。"},
+    {"EDfinpersonname1", "赵雪"}, {"EDfinpersonold1", "26"}, {"MEfinpersontime1", "2017-06"},
+    {"EDfinpersonschool1", "Velmora理工大学"}, {"CBoxfinpersondegree1", "硕士学位"},
+    {"EDfinpersonname2", "孙浩"}, {"EDfinpersonold2", "29"}, {"MEfinpersontime2", "2018-01"},
+    {"EDfinpersonschool2", "Velmora理工大学"}, {"CBoxfinpersondegree2", "博士学位"},
+    {"EDfinfruitname1", "管网水质异常预警模型"}, {"EDfinfruitcheckunit1", "Velmora市科学技术委员会"},
+    {"MEfinfruitdate1", "2018-03"}, {"EDfinawardfruit1", "供水管网水质预警技术"},
+    {"CBoxfinawardname1", "科技进步奖"}, {"CBoxfinawardgrade1", "省部级二等奖"}, {"MEfinawarddate1", "2017-12"},
+    {"EDfinminustotal", "0.3"}, {"EDfinminuscity", "0.2"},
+    {"MMfinexplain", "经费按预算使用，结余0.3万元。"},
+    {"EDfinmainunit2", "Velmora理工大学"}, {"EDfinattachunit1", "Velmora市水务科学研究院"},
+    {"EDfinattachunit2", "Velmora市供水集团"}, {"EDfinapplyer2", "李明"}, {"EDfinapplyerID", "120101198405123016"},
+    {"CBoxfinapplyerards", "副教授"}, {"EDfinapplyerduty", "系副主任"}, {"EDfinapplyerunit", "Velmora理工大学"},
+    {"EDfinapplyerwork", "总体方案与预警模型"},
+    {"EDfinexpert1", "周建华"}, {"EDfinexpertold1", "58"}, {"CBoxfinexpertards1", "教授"},
+    {"EDfinexpertduty1", "院长"}, {"EDfinexpertunit1", "海滨大学"}, {"EDfinexpertfield1", "给水排水工程"},
+    {"EDfinexpert4", "吴敏"}, {"EDfinexpertold4", "45"}, {"CBoxfinexpertards4", "研究员"},
+    {"EDfinexpertduty4", "室主任"}, {"EDfinexpertunit4", "Velmora市环境科学研究院"}, {"EDfinexpertfield4", "环境监测"},
+    {"CBoxfinfilelist1", "y"}, {"CBoxfinfilelist3", "y"}, {"CBoxfinfilelist11", "y"},
+    {"EDfinfilelistother", "示范区运行记录"},
+};
+
+// Records in every record grid; six pieces of equipment and twelve members, more than the
+// printed form's tables hold.
+inline const Row kCompletionRows[] = {
+    {"Gridfinpatent", 1, 0, {"1", "管网水质异常预警方法", "中国", "发明专利", "李明", "Velmora理工大学", "201510001234.5",
+                             "", "", "已受理", "2015-11-02", "", "2016-08-30"}},
+    {"Gridfinpaper", 1, 0, {"1", "管网水质异常的早期识别", "环境科学学报", "中国", "核心期刊", "2016-03",
+                            "李明 王芳", "36(3)", "0253-2468", "1", "", "EI", "", "3", "0", "是", "否"}},
+    {"Gridfinliterature", 1, 0, {"1", "供水管网水质监测", "978-7-03-012345-6", "李明", "主编", "1", "专著",
+                                 "2016", "科学出版社", "北京", "260", "1000"}},
+    {"Gridfinmeeting", 1, 0, {"1", "供水管网水质在线预警", "李明", "Velmora理工大学", "1", "全国给水排水学术年会",
+                              "2016-10", "上海", "国内", "全国性", "中国土木工程学会", "年会论文集", "是",
+                              "中国建筑工业出版社", "2016-12", "是", "否", "是"}},
+    {"GridfinUnpublish", 1, 0, {"1", "多源数据融合的管网水质评价", "王芳", "Velmora理工大学", "2", "2018-01"}},
+    {"Gridfinbudget", 1, 0, {"8", "8", "8"}},
+    {"Gridfinbudget", 4, 0, {"2", "2", "1.5"}},
+    {"Gridfinbudget", 7, 0, {"10", "10", "9.5"}},
+    {"Gridfinbudgetdetail", 0, 0, {"1.5", "1.5", "1", "1", "1"}},
+    {"Gridfinbudgetdetail", 1, 0, {"2.5", "2.4", "2", "2", "1.9"}},
+    {"Gridfinbudgetdetail", 10, 0, {"0.3", "0.3", "0.3", "0.3", "0.3"}},
+    {"Gridfinbudgetdetail", 13, 0, {"4.3", "4.2", "3.3", "3.3", "3.2"}},
+    {"Gridfinequipment", 1, 0, {"1", "在线水质监测仪", "WQ-200", "中国", "Velmora仪器厂", "2015-09", "1.2", "1", "示范区泵站"}},
+    {"Gridfinequipment", 2, 0, {"2", "多参数水质传感器", "MP-6", "美国", "Aqua仪器公司", "2015-10", "0.8", "2", "实验室"}},
+    {"Gridfinequipment", 3, 0, {"3", "超声波流速仪", "UF-3", "中国", "Velmora仪器厂", "2015-11", "0.5", "1", "示范区泵站"}},
+    {"Gridfinequipment", 4, 0, {"4", "数据采集终端", "DT-8", "中国", "Velmora电子公司", "2016-01", "0.3", "4", "示范区"}},
+    {"Gridfinequipment", 5, 0, {"5", "水样自动采样器", "AS-2", "德国", "Hydro仪器公司", "2016-03", "0.9", "1", "实验室"}},
+    {"Gridfinequipment", 6, 0, {"6", "服务器", "R740", "中国", "Velmora计算机公司", "2016-05", "1.1", "1", "机房"}},
+    {"Gridfinmember", 1, 0, {"王芳", "120101198701011244", "讲师", "无", "Velmora理工大学", "数据融合方法"}},
+    {"Gridfinmember", 2, 0, {"刘洋", "120102198811021235", "工程师", "无", "Velmora市水务科学研究院", "示范区试验"}},
+    {"Gridfinmember", 3, 0, {"陈静", "120103199003031226", "无", "无", "Velmora理工大学", "模型验证"}},
+    {"Gridfinmember", 4, 0, {"赵雪", "120104199101011223", "助理研究员", "无", "Velmora理工大学", "数据采集"}},
+    {"Gridfinmember", 5, 0, {"孙浩", "120105198902021211", "工程师", "无", "Velmora市供水集团", "仪器安装"}},
+    {"Gridfinmember", 6, 0, {"钱程", "120106198803031218", "工程师", "无", "Velmora市供水集团", "运行维护"}},
+    {"Gridfinmember", 7, 0, {"吴桐", "120107199004041225", "助教", "无", "Velmora理工大学", "软件开发"}},
+    {"Gridfinmember", 8, 0, {"郑凯", "120108198705051232", "讲师", "无", "Velmora理工大学", "算法实现"}},
+    {"Gridfinmember", 9, 0, {"冯雨", "120109199106061249", "无", "无", "Velmora理工大学", "文献调研"}},
+    {"Gridfinmember", 10, 0, {"褚亮", "120110198607071256", "高级工程师", "科长", "Velmora市水务科学研究院", "现场协调"}},
+    {"Gridfinmember", 11, 0, {"卫青", "120111198908081263", "工程师", "无", "Velmora市供水集团", "数据整理"}},
+    {"Gridfinmember", 12, 0, {"蒋琳", "120112199209091270", "无", "无", "Velmora理工大学", "报告撰写"}},
+};
+
 inline void set(const FormPage& page, std::span<const Value> values, std::span<const Row> rows) {
     for (const Value& v : values)
         page.setFieldText(QString::fromLatin1(v.control), QString::fromUtf8(v.text));
@@ -134,6 +228,8 @@ inline void set(const FormPage& page, std::span<const Value> values, std::span<c
         fields::StringGrid& grid = *page.findChild<fields::StringGrid*>(QString::fromLatin1(r.grid));
         if (qobject_cast<records::RecordGrid*>(&grid))
             grid.growTo(std::max(grid.rowCount(), r.row + 2));  // the records and the blank row after them
+        else if (r.row >= grid.rowCount())
+            grid.growTo(r.row + 1);
         int column = r.column;
         for (const char* text : r.texts)
             grid.setCell(r.row, column++, QString::fromUtf8(text));

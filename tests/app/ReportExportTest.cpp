@@ -1,5 +1,6 @@
-// The Word export of the task contract and the annual report, and the budget book, through
-// the main window: complete documents read as their printed forms.
+// The Word export of the task contract, the annual report, the acceptance application and the
+// completion report, and the budget book, through the main window: complete documents read as
+// their printed forms; the completion report's two reports are copied beside it.
 #include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "CompleteReports.h"
@@ -117,6 +118,110 @@ TEST_F(ReportExport, CompleteAnnualReportReadsAsTheReport) {
     EXPECT_FALSE(text.contains(QStringLiteral("获奖成果 ")));  // unticked
 }
 
+TEST_F(ReportExport, CompleteAcceptanceApplicationReadsAsTheApplication) {
+    if (!word::LibreOffice::isInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    saveNew("N33", DocKind::CheckApply, completereports::kAcceptanceFields, completereports::kAcceptanceRows,
+            QStringLiteral("验收.zip"));
+    const QString text = exportedText(QStringLiteral("验收.docx"));
+    EXPECT_EQ(proposedName(), QStringLiteral("李明-结题申请表"));
+    expectInOrder(text, {
+        "项目编号：QN2015-0042", "项目验收申请书", "项目名称\n城市供水管网水质异常的早期预警方法研究\n验收形式\n会议评审验收",
+        "承担单位\nVelmora理工大学", "协作单位\nVelmora市水务科学研究院", "项目负责人\n李明\n联系电话\n022-27401234",
+        "起止时间\n2015-04 至 2018-03\n申请验收日期\n2018-04-10", "所属学科\n环境科学技术\n学科代码\n610",
+        "相关学科\n水利工程\n学科代码\n570", "是否交叉学科项目\n是", "完成了供水管网多源监测数据的融合方法研究",
+        "项目负责人（签字）", "1\n项目任务合同书\n18", "2\n工作总结报告\n12", "3\n技术总结报告\n46",
+        "承担单位意见", "（公章）", "主管部门意见", "Velmora市科学技术委员会意见"});
+}
+
+TEST_F(ReportExport, CompleteCompletionReportReadsAsTheReportWithItsReportsBeside) {
+    if (!word::LibreOffice::isInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    saveNew("N28", DocKind::FinishReporting, completereports::kCompletionFields, completereports::kCompletionRows,
+            QStringLiteral("结题.zip"));
+    const QString text = exportedText(QStringLiteral("结题.docx"));
+    EXPECT_EQ(proposedName(), QStringLiteral("李明-结题报告"));
+    expectInOrder(text, {
+        "合同编号：QN2015-0042", "结题报告", "城市供水管网水质异常的早期预警方法研究", "Sorvane计划青年基金项目",
+        "2018-04-20", "一、项目（课题）完成情况", "合同规定完成时间\n2018-03",
+        "具体研发内容\n研究供水管网多源监测数据的融合方法，建立水质异常的早期识别模型。\n完成多源数据融合方法",
+        "销售收入（万元）\n120\n135", "建成示范区在线监测网络", "赵雪\n26\n2017-06\nVelmora理工大学\n硕士学位",
+        "管网水质异常预警模型\nVelmora市科学技术委员会\n2018-03", "供水管网水质预警技术\n科技进步奖\n省部级二等奖\n2017-12",
+        "已申请专利1项", "管网水质异常预警方法\n201510001234.5\n2015-11-02/2016-08-30\n中国",
+        "已发表论文1篇", "1\n管网水质异常的早期识别\n环境科学学报\n36(3)\n2016-03",
+        "2\n供水管网水质监测\n科学出版社\n978-7-03-012345-6\n2016",
+        "1\n供水管网水质在线预警\n李明\n全国给水排水学术年会\n中国建筑工业出版社",
+        "1\n多源数据融合的管网水质评价\n王芳\nVelmora理工大学\n2018-01",
+        "三、项目使用经费决算", "2015-04至2018-03", "市财政拨款\n8\n8\n8", "单位自筹\n2\n2\n1.5", "来源合计\n10\n10\n9.5",
+        "设备费\n2.5\n2.4\n2\n2\n1.9", "管理费\n0.3", "支出合计\n4.3\n4.2\n3.3\n3.3\n3.2", "经费按预算使用",
+        // six pieces of equipment in a table printed for five
+        "1\n在线水质监测仪\nWQ-200\n中国", "5\n水样自动采样器", "6\n服务器\nR740\n中国\nVelmora计算机公司\n2016-05\n1.1\n1\n机房",
+        "主要完成单位\nVelmora理工大学", "Velmora市水务科学研究院\nVelmora市供水集团", "120101198405123016",
+        // twelve members in a table printed for ten
+        "1\n王芳\n120101198701011244\n讲师", "10\n褚亮", "11\n卫青", "12\n蒋琳\n120112199209091270\n无\n无\nVelmora理工大学\n报告撰写",
+        // the ticked boxes typed from the last, each landing before the one typed earlier
+        "七、结项材料目录", "验收结题申请表\n技术总结报告\n示范区运行记录", "周建华\n58\n教授\n院长\n海滨大学\n给水排水工程",
+        "吴敏\n45\n研究员", "专家组组长（签字）", "承担单位意见", "（公章）", "项目结题证明",
+        "Velmora理工大学 Velmora市水务科学研究院 Velmora市供水集团",
+        "李明 王芳 刘洋 陈静 赵雪 孙浩 钱程 吴桐 郑凯 冯雨 褚亮\n", "Velmora市科学技术委员会（盖章）"});
+    EXPECT_FALSE(text.contains(QStringLiteral("卫青 蒋琳")));  // the certificate names members 1 to 10
+
+    // The technical and work reports beside it, named after the leader, as edited.
+    const QDir workCopies(window->paths().workTemplateDir());
+    EXPECT_EQ(read(out.filePath(QStringLiteral("李明-技术报告.docx"))), read(workCopies.filePath(QStringLiteral("tempjsbg.docx"))));
+    EXPECT_EQ(read(out.filePath(QStringLiteral("李明-工作报告.docx"))), read(workCopies.filePath(QStringLiteral("tempgzbg.docx"))));
+    EXPECT_TRUE(read(out.filePath(QStringLiteral("李明-工作报告.docx"))).startsWith("PK"));
+}
+
+// The copies of the completion report's reports: never replacing a file without a question,
+// named safely, and a copy that fails is reported beside the export's success.
+TEST_F(ReportExport, CompletionReportsCopiesAreAskedForNamedSafelyAndChecked) {
+    saveNew("N28", DocKind::FinishReporting, completereports::kCompletionFields, completereports::kCompletionRows,
+            QStringLiteral("结题.zip"));
+    const QString tech = out.filePath(QStringLiteral("李明-技术报告.docx"));
+    QFile older(tech);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("an older technical report");
+    older.close();
+    const QString word = out.filePath(QStringLiteral("结题.docx"));
+
+    // Answered No: nothing is written.
+    dialogs->answers = {Dialogs::IdNo};
+    dialogs->fileAnswers << word;
+    action("W1")->trigger();
+    EXPECT_EQ(dialogs->messageTexts(),
+              QStringList{QStringLiteral("以下文件已经存在，是否覆盖？\n") + QDir::toNativeSeparators(tech)});
+    EXPECT_FALSE(QFileInfo::exists(word));
+    EXPECT_EQ(read(tech), QByteArray("an older technical report"));
+    EXPECT_FALSE(QFileInfo::exists(out.filePath(QStringLiteral("李明-工作报告.docx"))));
+
+    // Answered Yes, with the work report's working copy gone: the export and the technical
+    // report are written, the missing work report is reported.
+    const QDir workCopies(window->paths().workTemplateDir());
+    ASSERT_TRUE(QFile::remove(workCopies.filePath(QStringLiteral("tempgzbg.docx"))));
+    dialogs->shown.clear();
+    dialogs->answers = {Dialogs::IdYes};
+    dialogs->fileAnswers << word;
+    action("W1")->trigger();
+    const QStringList shown = dialogs->messageTexts();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1], QStringLiteral("文档已经成功导出，但是：\n没有找到工作报告的工作文件，工作报告没有复制到“") +
+                            QDir::toNativeSeparators(out.filePath(QStringLiteral("李明-工作报告.docx"))) +
+                            QStringLiteral("”。"));
+    EXPECT_TRUE(read(word).startsWith("PK"));
+    EXPECT_EQ(read(tech), read(workCopies.filePath(QStringLiteral("tempjsbg.docx"))));
+
+    // A leader's name that holds a folder separator names files in the chosen folder only.
+    page(DocKind::FinishReporting).setFieldText(QStringLiteral("EDfinapplyer1"), QStringLiteral("李/明"));
+    window->state().docModified = false;
+    dialogs->shown.clear();
+    dialogs->fileAnswers << out.filePath(QStringLiteral("另一份.docx"));
+    action("W1")->trigger();
+    EXPECT_EQ(dialogs->shown.value(0).caption, QStringLiteral("李_明-结题报告"));
+    EXPECT_TRUE(QFileInfo::exists(out.filePath(QStringLiteral("李_明-技术报告.docx"))));
+    EXPECT_FALSE(QFileInfo::exists(out.filePath(QStringLiteral("李"))));
+}
+
 TEST_F(ReportExport, BudgetBookIsWrittenToItsOwnWorkingFile) {
     if (!word::LibreOffice::isInstalled())
         GTEST_SKIP() << "LibreOffice is not installed";
@@ -139,7 +244,8 @@ TEST_F(ReportExport, BudgetBookIsWrittenToItsOwnWorkingFile) {
         "重点项目预算书", "城市供水管网水质异常的早期预警方法研究", "2015-04至2018-03", "liming@vut.edu.cn",
         "重点项目", "国家自然科学基金 ", "荷兰\n", "2012-06-30", "城市水环境研究中心", "kjc@vut.edu.cn",
         "Velmora市水务科学研究院\n示范区数据与现场试验", "1\n王芳", "3\n陈静",
-        "文献调研，示范区监测方案设计$$$在线监测仪器安装与数据采集", "预警提前量不少于2小时",
+        "2015.04--2015.09：文献调研，示范区监测方案设计\n2015.10--2016.03：在线监测仪器安装与数据采集",
+        "2017.10--2018.03: 总结，撰写论文与结题报告", "预警提前量不少于2小时",
         "来源合计\n8\n6\n1\n1\n0", "设备费\n2.5\n2\n在线监测仪器两台、流速仪一台", "财务负责人（签字）"});
 
     // The applicant's additions are not replaced without a question.

@@ -104,6 +104,7 @@ TEST_F(StatisticsWindowTest, ProjectListShowsTheListAndSavesWhatTheGridHolds) {
         auto* editor = grid->findChild<QLineEdit*>();
         ASSERT_NE(editor, nullptr);
         QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the delegate commits the cell queued
         saveAs(form, *dialogs, target);
         fileDialog = dialogs->shown.value(0);
         saveMessages = dialogs->messageTexts();

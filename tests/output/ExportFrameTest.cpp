@@ -55,6 +55,8 @@ TEST(WordExportFrame, TemplatesHoldExactlyTheBookmarksOfTheirTables) {
         {wordexport::exportFor(DocKind::Apply, QStringLiteral("重点项目")), {QStringLiteral("wordinsert"), QStringLiteral("teamCondition")}},
         {wordexport::exportFor(DocKind::Task, {}), {}},
         {wordexport::exportFor(DocKind::MidCheck, {}), {}},
+        {wordexport::exportFor(DocKind::CheckApply, {}), {}},
+        {wordexport::exportFor(DocKind::FinishReporting, {}), {}},
         {wordexport::budgetBook(), {}},
     };
     for (const auto& t : templates) {
@@ -74,7 +76,10 @@ TEST(WordExportFrame, ReportTemplatesByKind) {
     const struct {
         DocKind kind;
         const char* file;
-    } kinds[] = {{DocKind::Task, "task.docx"}, {DocKind::MidCheck, "midcheck.docx"}};
+    } kinds[] = {{DocKind::Task, "task.docx"},
+                 {DocKind::MidCheck, "midcheck.docx"},
+                 {DocKind::CheckApply, "checkapply.docx"},
+                 {DocKind::FinishReporting, "finishreporting.docx"}};
     for (const auto& k : kinds) {
         EXPECT_STREQ(wordexport::exportFor(k.kind, QString()).templateFile, k.file);
         EXPECT_STREQ(wordexport::exportFor(k.kind, QStringLiteral("重点项目")).templateFile, k.file);

@@ -83,13 +83,21 @@ inline void applicationGrids(FakePage& page) {
 // The calls a form's table names, one line each: "bookmark=text" is one call ("\r" standing for
 // a carriage return); "*Grid first..last[+offset] stem:column ..." is a family typed row by row
 // (bookmark number = row + offset), every row here keyed, "stem:10/12" typing two cells joined
-// by "/". special turns other lines into their calls (or returns "" for a plain line).
+// by "/"; "~stem first..last Control" types stem<n> from the unset control Control<n>, n from
+// first to last. special turns other lines into their calls (or returns "" for a plain line).
 inline QStringList expandTable(const char* table, const FakePage& page,
                                const std::function<QString(const QString&)>& special = {}) {
     static const QRegularExpression family(QStringLiteral("^\\*(\\w+) (\\d+)\\.\\.(\\d+)(?:\\+(\\d+))? (.*)$"));
+    static const QRegularExpression numbered(QStringLiteral("^~(\\w+) (\\d+)\\.\\.(\\d+) (\\w+)$"));
     QStringList calls;
     for (QString line : QString::fromUtf8(table).split(QLatin1Char('\n'))) {
         line.replace(QStringLiteral("\\r"), QStringLiteral("\r"));
+        if (const auto n = numbered.match(line); n.hasMatch()) {
+            for (int i = n.captured(2).toInt(); i <= n.captured(3).toInt(); ++i)
+                calls << n.captured(1) + QString::number(i) + QStringLiteral("=[") + n.captured(4) + QString::number(i) +
+                             QLatin1Char(']');
+            continue;
+        }
         const auto m = family.match(line);
         if (!m.hasMatch()) {
             const QString replaced = special ? special(line) : QString();

@@ -211,7 +211,8 @@ fruit=<CBMidFruit3>
 fruit=<CBMidFruit1> 
 effect=[MMMidEffect])";
 
-// The budget book's table, the stay abroad being the latest return (row 2 here).
+// The budget book's table, the stay abroad being the latest return (row 2 here). The plan is
+// printed one labelled stage a line, as the application prints it, never in its stored form.
 const char kPlanTable[] = R"(title1=[EDtitle]
 begindate=[MEbegindate]至[MEenddate]
 bankID1=[EDbankID]
@@ -280,11 +281,135 @@ baseandcondition=[MMBaseAndCondition]
 totalaim=[MMTotalAim]
 content=[Mmcontent]
 innovation=[Mminnovate]
-plan=GridPlan[1,1]$$$GridPlan[2,1]$$$GridPlan[3,1]$$$GridPlan[4,1]$$$GridPlan[5,1]$$$GridPlan[6,1]
+plan=2015.04--2015.09：GridPlan[1,1]\r2015.10--2016.03：GridPlan[2,1]\r2016.04--2016.09：GridPlan[3,1]\r2016.10--2017.03：GridPlan[4,1]\r2017.04--2017.09：GridPlan[5,1]\r2017.10--2018.03: GridPlan[6,1]
 gainfruit=[MMGainFruit]
 technictarget=[MMTechnicTarget]
 prebenefit=[MMPreBenefit]
 otherexplain=[MMOtherExplain])";
+
+// The acceptance application's table; rows 1 to 8 of the document list (row 9 is not printed).
+const char kCheckApplyTable[] = R"(finatitle=[EDfinatitle]
+finaunitID=[EDfinaunitID]
+finaunit=[EDfinaunit]
+finaapplyer=[EDfinaapplyer]
+finacounit=[EDfinacounit]
+finatelephone=[EDfinatelephone]
+finacheckform=[CBfinacheckform]
+finabegindate=[MEfinabegindate]
+finaenddate=[MEfinaenddate]
+finadate=[DTfinadate]
+finaProjectInfo=[MMfinaProjectInfo]
+finacrossproject=否
+finasubject1=[EDfinasubject1]
+finasubject1_code1=[EDfinasubject1_code1]
+finasubject2=[EDfinasubject2]
+finasubject2_code2=[EDfinasubject2_code2]
+*GridfinaInformationList 1..8 ilsequencenumber:0 informationname:1 pagenumber:2)";
+
+// The completion report's table, on a page whose record grids have three filled rows (two
+// books), ten members, and boxes 11, 7 and 2 of the closing materials ticked. "stem^n" asks
+// the template for stem<n> (the families that grow with their grids).
+const char kFinishTable[] = R"(acceptID1=[EDfinacceptID1]
+title1=[EDfintitle1]
+sort1=[CBoxfinsort]
+mainunit1=[EDfinmainunit1]
+applyer1=[EDfinapplyer1]
+date=[DTfindate]
+title2=[EDfintitle2]
+sort2=[CBoxfinsort]
+acceptID2=[EDfinacceptID1]
+begindate=[MEfinbegindate]
+planend=[MEfinplanenddate]
+factend=[MEfinfactenddate]
+plancontent=[MMfinplancontent]
+factcontent=[MMfinfactcontent]
+planaim=[MMfinplanaim]
+factaim=[MMfinfactaim]
+plansell=[EDfinplansell]
+plantax=[EDfinplantax]
+planexport=[EDfinplanexport]
+factsell=[EDfinfactsell]
+facttax=[EDfinfacttax]
+factexport=[EDfinfactexport]
+planpaper=[EDfinplanpaper]
+planliterature=[EDfinplanliterature]
+planpatent=[EDfinplanpatent]
+planperson=[EDfinplanperson]
+factpaper=[EDfinfactpaper]
+factliterature=[EDfinfactliterature]
+factpatent=[EDfinfactpatent]
+factperson=[EDfinfactperson]
+~number 1..8 EDfinnumber
+*Gridfinpatent 1..3 patentname:1 patentapplyID:6 patentapplytime:10/12 patentnation:2
+*Gridfinmeeting 1..3 HYtitle:1 HYfirstauthor:2 HYmeetname:5 HYpulish:13
+*GridfinUnpublish 1..3 WFtitle:1 WFfirstauthor:2 WFunit:3 WFtime:5
+*Gridfinpaper 1..3 papername:1 papernumber:2 paperpublic:7 paperdate:5
+*Gridfinliterature 1..2+3 papername:1 papernumber:8 paperpublic:2 paperdate:7
+~number 9..11 EDfinnumber
+~number 13..14 EDfinnumber
+~personname 1..5 EDfinpersonname
+~personold 1..5 EDfinpersonold
+~persontime 1..5 MEfinpersontime
+~personschool 1..5 EDfinpersonschool
+~persondegree 1..5 CBoxfinpersondegree
+~fruitname 1..3 EDfinfruitname
+~fruitcheckunit 1..3 EDfinfruitcheckunit
+~fruitdate 1..3 MEfinfruitdate
+~awardfruit 1..3 EDfinawardfruit
+~awardname 1..3 CBoxfinawardname
+~awardgrade 1..3 CBoxfinawardgrade
+~awarddate 1..3 MEfinawarddate
+productionbrief=[MMfinproductionbrief]
+title3=[EDfintitle1]
+mainunit2=[EDfinmainunit1]
+applyer2=[EDfinapplyer1]
+acceptID3=[EDfinacceptID1]
+beginandenddate=[MEfinbegindate]至[MEfinfactenddate]
+*Gridfinbudget 0..7+1 a:0 b:1 c:2
+*Gridfinbudgetdetail 0..13+1 d:0 e:1 f:2 g:3 h:4
+minustotal=[EDfinminustotal]
+minuscity=[EDfinminuscity]
+explain=[MMfinexplain]
+eqnumber^3
+eqname^3
+eqtype^3
+eqnation^3
+eqfactory^3
+eqtime^3
+eqmoney^3
+eqamount^3
+eqplace^3
+*Gridfinequipment 1..3 eqnumber:0 eqname:1 eqtype:2 eqnation:3 eqfactory:4 eqtime:5 eqmoney:6 eqamount:7 eqplace:8
+sumunit1=[EDfinmainunit2]
+sumunit2=[EDfinattachunit1]
+sumunit3=[EDfinattachunit2]
+applyer3=[EDfinapplyer2]
+applyerID=[EDfinapplyerID]
+applyerards=[CBoxfinapplyerards]
+applyerduty=[EDfinapplyerduty]
+applyerunit=[EDfinapplyerunit]
+applyerwork=[EDfinapplyerwork]
+member^10
+memberID^10
+memberards^10
+memberduty^10
+memberunit^10
+memberwork^10
+*Gridfinmember 1..10 member:0 memberID:1 memberards:2 memberduty:3 memberunit:4 memberwork:5
+~expert 1..12 EDfinexpert
+~expertold 1..12 EDfinexpertold
+~expertards 1..12 CBoxfinexpertards
+~expertduty 1..12 EDfinexpertduty
+~expertunit 1..12 EDfinexpertunit
+~expertfield 1..12 EDfinexpertfield
+filelist=[EDfinfilelistother]\r
+filelist=<CBoxfinfilelist7>\r
+filelist=<CBoxfinfilelist2>\r
+acceptID4=[EDfinacceptID1]
+title4=[EDfintitle1]
+mainunit3=[EDfinmainunit1] [EDfinattachunit1] [EDfinattachunit2]
+mainmember=[EDfinapplyer1] Gridfinmember[1,0] Gridfinmember[2,0] Gridfinmember[3,0] Gridfinmember[4,0] Gridfinmember[5,0] Gridfinmember[6,0] Gridfinmember[7,0] Gridfinmember[8,0] Gridfinmember[9,0] Gridfinmember[10,0]
+date2=[DTfindate])";
 
 QStringList fill(std::span<const wordexport::Step> steps, const FakePage& page, bool unitMode = false) {
     Recorder recorder;
@@ -326,6 +451,19 @@ FakePage fullAnnualPage() {
     return page;
 }
 
+// Every grid of the completion report filled in every row.
+FakePage fullFinishPage() {
+    FakePage page;
+    for (const auto& [grid, rows] :
+         {std::pair{"Gridfinpatent", 4}, {"Gridfinmeeting", 4}, {"GridfinUnpublish", 4}, {"Gridfinpaper", 4},
+          {"Gridfinliterature", 3}, {"Gridfinbudget", 8}, {"Gridfinbudgetdetail", 14}, {"Gridfinequipment", 4},
+          {"Gridfinmember", 11}})
+        setGrid(page, grid, rows);
+    page.ticked = {QStringLiteral("CBoxfinfilelist11"), QStringLiteral("CBoxfinfilelist7"),
+                   QStringLiteral("CBoxfinfilelist2")};
+    return page;
+}
+
 TEST(ReportFillTables, TypeEveryBookmarkOfTheFormInOrder) {
     FakePage task = fullTaskPage();
     expectCalls(fill(wordexport::taskSteps(), task), expandTable(kTaskTable, task));
@@ -342,6 +480,13 @@ TEST(ReportFillTables, TypeEveryBookmarkOfTheFormInOrder) {
                           QStringList{"2011-06-01", "2012-03-01", "2010-01-01"}[row - 1]);
     book.ticked = {QStringLiteral("CHBPreImburse2"), QStringLiteral("CHBPreImburse5")};
     expectCalls(fill(wordexport::planSteps(), book), expandTable(kPlanTable, book));
+
+    FakePage acceptance;
+    setGrid(acceptance, "GridfinaInformationList", 10);
+    expectCalls(fill(wordexport::checkApplySteps(), acceptance), expandTable(kCheckApplyTable, acceptance));
+
+    FakePage completion = fullFinishPage();
+    expectCalls(fill(wordexport::finishSteps(), completion), expandTable(kFinishTable, completion));
 }
 
 // The bookmarks each template must hold, as many as the forms name.
@@ -352,6 +497,14 @@ TEST(ReportFillTables, NameTheBookmarksOfTheForms) {
     EXPECT_EQ(task.size(), 293);
     EXPECT_EQ(annual.size(), 95);
     EXPECT_EQ(book.size(), 210);
+    EXPECT_EQ(wordexport::bookmarksOf(wordexport::checkApplySteps()).size(), 40);
+    // The fixed names, and the template's five equipment and ten member rows.
+    const QStringList completion = wordexport::bookmarksOf(wordexport::finishSteps());
+    EXPECT_EQ(completion.size(), 375 + 9 * 5 + 6 * 10);
+    for (const char* name : {"number14", "paperdate10", "h14", "c8", "WFtime5", "expertfield12", "eqplace5", "memberwork10"})
+        EXPECT_TRUE(completion.contains(QString::fromLatin1(name))) << name;
+    for (const char* name : {"number12", "patentname5", "HYtitle6", "a9", "h15", "eqplace6", "member11"})
+        EXPECT_FALSE(completion.contains(QString::fromLatin1(name))) << name;
     for (const char* name : {"aunit", "aunit8", "budgetmoney14", "tards15", "EDnumber011", "title3"})
         EXPECT_TRUE(task.contains(QString::fromLatin1(name))) << name;
     EXPECT_FALSE(task.contains(QStringLiteral("number2")));
@@ -453,6 +606,104 @@ TEST(ReportFillTables, BudgetBookPartnersAndStayAbroad) {
     applicationGrids(none);
     EXPECT_FALSE(fill(wordexport::planSteps(), none).contains(QStringLiteral("abroadcountry=")));
     EXPECT_TRUE(fill(wordexport::planSteps(), none, true).contains(QStringLiteral("abroadcountry=")));
+}
+
+TEST(ReportFillTables, AcceptanceListPrintsNamedRowsOneToEight) {
+    FakePage page;
+    page.rows.insert(QStringLiteral("GridfinaInformationList"), 10);
+    const QString list = QStringLiteral("GridfinaInformationList");
+    page.setRow(list, 1, {QStringLiteral("1"), QStringLiteral("立项批复"), QStringLiteral("3")});
+    page.setRow(list, 2, {QStringLiteral("2"), QStringLiteral("  "), QStringLiteral("5")});  // a name of blanks
+    page.setRow(list, 3, {QStringLiteral("3"), QStringLiteral("工作总结"), QStringLiteral("12")});
+    page.setRow(list, 9, {QStringLiteral("9"), QStringLiteral("用户证明"), QStringLiteral("1")});  // beyond the form
+    page.ticked = {QStringLiteral("CHBfinacrossproject")};
+    const QStringList calls = fill(wordexport::checkApplySteps(), page);
+    Recorder recorded;
+    recorded.calls = calls;
+    EXPECT_EQ(recorded.at(QStringLiteral("informationname")),
+              (QStringList{QStringLiteral("informationname1=立项批复"), QStringLiteral("informationname3=工作总结")}));
+    EXPECT_EQ(recorded.at(QStringLiteral("ilsequencenumber")),
+              (QStringList{QStringLiteral("ilsequencenumber1=1"), QStringLiteral("ilsequencenumber3=3")}));
+    EXPECT_EQ(recorded.at(QStringLiteral("pagenumber")),
+              (QStringList{QStringLiteral("pagenumber1=3"), QStringLiteral("pagenumber3=12")}));
+    EXPECT_EQ(recorded.at(QStringLiteral("finacrossproject")), QStringList{QStringLiteral("finacrossproject=是")});
+}
+
+// The completion report's record tables keep the form's rows: records beyond them are dropped.
+TEST(ReportFillTables, CompletionRecordTablesKeepTheirRows) {
+    const struct {
+        const char* name;
+        int papers;
+        int books;
+        const char* meetingGrid;
+        int meetings;
+        const char* stem;  // the meeting grid's title bookmarks
+        QStringList expected;
+    } cases[] = {
+        {"nine papers, three books", 9, 3, "Gridfinmeeting", 0, "papername",
+         {"papername1=P1", "papername2=P2", "papername3=P3", "papername4=P4", "papername5=P5", "papername6=P6",
+          "papername7=P7", "papername8=P8", "papername9=B1", "papername10=B2"}},
+        {"six meetings", 0, 0, "Gridfinmeeting", 6, "HYtitle",
+         {"HYtitle1=R1", "HYtitle2=R2", "HYtitle3=R3", "HYtitle4=R4", "HYtitle5=R5"}},
+        {"six unpublished results", 0, 0, "GridfinUnpublish", 6, "WFtitle",
+         {"WFtitle1=R1", "WFtitle2=R2", "WFtitle3=R3", "WFtitle4=R4", "WFtitle5=R5"}},
+        {"five patents", 0, 0, "Gridfinpatent", 5, "patentname",
+         {"patentname1=R1", "patentname2=R2", "patentname3=R3", "patentname4=R4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePage page;
+        const QString records = QString::fromLatin1(c.meetingGrid);
+        page.rows.insert(QStringLiteral("Gridfinpaper"), c.papers + 2);
+        page.rows.insert(QStringLiteral("Gridfinliterature"), c.books + 2);
+        page.rows.insert(records, c.meetings + 2);
+        for (int i = 1; i <= c.papers; ++i)
+            page.setRow(QStringLiteral("Gridfinpaper"), i, {QString(), QStringLiteral("P%1").arg(i)});
+        for (int i = 1; i <= c.books; ++i)
+            page.setRow(QStringLiteral("Gridfinliterature"), i, {QString(), QStringLiteral("B%1").arg(i)});
+        for (int i = 1; i <= c.meetings; ++i)
+            page.setRow(records, i, {QString(), QStringLiteral("R%1").arg(i)});
+        Recorder recorder;
+        recorder.calls = fill(wordexport::finishSteps(), page);
+        EXPECT_EQ(recorder.at(QString::fromLatin1(c.stem)), c.expected);
+    }
+}
+
+TEST(ReportFillTables, CompletionMaterialsAndMainMembers) {
+    FakePage page;
+    page.rows.insert(QStringLiteral("Gridfinmember"), 11);
+    page.texts.insert(QStringLiteral("EDfinapplyer1"), QStringLiteral("李明"));
+    for (int row = 1; row <= 3; ++row)
+        page.setRow(QStringLiteral("Gridfinmember"), row, {QStringList{"王芳", "刘洋", "陈静"}[row - 1]});
+    Recorder recorder;
+    recorder.calls = fill(wordexport::finishSteps(), page);
+    EXPECT_TRUE(recorder.at(QStringLiteral("filelist")).isEmpty());  // nothing ticked
+    // Every member row brings its blank, empty names too.
+    EXPECT_EQ(recorder.at(QStringLiteral("mainmember")), QStringList{QStringLiteral("mainmember=李明 王芳 刘洋 陈静       ")});
+
+    page.ticked = {QStringLiteral("CBoxfinfilelist11")};
+    page.texts.insert(QStringLiteral("EDfinfilelistother"), QString());
+    recorder.calls = fill(wordexport::finishSteps(), page);
+    EXPECT_EQ(recorder.at(QStringLiteral("filelist")), QStringList{QStringLiteral("filelist=\r")});
+}
+
+// Equipment and members: every row of the grid is printed, the closing blank row too, and
+// the template is asked for as many rows as the grid has.
+TEST(ReportFillTables, CompletionEquipmentAndMembersFollowTheirGrids) {
+    FakePage page;
+    page.rows.insert(QStringLiteral("Gridfinequipment"), 4);
+    page.setRow(QStringLiteral("Gridfinequipment"), 1, {QStringLiteral("1"), QStringLiteral("光谱仪")});
+    page.setRow(QStringLiteral("Gridfinequipment"), 2, {QStringLiteral("2"), QStringLiteral("流速仪")});
+    page.rows.insert(QStringLiteral("Gridfinmember"), 13);
+    page.setRow(QStringLiteral("Gridfinmember"), 12, {QStringLiteral("周丽")});
+    Recorder recorder;
+    recorder.calls = fill(wordexport::finishSteps(), page);
+    EXPECT_EQ(recorder.at(QStringLiteral("eqname")), (QStringList{QStringLiteral("eqname1=光谱仪"), QStringLiteral("eqname2=流速仪"),
+                                                               QStringLiteral("eqname3=")}));
+    EXPECT_EQ(recorder.at(QStringLiteral("memberwork")).size(), 12);
+    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("member12=周丽")));
+    for (const char* grown : {"eqplace^3", "eqnumber^3", "member^12", "memberwork^12"})
+        EXPECT_TRUE(recorder.calls.contains(QString::fromLatin1(grown))) << grown;
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+#include "app/files/WorkFolders.h"
+#include "model/DocumentState.h"
+#include "platform/Paths.h"
+
+#include <QString>
+
+class MainWindow;
+
+// "编辑文档" of the application page (items four to six) and of the completion report's
+// technical and work reports: the edit form on the companion's working file.
+namespace CompanionEditing {
+
+// The file a button edits: the companion's working copy under the work base (".doc" when the
+// document's companion is one); in the unit mode the application's own companion in the
+// work folder, named by the list item shown. Throws AppError when there is no such file.
+QString fileToEdit(const Paths& paths, const DocumentState& state, WorkFolders::Companion companion);
+
+// Opens the edit form on the file; edits written back mark the document modified, so that
+// they are saved with it and the next new or open asks first.
+void edit(MainWindow& window, WorkFolders::Companion companion);
+
+}  // namespace CompanionEditing

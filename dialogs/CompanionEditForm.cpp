@@ -1,0 +1,191 @@
+#include "dialogs/CompanionEditForm.h"
+
+#include "platform/AppError.h"
+#include "platform/Dialogs.h"
+#include "platform/word/DocumentText.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kCaption = QStringLiteral("编辑文档");
+
+// A word processor writes a file in several steps: the text is read once they have stopped.
+constexpr int kQuietMs = 300;
+
+struct WaitCursor {
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+// What tells one saved state of a file from the next.
+QString stampOf(const QString& path) {
+    const QFileInfo info(path);
+    return QString::number(info.size()) + QLatin1Char('@') + QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+}  // namespace
+
+CompanionEditForm::CompanionEditForm(const QString& file, EditorLauncher openInEditor, QWidget* parent)
+    : QDialog(parent), copy_(file), openInEditor_(std::move(openInEditor)) {
+    setObjectName(QStringLiteral("feditdocument"));
+    setWindowTitle(kCaption);
+    setMinimumSize(130, 50);
+    setMaximumSize(1032, 746);
+    resize(1032, 724);
+    buildControls();
+    settle_ = new QTimer(this);
+    settle_->setSingleShot(true);
+    settle_->setInterval(kQuietMs);
+    connect(settle_, &QTimer::timeout, this, &CompanionEditForm::showText);
+    showText();
+}
+
+CompanionEditForm::~CompanionEditForm() = default;
+
+void CompanionEditForm::buildControls() {
+    auto* layout = new QVBoxLayout(this);
+    auto* toolBar = new QHBoxLayout;
+    const struct {
+        const char* name;
+        const char* caption;
+        void (CompanionEditForm::*handler)();
+    } buttons[] = {
+        {"suiButton3", "进入编辑状态", &CompanionEditForm::enterEditing},
+        {"suiButton1", "保存修改", &CompanionEditForm::saveChanges},
+        {"suiButton4", "放弃修改", &CompanionEditForm::discardChanges},
+    };
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setAutoDefault(false);  // Enter in the form presses nothing
+        connect(button, &QPushButton::clicked, this, b.handler);
+        toolBar->addWidget(button);
+    }
+    toolBar->addStretch(1);
+    layout->addLayout(toolBar);
+
+    hint_ = new QLabel(QStringLiteral("点击“进入编辑状态”，在文字处理程序中编辑文档。"), this);
+    hint_->setObjectName(QStringLiteral("LabelHint"));
+    hint_->setWordWrap(true);
+    layout->addWidget(hint_);
+
+    // Stands where the embedded word processor stood: the document's text, read-only.
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("OleContainer1"));
+    text_->setReadOnly(true);
+    layout->addWidget(text_, 1);
+
+    wordFile_ = new QLabel(copy_.original(), this);
+    wordFile_->setObjectName(QStringLiteral("LabelWordFile"));
+    wordFile_->hide();
+}
+
+void CompanionEditForm::enterEditing() {
+    const bool fresh = !copy_.exists();
+    if (fresh) {
+        try {
+            copy_.make();
+        } catch (const AppError& e) {
+            Dialogs::inform(e.message(), kCaption, Dialogs::Ok | Dialogs::IconError);
+            return;
+        }
+        shownStamp_ = stampOf(copy_.path());  // the copy holds the text shown
+        watchCopy();  // before the word processor starts, so that none of its saves is missed
+    }
+    if (!openInEditor_ || !openInEditor_(copy_.path())) {
+        if (fresh)
+            dropCopy();
+        Dialogs::inform(QStringLiteral("没有找到可以编辑 Word 文档的文字处理程序，文档没有打开，也没有改动。\n"
+                                       "请安装文字处理程序（例如 LibreOffice Writer），或在设置“WordEditor”中写明它的命令。"),
+                        kCaption, Dialogs::Ok | Dialogs::IconWarning);
+        return;
+    }
+    hint_->setText(QStringLiteral("文档的副本已在文字处理程序中打开。在那里保存后，这里显示保存的文字；"
+                                  "点击“保存修改”把修改写回文档，点击“放弃修改”不保留修改。"
+                                  "写回或放弃之前，请先在文字处理程序中保存并关闭文档。"));
+}
+
+void CompanionEditForm::watchCopy() {
+    watcher_ = new QFileSystemWatcher(this);
+    // The folder too: a word processor may save by renaming a new file over the copy.
+    watcher_->addPaths({QFileInfo(copy_.path()).absolutePath(), copy_.path()});
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, &CompanionEditForm::copyChanged);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &CompanionEditForm::copyChanged);
+}
+
+void CompanionEditForm::copyChanged() {
+    if (!copy_.exists() || !watcher_)
+        return;
+    if (!watcher_->files().contains(copy_.path()) && QFileInfo::exists(copy_.path()))
+        watcher_->addPath(copy_.path());
+    settle_->start();
+}
+
+void CompanionEditForm::showText() {
+    const QString source = copy_.exists() ? copy_.path() : copy_.original();
+    const QString stamp = stampOf(source);
+    if (stamp == shownStamp_)
+        return;  // a lock file or another file of the folder changed
+    const WaitCursor wait;
+    QString text;
+    try {
+        text = word::documentText(source);
+    } catch (const AppError& e) {
+        // A copy that does not read yet is being written: its next save brings the text.
+        if (!shownStamp_.isEmpty())
+            return;
+        text = e.message();
+    }
+    shownStamp_ = stamp;
+    const int scrolled = text_->verticalScrollBar()->value();
+    text_->setPlainText(text);
+    text_->verticalScrollBar()->setValue(scrolled);
+}
+
+bool CompanionEditForm::writeBack() {
+    try {
+        const WaitCursor wait;
+        if (copy_.writeBack())
+            saved_ = true;
+        return true;
+    } catch (const AppError& e) {
+        Dialogs::inform(e.message(), kCaption, Dialogs::Ok | Dialogs::IconWarning);
+        return false;
+    }
+}
+
+void CompanionEditForm::saveChanges() {
+    if (copy_.exists() && !writeBack())
+        return;  // the form stays open with the copy
+    dropCopy();
+    accept();
+}
+
+void CompanionEditForm::dropCopy() {
+    delete watcher_;
+    watcher_ = nullptr;
+    copy_.drop();
+}
+
+void CompanionEditForm::discardChanges() {
+    dropCopy();
+    QDialog::reject();
+}
+
+void CompanionEditForm::reject() {
+    if (copy_.exists() && Dialogs::askYesNo(QStringLiteral("当前文档是否保存？")) && !writeBack())
+        return;
+    discardChanges();
+}

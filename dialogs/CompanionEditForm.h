@@ -1,0 +1,59 @@
+#pragma once
+#include "platform/word/EditingCopy.h"
+
+#include <QDialog>
+#include <functional>
+
+class QFileSystemWatcher;
+class QLabel;
+class QPlainTextEdit;
+class QTimer;
+
+// "编辑文档": edits a companion Word file in the user's word processor. The file is never
+// edited in place: "进入编辑状态" opens a private copy in the word processor, the form shows
+// the copy's text read-only and follows each save the word processor makes, "保存修改" writes
+// the copy back over the file and "放弃修改" drops it. Closing the form by its title bar
+// while a copy exists asks "当前文档是否保存？".
+class CompanionEditForm : public QDialog {
+    Q_OBJECT
+public:
+    // Opens a file in the word processor; false when none could be started.
+    using EditorLauncher = std::function<bool(const QString& file)>;
+
+    // file: the Word file to edit, which exists.
+    CompanionEditForm(const QString& file, EditorLauncher openInEditor, QWidget* parent = nullptr);
+    ~CompanionEditForm() override;
+
+    // True once the edits have been written back over the file.
+    bool savedChanges() const { return saved_; }
+    // The private copy being edited, "" outside the editing state.
+    QString copyPath() const { return copy_.path(); }
+    // How long a legacy .doc copy must stay unchanged to count as written.
+    void setSettleTimeMs(int ms) { copy_.setSettleTimeMs(ms); }
+
+    // The title bar's close and the Escape key.
+    void reject() override;
+
+private:
+    void buildControls();
+    void enterEditing();   // "进入编辑状态"
+    void saveChanges();    // "保存修改"
+    void discardChanges(); // "放弃修改"
+    // Writes the copy back; tells the user and returns false when that failed.
+    bool writeBack();
+    void watchCopy();
+    void dropCopy();
+    void copyChanged();
+    // Shows the text of the copy, else of the file; a copy still being written keeps the text shown.
+    void showText();
+
+    word::EditingCopy copy_;
+    EditorLauncher openInEditor_;
+    bool saved_ = false;
+    QString shownStamp_;  // size and time of the file whose text is shown
+    QLabel* wordFile_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QPlainTextEdit* text_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* settle_ = nullptr;
+};

@@ -1,0 +1,100 @@
+#include "platform/word/EditingCopy.h"
+
+#include "platform/AppError.h"
+#include "platform/AtomicFile.h"
+#include "platform/word/DocumentText.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace word {
+
+namespace {
+
+const QByteArray kWord97Signature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("无法读取文件“%1”：%2").arg(QDir::toNativeSeparators(path), f.errorString()));
+    return f.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.flush())
+        throw AppError(QStringLiteral("无法写入文件“%1”：%2").arg(QDir::toNativeSeparators(path), f.errorString()));
+}
+
+AppError incomplete(const QString& original) {
+    return AppError(QStringLiteral("编辑中的文档还不是完整的 Word 文档（文字处理程序可能还在保存它），修改没有写回“%1”。"
+                                   "请在文字处理程序中按原格式保存文档，稍候再试。")
+                        .arg(QDir::toNativeSeparators(original)));
+}
+
+bool isLegacyName(const QString& path) { return path.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive); }
+
+}  // namespace
+
+EditingCopy::EditingCopy(QString original) : original_(std::move(original)) {}
+
+EditingCopy::~EditingCopy() = default;
+
+bool EditingCopy::exists() const { return dir_ != nullptr; }
+
+QString EditingCopy::path() const { return dir_ ? dir_->filePath(QFileInfo(original_).fileName()) : QString(); }
+
+void EditingCopy::make() {
+    const QString shown = QDir::toNativeSeparators(original_);
+    if (!QFileInfo(original_).isFile())
+        throw AppError(QStringLiteral("找不到要编辑的文档“%1”").arg(shown));
+    auto dir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("sorvane-edit-XXXXXX")));
+    if (!dir->isValid())
+        throw AppError(QStringLiteral("无法创建编辑文档所需的临时文件夹：%1").arg(dir->errorString()));
+    const QString copy = dir->filePath(QFileInfo(original_).fileName());
+    if (!QFile::copy(original_, copy))
+        throw AppError(QStringLiteral("无法复制要编辑的文档“%1”").arg(shown));
+    // The word processor must be able to save over it, whatever the original's permissions.
+    QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    dir_ = std::move(dir);
+}
+
+void EditingCopy::drop() { dir_.reset(); }
+
+QByteArray EditingCopy::completeCopy() const {
+    const QString copy = path();
+    if (!isLegacyName(original_))
+        return readFile(copy);  // its package is checked where it is written
+    // A binary file has no end mark: it counts as written once its size stays put.
+    const QFileInfo before(copy);
+    const qint64 size = before.size();
+    const QDateTime modified = before.lastModified();
+    QThread::msleep(static_cast<unsigned long>(settleMs_));
+    const QByteArray data = readFile(copy);
+    const QFileInfo after(copy);
+    if (after.size() != size || after.lastModified() != modified || data.size() != size ||
+        !data.startsWith(kWord97Signature))
+        throw incomplete(original_);
+    return data;
+}
+
+bool EditingCopy::writeBack() {
+    if (!exists())
+        return false;
+    const QByteArray data = completeCopy();
+    if (data == readFile(original_))
+        return false;
+    const bool package = !isLegacyName(original_);
+    AtomicFile::write(original_, [&](const QString& temp) {
+        writeFile(temp, data);
+        if (package && !isCompletePackage(temp))
+            throw incomplete(original_);
+    });
+    return true;
+}
+
+}  // namespace word

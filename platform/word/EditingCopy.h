@@ -1,0 +1,46 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+class QTemporaryDir;
+
+namespace word {
+
+// A private copy of a Word file for an outside word processor to edit. The file itself
+// changes only when the copy is written back, and only with a complete copy: a word
+// processor may still be writing it when the user asks to save.
+class EditingCopy {
+public:
+    explicit EditingCopy(QString original);
+    ~EditingCopy();  // drops the copy
+    EditingCopy(const EditingCopy&) = delete;
+    EditingCopy& operator=(const EditingCopy&) = delete;
+
+    const QString& original() const { return original_; }
+    bool exists() const;
+    QString path() const;  // the copy, "" while there is none; it keeps the original's file name
+
+    // Copies the original into a new private folder. Throws AppError when the original is
+    // missing or the copy cannot be made.
+    void make();
+    // Writes the copy over the original in one step. False when the copy equals the original
+    // (nothing is written). Throws AppError, and leaves the original as it was, when the copy
+    // is incomplete (a .docx that is no complete package; a legacy .doc without its signature
+    // or whose size still changes) or the write fails.
+    bool writeBack();
+    // Removes the copy and its folder (a file the word processor still holds may stay behind).
+    void drop();
+
+    // How long a legacy .doc copy's size must stay the same to count as written.
+    void setSettleTimeMs(int ms) { settleMs_ = ms; }
+
+private:
+    // The copy's bytes when complete; throws AppError otherwise.
+    QByteArray completeCopy() const;
+
+    QString original_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    int settleMs_ = 400;
+};
+
+}  // namespace word

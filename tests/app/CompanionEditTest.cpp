@@ -1,0 +1,235 @@
+// "编辑文档" through the main window, with a script standing in for the word processor (the
+// setting "WordEditor"): it saves the copy it is given as another Word file, by renaming a
+// new file over it. And "下载经费预算书", the blank budget book.
+#include "ListWindow.h"
+#include "app/WordEditor.h"
+#include "pages/finish/FinishPage.h"
+#include "support/SmallDocx.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+using namespace listwindow;
+
+const QString kEdited = QStringLiteral("在文字处理程序中改写的立项依据");
+
+class CompanionEdit : public ListWindow {
+protected:
+    void SetUp() override {
+        ListWindow::SetUp();
+        replacement = out.filePath(QStringLiteral("edited.docx"));
+        edited = smalldocx::writeText(replacement, kEdited);
+        const QString script = out.filePath(QStringLiteral("editor.sh"));
+        smalldocx::write(script, QStringLiteral("#!/bin/sh\ncp '%1' \"$1.part\" && mv \"$1.part\" \"$1\"\n")
+                                     .arg(replacement)
+                                     .toUtf8());
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Settings::setValue(QString::fromLatin1(WordEditor::kSetting), script);
+    }
+    void TearDown() override {
+        Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QString());
+        ListWindow::TearDown();
+    }
+
+    QPushButton* button(DocKind kind, const char* name) const {
+        return window->page(kind)->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    static QString textOf(QWidget* form) {
+        return form->findChild<QPlainTextEdit*>(QStringLiteral("OleContainer1"))->toPlainText();
+    }
+    struct Session {
+        bool shown = false;
+        QString file;       // the form's LabelWordFile
+        QString text;       // the text it showed first
+        bool followed = false;  // the editor's save showed in the form
+    };
+    // Presses the page's button; in the form, optionally has the word processor edit the copy,
+    // then leaves it by finish ("suiButton1" saves, "suiButton4" discards).
+    Session editWith(QPushButton* pageButton, bool editInWordProcessor, const char* finish) {
+        // Shared: the watch for a form outlives this call when no form opens.
+        auto s = std::make_shared<Session>();
+        const QString finishButton = QString::fromLatin1(finish);
+        whenModalShown([s, editInWordProcessor, finishButton](QWidget* form) {
+            s->shown = true;
+            s->file = form->findChild<QLabel*>(QStringLiteral("LabelWordFile"))->text();
+            s->text = textOf(form);
+            if (editInWordProcessor) {
+                form->findChild<QPushButton*>(QStringLiteral("suiButton3"))->click();
+                s->followed = QTest::qWaitFor([form] { return textOf(form) == kEdited; }, 15000);
+            }
+            form->findChild<QPushButton*>(finishButton)->click();
+        });
+        dialogs->shown.clear();
+        pageButton->click();
+        return *s;
+    }
+    QString workingCopy(const char* name) const {
+        return QDir(window->paths().workTemplateDir()).filePath(QString::fromLatin1(name));
+    }
+    QString companionIn(const QString& zip) const {
+        for (const ZipArchive::MemberData& m : ZipArchive::readAll(zip))
+            if (m.name.endsWith(QLatin1String(".docx")))
+                return m.name;
+        return {};
+    }
+    QByteArray entry(const QString& zip, const QString& name) const {
+        for (const ZipArchive::MemberData& m : ZipArchive::readAll(zip))
+            if (m.name == name)
+                return m.data;
+        return {};
+    }
+
+    QString replacement;
+    QByteArray edited;
+};
+
+TEST_F(CompanionEdit, SavedEditsReachTheDocumentFileAndComeBackWithIt) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    completeapplication::fill(applyPage());
+    window->state().docModified = true;
+    const QString zip = out.filePath(QStringLiteral("申请书.zip"));
+    dialogs->fileAnswers << zip;
+    action("S1")->trigger();
+    ASSERT_FALSE(window->state().docModified);
+    const QByteArray blank = read(workingCopy("temp.docx"));
+
+    const Session s = editWith(button(DocKind::Apply, "suiButton1"), true, "suiButton1");
+    ASSERT_TRUE(s.shown);
+    EXPECT_EQ(s.file, workingCopy("temp.docx"));
+    EXPECT_TRUE(s.followed);
+    EXPECT_EQ(read(workingCopy("temp.docx")), edited);
+    EXPECT_NE(blank, edited);
+    EXPECT_TRUE(window->state().docModified);  // the next new or open asks, the export waits for a save
+    EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+
+    dialogs->shown.clear();
+    action("S1")->trigger();
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
+    const QString companion = companionIn(zip);
+    EXPECT_EQ(entry(zip, companion), edited);
+
+    action("A2")->trigger();
+    EXPECT_EQ(read(workingCopy("temp.docx")), blank);
+    open(zip);
+    EXPECT_EQ(read(workingCopy("temp.docx")), edited);
+    EXPECT_EQ(editWith(button(DocKind::Apply, "suiButton1"), false, "suiButton4").text, kEdited);
+}
+
+TEST_F(CompanionEdit, DiscardedEditsLeaveTheWorkingCopyAndTheDocumentAlone) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    window->state().docModified = false;
+    const QByteArray blank = read(workingCopy("temp.docx"));
+    const Session s = editWith(button(DocKind::Apply, "suiButton1"), true, "suiButton4");
+    EXPECT_TRUE(s.followed);
+    EXPECT_EQ(read(workingCopy("temp.docx")), blank);
+    EXPECT_FALSE(window->state().docModified);
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+}
+
+TEST_F(CompanionEdit, TheCompletionReportsButtonsEditItsTwoWorkingCopies) {
+    start(QStringLiteral("personal"));
+    action("N28")->trigger();
+    const struct {
+        const char* button;
+        const char* file;
+    } cases[] = {{"suiButton4", "tempjsbg.docx"}, {"suiButton5", "tempgzbg.docx"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        window->state().docModified = false;
+        const Session s = editWith(button(DocKind::FinishReporting, c.button), true, "suiButton1");
+        EXPECT_EQ(s.file, workingCopy(c.file));
+        EXPECT_TRUE(s.followed);
+        EXPECT_EQ(read(workingCopy(c.file)), edited);
+        EXPECT_TRUE(window->state().docModified);
+    }
+}
+
+TEST_F(CompanionEdit, TheUnitEditsTheShownProjectsOwnWordFileOnly) {
+    start(QStringLiteral("unit"));
+    open(archive(QStringLiteral("list.zip"),
+                 applicationList({application("A", "A的申请人", "a.docx"), application("B", "B的申请人", "b.docx"),
+                                  application("C", "C的申请人", "../outside.docx")}),
+                 {{QStringLiteral("a.docx"), "a"}, {QStringLiteral("b.docx"), "b"}}));
+    ASSERT_EQ(nodes().size(), 3);
+    click(node(1));
+    window->state().docModified = false;
+    const Session s = editWith(button(DocKind::Apply, "suiButton1"), true, "suiButton1");
+    EXPECT_EQ(s.file, workFile(QStringLiteral("b.docx")));
+    EXPECT_EQ(read(workFile(QStringLiteral("b.docx"))), edited);
+    EXPECT_EQ(read(workFile(QStringLiteral("a.docx"))), QByteArray("a"));
+    EXPECT_TRUE(window->state().docModified);
+
+    // A name that leads out of the work folder opens nothing.
+    click(node(2));
+    const Session refused = editWith(button(DocKind::Apply, "suiButton1"), false, "suiButton4");
+    EXPECT_FALSE(refused.shown);
+    ASSERT_EQ(dialogs->shown.size(), 1);
+    EXPECT_EQ(dialogs->shown[0].flags, Dialogs::Ok | Dialogs::IconError);
+}
+
+TEST_F(CompanionEdit, AMissingWorkingCopyOpensNoForm) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    ASSERT_TRUE(QFile::remove(workingCopy("temp.docx")));
+    const Session s = editWith(button(DocKind::Apply, "suiButton1"), false, "suiButton4");
+    EXPECT_FALSE(s.shown);
+    ASSERT_EQ(dialogs->shown.size(), 1);
+    EXPECT_TRUE(dialogs->shown[0].text.contains(QDir::toNativeSeparators(workingCopy("temp.docx"))));
+    EXPECT_FALSE(QFile::exists(workingCopy("temp.docx")));
+}
+
+TEST_F(CompanionEdit, TheWordProcessorIsTheSettingsElseTheDesktops) {
+    start(QStringLiteral("personal"));
+    const QString file = out.filePath(QStringLiteral("x.docx"));
+    Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QString());
+    EXPECT_TRUE(WordEditor::open(file));
+    EXPECT_EQ(opened, QStringList{file});
+    Settings::setValue(QString::fromLatin1(WordEditor::kSetting), out.filePath(QStringLiteral("no-such-editor")));
+    EXPECT_FALSE(WordEditor::open(file));
+    EXPECT_EQ(opened, QStringList{file});
+}
+
+TEST_F(CompanionEdit, TheBlankBudgetBookIsDownloadedButNeverOverAFile) {
+    start(QStringLiteral("null"));
+    EXPECT_TRUE(command("N35").visible);
+    EXPECT_TRUE(command("N35").enabled);
+    const QByteArray blank = read(window->paths().templateFile(QStringLiteral("plan.docx")));
+    ASSERT_FALSE(blank.isEmpty());
+    smalldocx::write(out.filePath(QStringLiteral("已有.DOCX")), "old");
+    const struct {
+        const char* chosen;
+        const char* written;
+        const char* message;
+        QByteArray content;
+    } cases[] = {
+        {"预算书", "预算书.docx", "下载完毕！", blank},
+        {"预算书.docx", "预算书.docx", "您所选择的保存路径下存在同名文件，下载失败！", blank},
+        {"另一份.Docx", "另一份.Docx", "下载完毕！", blank},
+        {"已有.DOCX", "已有.DOCX", "您所选择的保存路径下存在同名文件，下载失败！", "old"},
+        {"旧名.doc", "旧名.doc.docx", "下载完毕！", blank},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        dialogs->fileAnswers << out.filePath(str(c.chosen));
+        dialogs->shown.clear();
+        action("N35")->trigger();
+        ASSERT_EQ(dialogs->shown.size(), 2);
+        EXPECT_EQ(dialogs->shown[0].text, str("下载资料"));
+        EXPECT_EQ(dialogs->shown[0].caption, str("Velmora市科技计划项目资金预算书"));
+        EXPECT_TRUE(dialogs->shown[0].filter.contains(QStringLiteral("*.docx")));
+        EXPECT_EQ(dialogs->shown[1].text, str(c.message));
+        EXPECT_EQ(dialogs->shown[1].caption, str("提示"));
+        EXPECT_EQ(dialogs->shown[1].flags, Dialogs::Ok);
+        EXPECT_EQ(read(out.filePath(str(c.written))), c.content);
+    }
+    dialogs->shown.clear();
+    action("N35")->trigger();  // cancelled
+    EXPECT_EQ(dialogs->shown.size(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// The edit form of a companion Word file, with the test standing in for the word processor:
+// it saves the private copy the form hands out, in place or by renaming a new file over it.
+#include "dialogs/CompanionEditForm.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SmallDocx.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kQuestion = QStringLiteral("当前文档是否保存？");
+
+class EditForm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dialogs = &ScriptedDialogs::install();
+        file = folder.filePath(QStringLiteral("temp.docx"));
+        before = smalldocx::writeText(file, QStringLiteral("原来的第四五六项"));
+    }
+
+    // A shown form whose word processor records the file it opens (or fails to start).
+    CompanionEditForm& open(bool editorStarts = true) {
+        form = std::make_unique<CompanionEditForm>(file, [this, editorStarts](const QString& f) {
+            opened << f;
+            return editorStarts;
+        });
+        form->show();
+        return *form;
+    }
+    void click(const char* button) {
+        dialogs->shown.clear();
+        form->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    }
+    QString shownText() const { return form->findChild<QPlainTextEdit*>(QStringLiteral("OleContainer1"))->toPlainText(); }
+    // Enters the editing state and saves the copy as the word processor would.
+    void edit(const QString& text) {
+        click("suiButton3");
+        ASSERT_EQ(opened.size(), 1);
+        edited = smalldocx::writeText(opened.last(), text);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownText() == text; }, 10000)) << shownText().toStdString();
+    }
+
+    QTemporaryDir folder;
+    QString file;
+    QByteArray before, edited;
+    QStringList opened;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<CompanionEditForm> form;
+};
+
+TEST_F(EditForm, ShowsTheFilesTextUnderItsButtons) {
+    open();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("编辑文档"));
+    EXPECT_EQ(form->size(), QSize(1032, 724));
+    EXPECT_EQ(form->maximumSize(), QSize(1032, 746));
+    EXPECT_EQ(form->minimumSize(), QSize(130, 50));
+    const struct {
+        const char* name;
+        const char* caption;
+    } buttons[] = {{"suiButton3", "进入编辑状态"}, {"suiButton1", "保存修改"}, {"suiButton4", "放弃修改"}};
+    int left = -1;
+    for (const auto& b : buttons) {
+        auto* button = form->findChild<QPushButton*>(QString::fromLatin1(b.name));
+        ASSERT_NE(button, nullptr) << b.name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(b.caption));
+        EXPECT_GT(button->x(), left) << b.name;  // left to right
+        left = button->x();
+    }
+    auto* label = form->findChild<QLabel*>(QStringLiteral("LabelWordFile"));
+    EXPECT_EQ(label->text(), file);
+    EXPECT_TRUE(label->isHidden());
+    EXPECT_TRUE(form->findChild<QPlainTextEdit*>(QStringLiteral("OleContainer1"))->isReadOnly());
+    EXPECT_EQ(shownText(), QStringLiteral("原来的第四五六项"));
+}
+
+TEST_F(EditForm, SavingWritesTheEditedCopyBackAndClosesWithoutAsking) {
+    open();
+    edit(QStringLiteral("改写后的第四五六项"));
+    EXPECT_NE(QFileInfo(opened[0]).absolutePath(), QFileInfo(file).absolutePath());  // never the file itself
+    EXPECT_EQ(smalldocx::read(file), before);
+    click("suiButton1");
+    EXPECT_EQ(smalldocx::read(file), edited);
+    EXPECT_TRUE(form->savedChanges());
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(opened[0]).absolutePath()));  // the copy is gone
+}
+
+TEST_F(EditForm, DiscardingKeepsTheFileAndClosesWithoutAsking) {
+    open();
+    edit(QStringLiteral("不要的修改"));
+    click("suiButton4");
+    EXPECT_EQ(smalldocx::read(file), before);
+    EXPECT_FALSE(form->savedChanges());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(opened[0]));
+}
+
+TEST_F(EditForm, ClosingByTheTitleBarAsksWhileACopyIsOut) {
+    const struct {
+        const char* name;
+        bool editing;
+        QList<int> answers;
+        QStringList asked;
+        bool written;
+    } cases[] = {
+        {"not editing", false, {}, {}, false},
+        {"yes", true, {Dialogs::IdYes}, {kQuestion}, true},
+        {"no", true, {Dialogs::IdNo}, {kQuestion}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        smalldocx::write(file, before);
+        opened.clear();
+        open();
+        if (c.editing)
+            edit(QStringLiteral("标题栏关闭前的修改"));
+        dialogs->shown.clear();
+        dialogs->answers = c.answers;
+        EXPECT_TRUE(form->close());
+        EXPECT_EQ(dialogs->messageTexts(), c.asked);
+        if (!c.asked.isEmpty()) {
+            EXPECT_EQ(dialogs->shown[0].caption, QStringLiteral("提示"));
+            EXPECT_EQ(dialogs->shown[0].flags, Dialogs::YesNo | Dialogs::IconQuestion);
+        }
+        EXPECT_EQ(smalldocx::read(file), c.written ? edited : before);
+        EXPECT_EQ(form->savedChanges(), c.written);
+    }
+}
+
+TEST_F(EditForm, FollowsACopySavedByRenamingANewFileOverIt) {
+    open();
+    click("suiButton3");
+    ASSERT_EQ(opened.size(), 1);
+    for (const QString& text : {QStringLiteral("第一次保存"), QStringLiteral("第二次保存")}) {
+        const QString fresh = opened[0] + QStringLiteral(".new");
+        smalldocx::writeText(fresh, text);
+        ASSERT_TRUE(QDir().rename(opened[0], opened[0] + QStringLiteral(".old")));
+        ASSERT_TRUE(QDir().rename(fresh, opened[0]));
+        QFile::remove(opened[0] + QStringLiteral(".old"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownText() == text; }, 10000)) << shownText().toStdString();
+    }
+}
+
+TEST_F(EditForm, ACopyStillBeingWrittenIsNotSavedAndTheFormStaysOpen) {
+    open();
+    edit(QStringLiteral("写到一半"));
+    const QByteArray whole = edited;
+    smalldocx::write(opened[0], whole.left(whole.size() / 2));
+    click("suiButton1");
+    ASSERT_EQ(dialogs->shown.size(), 1);
+    EXPECT_EQ(dialogs->shown[0].flags, Dialogs::Ok | Dialogs::IconWarning);
+    EXPECT_EQ(smalldocx::read(file), before);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->savedChanges());
+    EXPECT_EQ(shownText(), QStringLiteral("写到一半"));  // the last complete save stays shown
+
+    // The same through the title bar's question.
+    dialogs->answers = {Dialogs::IdYes};
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(smalldocx::read(file), before);
+
+    smalldocx::write(opened[0], whole);
+    click("suiButton1");
+    EXPECT_EQ(smalldocx::read(file), whole);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(EditForm, WithoutAWordProcessorNothingChanges) {
+    open(false);
+    click("suiButton3");
+    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(dialogs->shown.size(), 1);
+    EXPECT_TRUE(dialogs->shown[0].text.contains(QStringLiteral("WordEditor")));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(opened[0]).absolutePath()));
+    EXPECT_EQ(form->copyPath(), QString());
+    form->close();  // nothing to ask about
+    EXPECT_EQ(dialogs->shown.size(), 1);
+    EXPECT_EQ(smalldocx::read(file), before);
+}
+
+}  // namespace

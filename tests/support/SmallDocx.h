@@ -1,0 +1,71 @@
+#pragma once
+// Small Word files made by the tests: a minimal package whose body is the markup given.
+#include "platform/ZipArchive.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace smalldocx {
+
+inline QString paragraph(const QString& text, const QString& style = {}) {
+    const QString props = style.isEmpty() ? QString() : QStringLiteral("<w:pPr><w:pStyle w:val=\"%1\"/></w:pPr>").arg(style);
+    return QStringLiteral("<w:p>%1<w:r><w:t xml:space=\"preserve\">%2</w:t></w:r></w:p>").arg(props, text);
+}
+
+// A table of one paragraph per cell.
+inline QString table(const QList<QStringList>& rows) {
+    QString xml = QStringLiteral("<w:tbl><w:tblPr/><w:tblGrid/>");
+    for (const QStringList& row : rows) {
+        xml += QStringLiteral("<w:tr>");
+        for (const QString& cell : row)
+            xml += QStringLiteral("<w:tc><w:tcPr/>") + paragraph(cell) + QStringLiteral("</w:tc>");
+        xml += QStringLiteral("</w:tr>");
+    }
+    return xml + QStringLiteral("</w:tbl>");
+}
+
+inline QByteArray read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The bytes of a .docx whose w:body holds body.
+inline QByteArray bytes(const QString& body) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("small.docx"));
+    ZipArchive::write(
+        path,
+        {{QStringLiteral("[Content_Types].xml"),
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+          "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+          "<Override PartName=\"/word/document.xml\" "
+          "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
+         {QStringLiteral("_rels/.rels"),
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+          "Target=\"word/document.xml\"/></Relationships>"},
+         {QStringLiteral("word/document.xml"),
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
+          "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" +
+              body.toUtf8() + "</w:body></w:document>"}});
+    return read(path);
+}
+
+inline bool write(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+// A .docx at path with one paragraph of text.
+inline QByteArray writeText(const QString& path, const QString& text) {
+    const QByteArray data = bytes(paragraph(text));
+    write(path, data);
+    return data;
+}
+
+}  // namespace smalldocx
