@@ -159,7 +159,6 @@ const ListNavigationRow kListNavigation[] = {
 
 // The commands whose work is not built yet. A command leaves this list when its work lands.
 const char* const kNotBuiltYet[] = {
-    "I1", "TBcheck",                                 // the validity check
     "N31", "TBtransfer",                             // the application's conversion
 };
 

@@ -1,12 +1,12 @@
 #include "app/OutputCommands.h"
 
 #include "app/MainWindow.h"
-#include "app/PageControls.h"
 #include "app/files/DocumentFiles.h"
 #include "app/files/FileNames.h"
 #include "app/files/ReportCopies.h"
 #include "output/export/WordExport.h"
 #include "pages/DocumentPage.h"
+#include "pages/PageControls.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
@@ -58,7 +58,7 @@ void OutputCommands::checkData() {
                         Dialogs::IconWarning);
         return;
     }
-    if (page->checkDataValidity() && page->checkGrids())
+    if (page->passesChecks())
         Dialogs::get().message(QStringLiteral("数据合法性检查通过。"), QStringLiteral("检查"), Dialogs::Ok);
 }
 
@@ -80,7 +80,7 @@ void OutputCommands::exportWord() {
         return;
     }
     DocumentPage* page = window_.page(state.curDocType);
-    if (!page || !page->checkDataValidity() || !page->checkGrids())
+    if (!page || !page->passesChecks())
         return;
     const PageControls values(*page);
     const DocKind kind = state.curDocType;

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/DocumentState.h"
 #include "model/Element.h"
+#include "output/checks/ValidityRules.h"
 
 #include <QList>
 #include <QString>
@@ -35,11 +36,17 @@ public:
 
     // Derived fields the save recomputes before it stores (counters, age from the identity number).
     virtual void prepareForSave() {}
-    // Validity rules and grid checks of the kind; each failing check has shown its message.
-    virtual bool checkDataValidity() { return true; }
-    virtual bool checkGrids() { return true; }
-    // True once checkDataValidity runs the kind's rules: only then can a check pass.
-    virtual bool hasValidityRules() const { return false; }
+    // The kind's validity rules, read against the controls: the first that fails shows its
+    // message and focuses the control to be corrected; true when none fails.
+    virtual bool checkDataValidity();
+    // The kind's grid checks, every one of them run: each fault shows its message; true
+    // when all passed.
+    virtual bool checkGrids();
+    // True when the kind has its checks: only then can a check pass.
+    virtual bool hasValidityRules() const;
+    // What a save, an upload, a conversion and a Word export run first: the validity rules,
+    // and only when they pass the grid checks.
+    bool passesChecks() { return checkDataValidity() && checkGrids(); }
 
     // False while the kind's page is a stand-in without its fields: its documents are then
     // neither saved, handed in nor exported, since the page would write them empty.
@@ -57,5 +64,13 @@ signals:
     void firstPanelRequested();
 
 protected:
+    // The check the page makes when the user leaves a control, run again by the grid checks,
+    // which name it by that control: true when it passed. Pages with such checks override it.
+    virtual bool runLeaveCheck(const QString& control);
+    // Shows a failed check's message, then moves the focus to its control when that can take
+    // it (it and its containers visible and enabled), scrolling it into view.
+    void report(const validity::Failure& failure);
+    void focusControl(const QString& name);
+
     DocumentState& state_;
 };

@@ -8,19 +8,15 @@
 #include "model/apply/ApplySheetList.h"
 #include "model/task/TaskSheetList.h"
 #include "pages/DocumentPage.h"
-#include "pages/fields/MaskedEdit.h"
+#include "pages/PageControls.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/ZipArchive.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 namespace {
 
@@ -94,20 +90,7 @@ DocumentFiles::DocumentFiles(const Paths& paths, DocumentState& state, XmlDocume
     : paths_(paths), state_(state), xmlDoc_(xmlDoc), host_(host) {}
 
 QString DocumentFiles::controlText(const QWidget* page, const QString& objectName) {
-    const QWidget* w = page ? page->findChild<QWidget*>(objectName) : nullptr;
-    if (auto* m = qobject_cast<const fields::MaskedEdit*>(w))
-        return m->maskedText();  // with the blanks of untyped positions, as documents hold it
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentText();
-    if (auto* l = qobject_cast<const QLabel*>(w))
-        return l->text();
-    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
-        return t->toPlainText();
-    if (auto* t = qobject_cast<const QTextEdit*>(w))
-        return t->toPlainText();
-    return {};
+    return page ? PageControls::shownText(page->findChild<QWidget*>(objectName)) : QString();
 }
 
 QString DocumentFiles::baseName(DocKind kind) const {
@@ -162,7 +145,7 @@ bool DocumentFiles::savePersonal(bool asNew) {
     if (!page || !namesOf(kind))
         return false;
     page->prepareForSave();
-    if (!page->checkDataValidity() || !page->checkGrids())
+    if (!page->passesChecks())
         return false;
 
     // Everything below changes the state only when the file was written.
@@ -239,7 +222,7 @@ bool DocumentFiles::saveUnit(bool asNew) {
     DocumentPage* page = host_.page(kind);
     if (!page || !namesOf(kind))
         return false;
-    if (!page->checkDataValidity() || !page->checkGrids())
+    if (!page->passesChecks())
         return false;
     QString target = asNew ? QString() : state_.curFileName;
     if (target.trimmed().isEmpty()) {

@@ -9,7 +9,10 @@
 #include "pages/apply/ApplyIdentity.h"
 #include "pages/apply/ApplyOrder.h"
 #include "pages/apply/ApplyPickers.h"
+#include "output/checks/KindChecks.h"
+#include "pages/PageControls.h"
 #include "pages/fields/BudgetGrids.h"
+#include "pages/fields/FocusLeave.h"
 #include "pages/fields/MaskedEdit.h"
 #include "pages/fields/YesNoCheckBox.h"
 #include "model/ValueRules.h"
@@ -56,6 +59,7 @@ ApplyPage::ApplyPage(DocumentState& state, QWidget* parent)
     counters_ = new ApplyCounters(*this, state_);
     gridEditing_ = new ApplyGridEditing(*this, *counters_);
     addCodePickers(*this, state_);
+    fields::whenLeft(grid(QStringLiteral("GridPerson")), [this] { checkMemberLengths(); });
     setDefaults();
 }
 
@@ -95,6 +99,19 @@ void ApplyPage::prepareForSave() {
 bool ApplyPage::checkFundingGrid() { return gridEditing_->checkFunding(); }
 
 bool ApplyPage::checkExpenditureGrid() { return gridEditing_->checkExpenditure(); }
+
+bool ApplyPage::runLeaveCheck(const QString& control) {
+    if (control == QLatin1String("Gridbudget"))
+        return checkFundingGrid();
+    if (control == QLatin1String("Gridbudgetdetail"))
+        return checkExpenditureGrid();
+    return FormPage::runLeaveCheck(control);
+}
+
+void ApplyPage::checkMemberLengths() {
+    if (const std::optional<validity::Failure> f = validity::check(validity::applyMemberLengths(), PageControls(*this)))
+        report(*f);
+}
 
 void ApplyPage::loadElement(const model::Element& from, const char* element) {
     if (is(element, "GUIDstr")) {

@@ -45,6 +45,10 @@ signals:
     // The hidden button "重点项目编辑预算书": write and edit the budget book.
     void budgetBookRequested();
 
+protected:
+    // The budget grids' checks, run again by the grid checks.
+    bool runLeaveCheck(const QString& control) override;
+
 private:
     enum class Target { NewDocument, ListItem };
 
@@ -55,6 +59,8 @@ private:
     void showPlan(const QString& text);
     QString planText() const;
     void dropAbroadDatesWithoutCountry();
+    // The members' byte limits, tested whenever the member grid loses the focus.
+    void checkMemberLengths();
 
     bool viewer_ = false;
     ApplyBehaviour* behaviour_ = nullptr;

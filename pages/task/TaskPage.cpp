@@ -52,6 +52,14 @@ bool TaskPage::checkExpenditureGrid() {
     return fields::checkExpenditureGrid(*grid(QStringLiteral("Gridbudgetdetail0")), *grid(QStringLiteral("Gridbudget0")), false);
 }
 
+bool TaskPage::runLeaveCheck(const QString& control) {
+    if (control == QLatin1String("Gridbudget0"))
+        return checkFundingGrid();
+    if (control == QLatin1String("Gridbudgetdetail0"))
+        return checkExpenditureGrid();
+    return FormPage::runLeaveCheck(control);
+}
+
 QList<QWidget*> TaskPage::panels() const {
     const PageLayout* layout = pageLayout(kind());
     QList<QWidget*> shown;

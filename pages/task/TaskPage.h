@@ -29,6 +29,10 @@ public:
     bool checkFundingGrid();
     bool checkExpenditureGrid();
 
+protected:
+    // The budget grids' checks, run again by the grid checks.
+    bool runLeaveCheck(const QString& control) override;
+
 private:
     enum class Target { NewDocument, ListItem };
 

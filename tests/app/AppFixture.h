@@ -27,7 +27,7 @@
 // A command leaves this list when its work lands.
 inline bool builtYet(const char* name) {
     static const char* const notBuilt[] = {
-        "I1", "TBcheck", "N31", "TBtransfer",
+        "N31", "TBtransfer",
     };
     for (const char* n : notBuilt)
         if (std::strcmp(n, name) == 0)

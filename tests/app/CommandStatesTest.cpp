@@ -1,5 +1,7 @@
 #include "AppFixture.h"
 #include "app/OutputCommands.h"
+#include "pages/PageFactory.h"
+#include "pages/PlaceholderPage.h"
 
 #include <QMenu>
 #include <QToolButton>
@@ -131,11 +133,24 @@ TEST_F(AppFixture, ListNavigationTableSetsOnlyItsCommands) {
 TEST_F(AppFixture, CommandsNotBuiltStayOffAndClaimNothing) {
     start(QStringLiteral("personal"));
     action("A2")->trigger();
-    for (const char* name : {"I1", "TBcheck", "N31", "TBtransfer"})
+    for (const char* name : {"N31", "TBtransfer"})
         EXPECT_FALSE(command(name).enabled) << name;
-    // Called from code, the check runs no rules on this page and so never reports success.
+    window.reset();
+
+    // A stand-in page has no fields to check: called from code, the check never reports success.
+    const struct StandIn {
+        StandIn() {
+            setPageMakerForTests([](DocKind kind, DocumentState& state, QWidget* parent) -> DocumentPage* {
+                return kind == DocKind::Apply ? new PlaceholderPage(kind, state, parent) : nullptr;
+            });
+        }
+        ~StandIn() { setPageMakerForTests({}); }
+    } standIn;
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
     dialogs->shown.clear();
     window->output().checkData();
+    EXPECT_FALSE(dialogs->messageTexts().isEmpty());
     EXPECT_FALSE(dialogs->messageTexts().contains(QStringLiteral("数据合法性检查通过。")));
     window.reset();
 

@@ -1,8 +1,13 @@
 #pragma once
 // A complete application of a young researcher, as a careful applicant fills it in: every
-// field the form asks for, the member counts and budget sums consistent with the grids.
+// field the form asks for, the member counts and budget sums consistent with the grids. It
+// passes every validity rule and grid check, so the saves, exports and conversions of the
+// tests start from it.
+#include "model/Element.h"
 #include "pages/apply/ApplyPage.h"
 #include "pages/fields/StringGrid.h"
+#include "platform/TextCodec.h"
+#include "platform/XmlDocument.h"
 
 #include <initializer_list>
 
@@ -130,6 +135,45 @@ inline void fill(ApplyPage& page) {
         for (const char* text : r.texts)
             page.grid(QString::fromLatin1(r.grid))->setCell(r.row, column++, QString::fromUtf8(text));
     }
+}
+
+// Makes the complete application one of another project kind. The kind empties the guide,
+// which the applicant then chooses again (from that kind's guide; the same here).
+inline void setKind(ApplyPage& page, const QString& kind) {
+    page.setFieldText(QStringLiteral("EDkind"), kind);
+    for (const Value& v : kFields)
+        if (QLatin1String(v.control) == QLatin1String("EDguidename") || QLatin1String(v.control) == QLatin1String("EDguideID"))
+            page.setFieldText(QString::fromLatin1(v.control), QString::fromUtf8(v.text));
+}
+
+// The complete application as a key project, as an institution's list holds one: the
+// programme gives a key project nothing from the city, so the unit bears the city's share.
+inline void makeKeyProject(ApplyPage& page) {
+    setKind(page, QStringLiteral("重点项目"));
+    fields::StringGrid& funding = *page.grid(QStringLiteral("Gridbudget"));
+    const char* const ownFunds[] = {"8", "6", "1", "1", "0"};
+    for (int c = 0; c < 5; ++c) {
+        funding.setCell(2, c, QStringLiteral("0"));
+        funding.setCell(5, c, QString::fromUtf8(ownFunds[c]));
+    }
+    fields::StringGrid& detail = *page.grid(QStringLiteral("Gridbudgetdetail"));
+    for (int r = 1; r < detail.rowCount(); ++r)
+        detail.setCell(r, 2, QString());
+}
+
+// The complete application as the save stores it, an applySheet element (an institution's
+// list item), with this title, applicant and companion file.
+inline QString storedItem(const QString& title, const QString& applicant, const QString& companion) {
+    DocumentState state;
+    ApplyPage page(state);
+    fill(page);
+    page.setFieldText(QStringLiteral("EDtitle"), title);
+    page.setFieldText(QStringLiteral("EDapplyer"), applicant);
+    state.attachFileName = companion;
+    XmlDocument doc;
+    page.storeDocument(model::Element(doc.ensureRoot(QStringLiteral("applySheet"))));
+    const QString xml = TextCodec::fromGbk(doc.toBytes());
+    return xml.mid(xml.indexOf(QStringLiteral("<applySheet")));
 }
 
 }  // namespace completeapplication

@@ -22,6 +22,7 @@ struct Row {
     std::initializer_list<const char*> texts;
 };
 
+// The task contract passes every validity rule and grid check of its kind.
 inline constexpr Value kTaskFields[] = {
     {"EDacceptID0", "QN2015-0042"}, {"EDtitle0", "城市供水管网水质异常的早期预警方法研究"},
     {"EDEnglishtitle0", "Early warning of water quality anomalies"}, {"MEbegindate0", "2015-04"},

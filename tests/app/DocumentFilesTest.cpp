@@ -60,6 +60,7 @@ public:
         sheet.setVersion(version->text());
     }
     bool checkDataValidity() override { return valid; }
+    bool checkGrids() override { return true; }  // the page has no grids
 
     QLineEdit* applicant = new QLineEdit(this);
     QLineEdit* title = new QLineEdit(this);

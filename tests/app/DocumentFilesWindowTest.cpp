@@ -1,6 +1,7 @@
 // Document files through the main window: new application, save, save as, open, and the
 // failures that must leave the document shown as it was.
 #include "AppFixture.h"
+#include "CompleteApplication.h"
 #include "app/SideBar.h"
 #include "pages/DocumentPage.h"
 #include "pages/PageFactory.h"
@@ -33,11 +34,16 @@ protected:
         Clock::setTodayForTests(QDate());
         AppFixture::TearDown();
     }
+    ApplyPage& applyPage() const { return *static_cast<ApplyPage*>(window->page(DocKind::Apply)); }
+    // A new application filled completely (so that a save passes its checks), and this
+    // applicant typed.
     void newApplication(const QString& applicant) {
         start(QStringLiteral("personal"));
         action("A2")->trigger();
+        completeapplication::fill(applyPage());
         auto* edit = qobject_cast<QLineEdit*>(child("EDapplyer"));
         ASSERT_NE(edit, nullptr);
+        edit->clear();
         edit->setFocus();
         typeText(edit, applicant);
         window->state().docModified = true;
@@ -121,7 +127,8 @@ TEST_F(FileCommands, ClearKeepsTheFileNamesAndNewForgetsThem) {
     const QString zip = savedTo("S1", out.filePath(QStringLiteral("doc.zip")));
     const QString companion = entries(zip).at(1);
     window->state().planStr = QStringLiteral("plan.doc");
-    action("E1")->trigger();  // the emptied page goes into the same file and companion
+    action("E1")->trigger();  // the emptied page, filled anew, goes into the same file and companion
+    completeapplication::fill(applyPage());
     window->state().docModified = true;
     savedTo("S1", QString());
     EXPECT_EQ(entries(zip).at(0), QStringLiteral("申请书-张三.xml"));

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "CompleteApplication.h"
 #include "app/DocumentLife.h"
 #include "app/SideBar.h"
 #include "pages/DocumentPage.h"
@@ -93,6 +94,7 @@ TEST_F(AppFixture, SaveQuestionBeforeReplacingModifiedDocument) {
     action("A2")->trigger();  // unmodified: no question
     EXPECT_TRUE(dialogs->shown.isEmpty());
 
+    completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));  // it passes the checks
     window->state().docModified = true;
     dialogs->answers = {Dialogs::IdYes};  // save it, and the save fails (no file chosen)
     action("P2")->trigger();

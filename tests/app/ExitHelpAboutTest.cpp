@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "CompleteApplication.h"
 #include "app/AboutBox.h"
 
 #include <QFileInfo>
@@ -42,7 +43,8 @@ TEST_F(AppFixture, ClosingWithChangesAnsweredNoClosesUnsaved) {
 TEST_F(AppFixture, ClosingWhenTheWantedSaveFailsKeepsTheWindow) {
     start(QStringLiteral("personal"));
     action("A2")->trigger();
-    window->state().docModified = true;
+    completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));  // it passes the checks
+    window->state().docModified = true;  // and no file is chosen
     dialogs->answers = {Dialogs::IdYes, Dialogs::IdYes};  // exit, then save
     action("C1")->trigger();
     EXPECT_EQ(dialogs->messageTexts(),

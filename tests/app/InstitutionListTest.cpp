@@ -103,13 +103,10 @@ TEST_F(ListWindow, ApplicantsDocumentsGoThroughTheListAndBackIntoTheirOwnItems) 
 
 TEST_F(ListWindow, ProjectsOfOneTitleAreEachReachedAndStoredOnTheirOwn) {
     start(QStringLiteral("unit"));
-    const QString item = QStringLiteral("<applySheet><kind>青年项目</kind><title>%1</title><applyer>%2</applyer>"
-                                        "<GUIDstr>%3</GUIDstr></applySheet>");
     const QString list = archive(QStringLiteral("same.zip"),
-                                 QStringLiteral("<applySheetList>") + item.arg(str("同名"), str("甲一"), QStringLiteral("a.docx")) +
-                                     item.arg(str("同名"), str("乙二"), QStringLiteral("b.docx")) +
-                                     item.arg(str("申请书"), str("丙三"), QStringLiteral("c.docx")) +
-                                     QStringLiteral("</applySheetList>"),
+                                 applicationList({completeApplication("同名", "甲一", "a.docx"),
+                                                  completeApplication("同名", "乙二", "b.docx"),
+                                                  completeApplication("申请书", "丙三", "c.docx")}),
                                  {{QStringLiteral("a.docx"), "a"}, {QStringLiteral("c.docx"), "c"}});
     open(list);
     ASSERT_EQ(nodes().size(), 3);

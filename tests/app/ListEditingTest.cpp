@@ -84,8 +84,8 @@ TEST_F(ListEditing, ProjectsAddedBeforeAProjectOfAnotherKindStayShownAndSaveable
 TEST_F(ListEditing, AWordFileNameAnotherProjectUsesGetsAFreshName) {
     start(QStringLiteral("unit"));
     run("A1");
-    add(archive(QStringLiteral("p.zip"), application("P", "P的申请人", "same.docx"), {{QStringLiteral("same.docx"), "p"}}));
-    add(archive(QStringLiteral("q.zip"), application("Q", "Q的申请人", "same.docx"), {{QStringLiteral("same.docx"), "q"}}));
+    add(archive(QStringLiteral("p.zip"), completeApplication("P", "P的申请人", "same.docx"), {{QStringLiteral("same.docx"), "p"}}));
+    add(archive(QStringLiteral("q.zip"), completeApplication("Q", "Q的申请人", "same.docx"), {{QStringLiteral("same.docx"), "q"}}));
     EXPECT_TRUE(dialogs->messageTexts().isEmpty());
     EXPECT_EQ(read(workFile(QStringLiteral("same.docx"))), QByteArray("p"));
     const QString list = out.filePath(QStringLiteral("list.zip"));
@@ -149,7 +149,7 @@ TEST_F(ListEditing, DeletingRemovesOnlyFilesOfTheDeletedProjectThatNoOtherNames)
 TEST_F(ListEditing, ExportWritesTheSelectedProject) {
     start(QStringLiteral("unit"));
     open(archive(QStringLiteral("list.zip"),
-                 applicationList({application("A", "甲申请人", "a.docx"), application("B", "乙申请人", "b.docx")}),
+                 applicationList({completeApplication("A", "甲申请人", "a.docx"), completeApplication("B", "乙申请人", "b.docx")}),
                  {{QStringLiteral("a.docx"), read(richCompanion())}, {QStringLiteral("b.docx"), read(richCompanion())}}));
     click(node(0));
     QTest::keyClick(tree(), Qt::Key_Down);  // the keyboard selects the next project

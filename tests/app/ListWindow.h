@@ -64,6 +64,10 @@ protected:
                               "</applySheet>")
             .arg(str(kind), str(title), str(applicant), str(companion), str(extra));
     }
+    // A complete application item, which passes the checks of a save and an export.
+    static QString completeApplication(const char* title, const char* applicant, const char* companion) {
+        return completeapplication::storedItem(str(title), str(applicant), str(companion));
+    }
     static QString applicationList(const QStringList& items) {
         return QStringLiteral("<applySheetList>") + items.join(QString()) + QStringLiteral("</applySheetList>");
     }

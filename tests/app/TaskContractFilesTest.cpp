@@ -20,6 +20,7 @@ QString str(const char* text) { return QString::fromUtf8(text); }
 
 // A task contract as the original program wrote it: every element in schema order, those
 // no field holds included, GBK text (喆, 堃 and 镕 are outside GB2312), memos with CR LF.
+// Its budget and members are sound, so it passes the checks of a save.
 QString originalContract(const QString& kind) {
     QString xml = QStringLiteral("<tasksheet>");
     const auto add = [&xml](const char* element, const QString& value) {
@@ -67,7 +68,9 @@ QString originalContract(const QString& kind) {
                           "<tunit>Velmora理工大学</tunit><tabroadcoun>美国</tabroadcoun><tcomedate>2013</tcomedate>"
                           "<tphone>022-4444444</tphone><temail>wf@example.org</temail><twork>建模</twork>"
                           "<ttime>10</ttime></mainTeamer>"
-                          "<mainTeamer><tname>刘堃</tname><tsex>男</tsex><told>25</told><ttime>6</ttime></mainTeamer>");
+                          "<mainTeamer><tname>刘堃</tname><tidcard>120102199001021235</tidcard><tsex>男</tsex><told>25</told>"
+                          "<tards>工程师</tards><tdegree>硕士学位</tdegree><tfield>给水排水</tfield>"
+                          "<tunit>Velmora市水务科学研究院</tunit><ttime>6</ttime></mainTeamer>");
     for (const char* e : {"totalnum", "abroadnum", "fullhigh", "halfhigh", "mid", "low", "other", "postdoctor",
                           "doctor", "master", "ondoctor", "onmaster"})
         add(e, QStringLiteral("1"));
@@ -80,7 +83,7 @@ QString originalContract(const QString& kind) {
     for (int row = 0; row < 14; ++row)
         xml += QStringLiteral("<budgetdetail><budgetmoney>%1</budgetmoney><finance>%2</finance>"
                               "<computeby>%3</computeby></budgetdetail>")
-                   .arg(row == 0 ? QStringLiteral("6") : QString(), row == 0 ? QStringLiteral("6") : QString(),
+                   .arg(row <= 1 ? QStringLiteral("6") : QString(), row <= 1 ? QStringLiteral("6") : QString(),
                         row == 1 ? QStringLiteral("劳务费按月") : QString());
     add("especialinfo", QStringLiteral("特别说明：设备费用于采购传感器"));
     add("bank", QStringLiteral("工商银行学府支行"));

@@ -93,7 +93,7 @@ TEST_F(WordExport, CompleteApplicationsOfBothProjectKindsReadAsTheirForms) {
     EXPECT_EQ(window->state().wordFileName, youth);
 
     // The key project's form, reached as an institution's list shows such an item.
-    page().setFieldText(QStringLiteral("EDkind"), QStringLiteral("重点项目"));
+    completeapplication::makeKeyProject(page());
     window->state().docModified = false;
     dialogs->shown.clear();
     exportAs(out.filePath(QStringLiteral("重点.docx")));
@@ -185,7 +185,7 @@ TEST_F(WordExport, AnExistingFileIsReplacedOnlyByACompleteExport) {
 
 TEST_F(WordExport, AnUnknownProjectKindIsReportedBeforeTheFileDialog) {
     saveCompleteApplication();
-    page().setFieldText(QStringLiteral("EDkind"), QStringLiteral("面上项目"));
+    completeapplication::setKind(page(), QStringLiteral("面上项目"));
     window->state().docModified = false;
     exportAs(out.filePath(QStringLiteral("x.docx")));
     EXPECT_TRUE(fileDialogs().isEmpty());

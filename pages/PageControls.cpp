@@ -1,11 +1,16 @@
-#include "app/PageControls.h"
+#include "pages/PageControls.h"
 
-#include "app/files/DocumentFiles.h"
 #include "pages/fields/DatePicker.h"
+#include "pages/fields/MaskedEdit.h"
 #include "pages/fields/StringGrid.h"
 #include "platform/AppError.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 template <typename W>
 const W& PageControls::find(const QString& name) const {
@@ -15,11 +20,27 @@ const W& PageControls::find(const QString& name) const {
     return *w;
 }
 
+QString PageControls::shownText(const QWidget* w) {
+    if (auto* m = qobject_cast<const fields::MaskedEdit*>(w))
+        return m->maskedText();  // with the blanks of untyped positions, as documents hold it
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return t->toPlainText();
+    if (auto* t = qobject_cast<const QTextEdit*>(w))
+        return t->toPlainText();
+    return {};
+}
+
 QString PageControls::text(const QString& control) const {
     const QWidget& w = find<QWidget>(control);  // a missing control is an error, not an empty text
     if (auto* date = qobject_cast<const fields::DatePicker*>(&w))
         return date->dateText();  // the program's date form, "" while the picker holds none
-    return DocumentFiles::controlText(&page_, control);
+    return shownText(&w);
 }
 
 // Check boxes and radio buttons alike.

@@ -3,8 +3,9 @@
 
 class QWidget;
 
-// The values of a page's controls, found by their object names. A name the page lacks is a
-// fault of the caller's table: it throws AppError naming the control.
+// The values of a page's controls, found by their object names, as the checks and the Word
+// export read them. A name the page lacks is a fault of the caller's table: it throws
+// AppError naming the control.
 class PageControls : public PageValues {
 public:
     explicit PageControls(const QWidget& page) : page_(page) {}
@@ -14,6 +15,10 @@ public:
     QString caption(const QString& box) const override;
     int rowCount(const QString& grid) const override;
     QString cell(const QString& grid, int row, int column) const override;
+
+    // The text a control shows: an edit's, a masked edit's with its literals and the blanks
+    // of untyped positions, a combo box's, a label's, a memo's; "" for any other widget.
+    static QString shownText(const QWidget* control);
 
 private:
     template <typename W>

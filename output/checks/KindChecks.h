@@ -1,0 +1,44 @@
+#pragma once
+#include "model/DocumentState.h"
+#include "output/checks/MemberGridCheck.h"
+#include "output/checks/ValidityRules.h"
+
+// The checks of each document kind, run before a save, an upload, a conversion and a Word
+// export, and by the check command: first the validity rules, and only when they pass the
+// grid checks. A kind is checked by adding its tables here; the pages run them.
+namespace validity {
+
+// One step of a kind's grid checks, all of which run even after one has failed: the check a
+// page makes when the user leaves a control (a budget grid's, named by that control), or a
+// member grid's check.
+struct GridCheck {
+    const char* pageCheck = nullptr;
+    const MemberGrid* members = nullptr;
+};
+constexpr GridCheck pageCheck(const char* control) { return {control, nullptr}; }
+constexpr GridCheck memberCheck(const MemberGrid& grid) { return {nullptr, &grid}; }
+
+struct KindChecks {
+    DocKind kind;
+    std::span<const Rule> rules;
+    std::span<const GridCheck> gridChecks;
+};
+
+// What the application and the task contract share: a budget year of the budget table (the
+// fourth is never tested), and the member grid's columns a member must fill.
+constexpr Rule budgetYear(const char* control) {
+    return maskedDate(control, kUntouchedYear, "预算表中年份必须填写", "预算表中年份格式填写错误！").withoutFocus();
+}
+inline constexpr int kMemberColumns[] = {1, 2, 3, 4, 5, 6, 7};
+
+// The checks of a kind; nullptr while the kind has none (its documents cannot pass a check).
+const KindChecks* checksOf(DocKind kind);
+
+// The kinds' tables (one unit each).
+KindChecks applyChecks();
+KindChecks taskChecks();
+
+// The application's member-grid limits, tested also whenever that grid loses the focus.
+const Rule& applyMemberLengths();
+
+}  // namespace validity

@@ -1,0 +1,133 @@
+#pragma once
+#include "output/PageValues.h"
+
+#include <QString>
+#include <optional>
+#include <span>
+
+// The validity rules of a document kind: an ordered table read against the page's controls.
+// The first rule that fails gives one message and, for most rules, the control to be
+// corrected; the rules after it do not run.
+namespace validity {
+
+// What a failed rule or grid check shows: its message box (OK button, no icon) and the
+// control that then takes the focus ("" leaves the focus where it is).
+struct Failure {
+    QString text;
+    QString caption;
+    QString focus;
+
+    bool operator==(const Failure&) const = default;
+};
+
+// A text is blank when nothing is left once blanks and control characters are taken off
+// its ends; trimmed() takes them off.
+QString trimmed(const QString& text);
+bool isBlank(const QString& text);
+
+// One column of a grid's length rule: a cell longer than limit GBK bytes fails with the
+// grid's label, the row's column-0 text and the suffix, under the column's own caption when
+// it has one, else the grid's.
+struct ColumnLimit {
+    int column;
+    int limit;
+    const char* suffix;
+    const char* caption = nullptr;
+};
+
+// The byte-length limits of a grid's cells, tested row by row from row 1 to the last row but
+// skipLastRows; in each row the columns in the order listed.
+struct GridLengths {
+    const char* grid;
+    const char* label;
+    const char* caption;
+    std::span<const ColumnLimit> columns;
+    int skipLastRows = 0;
+};
+
+// A rule's condition: it runs always, only while a box is ticked, only while a control shows
+// a given text, or only while a control's text is not exactly empty.
+struct Condition {
+    enum class Kind { Always, Ticked, TextIs, Filled };
+    Kind kind = Kind::Always;
+    const char* control = nullptr;
+    const char* text = nullptr;
+};
+
+struct Rule {
+    enum class Form {
+        Required,    // blank text: name + "必须填写！", caption "必填项"
+        Filled,      // exactly empty text: message, caption "必填项"
+        MaskedDate,  // text equal to the untouched text: message; any blank in it: formatMessage
+        Lengths,     // a grid's cells against their byte limits
+        Code,        // a rule the table cannot say in one line: code beside the table
+    };
+    Form form = Form::Required;
+    const char* control = nullptr;  // the control tested (Lengths: the grid)
+    const char* message = nullptr;  // Required: the field name; Filled, MaskedDate: the message
+    const char* formatMessage = nullptr;
+    const char* untouched = nullptr;
+    const GridLengths* lengths = nullptr;
+    std::optional<Failure> (*code)(const PageValues&) = nullptr;
+    // The control focused on failure: nullptr moves no focus (Code rules name their own).
+    const char* focus = nullptr;
+    Condition condition = {};
+    // The messages start with this control's text (a row's name), when set.
+    const char* prefixFrom = nullptr;
+
+    // Table modifiers, as in required("EDapplyer0", "项目负责人").withoutFocus().
+    constexpr Rule focusing(const char* other) const {
+        Rule r = *this;
+        r.focus = other;
+        return r;
+    }
+    constexpr Rule withoutFocus() const { return focusing(nullptr); }
+    constexpr Rule whileTicked(const char* box) const { return when({Condition::Kind::Ticked, box}); }
+    constexpr Rule whileTextIs(const char* control, const char* text) const {
+        return when({Condition::Kind::TextIs, control, text});
+    }
+    // Runs only while the control's text is not exactly empty, and names the row by it.
+    constexpr Rule forRowNamedBy(const char* nameControl) const {
+        Rule r = when({Condition::Kind::Filled, nameControl});
+        r.prefixFrom = nameControl;
+        return r;
+    }
+
+private:
+    constexpr Rule when(Condition c) const {
+        Rule r = *this;
+        r.condition = c;
+        return r;
+    }
+};
+
+// The rule forms; each focuses the control it tests unless the table says otherwise.
+constexpr Rule required(const char* control, const char* fieldName) {
+    return {Rule::Form::Required, control, fieldName, nullptr, nullptr, nullptr, nullptr, control};
+}
+constexpr Rule filled(const char* control, const char* message) {
+    return {Rule::Form::Filled, control, message, nullptr, nullptr, nullptr, nullptr, control};
+}
+constexpr Rule maskedDate(const char* control, const char* untouched, const char* missing, const char* badFormat) {
+    return {Rule::Form::MaskedDate, control, missing, badFormat, untouched, nullptr, nullptr, control};
+}
+constexpr Rule lengths(const GridLengths& grid) {
+    return {Rule::Form::Lengths, grid.grid, nullptr, nullptr, nullptr, &grid, nullptr, grid.grid};
+}
+constexpr Rule code(std::optional<Failure> (*check)(const PageValues&)) {
+    return {Rule::Form::Code, nullptr, nullptr, nullptr, nullptr, nullptr, check, nullptr};
+}
+
+// The untouched texts of the pages' masks.
+inline constexpr const char* kUntouchedDate = "2   -  -  ";
+inline constexpr const char* kUntouchedMonth = "2   -  ";
+inline constexpr const char* kUntouchedYear = "    ";
+
+// The first failing rule of the table, or nothing when every rule passes.
+std::optional<Failure> firstFailure(std::span<const Rule> rules, const PageValues& page);
+// One rule (its condition included).
+std::optional<Failure> check(const Rule& rule, const PageValues& page);
+// The first cell of the grid over its limit.
+std::optional<Failure> firstTooLong(const GridLengths& grid, const PageValues& page);
+
+}  // namespace validity

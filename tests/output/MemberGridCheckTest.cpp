@@ -1,0 +1,128 @@
+// The grid checks of the application and the task contract: their order, and the member
+// grid's tests of identity numbers, titles, degrees, completeness and duplicates.
+#include "CheckSupport.h"
+#include "output/checks/KindChecks.h"
+#include "platform/AppError.h"
+#include "platform/TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace checktest;
+using validity::Failure;
+
+namespace {
+
+const QStringList kTitles = {u("教授"), u("讲师"), u("工程师"), u("博士生"), u("Professor")};
+const QStringList kDegrees = {u("博士学位"), u("硕士学位"), u("学士")};
+const QStringList kHeaders = {u("姓名"), u("身份证号"), u("性别"), u("年龄"), u("职称"), u("学位"), u("从事专业"), u("工作单位")};
+
+const validity::MemberGrid& membersOf(DocKind kind) {
+    for (const validity::GridCheck& check : validity::checksOf(kind)->gridChecks)
+        if (check.members)
+            return *check.members;
+    throw std::logic_error("no member grid");
+}
+
+// A member grid of five rows with three sound members.
+CheckPage members(const QString& grid) {
+    CheckPage page;
+    page.rows.insert(grid, 6);
+    page.setRow(grid, 0, kHeaders);
+    page.setRow(grid, 1, {u("王芳"), u("120101198701011244"), u("女"), u("27"), u("讲师"), u("博士学位"), u("水文学"), u("理工大学")});
+    page.setRow(grid, 2, {u("刘洋"), u("120102198811021235"), u("男"), u("26"), u("工程师"), u("硕士学位"), u("给水排水"), u("水务院")});
+    page.setRow(grid, 4, {u("陈静"), u("120103199003031226"), u("女"), u("24"), u("博士生"), u("硕士学位"), u("环境工程"), u("理工大学")});
+    return page;
+}
+
+struct Case {
+    const char* what;
+    std::initializer_list<Value> cells;
+    std::initializer_list<const char*> messages;  // each with its caption, "|" between
+};
+
+const Case kCases[] = {
+    {"three sound members", {}, {}},
+    {"a gap row with no name is no member", {{"[3,1]", "x"}, {"[3,4]", "无"}}, {}},
+    {"a number of a capital A and four digits", {{"[1,1]", "A1234"}}, {}},
+    {"a small a", {{"[1,1]", "a1234"}}, {"项目组成员王芳的身份证号错误|身份证"}},
+    {"an 18-character number within blanks", {{"[1,1]", "  120101198701011244 "}}, {}},
+    {"a wrong title", {{"[2,4]", "院士"}}, {"项目组成员刘洋的职称错误，应从下拉选框中选择|职称"}},
+    {"a title within blanks, Latin letters in any case", {{"[2,4]", " professor "}}, {}},
+    {"a wrong degree", {{"[4,5]", "博士"}}, {"项目组成员陈静的学位错误，应从下拉选框中选择|学位"}},
+    {"an empty sex", {{"[2,2]", " "}}, {"项目组成员刘洋的信息不完整，缺少性别|个人信息"}},
+    {"the first empty column of a row", {{"[1,6]", ""}, {"[1,3]", ""}}, {"项目组成员王芳的信息不完整，缺少年龄|个人信息"}},
+    {"a wrong title before a missing field", {{"[1,7]", ""}, {"[1,4]", "院士"}}, {"项目组成员王芳的职称错误，应从下拉选框中选择|职称"}},
+    {"one number twice", {{"[4,1]", "120101198701011244"}}, {"成员身份证号有雷同，请核实！|身份证"}},
+    {"a leading blank makes another number", {{"[4,1]", " 120101198701011244"}}, {}},
+    {"a wrong title after a shared number: both messages",
+     {{"[2,1]", "120101198701011244"}, {"[4,4]", "院士"}},
+     {"项目组成员陈静的职称错误，应从下拉选框中选择|职称", "成员身份证号有雷同，请核实！|身份证"}},
+    {"the first fault ends the rows", {{"[1,1]", "123"}, {"[2,4]", "院士"}}, {"项目组成员王芳的身份证号错误|身份证"}},
+};
+
+TEST(MemberGridCheck, ApplicationAndTaskRunTheirBudgetChecksThenTheirMembers) {
+    const struct {
+        DocKind kind;
+        std::initializer_list<const char*> steps;
+    } kinds[] = {
+        {DocKind::Apply, {"Gridbudget", "Gridbudgetdetail", "GridPerson"}},
+        {DocKind::Task, {"Gridbudget0", "Gridbudgetdetail0", "GridPerson0"}},
+    };
+    for (const auto& k : kinds) {
+        QStringList steps;
+        for (const validity::GridCheck& check : validity::checksOf(k.kind)->gridChecks)
+            steps << u(check.pageCheck ? check.pageCheck : check.members->grid);
+        QStringList expected;
+        for (const char* s : k.steps)
+            expected << u(s);
+        EXPECT_EQ(steps, expected);
+    }
+}
+
+TEST(MemberGridCheck, EachFaultGivesItsMessageAndOnlyTheApplicationsMoveTheFocus) {
+    const struct {
+        DocKind kind;
+        const char* grid;
+        bool movesFocus;
+    } grids[] = {{DocKind::Apply, "GridPerson", true}, {DocKind::Task, "GridPerson0", false}};
+    for (const auto& g : grids) {
+        const validity::MemberGrid& spec = membersOf(g.kind);
+        for (const Case& c : kCases) {
+            CheckPage page = members(u(g.grid));
+            for (const Value& v : c.cells)
+                page.set(u(g.grid) + u(v.name), u(v.text));
+            QList<Failure> expected;
+            for (const char* m : c.messages) {
+                const QStringList parts = u(m).split(u'|');
+                // The title and degree messages leave the focus where it is.
+                const bool focuses = g.movesFocus && parts[1] != u("职称") && parts[1] != u("学位");
+                expected << Failure{parts[0], parts[1], focuses ? u(g.grid) : QString()};
+            }
+            EXPECT_EQ(validity::checkMembers(spec, page, kTitles, kDegrees), expected) << g.grid << ": " << c.what;
+        }
+    }
+}
+
+void writeGbk(const QString& path, const QString& text) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(TextCodec::toGbk(text));
+}
+
+TEST(MemberGridCheck, ListsAreReadAfreshFromTheTemplateFolder) {
+    QTemporaryDir folder;
+    const validity::MemberGrid& spec = membersOf(DocKind::Apply);
+    const CheckPage page = members(u("GridPerson"));
+    EXPECT_THROW(validity::checkMembers(spec, page, folder.path()), AppError);  // no list files
+
+    writeGbk(QDir(folder.path()).filePath(u("degree.ini")), u("博士学位\r\n硕士学位\r\n"));
+    writeGbk(QDir(folder.path()).filePath(u("ards1.ini")), u("讲师\r\n工程师\r\n"));
+    EXPECT_EQ(validity::checkMembers(spec, page, folder.path()),
+              QList<Failure>{(Failure{u("项目组成员陈静的职称错误，应从下拉选框中选择"), u("职称"), QString()})});
+    writeGbk(QDir(folder.path()).filePath(u("ards1.ini")), u("讲师\r\n工程师\r\n博士生"));
+    EXPECT_TRUE(validity::checkMembers(spec, page, folder.path()).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+// The validity rules of the application and the task contract against the forms' tables:
+// each step's message, caption and focus, their order, and the edges of each rule form.
+#include "CheckSupport.h"
+#include "output/checks/KindChecks.h"
+
+#include <span>
+
+using namespace checktest;
+using validity::Failure;
+
+namespace {
+
+const char* const kRequired = "必填项";
+
+// A complete application as far as its rules read it. The fourth budget year is not given:
+// the rules never read it.
+CheckPage completeApplication() {
+    CheckPage page;
+    page.boxes = {{u("CHBCorperate"), true}, {u("CHBsoldier"), false}, {u("CHBforeigner"), false}};
+    page.set({
+        {"EDtitle", "城市供水管网水质预警"}, {"EDchargedept", "教委"}, {"FMEapplydate", "2014-09-30"},
+        {"EDenglishtitle", "Early warning"}, {"CBoxproperty", "A.应用基础研究"}, {"EDcoWith", "德国"},
+        {"EDguidename", "水安全"}, {"EDguideID", "D0203"}, {"EDsubject1", "环境科学"}, {"EDsubject1_code1", "610"},
+        {"EDapplyer", "李明"}, {"CBoxsex", "男"}, {"EDIDcard", "120101198405123016"}, {"MEbirthday", "1984-05"},
+        {"EDApplyerAge", "30"}, {"EDkind", "青年项目"}, {"CBoxdegree", "博士学位"}, {"CBoxards", "副教授"},
+        {"CBoxfolk", "汉族"}, {"EDdegreeyear", "2011"}, {"EDdegreecollege", "海滨大学"}, {"EDmajorfield", "水环境"},
+        {"EDpassword", "pw"}, {"EDhomephone", "1"}, {"EDunitphone", "2"}, {"EDmobile", "3"}, {"EDlabphone", "4"},
+        {"EDunitName", "理工大学"}, {"EDunitadd", "学府路"}, {"EDunitpostcode", "300072"}, {"EDlinkman", "张华"},
+        {"EDlinkphone", "5"}, {"CBoxunitproperty", "A.高校"}, {"EDchargeunit", "教委"}, {"EDunitID", "400"},
+        {"EDkeywords1", "管网"}, {"Mmcontent", "内容"}, {"Mmproduction", "成果"}, {"MMGainFruit", "成果"},
+        {"MMTechnicTarget", "指标"}, {"EDyear1", "2015"}, {"EDyear2", "2016"}, {"EDyear3", "2017"},
+    });
+    for (const char* grid : {"GridAbroad", "GridCounitCondition", "GridPerson", "GridOtherNature", "GridOtherProject"})
+        page.rows.insert(u(grid), 3);
+    page.rows.insert(u("GridEquipDetail"), 4);  // the last row holds the totals
+    page.setRow(u("GridPerson"), 1, {u("王芳"), u("120101198701011244"), u("女"), u("27")});
+    return page;
+}
+
+CheckPage completeTask() {
+    CheckPage page;
+    page.set({
+        {"EDtitle0", "城市供水管网水质预警"}, {"EDEnglishtitle0", "Early warning"}, {"EDchargeaddress", "育才路1号"},
+        {"MEbegindate0", "2015-04"}, {"MEenddate0", "2018-03"}, {"MEbegindate00", "2015-04"}, {"MEenddate00", "2018-03"},
+        {"EDimburseunit0", "科委"}, {"EDunit0", "理工大学"}, {"EDapplyer0", "李明"}, {"EDaddress0", "学府路8号"},
+        {"EDpostcode0", "300072"}, {"EDchargedept0", "教委"}, {"EDyear10", "2015"}, {"EDyear20", "2016"},
+        {"EDyear30", "2017"},
+    });
+    return page;
+}
+
+// A step of a form's table: the values that make it fail, and what it then shows.
+struct Step {
+    std::initializer_list<Value> spoil;
+    const char* text;
+    const char* caption;
+    const char* focus;  // "" moves no focus
+};
+
+QString bytes(int n, char c = 'x') { return QString(n, QLatin1Char(c)); }
+
+const std::string kLongName(51, 'n');
+const std::string kLongReason(301, 'r');
+
+const Step kApplicationSteps[] = {
+    {{{"EDtitle", " "}}, "项目名称必须填写！", kRequired, "EDtitle"},
+    {{{"EDchargedept", ""}}, "主管部门必须填写！", kRequired, "EDchargedept"},
+    {{{"FMEapplydate", "2   -  -  "}}, "申请时间必须填写！", kRequired, "FMEapplydate"},
+    {{{"EDenglishtitle", ""}}, "项目英文名称必须填写！", kRequired, "EDenglishtitle"},
+    {{{"CBoxproperty", ""}}, "项目性质必须填写！", kRequired, "CBoxproperty"},
+    {{{"EDcoWith", ""}}, "合作国家必须填写！", kRequired, "EDcoWith"},
+    {{{"EDguidename", ""}}, "指南代码名称必须填写！", kRequired, "EDguidename"},
+    {{{"EDguideID", ""}}, "指南代码必须填写！", kRequired, "EDguideID"},
+    {{{"EDsubject1", ""}}, "所属学科必须填写！", kRequired, "EDsubject1"},
+    {{{"EDsubject1_code1", ""}}, "所属学科代码必须填写！", kRequired, "EDsubject1_code1"},
+    {{{"EDapplyer", ""}}, "姓名必须填写！", kRequired, "EDapplyer"},
+    {{{"CBoxsex", ""}}, "性别必须填写！", kRequired, "CBoxsex"},
+    {{{"EDIDcard", "1201011984051230"}}, "身份证号码填写错误！", kRequired, "EDIDcard"},
+    {{{"MEbirthday", "    -  "}}, "出生年月必须按格式填写", kRequired, "EDIDcard"},
+    {{{"EDApplyerAge", ""}}, "年龄必须填写！", kRequired, "EDIDcard"},
+    {{{"EDApplyerAge", "36"}}, "青年项目申请人年龄不能大于35,您不能申请", "提示", "EDIDcard"},
+    {{{"CBoxdegree", ""}}, "学位必须填写！", kRequired, "CBoxdegree"},
+    {{{"CBoxards", ""}}, "职称必须填写！", kRequired, "CBoxards"},
+    {{{"CBoxfolk", ""}}, "民族必须填写！", kRequired, "CBoxfolk"},
+    {{{"EDdegreeyear", "    "}}, "毕业年份必须填写", kRequired, "EDdegreeyear"},
+    {{{"EDdegreecollege", ""}}, "毕业院校必须填写！", kRequired, "EDdegreecollege"},
+    {{{"EDmajorfield", ""}}, "研究领域必须填写！", kRequired, "EDmajorfield"},
+    {{{"EDpassword", ""}}, "登录密码必须填写！", kRequired, "EDpassword"},
+    {{{"EDhomephone", ""}, {"EDunitphone", ""}, {"EDlabphone", ""}}, "申请人联系电话请您最少填两项。", kRequired, "EDhomephone"},
+    {{{"EDunitName", ""}}, "单位全称必须填写！", kRequired, "EDunitName"},
+    {{{"EDunitadd", ""}}, "单位地址必须填写！", kRequired, "EDunitadd"},
+    {{{"EDunitpostcode", ""}}, "所在单位邮编必须填写！", kRequired, "EDunitpostcode"},
+    {{{"EDlinkman", ""}}, "所在单位联系人必须填写！", kRequired, "EDlinkman"},
+    {{{"EDlinkphone", ""}}, "所在单位联系人电话必须填写！", kRequired, "EDlinkphone"},
+    {{{"CBoxunitproperty", ""}}, "单位性质必须填写！", kRequired, "CBoxunitproperty"},
+    {{{"EDchargeunit", ""}}, "上级单位必须填写！", kRequired, "EDchargeunit"},
+    {{{"EDunitID", ""}}, "上级单位代码必须填写！", kRequired, "EDunitID"},
+    {{{"EDkeywords1", ""}}, "关键字最少一个必须填写！", kRequired, "EDkeywords1"},
+    {{{"Mmcontent", ""}}, "主要研究内容必须填写！", kRequired, "Mmcontent"},
+    {{{"Mmproduction", ""}}, "预期成果及完成形式必须填写！", kRequired, "Mmproduction"},
+    {{{"MMGainFruit", ""}}, "请填写可获得的成果。", kRequired, "MMGainFruit"},
+    {{{"MMTechnicTarget", ""}}, "请填写技术指标。", kRequired, "MMTechnicTarget"},
+    {{{"EDyear1", "    "}}, "预算表中年份必须填写", kRequired, ""},
+    {{{"EDyear2", "20 6"}}, "预算表中年份格式填写错误！", kRequired, ""},
+    {{{"EDyear3", "    "}}, "预算表中年份必须填写", kRequired, ""},
+    {{{"GridAbroad[1,0]", "德国"}, {"GridAbroad[1,3]", kLongReason.c_str()}}, "留学国别德国的出国事由过长，请检查", "提示", "GridAbroad"},
+    {{{"GridCounitCondition[2,0]", "水务院"}, {"GridCounitCondition[2,2]", "123456789012345678901"}},
+     "合作单位水务院的邮编过长，请检查", "提示", "GridCounitCondition"},
+    {{{"GridPerson[2,0]", kLongName.c_str()}}, "", "提示", "GridPerson"},  // the message names the member
+    {{{"GridEquipDetail[1,0]", "123"}}, "购置仪器设备及其他资产明细表序号123的序号过长，请检查", "提示", "GridEquipDetail"},
+    {{{"GridOtherNature[1,0]", "1234567890123456789012345678901"}},
+     "第十四项项目编号1234567890123456789012345678901过长，请检查", "项目编号", "GridOtherNature"},
+    {{{"GridOtherProject[1,0]", "基金"}, {"GridOtherProject[1,2]", "2012.04-2014.03 2012.04-2014.03 2012.04-2"}},
+     "第十五项项目来源基金的起止年月填写过长，请检查", "项目起止年月", "GridOtherProject"},
+};
+
+const Step kTaskSteps[] = {
+    {{{"EDtitle0", ""}}, "项目名称必须填写！", kRequired, "EDtitle0"},
+    {{{"EDEnglishtitle0", " "}}, "英文名称必须填写！", kRequired, "EDEnglishtitle0"},
+    {{{"EDchargeaddress", ""}}, "主管部门地址必须填写！", kRequired, ""},
+    {{{"MEbegindate0", "2   -  "}}, "起始年月必须填写！", kRequired, ""},
+    {{{"MEenddate0", "2018- 3"}}, "终止年月格式填写错误！", kRequired, ""},
+    {{{"MEbegindate00", "2015-  "}}, "起始年月格式填写错误！", kRequired, ""},
+    {{{"MEenddate00", "2   -  "}}, "终止年月必须填写！", kRequired, ""},
+    {{{"EDimburseunit0", ""}}, "资助单位必须填写！", kRequired, "EDimburseunit0"},
+    {{{"EDunit0", ""}}, "承担单位必须填写！", kRequired, "EDunit0"},
+    {{{"EDapplyer0", ""}}, "项目负责人必须填写！", kRequired, "EDapplyer0"},
+    {{{"EDaddress0", ""}}, "单位地址必须填写！", kRequired, "EDaddress0"},
+    {{{"EDpostcode0", ""}}, "邮政编码必须填写！", kRequired, "EDpostcode0"},
+    {{{"EDchargedept0", ""}}, "主管部门必须填写！", kRequired, "EDchargedept0"},
+    {{{"EDyear10", "    "}}, "预算表中年份必须填写", kRequired, ""},
+    {{{"EDyear20", "    "}}, "预算表中年份必须填写", kRequired, ""},
+    {{{"EDyear30", "201 "}}, "预算表中年份格式填写错误！", kRequired, ""},
+};
+
+Failure expected(const Step& s) {
+    QString text = u(s.text);
+    if (text.isEmpty())  // the member's name is the spoiled cell
+        text = u("项目组成员") + bytes(51, 'n') + u("的姓名过长，请检查");
+    return {text, u(s.caption), u(s.focus)};
+}
+
+std::optional<Failure> firstFailure(DocKind kind, const CheckPage& page) {
+    return validity::firstFailure(validity::checksOf(kind)->rules, page);
+}
+
+struct Kind {
+    const char* name;
+    DocKind kind;
+    CheckPage (*complete)();
+    std::span<const Step> steps;
+};
+const Kind kKinds[] = {
+    {"application", DocKind::Apply, &completeApplication, kApplicationSteps},
+    {"task contract", DocKind::Task, &completeTask, kTaskSteps},
+};
+
+TEST(ValidityRules, EachStepShowsItsMessageAndFocusesAsItsFormSays) {
+    for (const Kind& k : kKinds) {
+        EXPECT_EQ(firstFailure(k.kind, k.complete()), std::nullopt) << k.name;
+        for (const Step& s : k.steps) {
+            CheckPage page = k.complete();
+            for (const Value& v : s.spoil)
+                page.set(u(v.name), u(v.text));
+            EXPECT_EQ(firstFailure(k.kind, page), expected(s)) << k.name << ": " << s.text;
+        }
+    }
+}
+
+TEST(ValidityRules, TheFirstFailingStepWinsInTheFormsOrder) {
+    for (const Kind& k : kKinds) {
+        const std::span<const Step> steps = k.steps;
+        for (size_t first = 0; first < steps.size(); ++first) {
+            // Every later step fails too; the earlier step's values win where two share a control.
+            CheckPage page = k.complete();
+            for (size_t i = steps.size(); i-- > first;)
+                for (const Value& v : steps[i].spoil)
+                    page.set(u(v.name), u(v.text));
+            EXPECT_EQ(firstFailure(k.kind, page), expected(steps[first])) << k.name << " step " << first + 1;
+        }
+    }
+}
+
+struct Case {
+    const char* what;
+    std::initializer_list<Value> values;
+    const char* text;  // nullptr: the rules pass
+};
+
+// The edges of the application's rule forms, each from the complete application.
+const Case kApplicationCases[] = {
+    {"a title of one character", {{"EDtitle", "题"}}, nullptr},
+    {"a title of blanks and control characters", {{"EDtitle", " \t\r\n\x01 "}}, "项目名称必须填写！"},
+    {"a title of full-width blanks", {{"EDtitle", "\u3000\u3000"}}, "项目名称必须填写！"},
+    {"an untouched application date", {{"FMEapplydate", "2   -  -  "}}, "申请时间必须填写！"},
+    {"a day partly typed", {{"FMEapplydate", "2014-09-3 "}}, "申请时间格式填写错误！"},
+    {"every position typed, whatever the digits", {{"FMEapplydate", "2999-99-99"}}, nullptr},
+    {"no co-operation: no country needed", {{"CHBCorperate", "n"}, {"EDcoWith", ""}}, nullptr},
+    {"a number of 16 bytes", {{"EDIDcard", "1234567890123456"}}, "身份证号码填写错误！"},
+    {"a number of 15 bytes", {{"EDIDcard", "120101840512301"}}, nullptr},
+    {"18 characters of any kind", {{"EDIDcard", "abcdefghijklmnopqr"}}, nullptr},
+    {"nine Chinese characters are 18 bytes", {{"EDIDcard", "一二三四五六七八九"}}, nullptr},
+    {"18 characters and a trailing blank", {{"EDIDcard", "120101198405123016 "}}, "身份证号码填写错误！"},
+    {"a soldier's certificate of any form", {{"CHBsoldier", "y"}, {"EDIDcard", "军字12号"}}, nullptr},
+    {"a soldier's certificate left blank", {{"CHBsoldier", "y"}, {"EDIDcard", "  "}}, "证件编号或护照号必填！"},
+    {"a foreigner's passport left empty", {{"CHBforeigner", "y"}, {"EDIDcard", ""}}, "证件编号或护照号必填！"},
+    {"a birth month partly typed", {{"MEbirthday", "1984-0 "}}, "出生年月必须按格式填写"},
+    {"age 36", {{"EDApplyerAge", "36"}}, "青年项目申请人年龄不能大于35,您不能申请"},
+    {"age 35 born in June", {{"EDApplyerAge", "35"}, {"MEbirthday", "1979-06"}}, "青年项目申请人年龄不能大于35,您不能申请"},
+    {"age 35 born in July", {{"EDApplyerAge", "35"}, {"MEbirthday", "1979-07"}}, nullptr},
+    {"age 34 born in January", {{"EDApplyerAge", "34"}, {"MEbirthday", "1980-01"}}, nullptr},
+    {"another kind has no age limit", {{"EDkind", "重点项目"}, {"EDApplyerAge", "50"}}, nullptr},
+    // An age or a birth month that cannot be read is badly typed, never too old.
+    {"an age that is no number", {{"EDApplyerAge", "3O"}}, "年龄格式填写错误！"},
+    {"an age of 35 whose birth month is no number", {{"EDApplyerAge", "35"}, {"MEbirthday", "1979年6月"}}, "出生年月必须按格式填写"},
+    {"two phones", {{"EDhomephone", ""}, {"EDunitphone", ""}}, nullptr},
+    {"one phone", {{"EDhomephone", ""}, {"EDunitphone", ""}, {"EDmobile", ""}}, "申请人联系电话请您最少填两项。"},
+    {"a phone of one blank counts", {{"EDhomephone", " "}, {"EDunitphone", ""}, {"EDmobile", ""}}, nullptr},
+    {"results of only a line break", {{"MMGainFruit", "\r\n"}}, nullptr},
+    {"identity number and sex are not length-tested",
+     {{"GridPerson[1,1]", "1234567890123456789012345678901234567890123456789012345"}, {"GridPerson[1,2]", "123456"}}, nullptr},
+    {"the equipment's totals row is not tested", {{"GridEquipDetail[3,0]", "合计合计合计"}}, nullptr},
+};
+
+TEST(ValidityRules, ApplicationRuleFormsAtTheirEdges) {
+    for (const Case& c : kApplicationCases) {
+        CheckPage page = completeApplication();
+        for (const Value& v : c.values)
+            page.set(u(v.name), u(v.text));
+        const std::optional<Failure> failure = firstFailure(DocKind::Apply, page);
+        if (c.text)
+            EXPECT_EQ(failure.value_or(Failure{}).text, u(c.text)) << c.what;
+        else
+            EXPECT_EQ(failure, std::nullopt) << c.what;
+    }
+}
+
+TEST(ValidityRules, GridCellsAreTestedInBytesAtTheirLimit) {
+    const struct {
+        const char* cell;
+        int limitBytes;
+        const char* message;
+    } limits[] = {
+        {"GridPerson[1,12]", 500, "项目组成员王芳的项目分工过长，请检查"},
+        {"GridPerson[1,3]", 4, "项目组成员王芳的年龄过长，请检查"},
+        {"GridPerson[1,13]", 100, "项目组成员王芳的每年工作时间过长，请检查"},
+    };
+    for (const auto& l : limits) {
+        CheckPage page = completeApplication();
+        page.set(u(l.cell), QString(l.limitBytes / 2, u'字'));  // a Chinese character counts 2
+        EXPECT_EQ(firstFailure(DocKind::Apply, page), std::nullopt) << l.cell;
+        page.set(u(l.cell), QString(l.limitBytes / 2, u'字') + u("x"));
+        EXPECT_EQ(firstFailure(DocKind::Apply, page), (Failure{u(l.message), u("提示"), u("GridPerson")})) << l.cell;
+    }
+    // The member grid's limits on their own, as leaving the grid tests them.
+    CheckPage page = completeApplication();
+    page.set(u("GridPerson[1,7]"), bytes(51));
+    page.set(u("EDtitle"), QString());
+    EXPECT_EQ(validity::check(validity::applyMemberLengths(), page),
+              (Failure{u("项目组成员王芳的工作单位过长，请检查"), u("提示"), u("GridPerson")}));
+}
+
+// A rule of a later kind's form: a row's date tested only while the row has a name, whose
+// messages start with that name.
+TEST(ValidityRules, RowRulesRunOnlyForNamedRowsAndNameThem) {
+    using namespace validity;
+    constexpr Rule rules[] = {
+        maskedDate("MEtime1", kUntouchedMonth, "毕业时间必须填写", "毕业时间格式填写错误").forRowNamedBy("EDname1").withoutFocus(),
+        maskedDate("MEtime2", kUntouchedMonth, "毕业时间必须填写", "毕业时间格式填写错误").forRowNamedBy("EDname2").withoutFocus(),
+    };
+    CheckPage page;
+    page.set({{"EDname1", ""}, {"MEtime1", "2   -  "}, {"EDname2", "张三"}, {"MEtime2", "2010- 1"}});
+    EXPECT_EQ(firstFailure(rules, page), (Failure{u("张三毕业时间格式填写错误"), u(kRequired), QString()}));
+    page.set(u("MEtime2"), u("2   -  "));
+    EXPECT_EQ(firstFailure(rules, page), (Failure{u("张三毕业时间必须填写"), u(kRequired), QString()}));
+    page.set(u("EDname2"), QString());
+    EXPECT_EQ(firstFailure(rules, page), std::nullopt);
+}
+
+}  // namespace
