@@ -37,6 +37,9 @@ const KindChecks* checksOf(DocKind kind);
 // The kinds' tables (one unit each).
 KindChecks applyChecks();
 KindChecks taskChecks();
+KindChecks midChecks();
+KindChecks checkapplyChecks();
+KindChecks finishChecks();
 
 // The application's member-grid limits, tested also whenever that grid loses the focus.
 const Rule& applyMemberLengths();
