@@ -9,8 +9,8 @@
 namespace validity {
 
 // One step of a kind's grid checks, all of which run even after one has failed: the check a
-// page makes when the user leaves a control (a budget grid's, named by that control), or a
-// member grid's check.
+// page makes when the user leaves a control (a budget grid, the leader's identity number),
+// named by that control, or a member grid's check.
 struct GridCheck {
     const char* pageCheck = nullptr;
     const MemberGrid* members = nullptr;
