@@ -3,7 +3,7 @@
 namespace validity {
 
 const KindChecks* checksOf(DocKind kind) {
-    static const KindChecks kKinds[] = {applyChecks(), taskChecks()};
+    static const KindChecks kKinds[] = {applyChecks(), taskChecks(), midChecks(), checkapplyChecks(), finishChecks()};
     for (const KindChecks& k : kKinds)
         if (k.kind == kind)
             return &k;

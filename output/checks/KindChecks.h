@@ -9,8 +9,8 @@
 namespace validity {
 
 // One step of a kind's grid checks, all of which run even after one has failed: the check a
-// page makes when the user leaves a control (a budget grid's, named by that control), or a
-// member grid's check.
+// page makes when the user leaves a control (a budget grid, the leader's identity number),
+// named by that control, or a member grid's check.
 struct GridCheck {
     const char* pageCheck = nullptr;
     const MemberGrid* members = nullptr;
@@ -37,6 +37,9 @@ const KindChecks* checksOf(DocKind kind);
 // The kinds' tables (one unit each).
 KindChecks applyChecks();
 KindChecks taskChecks();
+KindChecks midChecks();
+KindChecks checkapplyChecks();
+KindChecks finishChecks();
 
 // The application's member-grid limits, tested also whenever that grid loses the focus.
 const Rule& applyMemberLengths();

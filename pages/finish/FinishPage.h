@@ -43,6 +43,10 @@ public:
 
     records::RecordGrid* recordGrid(const QString& name) const;
 
+protected:
+    // The grid checks run the leader's number check and the budget check by their controls.
+    bool runLeaveCheck(const QString& control) override;
+
 signals:
     // The buttons of the technical report and the work report.
     void editTechReportRequested();

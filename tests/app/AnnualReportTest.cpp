@@ -106,6 +106,8 @@ TEST_F(AnnualReport, UncountableCitationsStopTheSave) {
 
 TEST_F(AnnualReport, FileNameMadeFromTheLeaderIsSafe) {
     newReport(QStringLiteral("a/b"));
+    fillEveryField(page());
+    page().setFieldText(QStringLiteral("EDMidApplyer"), QStringLiteral("a/b"));
     const QString zip = out.filePath(QStringLiteral("r.zip"));
     saveTo(zip);
     EXPECT_EQ(dialogs->shown[0].caption, QStringLiteral("年度执行情况-a_b"));
@@ -199,9 +201,14 @@ TEST_F(AnnualReport, TaskContractBecomesANewReport) {
     EXPECT_FALSE(command("N36").enabled);
     EXPECT_FALSE(command("N31").enabled);
 
-    // The converted report is saved and opened again like any other.
+    // The user fills the blanks the contract leaves; the report is saved and opened again
+    // like any other.
+    page().setFieldText(QStringLiteral("CBoxMidYear1"), QStringLiteral("2015"));
+    page().setFieldText(QStringLiteral("CBoxMidYear2"), QStringLiteral("2016"));
+    page().setFieldText(QStringLiteral("MMMidEffect"), QStringLiteral("建成示范区监测网络。"));
     const QString zip = out.filePath(QStringLiteral("converted.zip"));
     saveTo(zip);
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("该文档已经保存成功！")});
     open(zip);
     EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
     EXPECT_EQ(shown("EDMidfee4"), QStringLiteral("30"));

@@ -115,8 +115,12 @@ TEST_F(AcceptanceApplication, NewApplicationWithTwelveDocumentsIsSavedReopenedAn
 
 TEST_F(AcceptanceApplication, AnUnreadableDateRefusesTheOpenAndKeepsTheDocumentShown) {
     newApplication(QStringLiteral("李四"));
+    fillEveryField(page());
+    page().setFieldText(QStringLiteral("EDfinaapplyer"), QStringLiteral("李四"));
+    const QString title = shown("EDfinatitle");
     const QString zip = out.filePath(QStringLiteral("a.zip"));
     run("S1", zip);
+    ASSERT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("该文档已经保存成功！")});
     const QString bad = documentFile("bad.zip", QStringLiteral("<finatitle>新</finatitle><finadate>2014-02-30</finadate>"));
     run("O1", bad);
     ASSERT_EQ(dialogs->messageTexts().size(), 1);
@@ -126,7 +130,7 @@ TEST_F(AcceptanceApplication, AnUnreadableDateRefusesTheOpenAndKeepsTheDocumentS
     EXPECT_EQ(window->state().curFileName, zip);
     EXPECT_EQ(window->caption(), zip);
     EXPECT_EQ(shown("EDfinaapplyer"), QStringLiteral("李四"));
-    EXPECT_EQ(shown("EDfinatitle"), QString());
+    EXPECT_EQ(shown("EDfinatitle"), title);
     EXPECT_TRUE(command("S1").enabled);
 }
 

@@ -22,7 +22,8 @@ struct Row {
     std::initializer_list<const char*> texts;
 };
 
-// The task contract passes every validity rule and grid check of its kind.
+// Each document passes every validity rule and grid check of its kind: the members' titles
+// are in the title list, the management fee keeps within 5 per cent of the city's share.
 inline constexpr Value kTaskFields[] = {
     {"EDacceptID0", "QN2015-0042"}, {"EDtitle0", "城市供水管网水质异常的早期预警方法研究"},
     {"EDEnglishtitle0", "Early warning of water quality anomalies"}, {"MEbegindate0", "2015-04"},
@@ -199,8 +200,8 @@ inline const Row kCompletionRows[] = {
     {"Gridfinbudget", 7, 0, {"10", "10", "9.5"}},
     {"Gridfinbudgetdetail", 0, 0, {"1.5", "1.5", "1", "1", "1"}},
     {"Gridfinbudgetdetail", 1, 0, {"2.5", "2.4", "2", "2", "1.9"}},
-    {"Gridfinbudgetdetail", 10, 0, {"0.3", "0.3", "0.3", "0.3", "0.3"}},
-    {"Gridfinbudgetdetail", 13, 0, {"4.3", "4.2", "3.3", "3.3", "3.2"}},
+    {"Gridfinbudgetdetail", 10, 0, {"0.3", "0.3", "0.15", "0.15", "0.15"}},  // 5 per cent of the city's share
+    {"Gridfinbudgetdetail", 13, 0, {"4.3", "4.2", "3.15", "3.15", "3.05"}},
     {"Gridfinequipment", 1, 0, {"1", "在线水质监测仪", "WQ-200", "中国", "Velmora仪器厂", "2015-09", "1.2", "1", "示范区泵站"}},
     {"Gridfinequipment", 2, 0, {"2", "多参数水质传感器", "MP-6", "美国", "Aqua仪器公司", "2015-10", "0.8", "2", "实验室"}},
     {"Gridfinequipment", 3, 0, {"3", "超声波流速仪", "UF-3", "中国", "Velmora仪器厂", "2015-11", "0.5", "1", "示范区泵站"}},
@@ -209,16 +210,16 @@ inline const Row kCompletionRows[] = {
     {"Gridfinequipment", 6, 0, {"6", "服务器", "R740", "中国", "Velmora计算机公司", "2016-05", "1.1", "1", "机房"}},
     {"Gridfinmember", 1, 0, {"王芳", "120101198701011244", "讲师", "无", "Velmora理工大学", "数据融合方法"}},
     {"Gridfinmember", 2, 0, {"刘洋", "120102198811021235", "工程师", "无", "Velmora市水务科学研究院", "示范区试验"}},
-    {"Gridfinmember", 3, 0, {"陈静", "120103199003031226", "无", "无", "Velmora理工大学", "模型验证"}},
+    {"Gridfinmember", 3, 0, {"陈静", "120103199003031226", "博士生", "无", "Velmora理工大学", "模型验证"}},
     {"Gridfinmember", 4, 0, {"赵雪", "120104199101011223", "助理研究员", "无", "Velmora理工大学", "数据采集"}},
     {"Gridfinmember", 5, 0, {"孙浩", "120105198902021211", "工程师", "无", "Velmora市供水集团", "仪器安装"}},
     {"Gridfinmember", 6, 0, {"钱程", "120106198803031218", "工程师", "无", "Velmora市供水集团", "运行维护"}},
     {"Gridfinmember", 7, 0, {"吴桐", "120107199004041225", "助教", "无", "Velmora理工大学", "软件开发"}},
     {"Gridfinmember", 8, 0, {"郑凯", "120108198705051232", "讲师", "无", "Velmora理工大学", "算法实现"}},
-    {"Gridfinmember", 9, 0, {"冯雨", "120109199106061249", "无", "无", "Velmora理工大学", "文献调研"}},
+    {"Gridfinmember", 9, 0, {"冯雨", "120109199106061249", "硕士生", "无", "Velmora理工大学", "文献调研"}},
     {"Gridfinmember", 10, 0, {"褚亮", "120110198607071256", "高级工程师", "科长", "Velmora市水务科学研究院", "现场协调"}},
     {"Gridfinmember", 11, 0, {"卫青", "120111198908081263", "工程师", "无", "Velmora市供水集团", "数据整理"}},
-    {"Gridfinmember", 12, 0, {"蒋琳", "120112199209091270", "无", "无", "Velmora理工大学", "报告撰写"}},
+    {"Gridfinmember", 12, 0, {"蒋琳", "120112199209091270", "研究实习员", "无", "Velmora理工大学", "报告撰写"}},
 };
 
 inline void set(const FormPage& page, std::span<const Value> values, std::span<const Row> rows) {

@@ -166,6 +166,7 @@ TEST_F(CompletionReport, LegacyReportWithDocCompanionsOpensAndSavesThem) {
     EXPECT_EQ(read(workingCopy("tempgzbg.doc")), QByteArray("legacy work report"));
     EXPECT_TRUE(command("S1").enabled);
 
+    fillRequiredFields(page());
     window->state().docModified = true;
     run("S1");
     EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("该文档已经保存成功！")});
@@ -190,6 +191,7 @@ TEST_F(CompletionReport, NewReportAfterALegacyOneMakesNamesOfItsOwn) {
     const QString workReport = QStringLiteral("工作报告-甲-旧.doc");
     run("O1", documentFile("legacy.zip", legacyReport(tech, workReport), {{tech, "t"}, {workReport, "w"}}));
     newReport(QStringLiteral("张三"));
+    fillRequiredFields(page());
     const QString zip = out.filePath(QStringLiteral("new.zip"));
     run("S1", zip);
     EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("该文档已经保存成功！")});
@@ -243,6 +245,7 @@ TEST_F(CompletionReport, UnreadableDateOrAnotherProgrammeIsRefused) {
 TEST_F(CompletionReport, FileNamesMadeFromTheLeaderAreSafe) {
     start(QStringLiteral("personal"));
     newReport(QStringLiteral("a/b:c"));
+    fillRequiredFields(page());
     const QString zip = out.filePath(QStringLiteral("r.zip"));
     run("S1", zip);
     EXPECT_EQ(dialogs->shown[0].caption, QStringLiteral("结题报告-a_b_c"));

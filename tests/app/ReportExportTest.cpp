@@ -153,12 +153,12 @@ TEST_F(ReportExport, CompleteCompletionReportReadsAsTheReportWithItsReportsBesid
         "1\n供水管网水质在线预警\n李明\n全国给水排水学术年会\n中国建筑工业出版社",
         "1\n多源数据融合的管网水质评价\n王芳\nVelmora理工大学\n2018-01",
         "三、项目使用经费决算", "2015-04至2018-03", "市财政拨款\n8\n8\n8", "单位自筹\n2\n2\n1.5", "来源合计\n10\n10\n9.5",
-        "设备费\n2.5\n2.4\n2\n2\n1.9", "管理费\n0.3", "支出合计\n4.3\n4.2\n3.3\n3.3\n3.2", "经费按预算使用",
+        "设备费\n2.5\n2.4\n2\n2\n1.9", "管理费\n0.3\n0.3\n0.15", "支出合计\n4.3\n4.2\n3.15\n3.15\n3.05", "经费按预算使用",
         // six pieces of equipment in a table printed for five
         "1\n在线水质监测仪\nWQ-200\n中国", "5\n水样自动采样器", "6\n服务器\nR740\n中国\nVelmora计算机公司\n2016-05\n1.1\n1\n机房",
         "主要完成单位\nVelmora理工大学", "Velmora市水务科学研究院\nVelmora市供水集团", "120101198405123016",
         // twelve members in a table printed for ten
-        "1\n王芳\n120101198701011244\n讲师", "10\n褚亮", "11\n卫青", "12\n蒋琳\n120112199209091270\n无\n无\nVelmora理工大学\n报告撰写",
+        "1\n王芳\n120101198701011244\n讲师", "10\n褚亮", "11\n卫青", "12\n蒋琳\n120112199209091270\n研究实习员\n无\nVelmora理工大学\n报告撰写",
         // the ticked boxes typed from the last, each landing before the one typed earlier
         "七、结项材料目录", "验收结题申请表\n技术总结报告\n示范区运行记录", "周建华\n58\n教授\n院长\n海滨大学\n给水排水工程",
         "吴敏\n45\n研究员", "专家组组长（签字）", "承担单位意见", "（公章）", "项目结题证明",

@@ -1,5 +1,5 @@
-// The grid checks of the application and the task contract: their order, and the member
-// grid's tests of identity numbers, titles, degrees, completeness and duplicates.
+// The grid checks of every kind: their order, and the member grids' tests of identity
+// numbers, titles, degrees, completeness and duplicates.
 #include "CheckSupport.h"
 #include "output/checks/KindChecks.h"
 #include "platform/AppError.h"
@@ -62,13 +62,16 @@ const Case kCases[] = {
     {"the first fault ends the rows", {{"[1,1]", "123"}, {"[2,4]", "院士"}}, {"项目组成员王芳的身份证号错误|身份证"}},
 };
 
-TEST(MemberGridCheck, ApplicationAndTaskRunTheirBudgetChecksThenTheirMembers) {
+TEST(MemberGridCheck, EachKindRunsItsGridChecksInItsOrder) {
     const struct {
         DocKind kind;
         std::initializer_list<const char*> steps;
     } kinds[] = {
         {DocKind::Apply, {"Gridbudget", "Gridbudgetdetail", "GridPerson"}},
         {DocKind::Task, {"Gridbudget0", "Gridbudgetdetail0", "GridPerson0"}},
+        {DocKind::MidCheck, {}},
+        {DocKind::CheckApply, {}},
+        {DocKind::FinishReporting, {"EDfinapplyerID", "Gridfinmember", "Gridfinbudgetdetail"}},
     };
     for (const auto& k : kinds) {
         QStringList steps;
@@ -105,6 +108,44 @@ TEST(MemberGridCheck, EachFaultGivesItsMessageAndOnlyTheApplicationsMoveTheFocus
     }
 }
 
+// The completion report's staff: name, identity number, title, duty, work unit and the work
+// done; no degree, and the duty may stay empty.
+CheckPage staff() {
+    CheckPage page;
+    const QString grid = u("Gridfinmember");
+    page.rows.insert(grid, 5);
+    page.setRow(grid, 0, {u("姓名"), u("身份证号"), u("职称"), u("职务"), u("工作单位"), u("完成的具体工作")});
+    page.setRow(grid, 1, {u("王芳"), u("120101198701011244"), u("讲师"), u("室主任"), u("理工大学"), u("数据融合")});
+    page.setRow(grid, 2, {u("刘洋"), u("A1234"), u("工程师"), u(""), u("水务院"), u("示范区试验")});
+    page.setRow(grid, 4, {u("陈静"), u("120103199003031226"), u("博士生"), u(""), u("理工大学"), u("模型验证")});
+    return page;
+}
+
+TEST(MemberGridCheck, CompletionStaffNeedTitleAndEveryColumnButTheDutyAndMoveNoFocus) {
+    const Case cases[] = {
+        {"an empty duty passes", {}, {}},
+        {"a degree-like title is tested against the titles", {{"[1,2]", "博士学位"}}, {"项目组成员王芳的职称错误，应从下拉选框中选择|职称"}},
+        {"an empty title", {{"[2,2]", " "}}, {"项目组成员刘洋的职称错误，应从下拉选框中选择|职称"}},
+        {"an empty work done", {{"[4,5]", ""}}, {"项目组成员陈静的信息不完整，缺少完成的具体工作|个人信息"}},
+        {"an empty work unit before the work done", {{"[1,5]", ""}, {"[1,4]", ""}}, {"项目组成员王芳的信息不完整，缺少工作单位|个人信息"}},
+        {"a wrong number", {{"[4,1]", "12010319900303122"}}, {"项目组成员陈静的身份证号错误|身份证"}},
+        {"one number twice", {{"[4,1]", "A1234"}}, {"成员身份证号有雷同，请核实！|身份证"}},
+    };
+    const validity::MemberGrid& spec = membersOf(DocKind::FinishReporting);
+    for (const Case& c : cases) {
+        CheckPage page = staff();
+        for (const Value& v : c.cells)
+            page.set(u("Gridfinmember") + u(v.name), u(v.text));
+        QList<Failure> expected;
+        for (const char* m : c.messages) {
+            const QStringList parts = u(m).split(u'|');
+            expected << Failure{parts[0], parts[1], QString()};
+        }
+        // No degree list: the staff's degrees are never read.
+        EXPECT_EQ(validity::checkMembers(spec, page, kTitles, {}), expected) << c.what;
+    }
+}
+
 void writeGbk(const QString& path, const QString& text) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -123,6 +164,11 @@ TEST(MemberGridCheck, ListsAreReadAfreshFromTheTemplateFolder) {
               QList<Failure>{(Failure{u("项目组成员陈静的职称错误，应从下拉选框中选择"), u("职称"), QString()})});
     writeGbk(QDir(folder.path()).filePath(u("ards1.ini")), u("讲师\r\n工程师\r\n博士生"));
     EXPECT_TRUE(validity::checkMembers(spec, page, folder.path()).isEmpty());
+
+    // The completion report's staff need the title list only.
+    QTemporaryDir titlesOnly;
+    writeGbk(QDir(titlesOnly.path()).filePath(u("ards1.ini")), u("讲师\r\n工程师\r\n博士生"));
+    EXPECT_TRUE(validity::checkMembers(membersOf(DocKind::FinishReporting), staff(), titlesOnly.path()).isEmpty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The validity rules of the application and the task contract against the forms' tables:
+// The validity rules of every document kind against the forms' tables:
 // each step's message, caption and focus, their order, and the edges of each rule form.
 #include "CheckSupport.h"
 #include "output/checks/KindChecks.h"
@@ -45,6 +45,46 @@ CheckPage completeTask() {
         {"EDimburseunit0", "科委"}, {"EDunit0", "理工大学"}, {"EDapplyer0", "李明"}, {"EDaddress0", "学府路8号"},
         {"EDpostcode0", "300072"}, {"EDchargedept0", "教委"}, {"EDyear10", "2015"}, {"EDyear20", "2016"},
         {"EDyear30", "2017"},
+    });
+    return page;
+}
+
+CheckPage completeAnnualReport() {
+    CheckPage page;
+    page.set({
+        {"CBoxMidYear1", "2015"}, {"CBoxMidYear2", "2016"}, {"EDMidID", "QN2015-0042"}, {"EDMidName", "管网水质预警"},
+        {"CBoxMidKind", "Sorvane计划青年基金项目"}, {"MEMidBegindate", "2015-04"}, {"MEMidEnddate", "2018-03"},
+        {"EDMidApplyer", "李明"}, {"EDMidUnit", "理工大学"}, {"MMMidEffect", "建成示范区监测网络。"},
+    });
+    return page;
+}
+
+CheckPage completeAcceptance() {
+    CheckPage page;
+    page.set({
+        {"EDfinatitle", "管网水质预警"}, {"EDfinaunitID", "QN2015-0042"}, {"EDfinaunit", "理工大学"},
+        {"EDfinaapplyer", "李明"}, {"EDfinacounit", "水务院"}, {"EDfinatelephone", "022-27401234"},
+        {"CBfinacheckform", "会议评审验收"},
+    });
+    return page;
+}
+
+// Every person, appraised result and award row named and dated.
+CheckPage completeCompletion() {
+    CheckPage page;
+    page.set({
+        {"EDfinacceptID1", "QN2015-0042"}, {"EDfintitle1", "管网水质预警"}, {"EDfinapplyer1", "李明"},
+        {"EDfinmainunit1", "理工大学"}, {"EDfinimburse", "8"}, {"EDfintelephone", "022-27401234"},
+        {"EDfinemail", "liming@vut.edu.cn"}, {"EDfinchargeunit", "教委"}, {"MEfinbegindate", "2015-04"},
+        {"MEfinplanenddate", "2018-03"}, {"MEfinfactenddate", "2018-03"},
+        {"EDfinpersonname1", "赵雪"}, {"MEfinpersontime1", "2017-06"}, {"EDfinpersonname2", "孙浩"},
+        {"MEfinpersontime2", "2018-01"}, {"EDfinpersonname3", "钱程"}, {"MEfinpersontime3", "2016-07"},
+        {"EDfinpersonname4", "吴桐"}, {"MEfinpersontime4", "2017-01"}, {"EDfinpersonname5", "郑凯"},
+        {"MEfinpersontime5", "2018-03"},
+        {"EDfinfruitname1", "预警模型"}, {"MEfinfruitdate1", "2018-03"}, {"EDfinfruitname2", "传感装置"},
+        {"MEfinfruitdate2", "2017-05"}, {"EDfinfruitname3", "评价方法"}, {"MEfinfruitdate3", "2017-11"},
+        {"EDfinawardfruit1", "预警技术"}, {"MEfinawarddate1", "2017-12"}, {"EDfinawardfruit2", "监测网络"},
+        {"MEfinawarddate2", "2016-12"}, {"EDfinawardfruit3", "调度方法"}, {"MEfinawarddate3", "2018-01"},
     });
     return page;
 }
@@ -133,6 +173,62 @@ const Step kTaskSteps[] = {
     {{{"EDyear30", "201 "}}, "预算表中年份格式填写错误！", kRequired, ""},
 };
 
+const Step kAnnualSteps[] = {
+    {{{"CBoxMidYear1", ""}}, "年份必须填写！", kRequired, "CBoxMidYear1"},
+    {{{"CBoxMidYear2", " "}}, "年份必须填写！", kRequired, "CBoxMidYear2"},
+    {{{"EDMidID", ""}}, "合同编号必须填写！", kRequired, "EDMidID"},
+    {{{"EDMidName", ""}}, "项目名称必须填写！", kRequired, "EDMidName"},
+    {{{"CBoxMidKind", ""}}, "计划类别必须填写！", kRequired, "CBoxMidKind"},
+    {{{"MEMidBegindate", "2   -  "}}, "起始日期必须填写！", kRequired, ""},
+    {{{"MEMidBegindate", "2015- 4"}}, "起始日期格式填写错误！", kRequired, ""},
+    {{{"MEMidEnddate", "2   -  "}}, "终止日期必须填写", kRequired, ""},
+    {{{"MEMidEnddate", "201 -03"}}, "终止日期格式填写错误！", kRequired, ""},
+    {{{"EDMidApplyer", ""}}, "项目负责人必须填写！", kRequired, "EDMidApplyer"},
+    {{{"EDMidUnit", ""}}, "主承担单位必须填写！", kRequired, "EDMidUnit"},
+    {{{"MMMidEffect", "\r\n"}}, "项目本年度取得的显著成效必须填写！", kRequired, "MMMidEffect"},
+};
+
+const Step kAcceptanceSteps[] = {
+    {{{"EDfinatitle", ""}}, "项目名称必须填写！", kRequired, "EDfinatitle"},
+    {{{"EDfinaunitID", ""}}, "项目编号必须填写！", kRequired, "EDfinaunitID"},
+    {{{"EDfinaunit", ""}}, "承担单位必须填写！", kRequired, "EDfinaunit"},
+    {{{"EDfinaapplyer", ""}}, "负责人姓名必须填写！", kRequired, "EDfinaapplyer"},
+    {{{"EDfinacounit", " "}}, "协作单位必须填写！", kRequired, "EDfinacounit"},
+    {{{"EDfinatelephone", ""}}, "联系电话必须填写！", kRequired, "EDfinatelephone"},
+    {{{"CBfinacheckform", ""}}, "验收形式必须填写！", kRequired, "CBfinacheckform"},
+};
+
+// Each row's two tests run before the next row's.
+const Step kCompletionSteps[] = {
+    {{{"EDfinacceptID1", ""}}, "合同编号必须填写！", kRequired, "EDfinacceptID1"},
+    {{{"EDfintitle1", ""}}, "项目名称必须填写！", kRequired, "EDfintitle1"},
+    {{{"EDfinapplyer1", " "}}, "项目负责人必须填写！", kRequired, "EDfinapplyer1"},
+    {{{"EDfinmainunit1", ""}}, "主要完成单位必须填写！", kRequired, "EDfinmainunit1"},
+    {{{"EDfinimburse", ""}}, "资助金额必须填写！", kRequired, "EDfinimburse"},
+    {{{"EDfintelephone", ""}}, "电话必须填写！", kRequired, "EDfintelephone"},
+    {{{"EDfinemail", ""}}, "E-mail必须填写！", kRequired, "EDfinemail"},
+    {{{"EDfinchargeunit", ""}}, "主管部门必须填写！", kRequired, "EDfinchargeunit"},
+    {{{"MEfinbegindate", "2   -  "}}, "起始时间必须填写", kRequired, ""},
+    {{{"MEfinbegindate", "2015-0 "}}, "起始时间格式填写错误！", kRequired, ""},
+    {{{"MEfinplanenddate", "2   -  "}}, "合同规定完成时间必须填写", kRequired, ""},
+    {{{"MEfinplanenddate", "2 18-03"}}, "合同规定完成时间格式填写错误！", kRequired, ""},
+    {{{"MEfinfactenddate", "2   -  "}}, "实际完成时间必须填写", kRequired, ""},
+    {{{"MEfinfactenddate", "2018-  "}}, "实际完成时间格式填写错误！", kRequired, ""},
+    {{{"MEfinpersontime1", "2   -  "}}, "赵雪毕业时间必须填写", kRequired, ""},
+    {{{"MEfinpersontime1", "2017- 6"}}, "赵雪毕业时间格式填写错误", kRequired, ""},
+    {{{"MEfinpersontime2", "2   -  "}}, "孙浩毕业时间必须填写", kRequired, ""},
+    {{{"MEfinpersontime3", "2016-0 "}}, "钱程毕业时间格式填写错误", kRequired, ""},
+    {{{"MEfinpersontime4", "2   -  "}}, "吴桐毕业时间必须填写", kRequired, ""},
+    {{{"MEfinpersontime5", "2 18-03"}}, "郑凯毕业时间格式填写错误", kRequired, ""},
+    {{{"MEfinfruitdate1", "2   -  "}}, "预警模型鉴定日期必须填写", kRequired, ""},
+    {{{"MEfinfruitdate2", "2017- 5"}}, "传感装置鉴定日期格式填写错误", kRequired, ""},
+    {{{"MEfinfruitdate3", "2   -  "}}, "评价方法鉴定日期必须填写", kRequired, ""},
+    {{{"MEfinawarddate1", "2017-1 "}}, "预警技术授奖日期格式填写错误", kRequired, ""},
+    {{{"MEfinawarddate2", "2   -  "}}, "监测网络授奖日期必须填写", kRequired, ""},
+    {{{"MEfinawarddate3", "2   -  "}}, "调度方法授奖日期必须填写", kRequired, ""},
+    {{{"MEfinawarddate3", "   8-01"}}, "调度方法授奖日期格式填写错误", kRequired, ""},
+};
+
 Failure expected(const Step& s) {
     QString text = u(s.text);
     if (text.isEmpty())  // the member's name is the spoiled cell
@@ -153,6 +249,9 @@ struct Kind {
 const Kind kKinds[] = {
     {"application", DocKind::Apply, &completeApplication, kApplicationSteps},
     {"task contract", DocKind::Task, &completeTask, kTaskSteps},
+    {"annual report", DocKind::MidCheck, &completeAnnualReport, kAnnualSteps},
+    {"acceptance application", DocKind::CheckApply, &completeAcceptance, kAcceptanceSteps},
+    {"completion report", DocKind::FinishReporting, &completeCompletion, kCompletionSteps},
 };
 
 TEST(ValidityRules, EachStepShowsItsMessageAndFocusesAsItsFormSays) {
@@ -258,6 +357,37 @@ TEST(ValidityRules, GridCellsAreTestedInBytesAtTheirLimit) {
     page.set(u("EDtitle"), QString());
     EXPECT_EQ(validity::check(validity::applyMemberLengths(), page),
               (Failure{u("项目组成员王芳的工作单位过长，请检查"), u("提示"), u("GridPerson")}));
+}
+
+// The completion report's rows: a row whose name is exactly empty is skipped, any other text
+// (a blank too) names the row.
+TEST(ValidityRules, CompletionRowsAreTestedOnlyWhileTheyHaveAName) {
+    const Case cases[] = {
+        {"an unnamed row's month is not read",
+         {{"EDfinpersonname2", ""}, {"MEfinpersontime2", "2   -  "}}, nullptr},
+        {"the next named row is still tested",
+         {{"EDfinpersonname2", ""}, {"MEfinpersontime2", "2   -  "}, {"MEfinpersontime3", "2   -  "}},
+         "钱程毕业时间必须填写"},
+        {"a name of one blank names the row", {{"EDfinfruitname2", " "}, {"MEfinfruitdate2", "2   -  "}}, " 鉴定日期必须填写"},
+        {"no row named at all",
+         {{"EDfinpersonname1", ""}, {"MEfinpersontime1", "2   -  "}, {"EDfinpersonname2", ""}, {"MEfinpersontime2", ""},
+          {"EDfinpersonname3", ""}, {"MEfinpersontime3", "2   -  "}, {"EDfinpersonname4", ""}, {"MEfinpersontime4", ""},
+          {"EDfinpersonname5", ""}, {"MEfinpersontime5", "2   -  "}, {"EDfinfruitname1", ""}, {"MEfinfruitdate1", ""},
+          {"EDfinfruitname2", ""}, {"MEfinfruitdate2", ""}, {"EDfinfruitname3", ""}, {"MEfinfruitdate3", ""},
+          {"EDfinawardfruit1", ""}, {"MEfinawarddate1", ""}, {"EDfinawardfruit2", ""}, {"MEfinawarddate2", ""},
+          {"EDfinawardfruit3", ""}, {"MEfinawarddate3", "2   -  "}},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        CheckPage page = completeCompletion();
+        for (const Value& v : c.values)
+            page.set(u(v.name), u(v.text));
+        const std::optional<Failure> failure = firstFailure(DocKind::FinishReporting, page);
+        if (c.text)
+            EXPECT_EQ(failure, (Failure{u(c.text), u(kRequired), QString()})) << c.what;
+        else
+            EXPECT_EQ(failure, std::nullopt) << c.what;
+    }
 }
 
 // A rule of a later kind's form: a row's date tested only while the row has a name, whose

@@ -334,8 +334,22 @@ inline QMap<QString, QString> finishSnapshot(const FinishPage& page) {
     return shown;
 }
 
+// Just what the save's checks ask of a report but its leader's name, which each test gives:
+// the cover, the three year-months and the leader's identity number (no row group, member or
+// budget amount is needed).
+inline void fillRequiredFields(const FinishPage& page) {
+    const std::pair<const char*, const char*> values[] = {
+        {"EDfinacceptID1", "QN-1"},   {"EDfintitle1", "课题"},       {"EDfinmainunit1", "大学"},
+        {"EDfinimburse", "8"},        {"EDfintelephone", "022-1"},  {"EDfinemail", "a@b.cn"},
+        {"EDfinchargeunit", "教委"},  {"MEfinbegindate", "2015-04"}, {"MEfinplanenddate", "2018-03"},
+        {"MEfinfactenddate", "2018-03"}, {"EDfinapplyerID", "120101198405123016"},
+    };
+    for (const auto& [control, value] : values)
+        page.setFieldText(QString::fromLatin1(control), QString::fromUtf8(value));
+}
+
 // A report with every field, row group and grid filled, every rating chosen and every
-// closing material ticked.
+// closing material ticked; it passes every check of the save.
 inline void fillEveryField(const FinishPage& page) {
     const auto set = [&](const QString& control, const QString& value) { page.setFieldText(control, value); };
     const auto setL = [&](const char* control, const QString& value) { set(QString::fromLatin1(control), value); };
@@ -381,13 +395,17 @@ inline void fillEveryField(const FinishPage& page) {
     fields::StringGrid& members = *page.grid(QStringLiteral("Gridfinmember"));
     for (int row = 1; row <= 2; ++row)
         for (int c = 0; c < members.columnCount(); ++c)
-            members.setCell(row, c, c == 2 ? QStringLiteral("讲师") : QStringLiteral("m%1-%2").arg(row).arg(c));
+            members.setCell(row, c, c == 1   ? QStringLiteral("1101011990010112%1").arg(row, 2, 10, QLatin1Char('0'))
+                                    : c == 2 ? QStringLiteral("讲师")
+                                             : QStringLiteral("m%1-%2").arg(row).arg(c));
     for (const char* budget : {"Gridfinbudget", "Gridfinbudgetdetail"}) {
         fields::StringGrid& grid = *page.grid(QString::fromLatin1(budget));
         for (int r = 0; r < grid.rowCount(); ++r)
             for (int c = 0; c < grid.columnCount(); ++c)
                 grid.setCell(r, c, QString::number(r * 10 + c));
     }
+    // The city's management fee within 5 per cent of its share (132), as the save's check wants.
+    page.grid(QStringLiteral("Gridfinbudgetdetail"))->setCell(10, 2, QStringLiteral("6"));
     for (const PartGrid& g : partGrids()) {
         records::RecordGrid& grid = *page.recordGrid(QString::fromLatin1(g.control));
         grid.growTo(4);

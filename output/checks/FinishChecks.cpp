@@ -1,0 +1,64 @@
+// The completion report's checks: its rules in the order they run and its grid checks. The
+// required rules move the focus, the month rules do not.
+#include "output/checks/KindChecks.h"
+
+namespace validity {
+
+namespace {
+
+constexpr Rule month(const char* control, const char* missing, const char* badFormat) {
+    return maskedDate(control, kUntouchedMonth, missing, badFormat).withoutFocus();
+}
+
+// A row's month, tested only while the row has a name, which starts its messages.
+constexpr Rule rowMonth(const char* name, const char* control, const char* missing, const char* badFormat) {
+    return month(control, missing, badFormat).forRowNamedBy(name);
+}
+constexpr Rule graduation(const char* name, const char* control) {
+    return rowMonth(name, control, "毕业时间必须填写", "毕业时间格式填写错误");
+}
+constexpr Rule appraisal(const char* name, const char* control) {
+    return rowMonth(name, control, "鉴定日期必须填写", "鉴定日期格式填写错误");
+}
+constexpr Rule award(const char* name, const char* control) {
+    return rowMonth(name, control, "授奖日期必须填写", "授奖日期格式填写错误");
+}
+
+constexpr Rule kRules[] = {
+    required("EDfinacceptID1", "合同编号"),
+    required("EDfintitle1", "项目名称"),
+    required("EDfinapplyer1", "项目负责人"),
+    required("EDfinmainunit1", "主要完成单位"),
+    required("EDfinimburse", "资助金额"),
+    required("EDfintelephone", "电话"),
+    required("EDfinemail", "E-mail"),
+    required("EDfinchargeunit", "主管部门"),
+    month("MEfinbegindate", "起始时间必须填写", "起始时间格式填写错误！"),
+    month("MEfinplanenddate", "合同规定完成时间必须填写", "合同规定完成时间格式填写错误！"),
+    month("MEfinfactenddate", "实际完成时间必须填写", "实际完成时间格式填写错误！"),
+    graduation("EDfinpersonname1", "MEfinpersontime1"),
+    graduation("EDfinpersonname2", "MEfinpersontime2"),
+    graduation("EDfinpersonname3", "MEfinpersontime3"),
+    graduation("EDfinpersonname4", "MEfinpersontime4"),
+    graduation("EDfinpersonname5", "MEfinpersontime5"),
+    appraisal("EDfinfruitname1", "MEfinfruitdate1"),
+    appraisal("EDfinfruitname2", "MEfinfruitdate2"),
+    appraisal("EDfinfruitname3", "MEfinfruitdate3"),
+    award("EDfinawardfruit1", "MEfinawarddate1"),
+    award("EDfinawardfruit2", "MEfinawarddate2"),
+    award("EDfinawardfruit3", "MEfinawarddate3"),
+};
+
+// The staff: a title from the list, no degree, and every column but the duty filled; no
+// message moves the focus.
+constexpr int kStaffColumns[] = {1, 2, 4, 5};
+constexpr MemberGrid kMembers{"Gridfinmember", 2, -1, kStaffColumns, false};
+
+// The leader's identity number, the staff, then the budget (its amounts and the management fee).
+constexpr GridCheck kGridChecks[] = {pageCheck("EDfinapplyerID"), memberCheck(kMembers), pageCheck("Gridfinbudgetdetail")};
+
+}  // namespace
+
+KindChecks finishChecks() { return {DocKind::FinishReporting, kRules, kGridChecks}; }
+
+}  // namespace validity
