@@ -9,6 +9,7 @@
 #include "app/StatisticsCommands.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace commands {
 
@@ -158,9 +159,7 @@ const ListNavigationRow kListNavigation[] = {
 };
 
 // The commands whose work is not built yet. A command leaves this list when its work lands.
-const char* const kNotBuiltYet[] = {
-    "N31", "TBtransfer",                             // the application's conversion
-};
+constexpr std::initializer_list<const char*> kNotBuiltYet = {};
 
 }  // namespace
 

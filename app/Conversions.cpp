@@ -1,9 +1,12 @@
 #include "app/Conversions.h"
 
+#include "app/ApplicationToTask.h"
 #include "app/DocumentLife.h"
 #include "app/MainWindow.h"
 #include "app/TaskToAnnualReport.h"
+#include "pages/apply/ApplyPage.h"
 #include "pages/midcheck/MidCheckPage.h"
+#include "pages/task/TaskPage.h"
 #include "platform/Dialogs.h"
 
 bool Conversions::requireSavedDocument() const {
@@ -15,11 +18,41 @@ bool Conversions::requireSavedDocument() const {
     return false;
 }
 
-// Each conversion reads only a shown document of its source kind; the copying itself comes
-// with the pages it fills.
+DocumentPage* Conversions::startConverted(DocKind kind) {
+    window_.documentLife().newDocumentCommand(kind);
+    return window_.state().curDocType == kind ? window_.page(kind) : nullptr;
+}
+
+void Conversions::finishConverted() {
+    Dialogs::get().message(QStringLiteral("转化完毕！请填写空缺的内容！"), QStringLiteral("提示"),
+                           Dialogs::Ok | Dialogs::IconInformation);
+    window_.state().docModified = true;
+}
+
+// Starts a new task contract from the application shown, once it is saved, unchanged and
+// passes its checks. Only the application on screen is converted: one opened or saved
+// earlier while another kind is shown now is not, and with none shown the user is told so
+// before anything changes.
 void Conversions::applicationToTask() {
-    if (window_.state().curDocType != DocKind::Apply || !requireSavedDocument())
+    const DocumentState& state = window_.state();
+    auto* applyPage = qobject_cast<ApplyPage*>(window_.page(DocKind::Apply));
+    const bool shown = window_.showsConvertible(DocKind::Apply) && applyPage;
+    if (shown && !requireSavedDocument())
         return;
+    // Saved, it is the application last opened or saved.
+    if (!shown || state.curApplySheet.isNull()) {
+        Dialogs::get().message(QStringLiteral("请先打开或保存一份申请书，再转换为任务书！"), QStringLiteral("提示"),
+                               Dialogs::Ok | Dialogs::IconWarning);
+        return;
+    }
+    if (!applyPage->passesChecks())
+        return;
+    const apply::ApplySheet application(state.curApplySheet.xml());
+    auto* task = qobject_cast<TaskPage*>(startConverted(DocKind::Task));
+    if (!task)
+        return;
+    fillFromApplication(*task, *applyPage, application);
+    finishConverted();
 }
 
 // Starts a new annual execution report from the saved task contract shown. Unlike the
@@ -28,12 +61,9 @@ void Conversions::taskToAnnualReport() {
     if (window_.state().curDocType != DocKind::Task || !requireSavedDocument())
         return;
     const task::Tasksheet contract(window_.state().curTaskSheet.xml());
-    window_.documentLife().newDocumentCommand(DocKind::MidCheck);
-    auto* page = qobject_cast<MidCheckPage*>(window_.page(DocKind::MidCheck));
-    if (window_.state().curDocType != DocKind::MidCheck || !page || contract.isNull())
+    auto* page = qobject_cast<MidCheckPage*>(startConverted(DocKind::MidCheck));
+    if (!page || contract.isNull())
         return;
     fillFromTaskContract(*page, contract);
-    Dialogs::get().message(QStringLiteral("转化完毕！请填写空缺的内容！"), QStringLiteral("提示"),
-                           Dialogs::Ok | Dialogs::IconInformation);
-    window_.state().docModified = true;
+    finishConverted();
 }

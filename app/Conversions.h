@@ -1,5 +1,7 @@
 #pragma once
+#include "model/DocumentState.h"
 
+class DocumentPage;
 class MainWindow;
 
 // The conversions between document kinds ("格式转换(&M)").
@@ -13,6 +15,10 @@ public:
 private:
     // A conversion reads the saved document: it must be saved and unchanged.
     bool requireSavedDocument() const;
+    // Shows a new, empty document of kind; its page once shown, else null.
+    DocumentPage* startConverted(DocKind kind);
+    // The closing words of a conversion that filled the new page, which now counts as changed.
+    void finishConverted();
 
     MainWindow& window_;
 };

@@ -1,6 +1,6 @@
 #include "app/DocumentLife.h"
 
-#include "app/CommandTable.h"
+#include "app/Conversions.h"
 #include "app/InstitutionList.h"
 #include "app/MainWindow.h"
 #include "app/files/FileNames.h"
@@ -97,14 +97,13 @@ void DocumentLife::newDocumentCommand(DocKind kind) {
 void DocumentLife::newTaskContractCommand() {
     if (refuseWithoutUserMode() || !querySaveChanges())
         return;
-    // The offer to convert an application stands only once the conversion is built.
-    const bool offer = commands::isBuilt("N31");
-    if (offer && Dialogs::askYesNo(QStringLiteral(
-                     "如果您有申请书的压缩包文件，请打开申请书的压缩包，系统会自动给您转化成任务书！请问是否打开申请书的压缩包？"))) {
-        // Open the application, then convert it, as the user would by the menu: the
-        // conversion runs only when its menu item is on after the open.
+    if (Dialogs::askYesNo(QStringLiteral(
+            "如果您有申请书的压缩包文件，请打开申请书的压缩包，系统会自动给您转化成任务书！请问是否打开申请书的压缩包？"))) {
+        // Open the application, then convert what is shown: the conversion takes only an
+        // application on screen, and says so when there is none (the open was cancelled or
+        // brought another kind).
         window_.commandSet().action(QStringLiteral("U1"))->trigger();
-        window_.commandSet().action(QStringLiteral("N31"))->trigger();
+        window_.conversions().applicationToTask();
         return;
     }
     showNewDocument(DocKind::Task);

@@ -315,15 +315,17 @@ void MainWindow::enableListNavigation(int mode) { setListNavigation(mode, true);
 
 void MainWindow::disableListNavigation(int mode) { setListNavigation(mode, false); }
 
+bool MainWindow::showsConvertible(DocKind kind) const {
+    return docCommandsOn_ && mode_ == UserMode::Personal && state_.curDocType == kind;
+}
+
 void MainWindow::refreshConversionCommands() {
     // A conversion reads the document of its source kind; for any other kind shown it would
     // convert a stale document, so it is off.
-    const bool personalDocument = docCommandsOn_ && mode_ == UserMode::Personal;
-    const bool application = personalDocument && state_.curDocType == DocKind::Apply;
-    const bool taskContract = personalDocument && state_.curDocType == DocKind::Task;
+    const bool application = showsConvertible(DocKind::Apply);
     commands_.setEnabled(QStringLiteral("N31"), application);
     commands_.setEnabled(QStringLiteral("TBtransfer"), application);
-    commands_.setEnabled(QStringLiteral("N36"), taskContract);
+    commands_.setEnabled(QStringLiteral("N36"), showsConvertible(DocKind::Task));
 }
 
 void MainWindow::exitCommand() {

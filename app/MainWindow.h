@@ -78,6 +78,8 @@ public:
     // The conversions follow the document shown: on only for a shown, personal document of
     // their source kind while the document commands are on. Runs after every command.
     void refreshConversionCommands();
+    // True while such a document of kind is shown: what a conversion from kind may read.
+    bool showsConvertible(DocKind kind) const;
     CommandSet& commandSet() { return commands_; }
     QMap<QString, CommandState> commandSnapshot() const { return commands_.snapshot(); }
 

@@ -19,6 +19,7 @@
 #include <functional>
 #include <QWheelEvent>
 #include <cstring>
+#include <initializer_list>
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,9 +27,7 @@
 // Commands whose work is not built yet: they stay disabled whatever the modes' tables give.
 // A command leaves this list when its work lands.
 inline bool builtYet(const char* name) {
-    static const char* const notBuilt[] = {
-        "N31", "TBtransfer",
-    };
+    static constexpr std::initializer_list<const char*> notBuilt = {};
     for (const char* n : notBuilt)
         if (std::strcmp(n, name) == 0)
             return false;

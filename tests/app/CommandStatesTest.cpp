@@ -133,8 +133,8 @@ TEST_F(AppFixture, ListNavigationTableSetsOnlyItsCommands) {
 TEST_F(AppFixture, CommandsNotBuiltStayOffAndClaimNothing) {
     start(QStringLiteral("personal"));
     action("A2")->trigger();
-    for (const char* name : {"N31", "TBtransfer"})
-        EXPECT_FALSE(command(name).enabled) << name;
+    for (const char* name : {"N31", "TBtransfer"})  // an application is shown: on once built
+        EXPECT_EQ(command(name).enabled, builtYet(name)) << name;
     window.reset();
 
     // A stand-in page has no fields to check: called from code, the check never reports success.

@@ -140,24 +140,19 @@ TEST_F(AppFixture, NewTaskContractYesOpensThenConvertsOnlyAnApplication) {
     start(QStringLiteral("personal"));
     action("A2")->trigger();
     QSignalSpy opens(action("U1"), &QAction::triggered);
-    QSignalSpy conversions(action("N31"), &QAction::triggered);
     dialogs->answers = {Dialogs::IdYes};
     action("T1")->trigger();
-    if (!builtYet("N31")) {
-        // Until the conversion is built it is not offered: a new, empty task contract.
-        EXPECT_TRUE(dialogs->shown.isEmpty());
-        EXPECT_EQ(opens.count(), 0);
-        EXPECT_EQ(window->state().curDocType, DocKind::Task);
-        return;
-    }
     EXPECT_EQ(opens.count(), 1);
-    const int converted = builtYet("N31") ? 1 : 0;
-    EXPECT_EQ(conversions.count(), converted);  // an application is shown: its conversion is on
+    // The open was cancelled: the application shown is converted, and it was never saved.
+    EXPECT_EQ(dialogs->messageTexts().mid(1), QStringList{QStringLiteral("该文档尚未保存，请先保存！")});
+    EXPECT_EQ(window->state().curDocType, DocKind::Apply);
     action("P2")->trigger();
+    dialogs->shown.clear();
     dialogs->answers = {Dialogs::IdYes};
     action("T1")->trigger();
     EXPECT_EQ(opens.count(), 2);
-    EXPECT_EQ(conversions.count(), converted);  // an annual report is shown: no conversion
+    // An annual report is shown: nothing to convert, and the user is told so.
+    EXPECT_EQ(dialogs->messageTexts().mid(1), QStringList{QStringLiteral("请先打开或保存一份申请书，再转换为任务书！")});
     EXPECT_EQ(window->state().curDocType, DocKind::MidCheck);
 }
 
