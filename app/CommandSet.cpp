@@ -108,7 +108,6 @@ const CommandSet::Entry* CommandSet::entry(const QString& name) const {
 
 void CommandSet::setEnabled(const QString& name, bool enabled) {
     if (const Entry* e = entry(name)) {
-        enabled = enabled && commands::isBuilt(e->def->name);
         if (e->button)
             e->button->setEnabled(enabled);
         else

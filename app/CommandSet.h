@@ -34,7 +34,6 @@ public:
     // Enables or disables every command of a group.
     void setGroupEnabled(commands::Group group, bool enabled);
 
-    // A command whose work is not built yet stays disabled (commands::isBuilt).
     void setEnabled(const QString& name, bool enabled);
     void setVisible(const QString& name, bool visible);
     void setChecked(const QString& name, bool checked);

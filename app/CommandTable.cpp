@@ -9,7 +9,6 @@
 #include "app/StatisticsCommands.h"
 
 #include <cstring>
-#include <initializer_list>
 
 namespace commands {
 
@@ -158,19 +157,9 @@ const ListNavigationRow kListNavigation[] = {
     {{"N26", nullptr, nullptr, nullptr}, {-1, -1, -1}, {1, -1, -1}},
 };
 
-// The commands whose work is not built yet. A command leaves this list when its work lands.
-constexpr std::initializer_list<const char*> kNotBuiltYet = {};
-
 }  // namespace
 
 std::span<const Command> table() { return kCommands; }
-
-bool isBuilt(const char* name) {
-    for (const char* notBuilt : kNotBuiltYet)
-        if (std::strcmp(notBuilt, name) == 0)
-            return false;
-    return true;
-}
 
 const Command* find(const char* name) {
     for (const Command& c : kCommands)

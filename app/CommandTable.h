@@ -53,10 +53,6 @@ struct Command {
 std::span<const Command> table();
 const Command* find(const char* name);
 
-// False for a command whose work is not built yet: it stays disabled whatever the routines
-// ask, so that no command answers for work it did not do.
-bool isBuilt(const char* name);
-
 // The list routines' table: which commands Disable/EnableListNavigation set with a mode.
 struct ListNavigationRow {
     const char* names[4];

@@ -18,21 +18,9 @@
 #include <QTimer>
 #include <functional>
 #include <QWheelEvent>
-#include <cstring>
-#include <initializer_list>
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 #include <memory>
-
-// Commands whose work is not built yet: they stay disabled whatever the modes' tables give.
-// A command leaves this list when its work lands.
-inline bool builtYet(const char* name) {
-    static constexpr std::initializer_list<const char*> notBuilt = {};
-    for (const char* n : notBuilt)
-        if (std::strcmp(n, name) == 0)
-            return false;
-    return true;
-}
 
 // Removes the stored user type, as on a machine where the program never ran.
 inline void forgetUserType() {

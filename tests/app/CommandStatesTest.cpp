@@ -64,7 +64,7 @@ TEST_P(CommandsAfterStartUp, MatchTheModesTable) {
         const char* want = e.*(mode.column);
         EXPECT_EQ(s.visible, want[0] == '1') << e.name << " visible";
         if (want[1] != '-') {
-            EXPECT_EQ(s.enabled, want[1] == '1' && builtYet(e.name)) << e.name << " enabled";
+            EXPECT_EQ(s.enabled, want[1] == '1') << e.name << " enabled";
         }
     }
 }
@@ -121,20 +121,20 @@ TEST_F(AppFixture, ListNavigationTableSetsOnlyItsCommands) {
     for (const char* off : {"W1", "I1", "Z1", "N19", "N20", "N21", "N22", "TBfirst", "TBlast", "N25", "N24", "S1", "N7", "TBsave"})
         EXPECT_FALSE(command(off).enabled) << off;
     for (const char* on : {"N11", "TBAddItem", "N27", "P1", "N30"})
-        EXPECT_EQ(command(on).enabled, builtYet(on)) << on;
+        EXPECT_TRUE(command(on).enabled) << on;
     window->enableListNavigation(2);
-    EXPECT_EQ(command("N21").enabled, builtYet("N21"));
+    EXPECT_TRUE(command("N21").enabled);
     EXPECT_FALSE(command("N19").enabled);
     window->disableListNavigation(2);  // at the last item
     EXPECT_FALSE(command("TBnextItem").enabled);
-    EXPECT_EQ(command("N25").enabled, builtYet("N25"));
+    EXPECT_TRUE(command("N25").enabled);
 }
 
 TEST_F(AppFixture, CommandsNotBuiltStayOffAndClaimNothing) {
     start(QStringLiteral("personal"));
     action("A2")->trigger();
     for (const char* name : {"N31", "TBtransfer"})  // an application is shown: on once built
-        EXPECT_EQ(command(name).enabled, builtYet(name)) << name;
+        EXPECT_TRUE(command(name).enabled) << name;
     window.reset();
 
     // A stand-in page has no fields to check: called from code, the check never reports success.
@@ -159,7 +159,7 @@ TEST_F(AppFixture, CommandsNotBuiltStayOffAndClaimNothing) {
     window->enableListNavigation(1);
     // Switched on by the list routines, each is on exactly when its work is built.
     for (const char* name : {"A1", "T2", "N19", "N22", "TBlast", "N27", "TBAddItem", "N25", "N24", "N30", "N32"})
-        EXPECT_EQ(command(name).enabled, builtYet(name)) << name;
+        EXPECT_TRUE(command(name).enabled) << name;
     EXPECT_TRUE(command("N11").enabled);  // showing the project tree is built
 }
 

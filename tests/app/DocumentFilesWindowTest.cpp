@@ -119,7 +119,7 @@ TEST_F(FileCommands, SaveThenOpenGivesTheSamePage) {
     EXPECT_EQ(window->state().curFileName, zip);
     EXPECT_EQ(window->caption(), zip);
     EXPECT_TRUE(command("S1").enabled);
-    EXPECT_EQ(command("N31").enabled, builtYet("N31"));
+    EXPECT_TRUE(command("N31").enabled);
 }
 
 TEST_F(FileCommands, ClearKeepsTheFileNamesAndNewForgetsThem) {

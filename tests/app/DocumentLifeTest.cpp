@@ -70,9 +70,9 @@ TEST_F(AppFixture, ConversionsFollowTheKindShown) {
     } steps[] = {{"A2", true, false}, {"P2", false, false}, {"T1", false, true}, {"N33", false, false}, {"N15", false, false}};
     for (const auto& step : steps) {
         action(step.item)->trigger();
-        EXPECT_EQ(command("N31").enabled, step.n31 && builtYet("N31")) << step.item;
-        EXPECT_EQ(command("TBtransfer").enabled, step.n31 && builtYet("TBtransfer")) << step.item;
-        EXPECT_EQ(command("N36").enabled, step.n36 && builtYet("N36")) << step.item;
+        EXPECT_EQ(command("N31").enabled, step.n31) << step.item;
+        EXPECT_EQ(command("TBtransfer").enabled, step.n31) << step.item;
+        EXPECT_EQ(command("N36").enabled, step.n36) << step.item;
     }
 }
 
