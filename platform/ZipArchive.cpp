@@ -14,6 +14,8 @@
 namespace {
 
 constexpr unsigned long kUtf8NameFlag = 1u << 11;
+// An entry's size is read from the archive: a larger claimed size is not reserved up front.
+constexpr qint64 kMaxReserve = 64 << 20;
 
 QString tr(const char* text) { return QString::fromUtf8(text); }
 
@@ -48,10 +50,11 @@ public:
         return entry;
     }
 
-    QByteArray readCurrent() {
+    QByteArray readCurrent(qint64 size) {
         if (unzOpenCurrentFile(handle_) != UNZ_OK)
             fail();
         QByteArray data;
+        data.reserve(static_cast<qsizetype>(std::min<qint64>(size, kMaxReserve)));  // no regrowth for honest sizes
         char buffer[65536];
         int n = 0;
         while ((n = unzReadCurrentFile(handle_, buffer, sizeof buffer)) > 0)
@@ -127,7 +130,7 @@ QList<MemberData> readAll(const QString& zipPath) {
     QList<MemberData> members;
     reader.forEach([&](const Entry& e) {
         if (!e.isDirectory)
-            members.append({e.name, reader.readCurrent()});
+            members.append({e.name, reader.readCurrent(e.size)});
     });
     return members;
 }
@@ -144,7 +147,7 @@ bool isSafeEntryName(const QString& name) {
     return true;
 }
 
-void unpack(const QString& zipPath, const QString& destDir) {
+QList<Entry> unpack(const QString& zipPath, const QString& destDir) {
     Reader reader(zipPath);
     // Every name is checked before anything is written.
     QList<Entry> entries;
@@ -157,6 +160,7 @@ void unpack(const QString& zipPath, const QString& destDir) {
     if (!dest.mkpath(QStringLiteral(".")))
         throw AppError(tr("无法创建文件夹“%1”").arg(destDir));
     const QString root = QDir::cleanPath(dest.absolutePath()) + QLatin1Char('/');
+    QString madeFolder;  // the folder of the entry before, made already
     reader.forEach([&](const Entry& e) {
         QString relative = e.name;
         relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -168,13 +172,17 @@ void unpack(const QString& zipPath, const QString& destDir) {
                 throw AppError(tr("无法创建文件夹“%1”").arg(target));
             return;
         }
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        const QByteArray data = reader.readCurrent();
+        if (const QString folder = QFileInfo(target).absolutePath(); folder != madeFolder) {
+            QDir().mkpath(folder);
+            madeFolder = folder;
+        }
+        const QByteArray data = reader.readCurrent(e.size);
         QFile::remove(target);  // a link in its place is replaced, never followed
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size())
             throw AppError(tr("无法写入文件“%1”：%2").arg(target, out.errorString()));
     });
+    return entries;
 }
 
 }  // namespace ZipArchive
