@@ -36,6 +36,13 @@ public:
         for (int rc = unzGoToFirstFile(handle_); rc == UNZ_OK; rc = unzGoToNextFile(handle_))
             visit(current());
     }
+    // Calls visit(position) for each entry in archive order, positioned on it, its name not read.
+    template <typename Visit>
+    void forEachPosition(Visit visit) {
+        qsizetype position = 0;
+        for (int rc = unzGoToFirstFile(handle_); rc == UNZ_OK; rc = unzGoToNextFile(handle_))
+            visit(position++);
+    }
 
     ZipArchive::Entry current() {
         unz_file_info64 info{};
@@ -161,7 +168,11 @@ QList<Entry> unpack(const QString& zipPath, const QString& destDir) {
         throw AppError(tr("无法创建文件夹“%1”").arg(destDir));
     const QString root = QDir::cleanPath(dest.absolutePath()) + QLatin1Char('/');
     QString madeFolder;  // the folder of the entry before, made already
-    reader.forEach([&](const Entry& e) {
+    // The names were read and checked above: this walk does not decode them again.
+    reader.forEachPosition([&](qsizetype position) {
+        if (position >= entries.size())
+            throw AppError(tr("压缩文件“%1”已损坏，无法读取").arg(zipPath));
+        const Entry& e = entries.at(position);
         QString relative = e.name;
         relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QString target = QDir::cleanPath(root + relative);
