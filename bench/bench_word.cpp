@@ -2,24 +2,24 @@
 // bookmark, given a companion file and saved; and the application's own export, every bookmark
 // of the youth form filled from a full page, with the companion file and sixteen team tables.
 // Beside each, one headless LibreOffice conversion of the same output, the cost of starting a
-// real word processor; the ratios are printed at the end.
+// real word processor; the table at the end gives the ratios.
 // Then inserting companion files of 1,000 to 8,000 links: the time grows with the links, linearly.
+#include "support/BenchTable.h"
 #include "output/export/WordExport.h"
 #include "platform/word/Document.h"
 #include "platform/word/LibreOffice.h"
 #include "platform/word/Ooxml.h"
 #include "platform/word/Package.h"
+#include "platform/word/Protection.h"
 #include "platform/word/Selection.h"
 #include "platform/word/TemplateSource.h"
 #include "platform/word/TemplateWriter.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace {
 
@@ -116,28 +116,25 @@ void exportApplication() {
                                FullApplication(), {companionPath()}, applicationPath());
 }
 
-double fillSeconds = 0;
-double convertSeconds = 0;
-double exportSeconds = 0;
-double exportConvertSeconds = 0;
-
 void BM_ExportFullApplication(benchmark::State& state) {
-    QElapsedTimer timer;
-    timer.start();
     for (auto _ : state)
         exportApplication();
-    exportSeconds = timer.nsecsElapsed() / 1e9 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ExportFullApplication)->Unit(benchmark::kMillisecond);
 
-// Seconds of one headless LibreOffice conversion of the document to text.
-double timeConversion(benchmark::State& state, const QString& document) {
+// The part of the export that hashes the protection password: 100,000 rounds of SHA-512, the
+// spin count Word writes, which makes guessing the password slow.
+void BM_ProtectionHash(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(word::protectionHash(QStringLiteral("abcdef1234"), QByteArray(16, 'x'), word::kProtectionSpinCount));
+}
+BENCHMARK(BM_ProtectionHash)->Unit(benchmark::kMillisecond);
+
+// Headless LibreOffice conversions of the document to text.
+void timeConversion(benchmark::State& state, const QString& document) {
     const QString txt = workDir().filePath(QStringLiteral("txt"));
-    QElapsedTimer timer;
-    timer.start();
     for (auto _ : state)
         word::LibreOffice::convert({document}, QStringLiteral("txt:Text"), txt);
-    return timer.nsecsElapsed() / 1e9 / static_cast<double>(state.iterations());
 }
 
 void BM_LibreOfficeConvertApplication(benchmark::State& state) {
@@ -146,16 +143,13 @@ void BM_LibreOfficeConvertApplication(benchmark::State& state) {
         return;
     }
     exportApplication();
-    exportConvertSeconds = timeConversion(state, applicationPath());
+    timeConversion(state, applicationPath());
 }
 BENCHMARK(BM_LibreOfficeConvertApplication)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FillTemplate600Bookmarks(benchmark::State& state) {
-    QElapsedTimer timer;
-    timer.start();
     for (auto _ : state)
         fillOnce();
-    fillSeconds = timer.nsecsElapsed() / 1e9 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FillTemplate600Bookmarks)->Unit(benchmark::kMillisecond);
 
@@ -165,7 +159,7 @@ void BM_LibreOfficeConvertOutput(benchmark::State& state) {
         return;
     }
     fillOnce();
-    convertSeconds = timeConversion(state, outputPath());
+    timeConversion(state, outputPath());
 }
 BENCHMARK(BM_LibreOfficeConvertOutput)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -185,15 +179,16 @@ BENCHMARK(BM_InsertLinks)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benc
 
 }  // namespace
 
+// The exports should be at least 100 times faster than starting a real word processor once.
+const benchtable::Row kTable[] = {
+    {"Word export of a full application, 100× faster than the floor (one LibreOffice conversion)", "BM_ExportFullApplication",
+     "BM_LibreOfficeConvertApplication", {benchtable::Goal::RatioAtMost, 0.01}},
+    {"Word layer: 600 bookmarks and a companion file, 100× faster than the floor (one LibreOffice conversion)",
+     "BM_FillTemplate600Bookmarks",
+     "BM_LibreOfficeConvertOutput", {benchtable::Goal::RatioAtMost, 0.01}},
+};
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    if (fillSeconds > 0 && convertSeconds > 0)
-        std::printf("LibreOffice conversion / word layer fill: %.1f ms / %.1f ms = %.1fx\n", convertSeconds * 1e3,
-                    fillSeconds * 1e3, convertSeconds / fillSeconds);
-    if (exportSeconds > 0 && exportConvertSeconds > 0)
-        std::printf("LibreOffice conversion / application export: %.1f ms / %.1f ms = %.1fx\n",
-                    exportConvertSeconds * 1e3, exportSeconds * 1e3, exportConvertSeconds / exportSeconds);
-    return 0;
+    return benchtable::run(argc, argv, kTable);
 }

@@ -14,10 +14,14 @@
 
 template <typename W>
 const W& PageControls::find(const QString& name) const {
-    const W* w = page_.findChild<W*>(name);
-    if (!w)
+    // A search of the whole page for each value read would make the checks of a grid's cells
+    // search it once per cell: each control is searched for once.
+    const QObject*& found = found_[{&W::staticMetaObject, name}];
+    if (!found)
+        found = page_.findChild<W*>(name);
+    if (!found)
         throw AppError(QStringLiteral("页面上没有控件“%1”").arg(name));
-    return *w;
+    return *static_cast<const W*>(found);
 }
 
 QString PageControls::shownText(const QWidget* w) {

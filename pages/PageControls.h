@@ -1,11 +1,16 @@
 #pragma once
 #include "output/PageValues.h"
 
+#include <QHash>
+#include <QObject>
+#include <QPair>
+
 class QWidget;
 
 // The values of a page's controls, found by their object names, as the checks and the Word
 // export read them. A name the page lacks is a fault of the caller's table: it throws
-// AppError naming the control.
+// AppError naming the control. It reads one state of the page: the controls it found are
+// kept for its life, which ends before any control of the page goes.
 class PageControls : public PageValues {
 public:
     explicit PageControls(const QWidget& page) : page_(page) {}
@@ -25,4 +30,5 @@ private:
     const W& find(const QString& name) const;
 
     const QWidget& page_;
+    mutable QHash<QPair<const QMetaObject*, QString>, const QObject*> found_;
 };

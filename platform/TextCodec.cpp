@@ -39,7 +39,7 @@ private:
     iconv_t cd_;
 };
 
-QString decodeWith(const char* charset, const QByteArray& bytes) {
+QByteArray utf8With(const char* charset, const QByteArray& bytes) {
     Iconv cv("UTF-8", charset);
     const char* in = bytes.constData();
     size_t left = static_cast<size_t>(bytes.size());
@@ -51,7 +51,13 @@ QString decodeWith(const char* charset, const QByteArray& bytes) {
                            .arg(QString::fromLatin1(charset))
                            .arg(offset));
     }
-    return QString::fromUtf8(utf8);
+    return utf8;
+}
+
+QString decodeWith(const char* charset, const QByteArray& bytes) { return QString::fromUtf8(utf8With(charset, bytes)); }
+
+bool isGbkLabel(const QByteArray& name) {
+    return name == "GB2312" || name == "GBK" || name == "GB18030" || name == "CP936" || name == "X-GBK";
 }
 
 // Length in bytes of the UTF-8 sequence that starts with lead.
@@ -70,7 +76,7 @@ QString fromGbk(const QByteArray& bytes) { return decodeWith("GB18030", bytes); 
 
 QString decode(const QByteArray& bytes, const QByteArray& label) {
     const QByteArray name = label.trimmed().toUpper();
-    if (name == "GB2312" || name == "GBK" || name == "GB18030" || name == "CP936" || name == "X-GBK")
+    if (isGbkLabel(name))
         return fromGbk(bytes);
     if (name.isEmpty() || name == "UTF-8" || name == "UTF8") {
         QStringDecoder decoder(QStringDecoder::Utf8);
@@ -82,8 +88,16 @@ QString decode(const QByteArray& bytes, const QByteArray& label) {
     return decodeWith(name.constData(), bytes);
 }
 
-QByteArray toGbk(const QString& text, Unmappable mode) {
-    const QByteArray utf8 = text.toUtf8();
+QByteArray decodeToUtf8(const QByteArray& bytes, const QByteArray& label) {
+    // A large document's text would otherwise pass through UTF-16 and back.
+    if (isGbkLabel(label.trimmed().toUpper()))
+        return utf8With("GB18030", bytes);
+    return decode(bytes, label).toUtf8();
+}
+
+QByteArray toGbk(const QString& text, Unmappable mode) { return utf8ToGbk(text.toUtf8(), mode); }
+
+QByteArray utf8ToGbk(const QByteArray& utf8, Unmappable mode) {
     Iconv cv("CP936", "UTF-8");
     const char* in = utf8.constData();
     size_t left = static_cast<size_t>(utf8.size());

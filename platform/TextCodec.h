@@ -15,6 +15,9 @@ QString fromGbk(const QByteArray& bytes);
 // invalid input or an unknown label.
 QString decode(const QByteArray& bytes, const QByteArray& label);
 
+// decode() given as UTF-8 bytes (a parser's input), with no QString between for GBK text.
+QByteArray decodeToUtf8(const QByteArray& bytes, const QByteArray& label);
+
 // What to do with a character GBK cannot hold.
 enum class Unmappable {
     Fail,           // throw AppError naming the character
@@ -23,6 +26,8 @@ enum class Unmappable {
 
 // Encodes as GBK (code page 936).
 QByteArray toGbk(const QString& text, Unmappable mode = Unmappable::Fail);
+// The same for text given as valid UTF-8 bytes.
+QByteArray utf8ToGbk(const QByteArray& utf8, Unmappable mode = Unmappable::Fail);
 
 // True when every character of text has a GBK encoding.
 bool fitsGbk(const QString& text);

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -58,6 +59,54 @@ QString withoutForbiddenCharacters(const QString& serialized) {
     return clean;
 }
 
+// A tree parsed in place from its UTF-8 text (the tree after the text: it goes first).
+struct ParsedText {
+    QByteArray utf8;
+    pugi::xml_document tree;
+};
+
+// True when the text at p is a reference the cleaning above removes ("&#1;", not "&#13;").
+bool isForbiddenReference(const unsigned char* p, const unsigned char* end) {
+    if (end - p < 4 || p[0] != '&' || p[1] != '#' || !std::isdigit(p[2]))
+        return false;
+    const int digits = std::isdigit(p[3]) ? 2 : 1;
+    if (end - p < 3 + digits || p[2 + digits] != ';')
+        return false;
+    const QByteArrayView number(p + 2, digits);
+    return number != "9" && number != "09" && number != "10" && number != "13";
+}
+
+// True when serialized text needs none of the cleaning above (as nearly every document): valid
+// UTF-8 without a character XML 1.0 forbids and without a reference to one. A large document
+// then goes to GBK without passing through UTF-16.
+bool isCleanXmlText(const QByteArray& utf8) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.constData());
+    const auto* const end = p + utf8.size();
+    while (p < end) {
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            if ((lead < 0x20 && lead != 0x9 && lead != 0xA && lead != 0xD) || (lead == '&' && isForbiddenReference(p, end)))
+                return false;
+            ++p;
+            continue;
+        }
+        const int length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        if (length == 0 || end - p < length)
+            return false;
+        char32_t code = lead & (0x7F >> length);
+        for (int i = 1; i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (p[i] & 0x3F);
+        }
+        const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF)
+            return false;
+        p += length;
+    }
+    return true;
+}
+
 QString lineAt(const QByteArray& utf8, qsizetype offset, int* lineNumber) {
     offset = std::clamp<qsizetype>(offset, 0, utf8.size());
     *lineNumber = static_cast<int>(utf8.left(offset).count('\n')) + 1;
@@ -82,22 +131,27 @@ void XmlDocument::load(const QString& path) {
 }
 
 void XmlDocument::loadFromBytes(const QByteArray& bytes) {
-    auto parsed = std::make_shared<pugi::xml_document>();
     // Whitespace-only text is dropped (pugixml's default); comments and the DTD are skipped.
     const unsigned options = pugi::parse_default;
     pugi::xml_parse_result result;
-    QByteArray source;
+    std::shared_ptr<pugi::xml_document> parsed;
+    QByteArray label;
     if (hasUnicodeSignature(bytes)) {
-        source = bytes;
-        result = parsed->load_buffer(source.constData(), static_cast<size_t>(source.size()), options,
-                                     pugi::encoding_auto);
+        parsed = std::make_shared<pugi::xml_document>();
+        result = parsed->load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), options, pugi::encoding_auto);
     } else {
-        const QByteArray label = declaredEncoding(bytes);
-        source = label.isEmpty() ? bytes : TextCodec::decode(bytes, label).toUtf8();
-        result = parsed->load_buffer(source.constData(), static_cast<size_t>(source.size()), options,
-                                     pugi::encoding_utf8);
+        label = declaredEncoding(bytes);
+        // Parsed in place, with no copy of a large document's text: the tree points into the
+        // text, which lives as long as the tree.
+        auto parse = std::make_shared<ParsedText>();
+        parse->utf8 = label.isEmpty() ? bytes : TextCodec::decodeToUtf8(bytes, label);
+        result = parse->tree.load_buffer_inplace(parse->utf8.data(), static_cast<size_t>(parse->utf8.size()), options,
+                                                 pugi::encoding_utf8);
+        parsed = std::shared_ptr<pugi::xml_document>(parse, &parse->tree);
     }
     if (!result) {
+        // The parse has changed the text in place: the failing line is read from the text as decoded.
+        const QByteArray source = label.isEmpty() ? bytes : TextCodec::decodeToUtf8(bytes, label);
         int line = 0;
         const QString text = lineAt(source, static_cast<qsizetype>(result.offset), &line);
         throw AppError(QStringLiteral("%1\nLine: %2\n%3").arg(QString::fromUtf8(result.description())).arg(line).arg(text));
@@ -113,8 +167,10 @@ QByteArray XmlDocument::toBytes() const {
         return out;
     ByteWriter writer;
     tree_->save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    const QString text = withoutForbiddenCharacters(QString::fromUtf8(writer.data));
-    out += TextCodec::toGbk(text, TextCodec::Unmappable::CharReference);
+    if (isCleanXmlText(writer.data))
+        out += TextCodec::utf8ToGbk(writer.data, TextCodec::Unmappable::CharReference);
+    else
+        out += TextCodec::toGbk(withoutForbiddenCharacters(QString::fromUtf8(writer.data)), TextCodec::Unmappable::CharReference);
     return out;
 }
 

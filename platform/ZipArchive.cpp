@@ -14,6 +14,8 @@
 namespace {
 
 constexpr unsigned long kUtf8NameFlag = 1u << 11;
+// An entry's size is read from the archive: a larger claimed size is not reserved up front.
+constexpr qint64 kMaxReserve = 64 << 20;
 
 QString tr(const char* text) { return QString::fromUtf8(text); }
 
@@ -34,6 +36,13 @@ public:
         for (int rc = unzGoToFirstFile(handle_); rc == UNZ_OK; rc = unzGoToNextFile(handle_))
             visit(current());
     }
+    // Calls visit(position) for each entry in archive order, positioned on it, its name not read.
+    template <typename Visit>
+    void forEachPosition(Visit visit) {
+        qsizetype position = 0;
+        for (int rc = unzGoToFirstFile(handle_); rc == UNZ_OK; rc = unzGoToNextFile(handle_))
+            visit(position++);
+    }
 
     ZipArchive::Entry current() {
         unz_file_info64 info{};
@@ -48,10 +57,11 @@ public:
         return entry;
     }
 
-    QByteArray readCurrent() {
+    QByteArray readCurrent(qint64 size) {
         if (unzOpenCurrentFile(handle_) != UNZ_OK)
             fail();
         QByteArray data;
+        data.reserve(static_cast<qsizetype>(std::min<qint64>(size, kMaxReserve)));  // no regrowth for honest sizes
         char buffer[65536];
         int n = 0;
         while ((n = unzReadCurrentFile(handle_, buffer, sizeof buffer)) > 0)
@@ -127,7 +137,7 @@ QList<MemberData> readAll(const QString& zipPath) {
     QList<MemberData> members;
     reader.forEach([&](const Entry& e) {
         if (!e.isDirectory)
-            members.append({e.name, reader.readCurrent()});
+            members.append({e.name, reader.readCurrent(e.size)});
     });
     return members;
 }
@@ -144,7 +154,7 @@ bool isSafeEntryName(const QString& name) {
     return true;
 }
 
-void unpack(const QString& zipPath, const QString& destDir) {
+QList<Entry> unpack(const QString& zipPath, const QString& destDir) {
     Reader reader(zipPath);
     // Every name is checked before anything is written.
     QList<Entry> entries;
@@ -157,7 +167,12 @@ void unpack(const QString& zipPath, const QString& destDir) {
     if (!dest.mkpath(QStringLiteral(".")))
         throw AppError(tr("无法创建文件夹“%1”").arg(destDir));
     const QString root = QDir::cleanPath(dest.absolutePath()) + QLatin1Char('/');
-    reader.forEach([&](const Entry& e) {
+    QString madeFolder;  // the folder of the entry before, made already
+    // The names were read and checked above: this walk does not decode them again.
+    reader.forEachPosition([&](qsizetype position) {
+        if (position >= entries.size())
+            throw AppError(tr("压缩文件“%1”已损坏，无法读取").arg(zipPath));
+        const Entry& e = entries.at(position);
         QString relative = e.name;
         relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QString target = QDir::cleanPath(root + relative);
@@ -168,13 +183,17 @@ void unpack(const QString& zipPath, const QString& destDir) {
                 throw AppError(tr("无法创建文件夹“%1”").arg(target));
             return;
         }
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        const QByteArray data = reader.readCurrent();
+        if (const QString folder = QFileInfo(target).absolutePath(); folder != madeFolder) {
+            QDir().mkpath(folder);
+            madeFolder = folder;
+        }
+        const QByteArray data = reader.readCurrent(e.size);
         QFile::remove(target);  // a link in its place is replaced, never followed
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size())
             throw AppError(tr("无法写入文件“%1”：%2").arg(target, out.errorString()));
     });
+    return entries;
 }
 
 }  // namespace ZipArchive

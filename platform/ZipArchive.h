@@ -35,8 +35,8 @@ QList<MemberData> readAll(const QString& zipPath);
 // Unpacks into destDir (created when missing). Folders inside the archive are recreated
 // inside destDir; existing files are overwritten. An entry named absolutely, with a drive,
 // with a ".." component or landing outside destDir makes the whole archive refused before
-// anything is written.
-void unpack(const QString& zipPath, const QString& destDir);
+// anything is written. Returns the entries, as list() does.
+QList<Entry> unpack(const QString& zipPath, const QString& destDir);
 
 // The check unpack applies to one entry name: true when it stays inside the folder.
 bool isSafeEntryName(const QString& name);

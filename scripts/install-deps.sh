@@ -12,6 +12,8 @@ packages=(
   # The Word templates' faces for LibreOffice: a Song-style serif for Chinese body text
   # (it answers for SimSun) and Times New Roman's metric twin for Latin text.
   fonts-arphic-uming fonts-liberation
+  # The benchmarks measure the program's saves against the zip command's.
+  zip
 )
 if [ "${1:-}" = "--with-office" ]; then
   # A real word processor and spreadsheet program: the tests check that they read our files.

@@ -4,6 +4,7 @@
 #include "platform/ZipArchive.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
@@ -86,6 +87,23 @@ void moveContents(const QString& from, const QString& to, MoveJournal& journal) 
     }
 }
 
+// The work folder and the staged folder swapped whole, two renames in place of one per file:
+// for a work folder without subfolders, which a swap would take away. False when it cannot be
+// done, with the work folder as it was.
+bool swapFolders(const QString& work, const QString& staged, const QString& aside) {
+    if (QDirIterator(work, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).hasNext())
+        return false;
+    if (!QDir().rename(work, aside))
+        return false;
+    if (QDir().rename(staged, work)) {
+        QDir(aside).removeRecursively();
+        return true;
+    }
+    if (!QDir().rename(aside, work))
+        throw AppError(QStringLiteral("无法写入文件夹“%1”").arg(work));
+    return false;
+}
+
 }  // namespace
 
 std::optional<Recognised> recognise(const QString& rootName, const QString& userType) {
@@ -110,8 +128,7 @@ Staged stage(const QString& zipPath, const Paths& paths) {
         QDir(*path).removeRecursively();
         delete path;
     });
-    ZipArchive::unpack(zipPath, dir);
-    for (const ZipArchive::Entry& entry : ZipArchive::list(zipPath)) {
+    for (const ZipArchive::Entry& entry : ZipArchive::unpack(zipPath, dir)) {
         if (!entry.isDirectory && hasXmlExtension(entry.name)) {
             staged.xmlEntryName = QString(entry.name).replace(QLatin1Char('\\'), QLatin1Char('/'));
             break;
@@ -128,8 +145,10 @@ QString commit(const Staged& staged, const Paths& paths) {
     const QString work = paths.tempFilesDir();
     if (!QDir().mkpath(work))
         throw AppError(QStringLiteral("无法创建文件夹“%1”").arg(work));
-    // The shown document's files go aside first; they come back when any move fails.
     const QString aside = QDir(paths.workBase).filePath(QStringLiteral("previous-") + QUuid::createUuid().toString(QUuid::Id128));
+    if (swapFolders(work, *staged.folder, aside))
+        return QDir(work).filePath(staged.xmlEntryName);
+    // The shown document's files go aside first; they come back when any move fails.
     MoveJournal journal;
     journal.makeDir(aside);
     for (const QFileInfo& entry : entriesOf(work)) {

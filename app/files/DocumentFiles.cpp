@@ -1,5 +1,6 @@
 #include "app/files/DocumentFiles.h"
 
+#include "app/ListItems.h"
 #include "app/files/FileNames.h"
 #include "app/files/WorkFolders.h"
 #include "model/Binding.h"
@@ -61,12 +62,12 @@ model::Element& rootRef(DocumentState& state, DocKind kind, bool isList) {
     }
 }
 
-// Titles of a list's items, in list order.
-template <typename List>
-QStringList titlesOf(const List& list) {
+// Titles of a list's items, in list order, in one walk (an item by its position would walk
+// the list from its start each time).
+QStringList titlesOf(const model::ListView& list) {
     QStringList titles;
-    for (int i = 0, n = list.count(); i < n; ++i)
-        titles << list.item(i).title();
+    for (const model::Element& item : ListItems::itemsOf(list.parent(), list.tag()))
+        titles << item.textOf("title");
     return titles;
 }
 
@@ -238,11 +239,9 @@ bool DocumentFiles::saveUnit(bool asNew) {
             xmlDoc_.save(state_.workXmlPath);
             files << state_.workXmlPath;
             // Exactly the companion files the list's applications name.
-            if (kind == DocKind::Apply) {
-                const auto list = apply::getApplySheetList(xmlDoc_);
-                for (int i = 0, n = list.count(); i < n; ++i)
-                    addWorkFile(list.item(i).GUIDstr(), &files);
-            }
+            if (kind == DocKind::Apply)
+                for (const model::Element& item : ListItems::itemsOf(xmlDoc_.root(), "applySheet"))
+                    addWorkFile(item.textOf("GUIDstr"), &files);
         } else {
             // A personal document viewed by an institution is written back as it was read.
             const QString xml = state_.workXmlFile.isEmpty() ? state_.workXmlPath : state_.workXmlFile;
@@ -300,8 +299,11 @@ void DocumentFiles::loadIntoPage(DocumentPage& page, const Opened& what, XmlDocu
 }
 
 void DocumentFiles::trialLoad(const Opened& what, XmlDocument& doc) {
-    DocumentState scratchState = state_;
-    std::unique_ptr<DocumentPage> scratch = host_.scratchPage(what.kind, scratchState);
+    // A kind's scratch page is made once: building a page costs more than loading a document.
+    scratchState_ = state_;
+    std::unique_ptr<DocumentPage>& scratch = scratchPages_[what.kind];
+    if (!scratch)
+        scratch = host_.scratchPage(what.kind, scratchState_);
     QStringList titles;
     if (scratch)
         loadIntoPage(*scratch, what, doc, &titles);

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
 
 #include "pages/DocumentPage.h"
@@ -20,7 +21,8 @@ public:
     // The item of the open list that the page shows, into which a save writes the page
     // back; a null element when it shows none.
     virtual model::Element shownListItem() const = 0;
-    // A new page of kind, never shown, on which an opened document is loaded first.
+    // A new page of kind bound to state, never shown, on which an opened document is loaded
+    // first (kept for the next opens of that kind).
     virtual std::unique_ptr<DocumentPage> scratchPage(DocKind kind, DocumentState& state) = 0;
 };
 
@@ -85,4 +87,6 @@ private:
     DocumentState& state_;
     XmlDocument& xmlDoc_;
     DocumentHost& host_;
+    DocumentState scratchState_;  // a copy of the state at each trial load, bound to the scratch pages
+    std::map<DocKind, std::unique_ptr<DocumentPage>> scratchPages_;
 };

@@ -79,6 +79,15 @@ TEST_F(StagedOpen, TakesFirstXmlEntryAndCommitsIntoWorkFolder) {
     EXPECT_EQ(baseEntries(), (QStringList{QStringLiteral("doc.zip"), QStringLiteral("tempfiles")}));  // staging folder gone
 }
 
+TEST_F(StagedOpen, CommitKeepsTheWorkFoldersSubfolders) {
+    seedWorkFolder();
+    QDir().mkpath(paths.tempFilesDir() + QStringLiteral("/kept"));
+    const auto staged = DocumentArchive::stage(archive({{QStringLiteral("a.xml"), "<applySheet/>"}}), paths);
+    DocumentArchive::commit(staged, paths);
+    EXPECT_EQ(workFiles(), QStringList{QStringLiteral("a.xml")});
+    EXPECT_TRUE(QFileInfo(paths.tempFilesDir() + QStringLiteral("/kept")).isDir());
+}
+
 TEST_F(StagedOpen, FailuresLeaveWorkFolderAsItWas) {
     seedWorkFolder();
     const QList<QList<ZipArchive::MemberData>> bad = {

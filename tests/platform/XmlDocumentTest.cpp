@@ -36,6 +36,27 @@ TEST(XmlDocument, CharacterOutsideGbkSurvivesAsReference) {
     EXPECT_EQ(text(back.root(), "t"), QStringLiteral("x") + QString::fromUcs4(U"\U00020000") + QStringLiteral("y"));
 }
 
+TEST(XmlDocument, SavedTextKeepsWhatXmlAllowsWhateverElseItHolds) {
+    const struct {
+        const char32_t* value;
+        const char* saved;  // GBK bytes of the element
+    } cases[] = {
+        {U"甲\U00020000乙", "<t>\xbc\xd7&#x20000;\xd2\xd2</t>"},  // outside GBK: a reference
+        {U"甲\x01乙", "<t>\xbc\xd7\xd2\xd2</t>"},                   // a control character: dropped
+        {U"甲\uFFFF乙\uFFFE", "<t>\xbc\xd7\xd2\xd2</t>"},           // not characters: dropped
+        {U"甲\t乙\r\n", "<t>\xbc\xd7\t\xd2\xd2\r\n</t>"},           // tab and line breaks stay
+        {U"甲\r乙\x02", "<t>\xbc\xd7\r\xd2\xd2</t>"},                // a line break stays beside a dropped one
+        {U"&#1;<", "<t>&amp;#1;&lt;</t>"},                              // typed text, escaped
+    };
+    for (const auto& c : cases) {
+        XmlDocument doc;
+        doc.reset();
+        doc.ensureRoot(QStringLiteral("r")).node.append_child("t").text().set(QString::fromUcs4(c.value).toUtf8().constData());
+        EXPECT_EQ(doc.toBytes(), QByteArray("<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<r>") + c.saved + "</r>")
+            << QString::fromUcs4(c.value).toStdString();
+    }
+}
+
 TEST(XmlDocument, LoadHonoursDeclaredEncodingAndDropsWhitespace) {
     const QByteArray gbk = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<r>\n  <t>" +
                            TextCodec::toGbk(QStringLiteral("喆堃")) + "</t>\n  <blank>   </blank>\n</r>\n";
