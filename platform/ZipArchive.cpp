@@ -79,7 +79,7 @@ private:
     unzFile handle_ = nullptr;
 };
 
-void writeZip(const QString& zipPath, const QList<ZipArchive::MemberData>& members) {
+void writeZip(const QString& zipPath, const QList<ZipArchive::MemberData>& members, int level = ZipArchive::kDocumentLevel) {
     AtomicFile::write(zipPath, [&](const QString& tempPath) {
         zipFile zf = zipOpen64(QFile::encodeName(tempPath).constData(), APPEND_STATUS_CREATE);
         if (!zf)
@@ -95,7 +95,7 @@ void writeZip(const QString& zipPath, const QList<ZipArchive::MemberData>& membe
             info.tmz_date.tm_mon = static_cast<uInt>(now.date().month() - 1);
             info.tmz_date.tm_year = static_cast<uInt>(now.date().year());
             const QByteArray name = TextCodec::toGbk(m.name);
-            ok = zipOpenNewFileInZip4_64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9,
+            ok = zipOpenNewFileInZip4_64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, level,
                                          0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0, 0,
                                          m.data.size() >= 0xffffffffLL) == ZIP_OK &&
                  zipWriteInFileInZip(zf, m.data.constData(), static_cast<unsigned>(m.data.size())) == ZIP_OK &&
@@ -123,7 +123,7 @@ void pack(const QString& zipPath, const QStringList& files) {
     writeZip(zipPath, members);
 }
 
-void write(const QString& zipPath, const QList<MemberData>& members) { writeZip(zipPath, members); }
+void write(const QString& zipPath, const QList<MemberData>& members, int level) { writeZip(zipPath, members, level); }
 
 QList<Entry> list(const QString& zipPath) {
     Reader reader(zipPath);

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // Zip files of the program (document files, upload files, .docx and .xlsx packages).
-// Entry names are written as GBK bytes without the UTF-8 flag, at deflate level 9;
+// Entry names are written as GBK bytes without the UTF-8 flag;
 // every write goes to a temporary file beside the target, renamed over it on success.
 namespace ZipArchive {
 
@@ -23,8 +23,13 @@ struct MemberData {
 // Packs the files under their bare names (no folders), in the order given.
 void pack(const QString& zipPath, const QStringList& files);
 
+// Document and upload files are packed at the strongest level; packages of office formats
+// (.docx, .xlsx) at zlib's default level, as office programs write them.
+inline constexpr int kDocumentLevel = 9;
+inline constexpr int kPackageLevel = 6;
+
 // Writes entries held in memory (names as given, folders allowed with "/").
-void write(const QString& zipPath, const QList<MemberData>& members);
+void write(const QString& zipPath, const QList<MemberData>& members, int level = kDocumentLevel);
 
 // Lists the entries in archive order.
 QList<Entry> list(const QString& zipPath);

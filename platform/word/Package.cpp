@@ -85,7 +85,7 @@ void Package::save(const QString& path) const {
     members.reserve(d_->order.size());
     for (const QString& name : d_->order)
         members.append({name, bytes(name)});
-    ZipArchive::write(path, members);
+    ZipArchive::write(path, members, ZipArchive::kPackageLevel);
 }
 
 bool Package::contains(const QString& part) const {

@@ -8,6 +8,8 @@
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 
+#include <mutex>
+
 namespace word {
 
 using namespace ooxml;
@@ -30,6 +32,28 @@ pugi::xml_node settingsRoot(Document& doc) {
         package.addRelationship(doc.mainPart(), qs(kRelSettings), Package::relativeTarget(doc.mainPart(), part));
     }
     return package.xml(part).document_element();
+}
+
+// The salted hash of a password, drawn once per run: the 100000 rounds would otherwise be most
+// of a Word export's time, and every export of a run is protected with the same password.
+struct SaltedHash {
+    QByteArray salt;
+    QByteArray hash;
+};
+
+SaltedHash saltedHash(const QString& password) {
+    static std::mutex lock;
+    static QString lastPassword;
+    static SaltedHash last;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (last.hash.isEmpty() || password != lastPassword) {
+        quint32 random[4];
+        QRandomGenerator::system()->fillRange(random);
+        last.salt = QByteArray(reinterpret_cast<const char*>(random), sizeof random);
+        last.hash = protectionHash(password, last.salt, kProtectionSpinCount);
+        lastPassword = password;
+    }
+    return last;
 }
 
 }  // namespace
@@ -64,10 +88,7 @@ QByteArray protectionHash(const QString& password, const QByteArray& salt, int s
 void Document::protect(Protection type, const QString& password) {
     if (type != Protection::CommentsOnly)
         unsupported(QStringLiteral("只支持“仅批注”保护"));
-    quint32 random[4];
-    QRandomGenerator::system()->fillRange(random);
-    const QByteArray salt(reinterpret_cast<const char*>(random), sizeof random);
-    const QByteArray hash = protectionHash(password, salt, kProtectionSpinCount);
+    const SaltedHash salted = saltedHash(password);
 
     pugi::xml_node root = settingsRoot(*this);
     root.remove_child("w:documentProtection");
@@ -75,8 +96,8 @@ void Document::protect(Protection type, const QString& password) {
     p.append_attribute("w:edit").set_value("comments");
     p.append_attribute("w:enforcement").set_value("1");
     p.append_attribute("w:algorithmName").set_value("SHA-512");
-    p.append_attribute("w:hashValue").set_value(hash.toBase64().constData());
-    p.append_attribute("w:saltValue").set_value(salt.toBase64().constData());
+    p.append_attribute("w:hashValue").set_value(salted.hash.toBase64().constData());
+    p.append_attribute("w:saltValue").set_value(salted.salt.toBase64().constData());
     p.append_attribute("w:spinCount").set_value(kProtectionSpinCount);
 }
 

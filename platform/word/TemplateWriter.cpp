@@ -574,7 +574,8 @@ void writeTemplate(const TemplateSource& source, const QString& docxPath) {
                                  {QStringLiteral("word/fontTable.xml"), withDeclaration(kFontTable)},
                                  {QStringLiteral("word/footer1.xml"), withDeclaration(kFooter)},
                                  {QStringLiteral("word/footer2.xml"), firstPageFooterXml(source)},
-                                 {QStringLiteral("docProps/core.xml"), coreProperties(source.title)}});
+                                 {QStringLiteral("docProps/core.xml"), coreProperties(source.title)}},
+                      ZipArchive::kPackageLevel);
 }
 
 }  // namespace word

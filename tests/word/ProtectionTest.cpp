@@ -51,6 +51,22 @@ TEST(WordProtection, ProtectWritesCommentsOnlyProtectionInItsPlaceOnce) {
               QByteArray(p.attribute("w:hashValue").value()));
 }
 
+TEST(WordProtection, EveryDocumentOfARunCarriesAHashThatFitsItsSalt) {
+    Workspace space;
+    for (const char* password : {"same-one", "same-one", "other-one", "same-one"}) {
+        word::Document doc(space.buildTemplate(QStringLiteral("{a}")));
+        doc.protect(word::Protection::CommentsOnly, QString::fromLatin1(password));
+        const QString out = space.path(QStringLiteral("out.docx"));
+        doc.saveAs(out);
+        auto settings = partXml(out, QStringLiteral("word/settings.xml"));
+        const pugi::xml_node p = settings->select_node("//w:documentProtection").node();
+        const QByteArray salt = QByteArray::fromBase64(p.attribute("w:saltValue").value());
+        EXPECT_EQ(word::protectionHash(QString::fromLatin1(password), salt, 100000).toBase64(),
+                  QByteArray(p.attribute("w:hashValue").value()))
+            << password;
+    }
+}
+
 TEST(WordProtection, PasswordComesFromTheSettingWithATenCharacterDefault) {
     Settings::setValue(QStringLiteral("WordProtectPassword"), QString());
     // Checked by shape only: the password itself is never printed.
