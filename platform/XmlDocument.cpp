@@ -1,11 +1,11 @@
 #include "platform/XmlDocument.h"
 
 #include "platform/AppError.h"
+#include "platform/AtomicFile.h"
 #include "platform/TextCodec.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -122,9 +122,11 @@ void XmlDocument::save(const QString& path) const {
     if (path.isEmpty())
         throw AppError(QStringLiteral("FileName cannot be blank"));
     const QByteArray bytes = toBytes();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError(QStringLiteral("无法写入文件“%1”：%2").arg(path, file.errorString()));
+    AtomicFile::write(path, [&](const QString& temp) {
+        QFile file(temp);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+            throw AppError(QStringLiteral("无法写入文件“%1”：%2").arg(path, file.errorString()));
+    });
 }
 
 QString XmlDocument::rootName() const {
