@@ -39,13 +39,23 @@ private:
     iconv_t cd_;
 };
 
-QString decodeWith(const char* charset, const QByteArray& bytes) {
+// Code page 936 writes the euro sign as the single byte 0x80, which GB18030 lacks; GBK text
+// (the original program's files and ours) holds it so.
+constexpr unsigned char kCp936Euro = 0x80;
+
+QString decodeWith(const char* charset, const QByteArray& bytes, bool cp936Euro = false) {
     Iconv cv("UTF-8", charset);
     const char* in = bytes.constData();
     size_t left = static_cast<size_t>(bytes.size());
     QByteArray utf8;
     utf8.reserve(bytes.size() * 3 / 2);
-    if (!cv.convert(in, left, utf8)) {
+    while (!cv.convert(in, left, utf8)) {
+        if (cp936Euro && static_cast<unsigned char>(*in) == kCp936Euro) {
+            utf8.append("\xE2\x82\xAC");
+            ++in;
+            --left;
+            continue;
+        }
         const qsizetype offset = in - bytes.constData();
         throw AppError(QStringLiteral("文本不是有效的%1编码（第 %2 字节）")
                            .arg(QString::fromLatin1(charset))
@@ -66,7 +76,7 @@ int utf8SequenceLength(unsigned char lead) {
 
 namespace TextCodec {
 
-QString fromGbk(const QByteArray& bytes) { return decodeWith("GB18030", bytes); }
+QString fromGbk(const QByteArray& bytes) { return decodeWith("GB18030", bytes, true); }
 
 QString decode(const QByteArray& bytes, const QByteArray& label) {
     const QByteArray name = label.trimmed().toUpper();

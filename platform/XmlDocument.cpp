@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace {
@@ -32,8 +33,10 @@ QByteArray declaredEncoding(const QByteArray& bytes) {
     return m.hasMatch() ? m.captured(1).toLatin1() : QByteArray();
 }
 
-bool hasUnicodeSignature(const QByteArray& bytes) {
-    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+// UTF-16 or UTF-32, which pugixml recognises and converts itself; UTF-8 (with or without its
+// byte order mark) goes through the codec, which checks it.
+bool hasUtf16Or32Signature(const QByteArray& bytes) {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
            (bytes.size() >= 2 && (bytes[0] == 0 || bytes[1] == 0));
 }
 
@@ -57,6 +60,38 @@ QString withoutForbiddenCharacters(const QString& serialized) {
     }
     return clean;
 }
+
+// Element and attribute names are written back as they are read: a name holding a character
+// GBK lacks (or one XML forbids, which GBK lacks as well) would make every save of the document
+// unreadable, so such a document is refused when it is read. Text may hold any character.
+struct NameCheck : pugi::xml_tree_walker {
+    QString unwritable;  // the first such name
+
+    static QString decoded(const char* name) {
+        // Every character counts, a byte order mark at the start of the name and a cut-off
+        // sequence at its end too.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return utf8(name);
+    }
+    static bool writable(const char* name) {
+        for (const char* p = name; *p; ++p)
+            if (static_cast<unsigned char>(*p) >= 0x80)
+                return TextCodec::fitsGbk(decoded(name));
+        return true;
+    }
+    void check(const char* name) {
+        if (unwritable.isEmpty() && !writable(name))
+            unwritable = decoded(name);
+    }
+    bool for_each(pugi::xml_node& node) override {
+        if (node.type() == pugi::node_element) {
+            check(node.name());
+            for (const pugi::xml_attribute& attribute : node.attributes())
+                check(attribute.name());
+        }
+        return unwritable.isEmpty();  // the first one is enough
+    }
+};
 
 QString lineAt(const QByteArray& utf8, qsizetype offset, int* lineNumber) {
     offset = std::clamp<qsizetype>(offset, 0, utf8.size());
@@ -87,13 +122,13 @@ void XmlDocument::loadFromBytes(const QByteArray& bytes) {
     const unsigned options = pugi::parse_default;
     pugi::xml_parse_result result;
     QByteArray source;
-    if (hasUnicodeSignature(bytes)) {
+    if (hasUtf16Or32Signature(bytes)) {
         source = bytes;
         result = parsed->load_buffer(source.constData(), static_cast<size_t>(source.size()), options,
                                      pugi::encoding_auto);
     } else {
-        const QByteArray label = declaredEncoding(bytes);
-        source = label.isEmpty() ? bytes : TextCodec::decode(bytes, label).toUtf8();
+        // Without a declaration the bytes must be UTF-8: pugixml would take any bytes as such.
+        source = TextCodec::decode(bytes, declaredEncoding(bytes)).toUtf8();
         result = parsed->load_buffer(source.constData(), static_cast<size_t>(source.size()), options,
                                      pugi::encoding_utf8);
     }
@@ -104,6 +139,10 @@ void XmlDocument::loadFromBytes(const QByteArray& bytes) {
     }
     if (!parsed->document_element())
         throw AppError(QStringLiteral("XML文档没有根元素"));
+    NameCheck names;
+    parsed->traverse(names);
+    if (!names.unwritable.isEmpty())
+        throw AppError(QStringLiteral("XML文档的名称“%1”含有无法以GBK保存的字符").arg(names.unwritable));
     tree_ = std::move(parsed);
 }
 
