@@ -147,8 +147,9 @@ void MainWindow::buildWorkArea() {
         notebook_->addWidget(p);
         pages_.insert(kind, p);
     }
-    connect(static_cast<ApplyPage*>(pages_.value(DocKind::Apply)), &ApplyPage::budgetBookRequested, this,
-            [this] { runGuarded([this] { output_->exportBudgetBook(); }); });
+    // The application page may stand as a placeholder while it is not built.
+    if (auto* applyPage = qobject_cast<ApplyPage*>(pages_.value(DocKind::Apply)))
+        connect(applyPage, &ApplyPage::budgetBookRequested, this, [this] { runGuarded([this] { output_->exportBudgetBook(); }); });
     connectCompanionEditing();
     row->addWidget(notebook_, 1);
     stack->addWidget(workArea_);
@@ -160,11 +161,13 @@ void MainWindow::connectCompanionEditing() {
     const auto editor = [this](Companion companion) {
         return [this, companion] { runGuarded([this, companion] { CompanionEditing::edit(*this, companion); }); };
     };
-    connect(static_cast<ApplyPage*>(pages_.value(DocKind::Apply)), &ApplyPage::editDocumentRequested, this,
-            editor(Companion::ApplyAttachment));
-    auto* finish = static_cast<FinishPage*>(pages_.value(DocKind::FinishReporting));
-    connect(finish, &FinishPage::editTechReportRequested, this, editor(Companion::TechReport));
-    connect(finish, &FinishPage::editWorkReportRequested, this, editor(Companion::WorkReport));
+    // A page may stand as a placeholder while it is not built.
+    if (auto* applyPage = qobject_cast<ApplyPage*>(pages_.value(DocKind::Apply)))
+        connect(applyPage, &ApplyPage::editDocumentRequested, this, editor(Companion::ApplyAttachment));
+    if (auto* finish = qobject_cast<FinishPage*>(pages_.value(DocKind::FinishReporting))) {
+        connect(finish, &FinishPage::editTechReportRequested, this, editor(Companion::TechReport));
+        connect(finish, &FinishPage::editWorkReportRequested, this, editor(Companion::WorkReport));
+    }
 }
 
 DocumentPage* MainWindow::page(DocKind kind) const { return pages_.value(kind, nullptr); }

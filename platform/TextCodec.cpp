@@ -39,13 +39,23 @@ private:
     iconv_t cd_;
 };
 
-QByteArray utf8With(const char* charset, const QByteArray& bytes) {
+// Code page 936 writes the euro sign as the single byte 0x80, which GB18030 lacks; GBK text
+// (the original program's files and ours) holds it so.
+constexpr unsigned char kCp936Euro = 0x80;
+
+QByteArray utf8With(const char* charset, const QByteArray& bytes, bool cp936Euro = false) {
     Iconv cv("UTF-8", charset);
     const char* in = bytes.constData();
     size_t left = static_cast<size_t>(bytes.size());
     QByteArray utf8;
     utf8.reserve(bytes.size() * 3 / 2);
-    if (!cv.convert(in, left, utf8)) {
+    while (!cv.convert(in, left, utf8)) {
+        if (cp936Euro && static_cast<unsigned char>(*in) == kCp936Euro) {
+            utf8.append("\xE2\x82\xAC");
+            ++in;
+            --left;
+            continue;
+        }
         const qsizetype offset = in - bytes.constData();
         throw AppError(QStringLiteral("文本不是有效的%1编码（第 %2 字节）")
                            .arg(QString::fromLatin1(charset))
@@ -55,6 +65,8 @@ QByteArray utf8With(const char* charset, const QByteArray& bytes) {
 }
 
 QString decodeWith(const char* charset, const QByteArray& bytes) { return QString::fromUtf8(utf8With(charset, bytes)); }
+
+QByteArray gbkToUtf8(const QByteArray& bytes) { return utf8With("GB18030", bytes, true); }
 
 bool isGbkLabel(const QByteArray& name) {
     return name == "GB2312" || name == "GBK" || name == "GB18030" || name == "CP936" || name == "X-GBK";
@@ -72,7 +84,7 @@ int utf8SequenceLength(unsigned char lead) {
 
 namespace TextCodec {
 
-QString fromGbk(const QByteArray& bytes) { return decodeWith("GB18030", bytes); }
+QString fromGbk(const QByteArray& bytes) { return QString::fromUtf8(gbkToUtf8(bytes)); }
 
 QString decode(const QByteArray& bytes, const QByteArray& label) {
     const QByteArray name = label.trimmed().toUpper();
@@ -91,7 +103,7 @@ QString decode(const QByteArray& bytes, const QByteArray& label) {
 QByteArray decodeToUtf8(const QByteArray& bytes, const QByteArray& label) {
     // A large document's text would otherwise pass through UTF-16 and back.
     if (isGbkLabel(label.trimmed().toUpper()))
-        return utf8With("GB18030", bytes);
+        return gbkToUtf8(bytes);
     return decode(bytes, label).toUtf8();
 }
 

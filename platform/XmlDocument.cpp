@@ -1,11 +1,12 @@
 #include "platform/XmlDocument.h"
 
 #include "platform/AppError.h"
+#include "platform/AtomicFile.h"
 #include "platform/TextCodec.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cctype>
 
@@ -33,8 +34,10 @@ QByteArray declaredEncoding(const QByteArray& bytes) {
     return m.hasMatch() ? m.captured(1).toLatin1() : QByteArray();
 }
 
-bool hasUnicodeSignature(const QByteArray& bytes) {
-    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+// UTF-16 or UTF-32, which pugixml recognises and converts itself; UTF-8 (with or without its
+// byte order mark) goes through the codec, which checks it.
+bool hasUtf16Or32Signature(const QByteArray& bytes) {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
            (bytes.size() >= 2 && (bytes[0] == 0 || bytes[1] == 0));
 }
 
@@ -107,6 +110,38 @@ bool isCleanXmlText(const QByteArray& utf8) {
     return true;
 }
 
+// Element and attribute names are written back as they are read: a name holding a character
+// GBK lacks (or one XML forbids, which GBK lacks as well) would make every save of the document
+// unreadable, so such a document is refused when it is read. Text may hold any character.
+struct NameCheck : pugi::xml_tree_walker {
+    QString unwritable;  // the first such name
+
+    static QString decoded(const char* name) {
+        // Every character counts, a byte order mark at the start of the name and a cut-off
+        // sequence at its end too.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return utf8(name);
+    }
+    static bool writable(const char* name) {
+        for (const char* p = name; *p; ++p)
+            if (static_cast<unsigned char>(*p) >= 0x80)
+                return TextCodec::fitsGbk(decoded(name));
+        return true;
+    }
+    void check(const char* name) {
+        if (unwritable.isEmpty() && !writable(name))
+            unwritable = decoded(name);
+    }
+    bool for_each(pugi::xml_node& node) override {
+        if (node.type() == pugi::node_element) {
+            check(node.name());
+            for (const pugi::xml_attribute& attribute : node.attributes())
+                check(attribute.name());
+        }
+        return unwritable.isEmpty();  // the first one is enough
+    }
+};
+
 QString lineAt(const QByteArray& utf8, qsizetype offset, int* lineNumber) {
     offset = std::clamp<qsizetype>(offset, 0, utf8.size());
     *lineNumber = static_cast<int>(utf8.left(offset).count('\n')) + 1;
@@ -136,7 +171,7 @@ void XmlDocument::loadFromBytes(const QByteArray& bytes) {
     pugi::xml_parse_result result;
     std::shared_ptr<pugi::xml_document> parsed;
     QByteArray label;
-    if (hasUnicodeSignature(bytes)) {
+    if (hasUtf16Or32Signature(bytes)) {
         parsed = std::make_shared<pugi::xml_document>();
         result = parsed->load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), options, pugi::encoding_auto);
     } else {
@@ -144,20 +179,25 @@ void XmlDocument::loadFromBytes(const QByteArray& bytes) {
         // Parsed in place, with no copy of a large document's text: the tree points into the
         // text, which lives as long as the tree.
         auto parse = std::make_shared<ParsedText>();
-        parse->utf8 = label.isEmpty() ? bytes : TextCodec::decodeToUtf8(bytes, label);
+        // Without a declaration the bytes must be UTF-8: pugixml would take any bytes as such.
+        parse->utf8 = TextCodec::decodeToUtf8(bytes, label);
         result = parse->tree.load_buffer_inplace(parse->utf8.data(), static_cast<size_t>(parse->utf8.size()), options,
                                                  pugi::encoding_utf8);
         parsed = std::shared_ptr<pugi::xml_document>(parse, &parse->tree);
     }
     if (!result) {
         // The parse has changed the text in place: the failing line is read from the text as decoded.
-        const QByteArray source = label.isEmpty() ? bytes : TextCodec::decodeToUtf8(bytes, label);
+        const QByteArray source = TextCodec::decodeToUtf8(bytes, label);
         int line = 0;
         const QString text = lineAt(source, static_cast<qsizetype>(result.offset), &line);
         throw AppError(QStringLiteral("%1\nLine: %2\n%3").arg(QString::fromUtf8(result.description())).arg(line).arg(text));
     }
     if (!parsed->document_element())
         throw AppError(QStringLiteral("XML文档没有根元素"));
+    NameCheck names;
+    parsed->traverse(names);
+    if (!names.unwritable.isEmpty())
+        throw AppError(QStringLiteral("XML文档的名称“%1”含有无法以GBK保存的字符").arg(names.unwritable));
     tree_ = std::move(parsed);
 }
 
@@ -178,9 +218,11 @@ void XmlDocument::save(const QString& path) const {
     if (path.isEmpty())
         throw AppError(QStringLiteral("FileName cannot be blank"));
     const QByteArray bytes = toBytes();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError(QStringLiteral("无法写入文件“%1”：%2").arg(path, file.errorString()));
+    AtomicFile::write(path, [&](const QString& temp) {
+        QFile file(temp);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+            throw AppError(QStringLiteral("无法写入文件“%1”：%2").arg(path, file.errorString()));
+    });
 }
 
 QString XmlDocument::rootName() const {

@@ -45,11 +45,16 @@ public:
     }
 
     ZipArchive::Entry current() {
+        // The name takes the length the archive gives it (up to 64 KiB): minizip leaves a name
+        // that fills the buffer without its terminating zero.
         unz_file_info64 info{};
-        char name[4096];
-        if (unzGetCurrentFileInfo64(handle_, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
+        if (unzGetCurrentFileInfo64(handle_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             fail();
-        const QByteArray raw(name);
+        QByteArray name(static_cast<qsizetype>(info.size_filename) + 1, '\0');
+        if (unzGetCurrentFileInfo64(handle_, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0, nullptr,
+                                    0) != UNZ_OK)
+            fail();
+        const QByteArray raw(name.constData());  // up to a zero byte, as C names end
         ZipArchive::Entry entry;
         entry.name = (info.flag & kUtf8NameFlag) ? QString::fromUtf8(raw) : TextCodec::fromGbk(raw);
         entry.isDirectory = raw.endsWith('/') || raw.endsWith('\\');

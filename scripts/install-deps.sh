@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   libpugixml-dev libminizip-dev zlib1g-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The fuzz targets: clang, and the fuzzer and sanitizer runtimes it only recommends.
+  clang libclang-rt-14-dev
   fonts-wqy-microhei
   # The Word templates' faces for LibreOffice: a Song-style serif for Chinese body text
   # (it answers for SimSun) and Times New Roman's metric twin for Latin text.

@@ -60,8 +60,11 @@ bool CodePicker::eventFilter(QObject* watched, QEvent* event) {
     const auto found = openers_.constFind(watched);
     if (found == openers_.constEnd())
         return false;
+    // An edit being destroyed still sends events but is no QLineEdit any more: leave it alone.
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit)
+        return false;
     const CodeOpener& opener = *found;
-    auto* edit = static_cast<QLineEdit*>(watched);
     switch (event->type()) {
     case QEvent::FocusIn:
         if (isWindowFocusChange(event))

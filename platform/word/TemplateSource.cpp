@@ -76,25 +76,39 @@ private:
             parseBlock(line, n, options);
     }
 
+    // The numbers of the options stay within what Word takes (22 inches, 1638 points) and a
+    // range within a thousand rows, so that no mistyped value overflows what is made of it.
+    static constexpr int kMaxTwips = 31680;
+    static constexpr int kMaxPoints = 1638;
+    static constexpr int kMaxRangeEnd = 1000;
+
+    int bounded(const QString& token, const QString& digits, int max) const {
+        bool ok = false;
+        const int value = digits.toInt(&ok);
+        if (!ok || value > max)
+            fail(QStringLiteral("选项“%1”的数值超出范围（最大 %2）").arg(token).arg(max));
+        return value;
+    }
+
     LineOptions parseOptions(const QString& text) {
         static const QRegularExpression range(QStringLiteral("^(\\d+)\\.\\.(\\d+)$"));
         static const QRegularExpression height(QStringLiteral("^h=(\\d+)$"));
         static const QRegularExpression widths(QStringLiteral("^w=(\\d+(?::\\d+)*)$"));
-        static const QRegularExpression points(QStringLiteral("^pt=(\\d+(?:\\.5)?)$"));
+        static const QRegularExpression points(QStringLiteral("^pt=(\\d+)(\\.5)?$"));
         static const QRegularExpression space(QStringLiteral("^sp=(\\d+)$"));
         LineOptions options;
         for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (const auto m = range.match(token); m.hasMatch()) {
-                options.from = m.captured(1).toInt();
-                options.to = m.captured(2).toInt();
+                options.from = bounded(token, m.captured(1), kMaxRangeEnd);
+                options.to = bounded(token, m.captured(2), kMaxRangeEnd);
                 if (options.from > options.to)
                     fail(QStringLiteral("范围“%1”的起点大于终点").arg(token));
             } else if (const auto h = height.match(token); h.hasMatch()) {
-                options.minHeight = h.captured(1).toInt();
+                options.minHeight = bounded(token, h.captured(1), kMaxTwips);
             } else if (const auto pt = points.match(token); pt.hasMatch()) {
-                options.fontSize = static_cast<int>(pt.captured(1).toDouble() * 2);
+                options.fontSize = bounded(token, pt.captured(1), kMaxPoints) * 2 + (pt.hasCaptured(2) ? 1 : 0);
             } else if (const auto sp = space.match(token); sp.hasMatch()) {
-                options.spaceBefore = sp.captured(1).toInt();
+                options.spaceBefore = bounded(token, sp.captured(1), kMaxTwips);
             } else if (token == QLatin1String("head")) {
                 options.heading = true;
             } else if (token == QLatin1String("join")) {
@@ -103,7 +117,7 @@ private:
                 options.lines = true;
             } else if (const auto w = widths.match(token); w.hasMatch()) {
                 for (const QString& part : w.captured(1).split(QLatin1Char(':')))
-                    options.widths.append(part.toInt());
+                    options.widths.append(bounded(token, part, kMaxTwips));
                 if (options.widths.contains(0))
                     fail(QStringLiteral("宽度比例“%1”不能含 0").arg(token));
             } else {

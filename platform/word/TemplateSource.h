@@ -29,6 +29,7 @@
 // makes a row a heading row, repeated on each page the table runs onto; join draws no line
 // between a row and the row above; lines draws the table as fill-in lines instead of a grid; pt=14 sets the font size
 // of a paragraph or a table row (points); sp=600 puts space before a paragraph (twips).
+// A range ends at 1000 at most, twips go up to 31680 and points up to 1638 (Word's limits).
 // A row without w= takes the widths of the row above when it has as many cells, and without
 // h= or pt= its height and size; rows without widths get columns sized by their content.
 namespace word {

@@ -32,7 +32,7 @@ inline void forgetUserType() {
 // a dialog still open after act has its own way out: it is rejected after a while, so a
 // test never hangs on it.
 inline void whenModalShown(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(qApp);  // goes with the application when the test ends first
     timer->setInterval(10);
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {

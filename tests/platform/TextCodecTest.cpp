@@ -19,6 +19,7 @@ TEST(TextCodec, RoundTripsGbkOnlyCharacters) {
         {"·", QByteArray("\xA1\xA4")},
         {"—", QByteArray("\xA1\xAA")},
         {"申请书", QByteArray("\xC9\xEA\xC7\xEB\xCA\xE9")},
+        {"5€", QByteArray("5\x80")},  // code page 936's single byte, which GB18030 lacks
         {"abc", QByteArray("abc")},
     };
     for (const auto& c : cases) {

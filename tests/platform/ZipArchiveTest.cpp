@@ -123,6 +123,20 @@ TEST(ZipArchive, RefusesHostileNamesAndWritesNothing) {
         EXPECT_TRUE(ZipArchive::isSafeEntryName(QString::fromLatin1(fine))) << fine;
 }
 
+// Names are up to 64 KiB long in a zip: a long one is read whole, never past its end.
+TEST(ZipArchive, ListsANameLongerThanAnyPathWhole) {
+    QTemporaryDir dir;
+    const QString zip = dir.filePath(QStringLiteral("long.zip"));
+    const QByteArray name = QByteArray(5000, 'n') + ".xml";
+    writeRawZip(zip, {{name, "x"}, {"short.xml", "y"}});
+    const auto listed = ZipArchive::list(zip);
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_EQ(listed[0].name, QString::fromLatin1(name));
+    EXPECT_EQ(listed[1].name, QStringLiteral("short.xml"));
+    QTemporaryDir out;
+    EXPECT_THROW(ZipArchive::unpack(zip, out.path()), AppError);  // no file system takes such a name
+}
+
 TEST(ZipArchive, FailedPackLeavesOldFile) {
     QTemporaryDir dir;
     const QString zip = dir.filePath(QStringLiteral("doc.zip"));

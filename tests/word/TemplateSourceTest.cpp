@@ -56,6 +56,13 @@ TEST(TemplateSource, ErrorsNameTheLineAndTheFault) {
         {"[h=300] 段落", "行高"},
         {"[w=1:2] | a |", "宽度比例有 2 项"},
         {"[w=0:1] | a | b |", "不能含 0"},
+        // Numbers beyond Word's limits (and a range beyond a thousand rows) are refused whole,
+        // never wrapped round or cut.
+        {"[1..1001] {a#}", "最大 1000"},
+        {"[h=31681] | a |", "最大 31680"},
+        {"[sp=99999999999] 段落", "最大 31680"},
+        {"[pt=1639] 段落", "最大 1638"},
+        {"[w=1:4294967297] | a | b |", "最大 31680"},
         {"**粗", "没有结束"},
         {"多余}", "多余"},
     };
@@ -66,6 +73,18 @@ TEST(TemplateSource, ErrorsNameTheLineAndTheFault) {
         } catch (const AppError& e) {
             EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.message))) << e.message().toStdString();
         }
+    }
+}
+
+// A font size found by the fuzz target: it overflowed the half-points it was turned into.
+TEST(TemplateSource, AFontSizeBeyondAnyNumberIsRefusedWithItsLine) {
+    const QString file = QStringLiteral(TEST_DATA_DIR "/fuzz/template-point-size-beyond-int.tpl");
+    try {
+        TemplateSource::load(file);
+        ADD_FAILURE() << "accepted";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.message().startsWith(file + QStringLiteral(":1: "))) << e.what();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("最大 1638"))) << e.what();
     }
 }
 

@@ -1,0 +1,61 @@
+// Saves through a hidden temporary file beside the target, and the removal of the temporaries
+// a killed save left: exactly those of the same target, nothing else beside it.
+#include "platform/AtomicFile.h"
+#include "support/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+TEST(AtomicFile, WritesThroughAHiddenTemporaryOfTheTarget) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("申请书.zip"));
+    QString temporary;
+    AtomicFile::write(target, [&](const QString& temp) {
+        temporary = QFileInfo(temp).fileName();
+        writeFile(temp, "new");
+    });
+    const QRegularExpression pattern(QStringLiteral("^\\.sorvane-save\\.申请书\\.zip\\.[0-9a-f]{32}\\.tmp$"));
+    EXPECT_TRUE(pattern.match(temporary).hasMatch()) << temporary.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("申请书.zip")});
+}
+
+TEST(AtomicFile, ASaveRemovesOnlyTheLeftoversOfItsOwnTarget) {
+    const QString tag = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const struct {
+        QString name;
+        bool removed;
+    } cases[] = {
+        {QStringLiteral(".sorvane-save.doc.zip.") + tag + QStringLiteral(".tmp"), true},
+        {QStringLiteral(".sorvane-save.other.zip.") + tag + QStringLiteral(".tmp"), false},  // another document's
+        {QStringLiteral(".sorvane-save.doc.zip.") + tag.toUpper() + QStringLiteral(".tmp"), false},
+        {QStringLiteral(".sorvane-save.doc.zip.0123.tmp"), false},
+        {QStringLiteral(".sorvane-save.doc.zip.") + tag + QStringLiteral(".tmp.bak"), false},
+        {QStringLiteral("sorvane-save.doc.zip.") + tag + QStringLiteral(".tmp"), false},
+        {QStringLiteral(".doc.zip.") + tag + QStringLiteral(".tmp"), false},
+    };
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("doc.zip"));
+    writeFile(target, "old");
+    for (const auto& c : cases)
+        writeFile(dir.filePath(c.name), "left");
+    AtomicFile::write(target, [](const QString& temp) { writeFile(temp, "new"); });
+    for (const auto& c : cases)
+        EXPECT_EQ(QFile::exists(dir.filePath(c.name)), !c.removed) << c.name.toStdString();
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("new"));
+}
+
+}  // namespace
