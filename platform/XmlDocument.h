@@ -25,7 +25,9 @@ public:
     void reset();
 
     // Replaces the tree with the parse of a file. On failure the previous tree stays as it
-    // was and AppError carries the parser's reason, "Line: n" and the failing line.
+    // was and AppError carries the parser's reason, "Line: n" and the failing line. Bytes
+    // without a declaration must be UTF-8; a document with an element or attribute name that
+    // GBK cannot hold is refused, since no save of it could be read again.
     void load(const QString& path);
     void loadFromBytes(const QByteArray& bytes);
 
