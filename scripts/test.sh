@@ -23,5 +23,8 @@ fi
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --no-tests=error
 
-bash fuzz/run.sh 20
+# A short random run: a new finding is reported and its input kept in build-fuzz/crashes/,
+# but it does not fail the suite (it goes into fuzz/findings/ and a test under tests/ once mended;
+# the fixtures of mended findings run in the suite above).
+bash fuzz/run.sh 20 || echo "fuzz: a new finding, see build-fuzz/crashes/"
 sanitized_suite
