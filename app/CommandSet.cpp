@@ -1,5 +1,6 @@
 #include "app/CommandSet.h"
 
+#include "app/CommandRules.h"
 #include "app/ReleaseToolButton.h"
 
 #include <QAction>
@@ -87,18 +88,14 @@ void CommandSet::addToolRow(const Command& c, QToolBar* toolBar, const Runner& r
     entries_.insert(name, e);
 }
 
-void CommandSet::applyStartState(unsigned modeBit) {
-    for (const QString& name : std::as_const(order_)) {
-        const Entry& e = entries_[name];
-        setVisible(name, (e.def->visibleIn & modeBit) != 0);
-        setEnabled(name, (e.def->enabledIn & modeBit) != 0);
-    }
+void CommandSet::applyVisibility(unsigned modeBit) {
+    for (const QString& name : std::as_const(order_))
+        setVisible(name, (entries_[name].def->visibleIn & modeBit) != 0);
 }
 
-void CommandSet::setGroupEnabled(commands::Group group, bool enabled) {
+void CommandSet::applyRules(const WorkspaceStatus& status) {
     for (const QString& name : std::as_const(order_))
-        if (entries_[name].def->group == group)
-            setEnabled(name, enabled);
+        setEnabled(name, CommandRules::isEnabled(entries_[name].def->rule, status));
 }
 
 const CommandSet::Entry* CommandSet::entry(const QString& name) const {

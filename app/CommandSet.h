@@ -11,6 +11,7 @@ class QMenu;
 class QMenuBar;
 class QToolBar;
 class QToolButton;
+struct WorkspaceStatus;
 
 // What a test or a routine sees of one command.
 struct CommandState {
@@ -29,10 +30,10 @@ public:
     // Builds every row into menuBar and toolBar; run is called for a row's handler.
     void build(QMenuBar* menuBar, QToolBar* toolBar, Runner run);
 
-    // Visible and enabled as the table gives them after start-up in the mode (a ModeBit).
-    void applyStartState(unsigned modeBit);
-    // Enables or disables every command of a group.
-    void setGroupEnabled(commands::Group group, bool enabled);
+    // Visible as the table gives it in the mode (a ModeBit).
+    void applyVisibility(unsigned modeBit);
+    // Enabled as its rule gives it for what is open.
+    void applyRules(const WorkspaceStatus& status);
 
     void setEnabled(const QString& name, bool enabled);
     void setVisible(const QString& name, bool visible);

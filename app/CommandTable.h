@@ -2,7 +2,7 @@
 #include <QStyle>
 #include <span>
 
-class MainWindow;
+struct Commands;
 
 // The commands of the main window: every menu, menu item and tool button in one table, in
 // menu order and then toolbar order. The window builds its menu bar and its toolbar from it
@@ -26,15 +26,28 @@ enum ModeBit : unsigned {
     Always = NoMode | Personal | Unit,
 };
 
-// Which routine changes a command's enabled state once the window has started.
-enum class Group {
-    Fixed,       // keeps its start-up state
-    Document,    // needs an open document: enableDocCommands / disableDocCommands
-    Conversion,  // on only while a shown document of its source kind allows the conversion
-    ListItem,    // the institution list's commands, set by the list routines
+// When a command is enabled: each rule is one condition on what is open (CommandRules).
+enum class Rule {
+    Always,           // needs nothing
+    AnyMode,          // a user mode was chosen
+    PersonalMode,     // the applicant's mode
+    UnitMode,         // the institution's mode
+    Close,            // a document or a list is open
+    Save,             // what is open can be written into its file
+    Page,             // a page shows a document the commands may act on
+    Clear,            // the applicant's document is shown
+    ToTask,           // an application is shown to the applicant
+    ToAnnualReport,   // a task contract is shown to the applicant
+    ProjectTree,      // the institution has something open
+    Backward,         // a project node is selected: first and previous can move
+    Forward,          // a node after the selected one exists: next and last can move
+    AddItem,          // a list is open
+    ListItem,         // the list has projects: delete and export
+    ProjectList,      // a list is open
+    StatisticsTable,  // an application list is open
 };
 
-using Handler = void (*)(MainWindow&);
+using Handler = void (*)(Commands&);
 
 struct Command {
     const char* name;     // the component name, also the objectName of action and button
@@ -43,8 +56,7 @@ struct Command {
     const char* caption;  // menu text ("" for tool buttons)
     const char* hint;     // status-bar and tool-tip text
     unsigned visibleIn;   // modes in which the command is visible after start-up
-    unsigned enabledIn;   // modes in which it is enabled after start-up
-    Group group;
+    Rule rule;            // when it is enabled
     Handler handler;      // null for submenus, separators, TBnew and tool buttons that act via a menu item
     const char* viaItem;  // a tool button that acts through this menu item (a disabled item stops it)
     QStyle::StandardPixmap icon;
@@ -52,13 +64,5 @@ struct Command {
 
 std::span<const Command> table();
 const Command* find(const char* name);
-
-// The list routines' table: which commands Disable/EnableListNavigation set with a mode.
-struct ListNavigationRow {
-    const char* names[4];
-    signed char disable[3];  // value for modes 1..3: 1 on, 0 off, -1 untouched
-    signed char enable[3];
-};
-std::span<const ListNavigationRow> listNavigationTable();
 
 }  // namespace commands

@@ -1,7 +1,7 @@
 #include "app/CompanionEditing.h"
 
-#include "app/MainWindow.h"
 #include "app/WordEditor.h"
+#include "app/Workspace.h"
 #include "app/files/FileNames.h"
 #include "dialogs/CompanionEditForm.h"
 #include "platform/AppError.h"
@@ -31,12 +31,12 @@ QString fileToEdit(const Paths& paths, const DocumentState& state, Companion com
     return file;
 }
 
-void edit(MainWindow& window, Companion companion) {
-    const QString file = fileToEdit(window.paths(), window.state(), companion);
-    CompanionEditForm form(file, &WordEditor::open, &window);
+void edit(Workspace& workspace, QWidget& parent, Companion companion) {
+    const QString file = fileToEdit(workspace.paths(), workspace.state(), companion);
+    CompanionEditForm form(file, &WordEditor::open, &parent);
     form.exec();
     if (form.savedChanges())
-        window.state().docModified = true;
+        workspace.setModified(true);
 }
 
 }  // namespace CompanionEditing

@@ -5,7 +5,8 @@
 
 #include <QString>
 
-class MainWindow;
+class QWidget;
+class Workspace;
 
 // "编辑文档" of the application page (items four to six) and of the completion report's
 // technical and work reports: the edit form on the companion's working file.
@@ -18,6 +19,6 @@ QString fileToEdit(const Paths& paths, const DocumentState& state, WorkFolders::
 
 // Opens the edit form on the file; edits written back mark the document modified, so that
 // they are saved with it and the next new or open asks first.
-void edit(MainWindow& window, WorkFolders::Companion companion);
+void edit(Workspace& workspace, QWidget& parent, WorkFolders::Companion companion);
 
 }  // namespace CompanionEditing

@@ -1,16 +1,15 @@
 #include "app/Conversions.h"
 
 #include "app/ApplicationToTask.h"
-#include "app/DocumentLife.h"
-#include "app/MainWindow.h"
 #include "app/TaskToAnnualReport.h"
+#include "app/Workspace.h"
 #include "pages/apply/ApplyPage.h"
 #include "pages/midcheck/MidCheckPage.h"
 #include "pages/task/TaskPage.h"
 #include "platform/Dialogs.h"
 
 bool Conversions::requireSavedDocument() const {
-    const DocumentState& state = window_.state();
+    const DocumentState& state = workspace_.state();
     if (!state.curFileName.isEmpty() && !state.docModified)
         return true;
     Dialogs::get().message(QStringLiteral("该文档尚未保存，请先保存！"), QStringLiteral("提示"),
@@ -19,14 +18,15 @@ bool Conversions::requireSavedDocument() const {
 }
 
 DocumentPage* Conversions::startConverted(DocKind kind) {
-    window_.documentLife().newDocumentCommand(kind);
-    return window_.state().curDocType == kind ? window_.page(kind) : nullptr;
+    // The source is saved and unchanged: nothing to ask before it is replaced.
+    workspace_.newDocument(kind);
+    return workspace_.state().curDocType == kind ? workspace_.page(kind) : nullptr;
 }
 
 void Conversions::finishConverted() {
     Dialogs::get().message(QStringLiteral("转化完毕！请填写空缺的内容！"), QStringLiteral("提示"),
                            Dialogs::Ok | Dialogs::IconInformation);
-    window_.state().docModified = true;
+    workspace_.setModified(true);
 }
 
 // Starts a new task contract from the application shown, once it is saved, unchanged and
@@ -34,9 +34,10 @@ void Conversions::finishConverted() {
 // earlier while another kind is shown now is not, and with none shown the user is told so
 // before anything changes.
 void Conversions::applicationToTask() {
-    const DocumentState& state = window_.state();
-    auto* applyPage = qobject_cast<ApplyPage*>(window_.page(DocKind::Apply));
-    const bool shown = window_.showsConvertible(DocKind::Apply) && applyPage;
+    const DocumentState& state = workspace_.state();
+    auto* applyPage = qobject_cast<ApplyPage*>(workspace_.page(DocKind::Apply));
+    const WorkspaceStatus status = workspace_.status();
+    const bool shown = status.mode == UserMode::Personal && status.showsDocument() && status.kind == DocKind::Apply && applyPage;
     if (shown && !requireSavedDocument())
         return;
     // Saved, it is the application last opened or saved.
@@ -58,9 +59,9 @@ void Conversions::applicationToTask() {
 // Starts a new annual execution report from the saved task contract shown. Unlike the
 // application's conversion it runs no check: the report is filled in afterwards.
 void Conversions::taskToAnnualReport() {
-    if (window_.state().curDocType != DocKind::Task || !requireSavedDocument())
+    if (workspace_.state().curDocType != DocKind::Task || !requireSavedDocument())
         return;
-    const task::Tasksheet contract(window_.state().curTaskSheet.xml());
+    const task::Tasksheet contract(workspace_.state().curTaskSheet.xml());
     auto* page = qobject_cast<MidCheckPage*>(startConverted(DocKind::MidCheck));
     if (!page || contract.isNull())
         return;

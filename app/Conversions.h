@@ -2,12 +2,12 @@
 #include "model/DocumentState.h"
 
 class DocumentPage;
-class MainWindow;
+class Workspace;
 
 // The conversions between document kinds ("格式转换(&M)").
 class Conversions {
 public:
-    explicit Conversions(MainWindow& window) : window_(window) {}
+    explicit Conversions(Workspace& workspace) : workspace_(workspace) {}
 
     void applicationToTask();   // "申请书转换为任务书"
     void taskToAnnualReport();  // "任务书转换为年度执行情况"
@@ -20,5 +20,5 @@ private:
     // The closing words of a conversion that filled the new page, which now counts as changed.
     void finishConverted();
 
-    MainWindow& window_;
+    Workspace& workspace_;
 };

@@ -1,20 +1,18 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutBox.h"
-#include "app/CompanionEditing.h"
 #include "app/ComboWheelFilter.h"
-#include "app/Conversions.h"
+#include "app/CompanionEditing.h"
 #include "app/DesktopLauncher.h"
-#include "app/DocumentLife.h"
-#include "app/InstitutionList.h"
-#include "app/OutputCommands.h"
 #include "app/PageNavigator.h"
 #include "app/PicturePanel.h"
+#include "app/ProjectTree.h"
+#include "app/SaveQuestion.h"
 #include "app/SideBar.h"
-#include "app/StatisticsCommands.h"
 #include "dialogs/RecordDialogs.h"
 #include "pages/DocumentPage.h"
 #include "pages/PageFactory.h"
+#include "pages/PageLayout.h"
 #include "pages/apply/ApplyPage.h"
 #include "pages/finish/FinishPage.h"
 #include "platform/AppError.h"
@@ -23,7 +21,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,14 +28,9 @@
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-// The notebook's pages in their design order.
-const DocKind kNotebookOrder[] = {DocKind::Apply, DocKind::Task, DocKind::MidCheck, DocKind::FinishReporting,
-                                  DocKind::CheckApply};
 
 constexpr int kProjectTreeWidth = 112;
 
@@ -51,18 +43,15 @@ unsigned modeBit(UserMode mode) {
     return commands::NoMode;
 }
 
+// The kinds whose page shows the side bar with the page buttons of its panels (the
+// acceptance application has none).
+bool hasSideBar(DocKind kind) { return kind != DocKind::CheckApply && kind != DocKind::None; }
+
 }  // namespace
 
-QString MainWindow::designCaption() { return QStringLiteral("Velmora市Sorvane计划项目信息录入系统"); }
-
-QString MainWindow::unsavedCaption(const QString& pageCaption) {
-    return QStringLiteral("Velmora市Sorvane计划青年项目-") + pageCaption + QStringLiteral("-未保存");
-}
-
-MainWindow::MainWindow(const Paths& paths, QWidget* parent) : QMainWindow(parent), paths_(paths) {
-    state_.templateDir = paths_.templateDir();
+MainWindow::MainWindow(Workspace& workspace, QWidget* parent) : QMainWindow(parent), workspace_(workspace) {
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(designCaption());
+    setWindowTitle(workspace_.caption());
     resize(724, 738);
     setMaximumSize(1366, 776);
     QPalette cream = palette();
@@ -73,11 +62,8 @@ MainWindow::MainWindow(const Paths& paths, QWidget* parent) : QMainWindow(parent
     wheelFilter_ = new ComboWheelFilter(this);
     qApp->installEventFilter(wheelFilter_);
 
-    navigator_ = new PageNavigator(state_, [this](DocKind kind) { return page(kind); }, this);
-    documentLife_ = std::make_unique<DocumentLife>(*this);
-    conversions_ = std::make_unique<Conversions>(*this);
-    statistics_ = std::make_unique<StatisticsCommands>(*this);
-    output_ = std::make_unique<OutputCommands>(*this);
+    navigator_ = new PageNavigator(workspace_.state(), [this](DocKind kind) { return page(kind); }, this);
+    commands_ = std::make_unique<Commands>(workspace_, *this, *navigator_, static_cast<WindowCommands&>(*this));
 
     menuBar()->setObjectName(QStringLiteral("MainMenu"));
     auto* toolBar = addToolBar(QStringLiteral("ToolBar1"));
@@ -86,18 +72,20 @@ MainWindow::MainWindow(const Paths& paths, QWidget* parent) : QMainWindow(parent
     toolBar->setFloatable(false);
     toolBar->setIconSize(QSize(22, 22));
     toolBar->toggleViewAction()->setEnabled(false);  // the toolbar is always there
-    commands_.build(menuBar(), toolBar, [this](const commands::Command& c) { runCommand(c); });
-    commands_.toolButton(QStringLiteral("TBnew"))->setMenu(commands_.menu(QStringLiteral("N6")));
+    commandSet_.build(menuBar(), toolBar, [this](const commands::Command& c) { runCommand(c); });
+    commandSet_.toolButton(QStringLiteral("TBnew"))->setMenu(commandSet_.menu(QStringLiteral("N6")));
 
     buildWorkArea();
-    new dialogs::RecordDialogs(state_, this);  // after the pages, whose record commands it serves
-    institutionList_ = std::make_unique<InstitutionList>(*this);  // indexes the project tree
-    showWorkArea(false);
-    // File dialogs start in the folder of the document shown.
-    Dialogs::setDocumentSource([this] { return state_.curFileName; });
+    recordDialogs_ = new dialogs::RecordDialogs(workspace_.state(), this);
+    workspace_.setPageSource(this);
+    connect(&workspace_, &Workspace::changed, this, &MainWindow::refresh);
+    refresh();
 }
 
-MainWindow::~MainWindow() { Dialogs::setDocumentSource({}); }
+MainWindow::~MainWindow() {
+    workspace_.disconnect(this);
+    workspace_.setPageSource(nullptr);
+}
 
 void MainWindow::buildWorkArea() {
     auto* central = new QWidget(this);
@@ -123,14 +111,11 @@ void MainWindow::buildWorkArea() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    projectTree_ = new QTreeWidget(workArea_);
-    projectTree_->setObjectName(QStringLiteral("TVproject"));
+    projectTree_ = new ProjectTree(workArea_);
     projectTree_->setFixedWidth(kProjectTreeWidth);
-    projectTree_->header()->hide();
-    projectTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     projectTree_->hide();
-    connect(projectTree_, &QTreeWidget::itemClicked, this,
-            [this] { runGuarded([this] { institutionList_->treeClicked(); }); });
+    connect(projectTree_, &ProjectTree::nodeChosen, this,
+            [this](int index) { runGuarded([this, index] { commands_->list.nodeChosen(index); }); });
     row->addWidget(projectTree_);
 
     sideBar_ = new SideBar(workArea_);
@@ -139,38 +124,56 @@ void MainWindow::buildWorkArea() {
 
     notebook_ = new QStackedWidget(workArea_);
     notebook_->setObjectName(QStringLiteral("Notebook1"));
-    for (DocKind kind : kNotebookOrder) {
-        DocumentPage* p = createDocumentPage(kind, state_, notebook_);
-        connect(p, &DocumentPage::modified, this, [this] { state_.docModified = true; });
-        connect(p, &DocumentPage::firstPanelRequested, this, [this] { clickPageButton(0); });
-        navigator_->watchWheel(p->scrollBox());
-        notebook_->addWidget(p);
-        pages_.insert(kind, p);
-    }
-    // The application page may stand as a placeholder while it is not built.
-    if (auto* applyPage = qobject_cast<ApplyPage*>(pages_.value(DocKind::Apply)))
-        connect(applyPage, &ApplyPage::budgetBookRequested, this, [this] { runGuarded([this] { output_->exportBudgetBook(); }); });
-    connectCompanionEditing();
     row->addWidget(notebook_, 1);
     stack->addWidget(workArea_);
     setCentralWidget(central);
 }
 
-void MainWindow::connectCompanionEditing() {
+DocumentPage* MainWindow::page(DocKind kind) {
+    if (DocumentPage* built = pages_.value(kind, nullptr))
+        return built;
+    if (kind == DocKind::None)
+        return nullptr;
+    DocumentPage* built = createDocumentPage(kind, workspace_.state(), notebook_);
+    if (built)
+        adoptPage(built);
+    return built;
+}
+
+void MainWindow::adoptPage(DocumentPage* built) {
+    pages_.insert(built->kind(), built);
+    notebook_->addWidget(built);
+    connect(built, &DocumentPage::modified, &workspace_, &Workspace::pageEdited);
+    connect(built, &DocumentPage::firstPanelRequested, this, [this] { clickPageButton(0); });
+    navigator_->watchWheel(built->scrollBox());
+    recordDialogs_->watch(built);
+    // The institution looks at its applicants' documents but does not change them.
+    if (mode() == UserMode::Unit)
+        built->setViewerMode(true);
     using WorkFolders::Companion;
     const auto editor = [this](Companion companion) {
-        return [this, companion] { runGuarded([this, companion] { CompanionEditing::edit(*this, companion); }); };
+        return [this, companion] { runGuarded([this, companion] { CompanionEditing::edit(workspace_, *this, companion); }); };
     };
     // A page may stand as a placeholder while it is not built.
-    if (auto* applyPage = qobject_cast<ApplyPage*>(pages_.value(DocKind::Apply)))
+    if (auto* applyPage = qobject_cast<ApplyPage*>(built)) {
         connect(applyPage, &ApplyPage::editDocumentRequested, this, editor(Companion::ApplyAttachment));
-    if (auto* finish = qobject_cast<FinishPage*>(pages_.value(DocKind::FinishReporting))) {
+        connect(applyPage, &ApplyPage::budgetBookRequested, this,
+                [this] { runGuarded([this] { commands_->output.exportBudgetBook(); }); });
+    }
+    if (auto* finish = qobject_cast<FinishPage*>(built)) {
         connect(finish, &FinishPage::editTechReportRequested, this, editor(Companion::TechReport));
         connect(finish, &FinishPage::editWorkReportRequested, this, editor(Companion::WorkReport));
     }
+    // "编辑文档" of the application page goes with the document commands.
+    if (auto* edit = built->findChild<QWidget*>(QStringLiteral("suiButton1")))
+        edit->setEnabled(workspace_.status().showsPage());
 }
 
-DocumentPage* MainWindow::page(DocKind kind) const { return pages_.value(kind, nullptr); }
+std::unique_ptr<DocumentPage> MainWindow::scratchPage(DocKind kind, DocumentState& state) {
+    return std::unique_ptr<DocumentPage>(createDocumentPage(kind, state, nullptr));
+}
+
+QTreeWidget* MainWindow::projectTree() const { return projectTree_; }
 
 QString MainWindow::selectedProjectTitle() const {
     const QList<QTreeWidgetItem*> selected = projectTree_->selectedItems();
@@ -186,35 +189,25 @@ void MainWindow::startUp() {
     // Five line breaks, the title, two, the programme, two, the system's name.
     welcomeCaption_->setText(QStringLiteral("\n\n\n\n\nVelmora市Sorvane计划\n\n（青年项目）\n\n项目信息录入系统"));
     // Qt's fields carry no input-method names of their own: focusing a field never switches
-    // the user's input method, so there is nothing to clear.
-    state_.docModified = false;
-    page(DocKind::Apply)->clearPage();
-    state_.curPage = 0;
-    disableDocCommands();
-    helpFile_ = paths_.templateFile(QStringLiteral("help/NorvikHhelp.html"));
+    // the user's input method, so there is nothing to clear. The pages are built cleared,
+    // each when first needed.
+    helpFile_ = workspace_.paths().templateFile(QStringLiteral("help/NorvikHhelp.html"));
     applyMode(UserType::modeOf(UserType::readStored()));
-    state_.codeHelpFile = paths_.templateFile(QStringLiteral("help/code_hlp.html"));
-    documentLife_->clearWorkFiles();
 }
 
 void MainWindow::applyMode(UserMode mode) {
-    commands_.applyStartState(modeBit(mode));
-    switch (mode) {
-    case UserMode::Unit: setUnitMode(); break;
-    case UserMode::Personal: setPersonalMode(); break;
-    case UserMode::None:
+    commandSet_.applyVisibility(modeBit(mode));
+    if (mode == UserMode::Unit)
+        setUnitMode();
+    commandSet_.toolButton(QStringLiteral("TBnew"))
+        ->setMenu(commandSet_.menu(mode == UserMode::Unit ? QStringLiteral("N18") : QStringLiteral("N6")));
+    if (mode == UserMode::None)
         Dialogs::get().message(QStringLiteral("用户类型未选择，请重新启动本程序！"), QStringLiteral("错误"), Dialogs::Ok);
-        break;
-    }
-    refreshConversionCommands();
+    workspace_.startUp(mode);
 }
 
 void MainWindow::setUnitMode() {
-    setCaption(QStringLiteral("Velmora市Sorvane计划青年项目信息录入系统2014年版-单位版"));
-    mode_ = UserMode::Unit;
-    state_.userType = UserType::stateText(mode_);
-    commands_.setChecked(QStringLiteral("N11"), true);
-    commands_.toolButton(QStringLiteral("TBnew"))->setMenu(commands_.menu(QStringLiteral("N18")));
+    commandSet_.setChecked(QStringLiteral("N11"), true);
     projectTree_->show();
     resize(width() + projectTree_->width(), height());
     // The institution looks at its applicants' documents but does not change them.
@@ -222,11 +215,46 @@ void MainWindow::setUnitMode() {
         p->setViewerMode(true);
 }
 
-void MainWindow::setPersonalMode() {
-    setCaption(QStringLiteral("Velmora市Sorvane计划青年项目信息录入系统2014年版-个人版"));
-    mode_ = UserMode::Personal;
-    state_.userType = UserType::stateText(mode_);
-    commands_.toolButton(QStringLiteral("TBnew"))->setMenu(commands_.menu(QStringLiteral("N6")));
+void MainWindow::refresh() {
+    const WorkspaceStatus s = workspace_.status();
+    setWindowTitle(workspace_.caption());
+    const bool open = s.open != WorkspaceStatus::Open::Nothing;
+    workArea_->setVisible(open);
+    welcome_->setVisible(!open);
+    // A list shows its pages once it has a project.
+    const bool pageShown = s.open == WorkspaceStatus::Open::Document || (s.isList() && s.projects > 0);
+    if (open)
+        if (DocumentPage* p = page(s.kind))
+            notebook_->setCurrentWidget(p);
+    notebook_->setVisible(pageShown);
+    if (open)
+        showSideBarOf(s.kind, pageShown);
+
+    // The tree shows exactly the list that is open, or nothing.
+    if (workspace_.listRevision() != shownListRevision_) {
+        shownListRevision_ = workspace_.listRevision();
+        QStringList titles;
+        for (int i = 0; i < workspace_.projectCount(); ++i)
+            titles << workspace_.projectTitle(i);
+        const ListKind* list = workspace_.openList();
+        projectTree_->showList(list ? QString::fromUtf8(list->rootCaption) : QString(), titles);
+    }
+    projectTree_->selectNode(s.selected);
+
+    commandSet_.applyRules(s);
+    // "编辑文档" of the application page goes with the document commands.
+    if (DocumentPage* apply = pages_.value(DocKind::Apply, nullptr))
+        if (auto* edit = apply->findChild<QWidget*>(QStringLiteral("suiButton1")))
+            edit->setEnabled(s.showsPage());
+}
+
+void MainWindow::showSideBarOf(DocKind kind, bool show) {
+    // The buttons are the kind's own, whatever kind was shown before.
+    const PageLayout* layout = pageLayout(kind);
+    const bool shown = show && hasSideBar(kind) && layout;
+    sideBar_->setVisible(shown);
+    if (shown)
+        sideBar_->showButtons(layout->panelCount);
 }
 
 bool MainWindow::runGuarded(const std::function<void()>& work) {
@@ -240,96 +268,17 @@ bool MainWindow::runGuarded(const std::function<void()>& work) {
     } catch (const std::exception& e) {
         Dialogs::get().message(QString::fromUtf8(e.what()), QStringLiteral("错误"), Dialogs::Ok | Dialogs::IconError);
     }
-    refreshConversionCommands();
+    refresh();
     return done;
 }
 
 void MainWindow::runCommand(const commands::Command& command) {
-    runGuarded([&] { command.handler(*this); });
-}
-
-void MainWindow::showWorkArea(bool show) {
-    workArea_->setVisible(show);
-    welcome_->setVisible(!show);
+    runGuarded([&] { command.handler(*commands_); });
 }
 
 bool MainWindow::isWorkAreaShown() const { return !workArea_->isHidden(); }
 
-void MainWindow::showNotebook(bool show) { notebook_->setVisible(show); }
-
-bool MainWindow::selectPage(const QString& caption) {
-    for (DocumentPage* p : std::as_const(pages_)) {
-        if (p->caption() == caption) {
-            notebook_->setCurrentWidget(p);
-            return true;
-        }
-    }
-    return false;
-}
-
-void MainWindow::selectPage(DocKind kind) {
-    if (DocumentPage* p = page(kind))
-        notebook_->setCurrentWidget(p);
-}
-
-void MainWindow::showSideBar(bool show) { sideBar_->setVisible(show); }
-
-void MainWindow::showPageButtons(int count) { sideBar_->showButtons(count); }
-
 void MainWindow::clickPageButton(int index) { navigator_->pageButtonClicked(index); }
-
-void MainWindow::setDocumentButtonsEnabled(bool enabled) {
-    // "编辑文档" of the application page goes with the document commands.
-    if (DocumentPage* p = page(DocKind::Apply))
-        if (auto* edit = p->findChild<QWidget*>(QStringLiteral("suiButton1")))
-            edit->setEnabled(enabled);
-}
-
-void MainWindow::enableDocCommands() {
-    docCommandsOn_ = true;
-    commands_.setGroupEnabled(commands::Group::Document, true);
-    commands_.setEnabled(QStringLiteral("N27"), true);
-    setDocumentButtonsEnabled(true);
-    refreshConversionCommands();
-}
-
-void MainWindow::disableDocCommands() {
-    docCommandsOn_ = false;
-    commands_.setGroupEnabled(commands::Group::Document, false);
-    setDocumentButtonsEnabled(false);
-    refreshConversionCommands();
-}
-
-void MainWindow::setListNavigation(int mode, bool enable) {
-    if (mode < 1 || mode > 3)
-        return;
-    for (const commands::ListNavigationRow& row : commands::listNavigationTable()) {
-        const signed char value = (enable ? row.enable : row.disable)[mode - 1];
-        if (value < 0)
-            continue;
-        for (const char* name : row.names)
-            if (name)
-                commands_.setEnabled(QString::fromLatin1(name), value == 1);
-    }
-    refreshConversionCommands();
-}
-
-void MainWindow::enableListNavigation(int mode) { setListNavigation(mode, true); }
-
-void MainWindow::disableListNavigation(int mode) { setListNavigation(mode, false); }
-
-bool MainWindow::showsConvertible(DocKind kind) const {
-    return docCommandsOn_ && mode_ == UserMode::Personal && state_.curDocType == kind;
-}
-
-void MainWindow::refreshConversionCommands() {
-    // A conversion reads the document of its source kind; for any other kind shown it would
-    // convert a stale document, so it is off.
-    const bool application = showsConvertible(DocKind::Apply);
-    commands_.setEnabled(QStringLiteral("N31"), application);
-    commands_.setEnabled(QStringLiteral("TBtransfer"), application);
-    commands_.setEnabled(QStringLiteral("N36"), showsConvertible(DocKind::Task));
-}
 
 void MainWindow::exitCommand() {
     if (Dialogs::get().message(QStringLiteral("确定退出？"), QStringLiteral("提示"), Dialogs::YesNo | Dialogs::IconQuestion) ==
@@ -339,12 +288,20 @@ void MainWindow::exitCommand() {
 
 void MainWindow::showHelp() { DesktopLauncher::open(helpFile_); }
 
-void MainWindow::showCodeHelp() { DesktopLauncher::open(state_.codeHelpFile); }
+void MainWindow::showCodeHelp() { DesktopLauncher::open(workspace_.state().codeHelpFile); }
 
 void MainWindow::showAbout() {
     auto* box = new AboutBox(this);
     box->setAttribute(Qt::WA_DeleteOnClose);  // every "关于..." shows a new one
     box->exec();
+}
+
+void MainWindow::toggleProjectTree() {
+    // The menu item has toggled its own check mark already: the tree says what to do.
+    const bool show = projectTree_->isHidden();
+    projectTree_->setVisible(show);
+    commandSet_.setChecked(QStringLiteral("N11"), show);
+    resize(width() + (show ? projectTree_->width() : -projectTree_->width()), height());
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -356,7 +313,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A modified document is offered for saving; when the user wants it saved and the save
     // fails, the window stays open so the changes are not lost.
     bool goOn = false;
-    if (runGuarded([&] { goOn = documentLife_->querySaveChanges(); }) && goOn)
+    if (runGuarded([&] { goOn = querySaveChanges(workspace_); }) && goOn)
         event->accept();
     else
         event->ignore();

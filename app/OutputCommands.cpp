@@ -1,9 +1,11 @@
 #include "app/OutputCommands.h"
 
-#include "app/MainWindow.h"
+#include "app/WaitCursor.h"
+#include "app/Workspace.h"
 #include "app/files/DocumentFiles.h"
 #include "app/files/FileNames.h"
 #include "app/files/ReportCopies.h"
+#include "app/files/WorkFolders.h"
 #include "output/export/WordExport.h"
 #include "pages/DocumentPage.h"
 #include "pages/PageControls.h"
@@ -12,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 namespace {
 
@@ -40,16 +41,10 @@ QString proposedWordName(DocKind kind, const QWidget& page) {
     return {};
 }
 
-// The hour-glass while the export runs, whether it ends normally or by an error.
-struct WaitCursor {
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
-
 }  // namespace
 
 void OutputCommands::checkData() {
-    DocumentPage* page = window_.page(window_.state().curDocType);
+    DocumentPage* page = workspace_.page(workspace_.state().curDocType);
     if (!page)
         return;
     // A pass is reported only when the kind's rules ran.
@@ -63,7 +58,7 @@ void OutputCommands::checkData() {
 }
 
 QString OutputCommands::companionFile() const {
-    const DocumentState& state = window_.state();
+    const DocumentState& state = workspace_.state();
     // The shown document's own companion, where the save and the open put it.
     if (state.workXmlPath.isEmpty() || !FileNames::isBareFileName(state.attachFileName))
         return {};
@@ -71,15 +66,15 @@ QString OutputCommands::companionFile() const {
 }
 
 void OutputCommands::exportWord() {
-    DocumentState& state = window_.state();
-    if (DocumentPage* page = window_.page(state.curDocType); page && !page->checkBuilt())
+    DocumentState& state = workspace_.state();
+    if (DocumentPage* page = workspace_.page(state.curDocType); page && !page->checkBuilt())
         return;
     if (state.curFileName.isEmpty() || state.docModified) {
         Dialogs::get().message(QStringLiteral("该文档尚未保存，请先保存！"), QStringLiteral("提示"),
                                Dialogs::Ok | Dialogs::IconWarning);
         return;
     }
-    DocumentPage* page = window_.page(state.curDocType);
+    DocumentPage* page = workspace_.page(state.curDocType);
     if (!page || !page->passesChecks())
         return;
     const PageControls values(*page);
@@ -87,7 +82,7 @@ void OutputCommands::exportWord() {
     // The template is settled before the user is asked for a name.
     const wordexport::ExportKind& what =
         wordexport::exportFor(kind, kind == DocKind::Apply ? values.text(QStringLiteral("EDkind")) : QString());
-    const QString templateDir = window_.paths().templateDir();
+    const QString templateDir = workspace_.paths().templateDir();
     wordexport::templatePath(what, templateDir);
 
     QString target = Dialogs::get().saveFileName(QStringLiteral("保存DOC文档"), proposedWordName(kind, *page),
@@ -96,6 +91,8 @@ void OutputCommands::exportWord() {
         return;
     if (!target.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive))
         target += QStringLiteral(".docx");
+    if (WorkFolders::refuseTarget(workspace_.paths(), target))
+        return;
     if (QFileInfo::exists(target) &&
         Dialogs::get().message(QStringLiteral("该文档已经存在，是否覆盖？"), QStringLiteral("提示"),
                                Dialogs::YesNo | Dialogs::IconQuestion) != Dialogs::IdYes)
@@ -104,7 +101,7 @@ void OutputCommands::exportWord() {
     // replace anything.
     QList<ReportCopies::Copy> copies;
     if (kind == DocKind::FinishReporting) {
-        copies = ReportCopies::besideWordFile(window_.paths(), state, values.text(QStringLiteral("EDfinapplyer1")), target);
+        copies = ReportCopies::besideWordFile(workspace_.paths(), state, values.text(QStringLiteral("EDfinapplyer1")), target);
         const QStringList existing = ReportCopies::existingTargets(copies, target);
         if (!existing.isEmpty() &&
             !Dialogs::askYesNo(QStringLiteral("以下文件已经存在，是否覆盖？\n") + existing.join(QLatin1Char('\n'))))
@@ -136,7 +133,9 @@ void OutputCommands::downloadBudgetBook() {
         return;
     if (!target.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive))
         target += QStringLiteral(".docx");
-    const QString blank = window_.paths().templateFile(QStringLiteral("plan.docx"));
+    if (WorkFolders::refuseTarget(workspace_.paths(), target))
+        return;
+    const QString blank = workspace_.paths().templateFile(QStringLiteral("plan.docx"));
     // QFile::copy never replaces a file: one that is there stays untouched.
     if (QFile::copy(blank, target)) {
         // The user's own copy, to fill in, whatever the permissions of the installed blank.
@@ -151,11 +150,11 @@ void OutputCommands::downloadBudgetBook() {
 }
 
 QString OutputCommands::budgetBookFile() const {
-    const DocumentState& state = window_.state();
+    const DocumentState& state = workspace_.state();
     if (!state.isUnit())
-        return QDir(window_.paths().workTemplateDir()).filePath(QStringLiteral("tempplan.docx"));
+        return QDir(workspace_.paths().workTemplateDir()).filePath(QStringLiteral("tempplan.docx"));
     // The institution's budget book belongs to the project shown, named by its plan file.
-    if (window_.selectedProjectTitle().isEmpty()) {
+    if (workspace_.selected() < 0) {
         Dialogs::inform(QStringLiteral("请先在项目列表中选择一个项目！"), QStringLiteral("提示"),
                         Dialogs::Ok | Dialogs::IconWarning);
         return {};
@@ -165,7 +164,7 @@ QString OutputCommands::budgetBookFile() const {
                         Dialogs::Ok | Dialogs::IconWarning);
         return {};
     }
-    return QDir(window_.paths().tempFilesDir()).filePath(state.planStr);
+    return QDir(workspace_.paths().tempFilesDir()).filePath(state.planStr);
 }
 
 void OutputCommands::exportBudgetBook() {
@@ -177,13 +176,21 @@ void OutputCommands::exportBudgetBook() {
         !Dialogs::askYesNo(QStringLiteral("预算书“%1”已经存在，是否覆盖？").arg(QFileInfo(target).fileName())))
         return;
     const wordexport::ExportKind& book = wordexport::budgetBook();
-    const QString templateDir = window_.paths().templateDir();
+    const QString templateDir = workspace_.paths().templateDir();
     wordexport::templatePath(book, templateDir);
     QDir().mkpath(QFileInfo(target).absolutePath());
     {
         const WaitCursor wait;
-        const PageControls values(*window_.page(DocKind::Apply));
-        wordexport::exportDocument(book, templateDir, values, {companionFile(), window_.state().isUnit()}, target);
+        const PageControls values(*workspace_.page(DocKind::Apply));
+        wordexport::exportDocument(book, templateDir, values, {companionFile(), workspace_.state().isUnit()}, target);
+    }
+    if (workspace_.state().isUnit()) {
+        // The project's plan file in the list: it goes into the list's file at its next save.
+        workspace_.setModified(true);
+        Dialogs::get().message(QStringLiteral("预算表已经成功导出到“%1”，请补充完整！保存单位文档时它将一并保存。")
+                                   .arg(QDir::toNativeSeparators(target)),
+                               QStringLiteral("提示"), Dialogs::Ok | Dialogs::IconInformation);
+        return;
     }
     Dialogs::get().message(QStringLiteral("预算表已经成功导出，请补充完整！"), QStringLiteral("提示"),
                            Dialogs::Ok | Dialogs::IconInformation);

@@ -1,13 +1,13 @@
 #pragma once
 #include <QString>
 
-class MainWindow;
+class Workspace;
 
 // Commands that check the shown document or write it out: "数据合法性检查(&I)",
 // "生成WORD文档 打印(&W)" and "下载经费预算书".
 class OutputCommands {
 public:
-    explicit OutputCommands(MainWindow& window) : window_(window) {}
+    explicit OutputCommands(Workspace& workspace) : workspace_(workspace) {}
 
     // Runs the page's validity rules and grid checks; reports success only when rules ran.
     void checkData();
@@ -29,5 +29,5 @@ private:
     // The budget book's working file, "" (after telling the user) when there is none.
     QString budgetBookFile() const;
 
-    MainWindow& window_;
+    Workspace& workspace_;
 };

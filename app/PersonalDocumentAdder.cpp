@@ -1,18 +1,19 @@
 #include "app/PersonalDocumentAdder.h"
 
-#include "app/InstitutionList.h"
 #include "app/ListItems.h"
 #include "app/ListKind.h"
-#include "app/MainWindow.h"
+#include "app/Workspace.h"
 #include "app/files/DocumentArchive.h"
 #include "app/files/FileNames.h"
 #include "app/files/WorkFolders.h"
 #include "model/DocumentList.h"
+#include "model/ListView.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/ZipArchive.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -21,8 +22,13 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
-PersonalDocumentAdder::PersonalDocumentAdder(MainWindow& window, InstitutionList& list)
-    : window_(window), list_(list), kind_(*listKind(window.state().curDocType)) {}
+PersonalDocumentAdder::PersonalDocumentAdder(Workspace& workspace)
+    : workspace_(workspace), kind_(*listKind(workspace.state().curDocType)) {}
+
+PersonalDocumentAdder::~PersonalDocumentAdder() {
+    if (!committed_)
+        rollBack();
+}
 
 void PersonalDocumentAdder::addFromArchive() {
     const QString zip = Dialogs::get().openFileName(u("打开"), FileNames::zipFilter());
@@ -30,7 +36,7 @@ void PersonalDocumentAdder::addFromArchive() {
         return;
     // The folder holds the last handed-in document only: an earlier one's files, in
     // subfolders too, could otherwise stand in for files this one lacks.
-    const QString folder = window_.paths().personFileDir();
+    const QString folder = workspace_.paths().personFileDir();
     QDir(folder).removeRecursively();
     if (!QDir().mkpath(folder))
         throw AppError(u("无法创建文件夹“%1”").arg(folder));
@@ -45,13 +51,10 @@ void PersonalDocumentAdder::addFromArchive() {
     if (entry.isEmpty())
         throw AppError(u("文件“%1”中没有XML文档（扩展名为.xml的文件），无法添加。").arg(QFileInfo(zip).fileName()));
     addPersonalDocument(QDir(folder).filePath(entry));
-    // An empty list stays in its empty state after a refusal.
-    if (list_.tree().projectCount() > 0)
-        window_.enableListNavigation(1);
 }
 
 void PersonalDocumentAdder::addPersonalDocument(const QString& path) {
-    XmlDocument& handedIn = window_.xmlTemp();
+    XmlDocument& handedIn = workspace_.xmlTemp();
     handedIn.load(path);
     const QString root = handedIn.rootName();
     if (root == u(kind_.otherListTag) || root == u(kind_.otherItemTag)) {
@@ -67,32 +70,17 @@ void PersonalDocumentAdder::addPersonalDocument(const QString& path) {
     // Anything else adds nothing.
 
     sourceFolder_ = QFileInfo(path).absolutePath();
-    titles_ = list_.tree().captions();
-    namedFiles_ = ListItems::filesNamedByList(window_.xmlDoc().root(), kind_.itemTag);
-    bool stopped = false;
-    try {
-        for (const model::Element& project : projects) {
-            if (take(project, single) == Outcome::Stopped) {
-                stopped = true;
-                break;
-            }
-        }
-    } catch (...) {
-        finish(true);
-        throw;
-    }
-    finish(stopped);
-}
-
-void PersonalDocumentAdder::finish(bool stopped) {
-    // Projects added before a refusal stay added, shown and saveable: the page shows the
-    // selected node's project, and the list counts as changed.
-    if (lastAdded_) {
-        list_.showNode(lastAdded_);
-        window_.state().docModified = true;
-    }
-    if ((!stopped || lastAdded_) && list_.tree().projectCount() > 0)
-        list_.showPages();
+    titles_ = {u(kind_.rootCaption)};
+    for (int i = 0; i < workspace_.projectCount(); ++i)
+        titles_.insert(workspace_.projectTitle(i));
+    namedFiles_ = ListItems::filesNamedByList(workspace_.xmlDoc().root(), kind_.itemTag);
+    // Projects added before a refusal stay added, shown and saveable; an error throws out
+    // and takes every one of them back (the destructor).
+    for (const model::Element& project : projects)
+        if (take(project, single) == Outcome::Stopped)
+            break;
+    committed_ = true;
+    workspace_.commitAddedProjects(added_, addedTitles_);
 }
 
 PersonalDocumentAdder::Outcome PersonalDocumentAdder::take(const model::Element& project, bool single) {
@@ -106,6 +94,13 @@ PersonalDocumentAdder::Outcome PersonalDocumentAdder::take(const model::Element&
         Dialogs::inform(single ? u("该项目已经存在！") : title + u(" 已经存在！"), u("项目重复"), Dialogs::Ok);
         return refused;
     }
+    // A project the page cannot show would be in the list without ever being seen.
+    try {
+        workspace_.tryLoad(kind_.kind, project);
+    } catch (const AppError& e) {
+        Dialogs::inform(u("无法添加项目“%1”：%2").arg(title, e.message()), u("文档格式不符"), Dialogs::Ok);
+        return refused;
+    }
     QString companion;
     if (kind_.hasCompanion) {
         companion = placeCompanion(project);
@@ -115,12 +110,12 @@ PersonalDocumentAdder::Outcome PersonalDocumentAdder::take(const model::Element&
             return refused;
         }
     }
-    const model::Element added(model::appendCopy(window_.xmlDoc().root(), project.xml(), kind_.itemTag));
+    const model::Element added(model::appendCopy(workspace_.xmlDoc().root(), project.xml(), kind_.itemTag));
+    added_ << added;
+    addedTitles_ << title;
     if (kind_.hasCompanion && companion != project.textOf("GUIDstr"))
         added.setTextOf("GUIDstr", companion);
     titles_.insert(title);
-    lastAdded_ = list_.tree().addProject(title, added);
-    list_.tree().select(lastAdded_);
     return Outcome::Added;
 }
 
@@ -130,7 +125,7 @@ QString PersonalDocumentAdder::placeCompanion(const model::Element& project) {
     if (!FileNames::isBareFileName(name) || !QFileInfo(from).isFile())
         return {};
     // A file another item names, or any other file of the work folder, is never replaced.
-    const QDir work = QFileInfo(window_.state().workXmlPath).dir();
+    const QDir work = QFileInfo(workspace_.state().workXmlPath).dir();
     auto taken = [&](const QString& placed) {
         return namedFiles_.contains(placed.toLower()) || QFileInfo::exists(work.filePath(placed));
     };
@@ -140,5 +135,14 @@ QString PersonalDocumentAdder::placeCompanion(const model::Element& project) {
     if (taken(placed) || !WorkFolders::copyOver(from, work.filePath(placed)))
         return {};
     namedFiles_.insert(placed.toLower());
+    placedFiles_ << work.filePath(placed);
     return placed;
+}
+
+void PersonalDocumentAdder::rollBack() {
+    const model::ListView list(workspace_.xmlDoc().root(), kind_.itemTag);
+    for (const model::Element& item : std::as_const(added_))
+        list.remove(item);
+    for (const QString& file : std::as_const(placedFiles_))
+        QFile::remove(file);
 }

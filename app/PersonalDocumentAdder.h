@@ -1,21 +1,24 @@
 #pragma once
 #include "model/Element.h"
 
+#include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
-class InstitutionList;
-class MainWindow;
-class QTreeWidgetItem;
+class Workspace;
 struct ListKind;
 
 // Adds the projects of an applicant's document file to the open list: a personal document
 // of the list's kind, or a whole list of that kind item by item. A project of another
-// programme, a title already in the tree and an application without its Word file are
-// refused with the user's message.
+// programme, a title already in the list, an application without its Word file and a
+// project the page cannot show are refused with the user's message. The add either
+// completes (projects in the list, the last one shown, the list modified) or leaves the
+// list, its files and the page as they were.
 class PersonalDocumentAdder {
 public:
-    PersonalDocumentAdder(MainWindow& window, InstitutionList& list);
+    explicit PersonalDocumentAdder(Workspace& workspace);
+    ~PersonalDocumentAdder();
 
     // "添加个人文档": asks for the document file, unpacks it into the personal-document
     // folder and adds the projects of its first ".xml" entry.
@@ -27,20 +30,22 @@ private:
     enum class Outcome { Added, Skipped, Stopped };
 
     // Takes one handed-in project into the list; single: a personal document (any refusal
-    // ends the adding), else an item of a handed-in list (a duplicate or a missing Word
-    // file skips it).
+    // ends the adding), else an item of a handed-in list (a duplicate, a missing Word file
+    // or a project that cannot be shown skips it).
     Outcome take(const model::Element& project, bool single);
-    // The end of an adding: the last project added shown, the pages and commands on.
-    void finish(bool stopped);
     // Copies the project's Word file into the work folder under a name no other item uses;
     // returns that name, "" when the file is missing.
     QString placeCompanion(const model::Element& project);
+    // Takes back what a failed add put into the list and the work folder.
+    void rollBack();
 
-    MainWindow& window_;
-    InstitutionList& list_;
+    Workspace& workspace_;
     const ListKind& kind_;
     QString sourceFolder_;      // folder of the handed-in XML file
-    QSet<QString> titles_;      // captions of the tree's nodes
+    QSet<QString> titles_;      // titles in the list, the root's caption included
     QSet<QString> namedFiles_;  // files the list's items name, lower case
-    QTreeWidgetItem* lastAdded_ = nullptr;
+    QList<model::Element> added_;
+    QStringList addedTitles_;
+    QStringList placedFiles_;   // Word files copied into the work folder
+    bool committed_ = false;
 };

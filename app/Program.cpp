@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/StartForm.h"
+#include "app/Workspace.h"
 #include "platform/Paths.h"
 #include "platform/SingleInstance.h"
 
@@ -40,8 +41,11 @@ std::unique_ptr<MainWindow> startMainWindow(const Paths& paths) {
             return nullptr;
     }
     // Record dialogs are made by the report pages for each add or change, so the start
-    // creates none of them in advance.
-    return std::make_unique<MainWindow>(paths);
+    // creates none of them in advance. What is open lives as long as its window.
+    auto* workspace = new Workspace(paths);
+    auto window = std::make_unique<MainWindow>(*workspace);
+    workspace->setParent(window.get());
+    return window;
 }
 
 int run(const Paths& paths) {

@@ -1,101 +1,95 @@
 #include "app/ProjectTree.h"
 
-#include <QTreeWidget>
+#include <QHeaderView>
+#include <QSignalBlocker>
 
-namespace {
+ProjectTree::ProjectTree(QWidget* parent) : QTreeWidget(parent) {
+    setObjectName(QStringLiteral("TVproject"));
+    header()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A key or a press that moves the current node chooses it; a click on the current node
+    // chooses it again (the click also checks the project's Word file).
+    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        if (syncing_ || !current)
+            return;
+        chose_ = true;
+        emit nodeChosen(indexOf(current));
+    });
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (!pressChose_ && item)
+            emit nodeChosen(indexOf(item));
+    });
+}
 
-// A project node and the list item it stands for.
-class ProjectNode : public QTreeWidgetItem {
-public:
-    static constexpr int nodeType = QTreeWidgetItem::UserType + 1;
+template <typename Handle>
+void ProjectTree::userEvent(Handle handle) {
+    inUserEvent_ = true;
+    pendingSelection_ = -3;
+    handle();
+    inUserEvent_ = false;
+    if (pendingSelection_ != -3)
+        applySelection(pendingSelection_);
+}
 
-    ProjectNode(QTreeWidgetItem* root, const QString& title, model::Element item)
-        : QTreeWidgetItem(root, QStringList{title}, nodeType), item_(std::move(item)) {
-        setToolTip(0, title);  // a long title is cut by the tree's width
+void ProjectTree::mousePressEvent(QMouseEvent* event) {
+    chose_ = false;
+    userEvent([&] { QTreeWidget::mousePressEvent(event); });
+    pressChose_ = chose_;
+}
+
+void ProjectTree::keyPressEvent(QKeyEvent* event) {
+    userEvent([&] { QTreeWidget::keyPressEvent(event); });
+}
+
+int ProjectTree::indexOf(const QTreeWidgetItem* node) const {
+    if (!node)
+        return -2;
+    const QTreeWidgetItem* parent = node->parent();
+    return parent ? parent->indexOfChild(const_cast<QTreeWidgetItem*>(node)) : -1;
+}
+
+void ProjectTree::showList(const QString& rootCaption, const QStringList& titles) {
+    syncing_ = true;
+    clear();
+    if (!rootCaption.isEmpty()) {
+        auto* root = new QTreeWidgetItem(this, QStringList{rootCaption});
+        QList<QTreeWidgetItem*> nodes;
+        nodes.reserve(titles.size());
+        for (const QString& title : titles) {
+            auto* node = new QTreeWidgetItem(QStringList{title});
+            node->setToolTip(0, title);  // a long title is cut by the tree's width
+            nodes << node;
+        }
+        root->addChildren(nodes);
+        root->setExpanded(true);
     }
-    const model::Element& item() const { return item_; }
-
-private:
-    model::Element item_;
-};
-
-}  // namespace
-
-void ProjectTree::reset(const QString& rootCaption) {
-    select(nullptr);
-    view_->clear();
-    auto* root = new QTreeWidgetItem(view_, QStringList{rootCaption});
-    root->setExpanded(true);
+    syncing_ = false;
 }
 
-QTreeWidgetItem* ProjectTree::addProject(const QString& title, const model::Element& item) {
-    QTreeWidgetItem* parent = root();
-    auto* node = new ProjectNode(parent, title, item);
-    if (!parent->isExpanded())
-        parent->setExpanded(true);
-    return node;
+void ProjectTree::selectNode(int index) {
+    if (inUserEvent_)
+        pendingSelection_ = index;
+    else
+        applySelection(index);
 }
 
-void ProjectTree::removeProject(QTreeWidgetItem* node) {
-    if (!isProject(node))
+void ProjectTree::applySelection(int index) {
+    QTreeWidgetItem* root = topLevelItem(0);
+    QTreeWidgetItem* node = !root ? nullptr : index == -1 ? root : index >= 0 ? root->child(index) : nullptr;
+    if (node == currentItem() && (!node || node->isSelected()))
         return;
-    if (node == selected())
-        select(nullptr);
-    delete node;
-}
-
-QTreeWidgetItem* ProjectTree::root() const { return view_->topLevelItem(0); }
-
-QTreeWidgetItem* ProjectTree::selected() const {
-    const QList<QTreeWidgetItem*> nodes = view_->selectedItems();
-    return nodes.isEmpty() ? nullptr : nodes.first();
-}
-
-void ProjectTree::select(QTreeWidgetItem* node) {
+    syncing_ = true;
     if (node) {
-        view_->setCurrentItem(node);
-        view_->scrollToItem(node);
+        setCurrentItem(node);
+        scrollToItem(node);
     } else {
-        view_->clearSelection();
-        view_->setCurrentItem(nullptr);
+        clearSelection();
+        setCurrentItem(nullptr);
     }
+    syncing_ = false;
 }
 
-bool ProjectTree::isProject(const QTreeWidgetItem* node) const { return node && node->type() == ProjectNode::nodeType; }
-
-model::Element ProjectTree::itemOf(const QTreeWidgetItem* node) const {
-    return isProject(node) ? static_cast<const ProjectNode*>(node)->item() : model::Element();
-}
-
-int ProjectTree::projectCount() const { return root() ? root()->childCount() : 0; }
-
-QTreeWidgetItem* ProjectTree::firstProject() const { return projectCount() > 0 ? root()->child(0) : nullptr; }
-
-QTreeWidgetItem* ProjectTree::lastNode() const {
-    const int count = projectCount();
-    return count > 0 ? root()->child(count - 1) : root();
-}
-
-QTreeWidgetItem* ProjectTree::nodeBefore(const QTreeWidgetItem* node) const {
-    if (!isProject(node))
-        return nullptr;
-    const int at = root()->indexOfChild(const_cast<QTreeWidgetItem*>(node));
-    return at > 0 ? root()->child(at - 1) : root();
-}
-
-QTreeWidgetItem* ProjectTree::nodeAfter(const QTreeWidgetItem* node) const {
-    if (!node || node == root())
-        return firstProject();
-    const int at = root()->indexOfChild(const_cast<QTreeWidgetItem*>(node));
-    return at >= 0 && at + 1 < projectCount() ? root()->child(at + 1) : nullptr;
-}
-
-QSet<QString> ProjectTree::captions() const {
-    QSet<QString> all;
-    if (QTreeWidgetItem* top = root()) {
-        all.insert(top->text(0));
-        for (int i = 0, n = top->childCount(); i < n; ++i)
-            all.insert(top->child(i)->text(0));
-    }
-    return all;
+int ProjectTree::selectedNode() const {
+    const QList<QTreeWidgetItem*> nodes = selectedItems();
+    return nodes.isEmpty() ? -2 : indexOf(nodes.first());
 }

@@ -1,44 +1,41 @@
 #pragma once
-#include "model/Element.h"
+#include <QStringList>
+#include <QTreeWidget>
 
-#include <QSet>
-#include <QString>
-
-class QTreeWidget;
-class QTreeWidgetItem;
-
-// The project tree of an institution's list: a root node ("申请书" or "任务合同书") and one
-// node per list item, captioned with its title. Each project node holds its own item, so
-// two projects of one title stay apart and nothing is ever looked up by title.
-class ProjectTree {
+// The project tree of an institution's list (TVproject): a root node ("申请书" or
+// "任务合同书") and one node per project of the list, captioned with its title. It shows
+// the workspace's list and selection; a node the user chooses, by a click or a key, is
+// reported as nodeChosen and shown only once the workspace has shown it.
+class ProjectTree : public QTreeWidget {
+    Q_OBJECT
 public:
-    explicit ProjectTree(QTreeWidget* view) : view_(view) {}
+    explicit ProjectTree(QWidget* parent = nullptr);
 
-    // Empties the tree and gives it its root node.
-    void reset(const QString& rootCaption);
-    // Appends a project node below the root, for item; returns it.
-    QTreeWidgetItem* addProject(const QString& title, const model::Element& item);
-    void removeProject(QTreeWidgetItem* node);
+    // The list's nodes; an empty root caption shows nothing.
+    void showList(const QString& rootCaption, const QStringList& titles);
+    // Selects the root (-1), project index, or no node (-2); no choice of the user.
+    void selectNode(int index);
+    // The selected node: -1 the root, 0.. a project, -2 none.
+    int selectedNode() const;
 
-    QTreeWidgetItem* root() const;
-    // The selected node; nullptr when none.
-    QTreeWidgetItem* selected() const;
-    // Selects node (nullptr clears the selection); only a user's click counts as a click.
-    void select(QTreeWidgetItem* node);
-    bool isProject(const QTreeWidgetItem* node) const;
-    // The list item of a project node; a null element for the root or no node.
-    model::Element itemOf(const QTreeWidgetItem* node) const;
+signals:
+    void nodeChosen(int index);
 
-    int projectCount() const;
-    // Nodes in tree order (the root, then the projects in list order); nullptr past either end.
-    QTreeWidgetItem* firstProject() const;
-    QTreeWidgetItem* lastNode() const;
-    QTreeWidgetItem* nodeBefore(const QTreeWidgetItem* node) const;
-    QTreeWidgetItem* nodeAfter(const QTreeWidgetItem* node) const;
-
-    // The captions of every node, the root's included.
-    QSet<QString> captions() const;
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QTreeWidget* view_;
+    int indexOf(const QTreeWidgetItem* node) const;
+    // Runs the view's own handling of a user's event; a selection the workspace asks for
+    // meanwhile is applied once the view has finished its own.
+    template <typename Handle>
+    void userEvent(Handle handle);
+    void applySelection(int index);
+
+    bool syncing_ = false;
+    bool inUserEvent_ = false;
+    int pendingSelection_ = -3;        // -3: none asked for during a user's event
+    bool chose_ = false;       // a node was chosen since the flag was cleared
+    bool pressChose_ = false;  // the last press chose its node already
 };

@@ -1,22 +1,19 @@
 #include "app/StatisticsCommands.h"
 
-#include "app/MainWindow.h"
 #include "app/StatisticsWindow.h"
+#include "app/Workspace.h"
 #include "output/statistics/ProjectTables.h"
 #include "platform/Dialogs.h"
 
 void StatisticsCommands::projectList() {
-    const DocumentState& state = window_.state();
-    if (state.curDocType == DocKind::Apply)
-        show(statistics::TableKind::ProjectList, state.curApplySheetList);
-    else if (state.curDocType == DocKind::Task)
-        show(statistics::TableKind::ProjectList, state.curTaskSheetList);
+    if (workspace_.openList())
+        show(statistics::TableKind::ProjectList, model::Element(workspace_.xmlDoc().root()));
 }
 
 void StatisticsCommands::statisticsTable() {
     // Task contracts carry no research domain: their lists have no statistics.
-    if (window_.state().curDocType == DocKind::Apply)
-        show(statistics::TableKind::Statistics, window_.state().curApplySheetList);
+    if (const ListKind* list = workspace_.openList(); list && list->kind == DocKind::Apply)
+        show(statistics::TableKind::Statistics, model::Element(workspace_.xmlDoc().root()));
 }
 
 void StatisticsCommands::show(statistics::TableKind kind, const model::Element& list) {
@@ -27,7 +24,7 @@ void StatisticsCommands::show(statistics::TableKind kind, const model::Element& 
     }
     const model::CellTable table =
         kind == statistics::TableKind::Statistics ? statistics::statisticsTable(root) : statistics::projectList(root);
-    auto* form = new StatisticsWindow(&window_);
+    auto* form = new StatisticsWindow(&parent_);
     form->setAttribute(Qt::WA_DeleteOnClose);  // each command makes its own window
     form->showTable(kind, table, statistics::institutionOf(root));
     form->exec();

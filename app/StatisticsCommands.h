@@ -1,7 +1,8 @@
 #pragma once
 #include "output/statistics/StatisticsWorkbook.h"
 
-class MainWindow;
+class QWidget;
+class Workspace;
 namespace model {
 class Element;
 }
@@ -10,7 +11,7 @@ class Element;
 // open list, each shown in a new statistics window.
 class StatisticsCommands {
 public:
-    explicit StatisticsCommands(MainWindow& window) : window_(window) {}
+    StatisticsCommands(Workspace& workspace, QWidget& parent) : workspace_(workspace), parent_(parent) {}
 
     void projectList();      // "项目清单": application and task-contract lists
     void statisticsTable();  // "项目统计表": application lists only
@@ -20,5 +21,6 @@ private:
     // and no window.
     void show(statistics::TableKind kind, const model::Element& list);
 
-    MainWindow& window_;
+    Workspace& workspace_;
+    QWidget& parent_;  // of the statistics windows
 };

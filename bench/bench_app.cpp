@@ -112,7 +112,9 @@ public:
 private:
     std::unique_ptr<MainWindow> makeWindow(const QString& userType, const QString& work) const {
         Settings::setUserType(userType);
-        auto window = std::make_unique<MainWindow>(Paths{QCoreApplication::applicationDirPath(), path(work)});
+        auto* workspace = new Workspace(Paths{QCoreApplication::applicationDirPath(), path(work)});
+        auto window = std::make_unique<MainWindow>(*workspace);
+        workspace->setParent(window.get());
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             throw AppError(QStringLiteral("the window was not shown"));
@@ -259,7 +261,7 @@ qsizetype readTexts(pugi::xml_node element) {
 // The floor of a click: every text of the project's item read.
 void BM_ClickThroughProjectsFloor(benchmark::State& state) {
     guarded(state, [&] {
-        const pugi::xml_node list = fixtures->listWindow().xmlDoc().root().node;
+        const pugi::xml_node list = fixtures->listWindow().workspace().xmlDoc().root().node;
         std::vector<pugi::xml_node> items(list.begin(), list.end());
         for (auto _ : state)
             for (int i = 0; i < kClicks; ++i)
@@ -270,7 +272,7 @@ BENCHMARK(BM_ClickThroughProjectsFloor)->Unit(benchmark::kMillisecond);
 
 // ---- statistics ----
 
-XmlNode listRoot() { return fixtures->listWindow().xmlDoc().root(); }
+XmlNode listRoot() { return fixtures->listWindow().workspace().xmlDoc().root(); }
 
 void BM_Statistics(benchmark::State& state) {
     guarded(state, [&] {
@@ -376,11 +378,11 @@ void BM_SaveListFloor(benchmark::State& state) {
         QDir().mkpath(folder);
         const QString xml = QDir(folder).filePath(QStringLiteral("temp.xml"));
         QStringList files{xml};
-        for (pugi::xml_node item : window.xmlDoc().root().node.children("applySheet"))
+        for (pugi::xml_node item : window.workspace().xmlDoc().root().node.children("applySheet"))
             files << work.filePath(QString::fromUtf8(item.child("GUIDstr").child_value()));
         for (auto _ : state) {
             StringWriter writer;
-            window.xmlDoc().tree()->save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+            window.workspace().xmlDoc().tree()->save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
             writeFile(QFile::encodeName(xml).toStdString(),
                       "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n" + convert(writer.data, "CP936", "UTF-8"));
             zip9(QDir(folder).filePath(QStringLiteral("list.zip")), files);

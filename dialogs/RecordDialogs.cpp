@@ -15,7 +15,13 @@ namespace dialogs {
 RecordDialogs::RecordDialogs(DocumentState& state, QWidget* window) : QObject(window), state_(state), window_(window) {
     for (int kind = 0; kind < records::kRecordKinds; ++kind)
         forms_[kind] = make(records::RecordKind(kind));
-    for (records::RecordCommands* commands : window->findChildren<records::RecordCommands*>()) {
+    watch(window);
+}
+
+void RecordDialogs::watch(QWidget* page) {
+    for (records::RecordCommands* commands : page->findChildren<records::RecordCommands*>()) {
+        if (commands_.contains(commands))
+            continue;
         commands_ << commands;
         connect(commands, &records::RecordCommands::dialogRequested, this, &RecordDialogs::open);
     }

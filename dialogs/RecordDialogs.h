@@ -24,6 +24,9 @@ public:
     // Serves the record commands of every page already in the window.
     RecordDialogs(DocumentState& state, QWidget* window);
 
+    // Serves the record commands of a page built later.
+    void watch(QWidget* page);
+
     // The newest instance of a kind.
     RecordDialog* dialog(records::RecordKind kind) const;
 

@@ -32,6 +32,13 @@ std::function<QString()>& documentSource() {
     return source;
 }
 
+std::function<bool(const QString&)>& avoidedFolders() {
+    static std::function<bool(const QString&)> avoid;
+    return avoid;
+}
+
+bool avoided(const QString& folder) { return avoidedFolders() && avoidedFolders()(folder); }
+
 const QString kLastFolder = QStringLiteral("LastFolder");
 
 // The folder of a file, when it exists.
@@ -60,15 +67,19 @@ QString Dialogs::openFileName(const QString& title, const QString& filter) {
 
 QString Dialogs::startFolder() {
     if (documentSource())
-        if (const QString folder = existingFolderOf(documentSource()()); !folder.isEmpty())
+        if (const QString folder = existingFolderOf(documentSource()()); !folder.isEmpty() && !avoided(folder))
             return folder;
     const QString last = Settings::value(kLastFolder).toString();
-    if (!last.isEmpty() && QDir(last).exists())
+    if (!last.isEmpty() && QDir(last).exists() && !avoided(last))
         return last;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A dialog given a folder that does not exist opens in the working folder of the process.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() && !avoided(documents) ? documents : QDir::homePath();
 }
 
 void Dialogs::setDocumentSource(std::function<QString()> source) { documentSource() = std::move(source); }
+
+void Dialogs::setAvoidedFolders(std::function<bool(const QString&)> avoid) { avoidedFolders() = std::move(avoid); }
 
 void Dialogs::rememberFolderOf(const QString& chosenFile) {
     Settings::setValue(kLastFolder, chosenFile.isEmpty() ? QString() : QFileInfo(chosenFile).absolutePath());

@@ -34,6 +34,8 @@ public:
     static QString startFolder();
     // The open document's file ("" for none), asked each time a dialog starts.
     static void setDocumentSource(std::function<QString()> source);
+    // Folders a dialog never starts in (the program's own work folders): avoid(folder) true.
+    static void setAvoidedFolders(std::function<bool(const QString& folder)> avoid);
     // Remembers the folder of a file the user chose; "" forgets the folder last used.
     static void rememberFolderOf(const QString& chosenFile);
 

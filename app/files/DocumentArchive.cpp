@@ -87,20 +87,40 @@ void moveContents(const QString& from, const QString& to, MoveJournal& journal) 
     }
 }
 
+std::function<bool(const QString&, const QString&)>& folderRenameHook() {
+    static std::function<bool(const QString&, const QString&)> hook;
+    return hook;
+}
+
+bool renameFolder(const QString& from, const QString& to) {
+    return folderRenameHook() ? folderRenameHook()(from, to) : QDir().rename(from, to);
+}
+
+// Puts the files set aside back into a new work folder one by one, when the folder itself
+// could not go back; throws when they cannot, naming where they are.
+void restoreAside(const QString& aside, const QString& work) {
+    bool restored = QDir().mkpath(work);
+    for (const QFileInfo& entry : entriesOf(aside))
+        restored = restored && QFile::rename(entry.absoluteFilePath(), QDir(work).filePath(entry.fileName()));
+    if (!restored)
+        throw AppError(QStringLiteral("无法写入文件夹“%1”，原有的文件在“%2”中").arg(work, aside));
+    QDir().rmdir(aside);
+}
+
 // The work folder and the staged folder swapped whole, two renames in place of one per file:
 // for a work folder without subfolders, which a swap would take away. False when it cannot be
 // done, with the work folder as it was.
 bool swapFolders(const QString& work, const QString& staged, const QString& aside) {
     if (QDirIterator(work, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).hasNext())
         return false;
-    if (!QDir().rename(work, aside))
+    if (!renameFolder(work, aside))
         return false;
-    if (QDir().rename(staged, work)) {
+    if (renameFolder(staged, work)) {
         QDir(aside).removeRecursively();
         return true;
     }
-    if (!QDir().rename(aside, work))
-        throw AppError(QStringLiteral("无法写入文件夹“%1”").arg(work));
+    if (!renameFolder(aside, work))
+        restoreAside(aside, work);
     return false;
 }
 
@@ -139,6 +159,10 @@ Staged stage(const QString& zipPath, const Paths& paths) {
     staged.document = std::make_shared<XmlDocument>();
     staged.document->load(staged.xmlPath());
     return staged;
+}
+
+void setFolderRenameForTests(std::function<bool(const QString& from, const QString& to)> rename) {
+    folderRenameHook() = std::move(rename);
 }
 
 QString commit(const Staged& staged, const Paths& paths) {

@@ -4,6 +4,7 @@
 #include "platform/XmlDocument.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -42,5 +43,8 @@ Staged stage(const QString& zipPath, const Paths& paths);
 // (AppError) the work folder holds what it held before. Returns the path of the document's
 // XML file in the work folder.
 QString commit(const Staged& staged, const Paths& paths);
+
+// Tests make the renames of whole folders fail: an empty function gives the real ones back.
+void setFolderRenameForTests(std::function<bool(const QString& from, const QString& to)> rename);
 
 }  // namespace DocumentArchive

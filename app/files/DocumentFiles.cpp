@@ -1,13 +1,12 @@
 #include "app/files/DocumentFiles.h"
 
 #include "app/ListItems.h"
+#include "app/ListKind.h"
 #include "app/files/FileNames.h"
 #include "app/files/WorkFolders.h"
 #include "model/Binding.h"
 #include "model/ProgrammeCheck.h"
 #include "model/ValueRules.h"
-#include "model/apply/ApplySheetList.h"
-#include "model/task/TaskSheetList.h"
 #include "pages/DocumentPage.h"
 #include "pages/PageControls.h"
 #include "platform/AppError.h"
@@ -62,15 +61,6 @@ model::Element& rootRef(DocumentState& state, DocKind kind, bool isList) {
     }
 }
 
-// Titles of a list's items, in list order, in one walk (an item by its position would walk
-// the list from its start each time).
-QStringList titlesOf(const model::ListView& list) {
-    QStringList titles;
-    for (const model::Element& item : ListItems::itemsOf(list.parent(), list.tag()))
-        titles << item.textOf("title");
-    return titles;
-}
-
 QString u(const char* text) { return QString::fromUtf8(text); }
 
 // The companion files of a document kind with the state variables that name them.
@@ -114,6 +104,8 @@ QString DocumentFiles::askZipFileName(const QString& proposed) const {
         return {};
     if (!chosen.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
         chosen += QStringLiteral(".zip");
+    if (WorkFolders::refuseTarget(paths_, chosen))
+        return {};
     return chosen;
 }
 
@@ -208,23 +200,12 @@ void DocumentFiles::addWorkFile(const QString& name, QStringList* files) const {
         *files << path;
 }
 
-bool DocumentFiles::storeShownListItem() {
-    // The very item the page was loaded from: two projects of one title stay apart.
-    const model::Element item = host_.shownListItem();
-    DocumentPage* page = host_.page(state_.curDocType);
-    if (item.isNull() || !page || item.xml().tree != xmlDoc_.tree())
-        return false;
-    page->storeIntoListItem(item);
-    return true;
-}
-
 bool DocumentFiles::saveUnit(bool asNew) {
     const DocKind kind = state_.curDocType;
-    DocumentPage* page = host_.page(kind);
-    if (!page || !namesOf(kind))
+    if (!namesOf(kind))
         return false;
-    if (!page->passesChecks())
-        return false;
+    // The institution's pages are a viewer: the checks of the project shown do not stop the
+    // list's save (the check command still reports them).
     QString target = asNew ? QString() : state_.curFileName;
     if (target.trimmed().isEmpty()) {
         target = askZipFileName(baseName(kind));
@@ -235,13 +216,17 @@ bool DocumentFiles::saveUnit(bool asNew) {
         const bool isList = xmlDoc_.rootName().endsWith(QLatin1String("List"));
         QStringList files;
         if (isList) {
-            storeShownListItem();
+            // The very item the page was loaded from: two projects of one title stay apart.
+            const model::Element item = host_.shownItem();
+            if (DocumentPage* page = host_.page(kind); page && !item.isNull() && item.xml().tree == xmlDoc_.tree())
+                page->storeIntoListItem(item);
             xmlDoc_.save(state_.workXmlPath);
             files << state_.workXmlPath;
-            // Exactly the companion files the list's applications name.
+            // Exactly the Word files the list's applications name: companions and plan files.
             if (kind == DocKind::Apply)
                 for (const model::Element& item : ListItems::itemsOf(xmlDoc_.root(), "applySheet"))
-                    addWorkFile(item.textOf("GUIDstr"), &files);
+                    for (const QString& name : ListItems::filesNamedBy(item))
+                        addWorkFile(name, &files);
         } else {
             // A personal document viewed by an institution is written back as it was read.
             const QString xml = state_.workXmlFile.isEmpty() ? state_.workXmlPath : state_.workXmlFile;
@@ -279,34 +264,11 @@ bool DocumentFiles::youthProgramme(const Opened& what, XmlDocument& doc) const {
     return ok;
 }
 
-void DocumentFiles::loadIntoPage(DocumentPage& page, const Opened& what, XmlDocument& doc, QStringList* titles) {
-    page.clearPage();
-    if (!what.isList) {
-        page.loadDocument(model::Element(doc.root()));
-        return;
-    }
-    if (what.kind == DocKind::Apply) {
-        const apply::ApplySheetList list(doc.root());
-        *titles = titlesOf(list);
-        if (list.count() > 0)
-            page.loadDocument(list.item(0));
-    } else {
-        const task::TaskSheetList list(doc.root());
-        *titles = titlesOf(list);
-        if (list.count() > 0)
-            page.loadDocument(list.item(0));
-    }
-}
-
-void DocumentFiles::trialLoad(const Opened& what, XmlDocument& doc) {
-    // A kind's scratch page is made once: building a page costs more than loading a document.
-    scratchState_ = state_;
-    std::unique_ptr<DocumentPage>& scratch = scratchPages_[what.kind];
-    if (!scratch)
-        scratch = host_.scratchPage(what.kind, scratchState_);
-    QStringList titles;
-    if (scratch)
-        loadIntoPage(*scratch, what, doc, &titles);
+model::Element DocumentFiles::firstDocument(const Opened& what, XmlDocument& doc) {
+    if (!what.isList)
+        return model::Element(doc.root());
+    const QList<model::Element> items = ListItems::itemsOf(doc.root(), listKind(what.kind)->itemTag);
+    return items.isEmpty() ? model::Element() : items.first();
 }
 
 bool DocumentFiles::placeCompanions(DocKind kind, const QString& folder) {
@@ -364,8 +326,10 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
     DocumentPage* page = host_.page(opened.kind);
     if (!page)
         return opened;
-    if (!youthProgramme(opened, *staged.document))
-        return refuse(opened, staged, zipPath, *page);
+    if (!youthProgramme(opened, *staged.document)) {
+        opened.result = OpenResult::Refused;
+        return opened;
+    }
     if (opened.kind == DocKind::Apply && !opened.isList) {
         const int planned = model::Element(staged.document->root()).textOf("begindate").left(4).toInt() - 1;
         if (planned != Clock::today().year())
@@ -376,22 +340,26 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
     // Nothing of the document shown changes until the document has loaded on a page of its
     // own and the work folder holds its files: a loader error or a failed move leaves the
     // page, the work folder and the state exactly as they were.
+    const model::Element first = firstDocument(opened, *staged.document);
     QString xmlPath;
     try {
-        trialLoad(opened, *staged.document);
+        if (!first.isNull())
+            host_.tryLoad(opened.kind, first);
         xmlPath = DocumentArchive::commit(staged, paths_);
     } catch (const AppError& e) {
         Dialogs::inform(e.message(), kOpenFailed);
         return opened;
     }
     enterOpened(opened, zipPath, xmlPath);
+    page->clearPage();
     try {
-        loadIntoPage(*page, opened, *staged.document, &opened.listTitles);
+        if (!first.isNull())
+            page->loadDocument(first);
     } catch (const AppError& e) {
         // Loaded once already, this cannot fail; should it, the half-shown document stays unsaveable.
         page->clearPage();
         Dialogs::inform(e.message(), kOpenFailed);
-        opened.result = OpenResult::Refused;
+        opened.result = OpenResult::OpenedBroken;
         return opened;
     }
     xmlDoc_ = *staged.document;
@@ -411,21 +379,4 @@ void DocumentFiles::enterOpened(const Opened& opened, const QString& zipPath, co
     if (opened.kind == DocKind::FinishReporting)
         state_.midCheckMode = 0;
     state_.docModified = false;
-}
-
-DocumentFiles::Opened DocumentFiles::refuse(Opened opened, const DocumentArchive::Staged& staged, const QString& zipPath,
-                                            DocumentPage& page) {
-    // Another programme's document: its files are in the work folder, its kind's page is
-    // cleared and names the file, and nothing can be saved until a new or another open.
-    QString xmlPath;
-    try {
-        xmlPath = DocumentArchive::commit(staged, paths_);
-    } catch (const AppError& e) {
-        Dialogs::inform(e.message(), kOpenFailed);
-        return opened;
-    }
-    enterOpened(opened, zipPath, xmlPath);
-    page.clearPage();
-    opened.result = OpenResult::Refused;
-    return opened;
 }

@@ -13,17 +13,17 @@
 #include "pages/DocumentPage.h"
 class QWidget;
 
-// What saving and opening need of the main window.
+// What saving and opening need of what is open: the pages, the list item the page shows,
+// and a trial load on a page never shown.
 class DocumentHost {
 public:
     virtual ~DocumentHost() = default;
     virtual DocumentPage* page(DocKind kind) = 0;
     // The item of the open list that the page shows, into which a save writes the page
     // back; a null element when it shows none.
-    virtual model::Element shownListItem() const = 0;
-    // A new page of kind bound to state, never shown, on which an opened document is loaded
-    // first (kept for the next opens of that kind).
-    virtual std::unique_ptr<DocumentPage> scratchPage(DocKind kind, DocumentState& state) = 0;
+    virtual model::Element shownItem() const = 0;
+    // Loads root on a page of kind that is never shown; throws AppError when it cannot.
+    virtual void tryLoad(DocKind kind, const model::Element& root) = 0;
 };
 
 // Saving and opening document files (zip archives holding the document's XML and its
@@ -46,18 +46,16 @@ public:
         Unchanged,     // nothing opened: the document shown, its folder and file stay as they were
         Opened,        // opened and loaded with its companion files
         OpenedBroken,  // opened and shown, but a companion file was missing (saving stays off)
-        Refused,       // another programme's document: its kind's page is shown cleared (saving stays off)
+        Refused,       // another programme's document: nothing of it was taken in
     };
     struct Opened {
         OpenResult result = OpenResult::Unchanged;
         DocKind kind = DocKind::None;
         bool isList = false;
-        QStringList listTitles;  // the items' titles of an opened list, in list order
     };
-    // Opens a document file in stages: only a recognised document that loads replaces the
-    // work folder, CurFileName and the page; another programme's document is refused after
-    // the work folder took its files and its page was cleared. A document the page could not
-    // load, or a work folder that could not take it, changes nothing.
+    // Opens a document file in stages: only a recognised document of the programme that
+    // loads replaces the work folder, the state, the XML document and the page; anything
+    // else changes none of them.
     Opened openDocumentFile(const QString& zipPath);
 
     // Base name of a first save, made from the page's fields ("申请书-张三").
@@ -70,14 +68,11 @@ private:
     bool savePersonal(bool asNew);
     bool saveUnit(bool asNew);
     QString askZipFileName(const QString& proposed) const;
-    bool storeShownListItem();
     bool youthProgramme(const Opened& what, XmlDocument& doc) const;
-    void loadIntoPage(DocumentPage& page, const Opened& what, XmlDocument& doc, QStringList* titles);
-    // Loads the document on a scratch page; throws AppError when its loader fails.
-    void trialLoad(const Opened& what, XmlDocument& doc);
-    // The state of a document file that was opened (also when refused).
+    // The document's root, or a list's first item; null for an empty list.
+    static model::Element firstDocument(const Opened& what, XmlDocument& doc);
+    // The state of a document file that was opened.
     void enterOpened(const Opened& opened, const QString& zipPath, const QString& xmlPath);
-    Opened refuse(Opened opened, const DocumentArchive::Staged& staged, const QString& zipPath, DocumentPage& page);
     bool placeCompanions(DocKind kind, const QString& folder);
     // A file of the work folder, and adding it to a pack list when it is a bare name that exists.
     QString workFile(const QString& name) const;
@@ -87,6 +82,4 @@ private:
     DocumentState& state_;
     XmlDocument& xmlDoc_;
     DocumentHost& host_;
-    DocumentState scratchState_;  // a copy of the state at each trial load, bound to the scratch pages
-    std::map<DocKind, std::unique_ptr<DocumentPage>> scratchPages_;
 };

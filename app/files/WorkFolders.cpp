@@ -1,5 +1,7 @@
 #include "app/files/WorkFolders.h"
 
+#include "platform/Dialogs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +40,37 @@ QString workingCopy(const Paths& paths, Companion companion, const QString& comp
 QString blankFile(const Paths& paths, Companion companion) {
     static const char* const blanks[] = {"applyword.docx", "jsbg.docx", "gzbg.docx"};
     return paths.templateFile(QString::fromLatin1(blanks[static_cast<int>(companion)]));
+}
+
+namespace {
+
+bool isInside(const QString& path, const QString& folder) {
+    const QString f = QDir::cleanPath(QDir(folder).absolutePath());
+    return path == f || path.startsWith(f + QLatin1Char('/'));
+}
+
+}  // namespace
+
+bool isProgramFolder(const Paths& paths, const QString& path) {
+    if (path.isEmpty())
+        return false;
+    const QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString base = QDir::cleanPath(QDir(paths.workBase).absolutePath());
+    for (const QString& folder : {paths.tempFilesDir(), paths.personFileDir(), paths.workTemplateDir(), paths.templateDir()})
+        if (isInside(p, folder))
+            return true;
+    // An open stages its files in folders of the work base that it removes afterwards.
+    const QString inBase = p.startsWith(base + QLatin1Char('/')) ? p.mid(base.size() + 1) : QString();
+    return inBase.startsWith(QLatin1String("opening-")) || inBase.startsWith(QLatin1String("previous-"));
+}
+
+bool refuseTarget(const Paths& paths, const QString& file) {
+    if (!isProgramFolder(paths, QFileInfo(file).absolutePath()))
+        return false;
+    Dialogs::inform(QStringLiteral("“%1”位于本程序的工作文件夹中，那里的文件会被程序清除，请选择其他位置。")
+                        .arg(QDir::toNativeSeparators(file)),
+                    QStringLiteral("提示"), Dialogs::IconWarning);
+    return true;
 }
 
 bool copyOver(const QString& from, const QString& to) {

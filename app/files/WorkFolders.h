@@ -34,6 +34,13 @@ QString blankFile(const Paths& paths, Companion companion);
 // Copies the blank onto the working copy (overwriting); false when it failed.
 bool copyBlankToWorkingCopy(const Paths& paths, Companion companion);
 
+// True for a path inside the folders the program empties or stages in ("tempfiles",
+// "personfile", the working copies, an open's staging folders) or inside its Template
+// folder: nothing of the user's may be written there.
+bool isProgramFolder(const Paths& paths, const QString& path);
+// Tells the user, and returns true, when a file chosen as a target lies in such a folder.
+bool refuseTarget(const Paths& paths, const QString& file);
+
 // Copies a file over another (the target is replaced); false when it failed.
 bool copyOver(const QString& from, const QString& to);
 

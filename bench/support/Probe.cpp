@@ -59,7 +59,8 @@ int shownBare() {
 int shownProgram(const QString& listFile) {
     QTemporaryDir work;
     ScriptedDialogs& dialogs = ScriptedDialogs::install();
-    MainWindow window(Paths{QCoreApplication::applicationDirPath(), work.path()});
+    Workspace workspace(Paths{QCoreApplication::applicationDirPath(), work.path()});
+    MainWindow window(workspace);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;

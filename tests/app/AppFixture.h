@@ -77,13 +77,17 @@ protected:
     }
     void TearDown() override {
         window.reset();
+        workspace.reset();
         DesktopLauncher::setOpenerForTests({});
     }
 
     // A shown window after start-up with the stored user type.
     MainWindow& start(const QString& storedUserType) {
         Settings::setUserType(storedUserType);
-        window = std::make_unique<MainWindow>(Paths{QStringLiteral(SORVANE_BIN_DIR), work.path()});
+        window.reset();
+        workspace.reset();  // the dialogs' document source goes with it
+        workspace = std::make_unique<Workspace>(Paths{QStringLiteral(SORVANE_BIN_DIR), work.path()});
+        window = std::make_unique<MainWindow>(*workspace);
         window->show();
         return *window;
     }
@@ -95,5 +99,6 @@ protected:
     QTemporaryDir work;
     ScriptedDialogs* dialogs = nullptr;
     QStringList opened;
+    std::unique_ptr<Workspace> workspace;
     std::unique_ptr<MainWindow> window;
 };

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ListWindow.h"
 #include "app/OutputCommands.h"
 #include "pages/PageFactory.h"
 #include "pages/PlaceholderPage.h"
@@ -8,6 +9,37 @@
 #include <QTreeWidget>
 
 namespace {
+
+// A unit window whose lists are made of small application items, each with its Word file.
+class ListWindowCommands : public listwindow::ListWindow {
+protected:
+    QString items(std::initializer_list<const char*> titles, QList<ZipArchive::MemberData>* files) {
+        QStringList xml;
+        int n = 0;
+        for (const char* title : titles) {
+            const QString companion = QStringLiteral("c%1.docx").arg(n++);
+            xml << application(title, "申请人", companion.toUtf8().constData());
+            files->append({companion, "c"});
+        }
+        return applicationList(xml);
+    }
+    void openList(std::initializer_list<const char*> titles) {
+        QList<ZipArchive::MemberData> files;
+        const QString list = items(titles, &files);
+        open(archive(QStringLiteral("list.zip"), list, files));
+    }
+    void addProjects(std::initializer_list<const char*> titles) {
+        QList<ZipArchive::MemberData> files;
+        const QString list = items(titles, &files);
+        add(archive(QStringLiteral("handed-in.zip"), list, files));
+    }
+    void deleteAll() {
+        while (!nodes().isEmpty()) {
+            click(node(0));
+            run("N25", {Dialogs::IdYes});
+        }
+    }
+};
 
 // Visible and enabled after start-up, per mode: two characters each, '1' / '0', and '-'
 // where the state does not matter (the enabled state of a hidden item).
@@ -114,20 +146,46 @@ TEST_F(AppFixture, StartUpSetsStateAndRunsOnce) {
     EXPECT_EQ(window->state().curPage, 4);
 }
 
-TEST_F(AppFixture, ListNavigationTableSetsOnlyItsCommands) {
+// The list commands through a list's life, each step run as the user runs it. Expected
+// per group of commands: the list routines' table (empty list; at the first; at the last),
+// except where a command could not act there: the backward commands at the root node, the
+// forward ones at the last project, and the save of a list that lost its last project.
+TEST_F(ListWindowCommands, FollowTheListTableWhereTheyCanAct) {
     start(QStringLiteral("unit"));
-    window->enableDocCommands();
-    window->disableListNavigation(1);  // a new, empty list
-    for (const char* off : {"W1", "I1", "Z1", "N19", "N20", "N21", "N22", "TBfirst", "TBlast", "N25", "N24", "S1", "N7", "TBsave"})
-        EXPECT_FALSE(command(off).enabled) << off;
-    for (const char* on : {"N11", "TBAddItem", "N27", "P1", "N30"})
-        EXPECT_TRUE(command(on).enabled) << on;
-    window->enableListNavigation(2);
-    EXPECT_TRUE(command("N21").enabled);
-    EXPECT_FALSE(command("N19").enabled);
-    window->disableListNavigation(2);  // at the last item
-    EXPECT_FALSE(command("TBnextItem").enabled);
-    EXPECT_TRUE(command("N25").enabled);
+    const struct Group {
+        const char* name;
+        QStringList commands;
+    } groups[] = {
+        {"check and export", {"W1", "I1", "Z1", "TBword"}},
+        {"tree", {"N11"}},
+        {"backward", {"TBfirst", "N19", "TBprior", "N20"}},
+        {"forward", {"TBnextItem", "N21", "TBlast", "N22"}},
+        {"add", {"TBAddItem", "N27"}},
+        {"delete and export project", {"TBDeleteItem", "N25", "N24"}},
+        {"save", {"S1", "N7", "TBsave"}},
+        {"statistics", {"N30", "N32"}},
+    };
+    // One character per group, in the order above.
+    const struct Step {
+        std::function<void()> run;
+        const char* name;
+        const char* expected;
+    } steps[] = {
+        {[&] { action("A1")->trigger(); }, "new list", "01001001"},
+        {[&] { addProjects({"甲"}); }, "one project added", "11101111"},         // forward: at the last
+        {[&] { openList({"甲", "乙", "丙"}); }, "list opened", "11011111"},     // backward: at the root
+        {[&] { action("N22")->trigger(); }, "last", "11101111"},
+        {[&] { action("N19")->trigger(); }, "first", "11111111"},
+        {[&] { action("N20")->trigger(); }, "previous from the first", "11011111"},  // backward: at the root
+        {[&] { deleteAll(); }, "every project deleted", "01001011"},  // save: the changed list is written
+    };
+    for (const Step& step : steps) {
+        step.run();
+        for (size_t g = 0; g < std::size(groups); ++g)
+            for (const QString& name : groups[g].commands)
+                EXPECT_EQ(command(name.toLatin1().constData()).enabled, step.expected[g] == '1')
+                    << step.name << ": " << groups[g].name << " " << name.toStdString();
+    }
 }
 
 TEST_F(AppFixture, CommandsNotBuiltStayOffAndClaimNothing) {
@@ -154,25 +212,19 @@ TEST_F(AppFixture, CommandsNotBuiltStayOffAndClaimNothing) {
     EXPECT_FALSE(dialogs->messageTexts().contains(QStringLiteral("数据合法性检查通过。")));
     window.reset();
 
-    start(QStringLiteral("unit"));
-    window->enableDocCommands();
-    window->enableListNavigation(1);
-    // Switched on by the list routines, each is on exactly when its work is built.
-    for (const char* name : {"A1", "T2", "N19", "N22", "TBlast", "N27", "TBAddItem", "N25", "N24", "N30", "N32"})
-        EXPECT_TRUE(command(name).enabled) << name;
-    EXPECT_TRUE(command("N11").enabled);  // showing the project tree is built
 }
 
-TEST_F(AppFixture, ListToolButtonsGoThroughTheirMenuItem) {
+TEST_F(ListWindowCommands, ListToolButtonsGoThroughTheirMenuItem) {
     start(QStringLiteral("unit"));
-    window->enableDocCommands();
+    openList({"甲", "乙"});
+    action("N22")->trigger();  // at the last project the backward commands can act
     QToolButton* button = window->commandSet().toolButton(QStringLiteral("TBfirst"));
-    action("N19")->setEnabled(true);  // both on, as once their work is built
-    button->setEnabled(true);
+    ASSERT_TRUE(command("N19").enabled && button->isEnabled());
     QSignalSpy firstItem(action("N19"), &QAction::triggered);
     QTest::mouseClick(button, Qt::RightButton);
     EXPECT_EQ(firstItem.count(), 1);
-    window->commandSet().setEnabled(QStringLiteral("N19"), false);  // the button itself stays on
+    action("N22")->trigger();
+    action("N19")->setEnabled(false);  // the button itself stays on
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(firstItem.count(), 1);
 }

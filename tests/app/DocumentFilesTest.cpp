@@ -79,10 +79,14 @@ protected:
     ScriptedDialogs& dialogs = ScriptedDialogs::install();
 
     DocumentPage* page(DocKind kind) override { return kind == DocKind::Apply ? &applyPage : nullptr; }
-    std::unique_ptr<DocumentPage> scratchPage(DocKind kind, DocumentState& scratchState) override {
-        return kind == DocKind::Apply ? std::make_unique<SmallApplyPage>(scratchState) : nullptr;
+    void tryLoad(DocKind kind, const model::Element& root) override {
+        if (kind != DocKind::Apply)
+            return;
+        DocumentState scratchState = state;
+        SmallApplyPage scratch(scratchState);
+        scratch.loadDocument(root);
     }
-    model::Element shownListItem() const override { return shown; }
+    model::Element shownItem() const override { return shown; }
     model::Element shown;
 
     void SetUp() override {
@@ -244,8 +248,9 @@ TEST_F(FilesFixture, FailedOpensLeaveTheShownDocument) {
     }
 }
 
-TEST_F(FilesFixture, OtherProgrammeIsRefusedAfterTheClear) {
-    saveNew("shown.zip");
+TEST_F(FilesFixture, OtherProgrammeIsRefusedWithoutTakingAnythingIn) {
+    const QString shown = saveNew("shown.zip");
+    const QStringList workBefore = QDir(paths.tempFilesDir()).entryList(QDir::Files);
     ZipArchive::write(zip("other.zip"), {{QStringLiteral("a.xml"), gbkXml("<applySheet><kind>重点项目</kind></applySheet>")},
                                          {QStringLiteral("b.docx"), "w"}});
     state.docModified = true;
@@ -253,11 +258,10 @@ TEST_F(FilesFixture, OtherProgrammeIsRefusedAfterTheClear) {
     EXPECT_EQ(opened.result, DocumentFiles::OpenResult::Refused);
     EXPECT_EQ(opened.kind, DocKind::Apply);
     EXPECT_EQ(dialogs.messageTexts().last(), QStringLiteral("该软件只能打开青年项目！"));
-    EXPECT_EQ(state.curFileName, zip("other.zip"));
-    EXPECT_EQ(state.curDocType, DocKind::Apply);
-    EXPECT_FALSE(state.docModified);
-    EXPECT_EQ(applyPage.applicant->text(), QString());  // cleared, never loaded
-    EXPECT_EQ(QDir(paths.tempFilesDir()).entryList(QDir::Files), (QStringList{QStringLiteral("a.xml"), QStringLiteral("b.docx")}));
+    EXPECT_EQ(state.curFileName, shown);
+    EXPECT_TRUE(state.docModified);
+    EXPECT_EQ(applyPage.applicant->text(), QStringLiteral("张三"));
+    EXPECT_EQ(QDir(paths.tempFilesDir()).entryList(QDir::Files), workBefore);
 }
 
 TEST_F(FilesFixture, TypedCharactersOutsideGbkMakeNoSaveFail) {
@@ -294,7 +298,6 @@ TEST_F(FilesFixture, UnitListStoresTheShownItemAndPacksExactlyItsCompanions) {
     const auto opened = files.openDocumentFile(zip("list.zip"));
     EXPECT_EQ(opened.result, DocumentFiles::OpenResult::Opened);
     EXPECT_TRUE(opened.isList);
-    EXPECT_EQ(opened.listTitles, (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
     EXPECT_EQ(applyPage.title->text(), QStringLiteral("甲"));  // the first item is shown
 
     applyPage.applicant->setText(QStringLiteral("改过"));

@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "app/SideBar.h"
+#include "app/files/DocumentArchive.h"
 #include "pages/DocumentPage.h"
 #include "pages/PageFactory.h"
 #include "pages/PlaceholderPage.h"
@@ -270,9 +271,9 @@ TEST_F(FileCommands, OtherProgrammeShowsTheClearedPageThatCannotBeSaved) {
     EXPECT_EQ(applicantShown(), QString());  // the page was cleared before the test
     const DocumentState& s = window->state();
     EXPECT_EQ(s.curDocType, DocKind::Apply);
-    EXPECT_EQ(s.curFileName, other);
+    EXPECT_EQ(s.curFileName, QString());  // nothing is ever saved into the refused file
     EXPECT_EQ(window->caption(), other);
-    EXPECT_FALSE(s.docModified);  // nothing is left to be saved into the refused file
+    EXPECT_FALSE(s.docModified);
     EXPECT_FALSE(command("S1").enabled);
     EXPECT_FALSE(command("TBsave").enabled);
 }
@@ -351,7 +352,10 @@ TEST_F(FileCommands, FileDialogsStartInTheDocumentsFolderTheDocumentsOwnOrTheLas
     Dialogs::rememberFolderOf(QString());  // nothing used yet
     newApplication(QStringLiteral("张三"));
     QDir().mkpath(out.filePath(QStringLiteral("a")));
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The user's documents folder, or the home folder where there is none.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(documents).exists())
+        documents = QDir::homePath();
     savedTo("S1", out.filePath(QStringLiteral("a/first.zip")));
     ASSERT_EQ(dialogs->shown.first().kind, QStringLiteral("save"));
     EXPECT_EQ(dialogs->shown.first().folder, documents);
@@ -366,6 +370,33 @@ TEST_F(FileCommands, FileDialogsStartInTheDocumentsFolderTheDocumentsOwnOrTheLas
     ASSERT_EQ(dialogs->shown.first().kind, QStringLiteral("open"));
     EXPECT_EQ(dialogs->shown.first().folder, out.filePath(QStringLiteral("b")));
     EXPECT_NE(dialogs->shown.first().folder, QDir::currentPath());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileCommands, AWorkFolderThatCannotBeSwappedWholeIsNeverLeftAside) {
+    newApplication(QStringLiteral("张三"));
+    const QString first = savedTo("S1", out.filePath(QStringLiteral("first.zip")));
+    newApplication(QStringLiteral("李四"));
+    window->state().docModified = true;
+    savedTo("S1", out.filePath(QStringLiteral("second.zip")));
+    // Nothing can be renamed into the work folder's place: neither the opened files nor
+    // the shown document's files going back.
+    const QString workFolder = window->paths().tempFilesDir();
+    DocumentArchive::setFolderRenameForTests([&](const QString& from, const QString& to) {
+        return QDir::cleanPath(to) != QDir::cleanPath(workFolder) && QDir().rename(from, to);
+    });
+    open(first);
+    DocumentArchive::setFolderRenameForTests({});
+    EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(window->state().curFileName, first);
+    EXPECT_EQ(applicantShown(), QStringLiteral("张三"));
+    EXPECT_TRUE(QFile::exists(QDir(workFolder).filePath(QStringLiteral("申请书-张三.xml"))));
+    EXPECT_FALSE(QFile::exists(QDir(workFolder).filePath(QStringLiteral("申请书-李四.xml"))));
+    // No folder of the work base holds the shown document's files aside.
+    EXPECT_EQ(QDir(window->paths().workBase).entryList({QStringLiteral("previous-*")}, QDir::Dirs), QStringList());
 }
 
 }  // namespace

@@ -139,10 +139,13 @@ TEST_F(AppFixture, ClearAsksNothingAndKeepsModifiedFlag) {
 TEST_F(AppFixture, NewTaskContractYesOpensThenConvertsOnlyAnApplication) {
     start(QStringLiteral("personal"));
     action("A2")->trigger();
-    QSignalSpy opens(action("U1"), &QAction::triggered);
+    const auto opens = [this] {
+        return std::count_if(dialogs->shown.cbegin(), dialogs->shown.cend(),
+                             [](const ScriptedDialogs::Shown& s) { return s.kind == QStringLiteral("open"); });
+    };
     dialogs->answers = {Dialogs::IdYes};
     action("T1")->trigger();
-    EXPECT_EQ(opens.count(), 1);
+    EXPECT_EQ(opens(), 1);
     // The open was cancelled: the application shown is converted, and it was never saved.
     EXPECT_EQ(dialogs->messageTexts().mid(1), QStringList{QStringLiteral("该文档尚未保存，请先保存！")});
     EXPECT_EQ(window->state().curDocType, DocKind::Apply);
@@ -150,7 +153,7 @@ TEST_F(AppFixture, NewTaskContractYesOpensThenConvertsOnlyAnApplication) {
     dialogs->shown.clear();
     dialogs->answers = {Dialogs::IdYes};
     action("T1")->trigger();
-    EXPECT_EQ(opens.count(), 2);
+    EXPECT_EQ(opens(), 1);
     // An annual report is shown: nothing to convert, and the user is told so.
     EXPECT_EQ(dialogs->messageTexts().mid(1), QStringList{QStringLiteral("请先打开或保存一份申请书，再转换为任务书！")});
     EXPECT_EQ(window->state().curDocType, DocKind::MidCheck);

@@ -39,8 +39,9 @@ TEST_F(ListWindow, ApplicantsDocumentsGoThroughTheListAndBackIntoTheirOwnItems) 
     EXPECT_FALSE(child("Notebook1")->isHidden());
     EXPECT_FALSE(window->sideBar()->isHidden());
     EXPECT_TRUE(window->state().docModified);
-    for (const char* command : {"S1", "N19", "N22", "N25", "N24", "TBDeleteItem"})
+    for (const char* command : {"S1", "N19", "N25", "N24", "TBDeleteItem"})
         EXPECT_TRUE(on(command)) << command;
+    EXPECT_FALSE(on("N22"));  // at the last project
     // The work folder holds the list and both Word files under their own names.
     const QString firstCompanion = entries(first).at(1);
     const QString secondCompanion = entries(second).at(1);

@@ -287,9 +287,13 @@ TEST_F(ReportExport, InstitutionsBudgetBookIsTheShownProjectsPlanFile) {
     EXPECT_FALSE(QFileInfo::exists(tempFiles.filePath(QStringLiteral("预算-甲.docx"))));
 
     window->state().planStr = QStringLiteral("预算-甲.docx");
+    window->state().docModified = false;
     dialogs->shown.clear();
     button->click();
-    EXPECT_EQ(dialogs->messageTexts(), QStringList{kBookDone});
+    // The user learns where the book is, and the list it belongs to counts as changed.
+    ASSERT_EQ(dialogs->messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs->messageTexts().first().contains(QDir::toNativeSeparators(tempFiles.filePath(QStringLiteral("预算-甲.docx")))));
+    EXPECT_TRUE(window->state().docModified);
     EXPECT_TRUE(read(tempFiles.filePath(QStringLiteral("预算-甲.docx"))).startsWith("PK"));
 }
 

@@ -175,10 +175,9 @@ TEST_F(ValidityCheck, AnInstitutionsDisabledControlKeepsTheFocusWhereItIs) {
     const QByteArray before = read(list);
     tree()->setFocus();
     QApplication::processEvents();
-    window->state().docModified = true;
     dialogs->shown.clear();
-    action("S1")->trigger();
-    EXPECT_EQ(dialogs->messageTexts(), (QStringList{str("性别必须填写！"), str("保存失败！")}));
+    action("I1")->trigger();
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("性别必须填写！")});
     EXPECT_EQ(QApplication::focusWidget(), tree());
     EXPECT_EQ(read(list), before);
 }

@@ -93,7 +93,11 @@ TEST(FileDialogs, StartInTheDocumentsFolderElseTheLastUsedElseTheUsersDocuments)
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath(QStringLiteral("used")));
     QDir().mkpath(dir.filePath(QStringLiteral("doc")));
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The user's documents folder, or the home folder where there is none (a dialog given a
+    // missing folder would open in the process's working folder).
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(documents).exists())
+        documents = QDir::homePath();
     QString openDocument;
     Dialogs::setDocumentSource([&openDocument] { return openDocument; });
     Dialogs::rememberFolderOf(QString());
@@ -114,6 +118,10 @@ TEST(FileDialogs, StartInTheDocumentsFolderElseTheLastUsedElseTheUsersDocuments)
     EXPECT_EQ(Dialogs::startFolder(), dir.filePath(QStringLiteral("doc")));
     openDocument = dir.filePath(QStringLiteral("gone/b.zip"));  // its folder was removed
     EXPECT_EQ(Dialogs::startFolder(), dir.filePath(QStringLiteral("used")));
+    // A folder the program keeps for itself is never where a dialog starts.
+    Dialogs::setAvoidedFolders([&](const QString& folder) { return folder == dir.filePath(QStringLiteral("used")); });
+    EXPECT_EQ(Dialogs::startFolder(), documents);
+    Dialogs::setAvoidedFolders({});
     QDir(dir.filePath(QStringLiteral("used"))).removeRecursively();
     EXPECT_EQ(Dialogs::startFolder(), documents);
     Dialogs::setDocumentSource({});
