@@ -164,9 +164,13 @@ void MainWindow::adoptPage(DocumentPage* built) {
         connect(finish, &FinishPage::editTechReportRequested, this, editor(Companion::TechReport));
         connect(finish, &FinishPage::editWorkReportRequested, this, editor(Companion::WorkReport));
     }
+    enableEditButton(built, workspace_.status().showsPage());
+}
+
+void MainWindow::enableEditButton(DocumentPage* page, bool enabled) {
     // "编辑文档" of the application page goes with the document commands.
-    if (auto* edit = built->findChild<QWidget*>(QStringLiteral("suiButton1")))
-        edit->setEnabled(workspace_.status().showsPage());
+    if (auto* edit = page ? page->findChild<QWidget*>(QStringLiteral("suiButton1")) : nullptr)
+        edit->setEnabled(enabled);
 }
 
 std::unique_ptr<DocumentPage> MainWindow::scratchPage(DocKind kind, DocumentState& state) {
@@ -242,10 +246,7 @@ void MainWindow::refresh() {
     projectTree_->selectNode(s.selected);
 
     commandSet_.applyRules(s);
-    // "编辑文档" of the application page goes with the document commands.
-    if (DocumentPage* apply = pages_.value(DocKind::Apply, nullptr))
-        if (auto* edit = apply->findChild<QWidget*>(QStringLiteral("suiButton1")))
-            edit->setEnabled(s.showsPage());
+    enableEditButton(pages_.value(DocKind::Apply, nullptr), s.showsPage());
 }
 
 void MainWindow::showSideBarOf(DocKind kind, bool show) {

@@ -78,6 +78,7 @@ private:
     // Shows the workspace as it stands: caption, work area, page, side bar, tree, commands.
     void refresh();
     void showSideBarOf(DocKind kind, bool show);
+    static void enableEditButton(DocumentPage* page, bool enabled);
     void runCommand(const commands::Command& command);
     // Runs a command's work, shows its failure; false when it failed.
     bool runGuarded(const std::function<void()>& work);

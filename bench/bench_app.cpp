@@ -453,12 +453,12 @@ BENCHMARK(BM_PeakMemoryOfOpenFloor)->Unit(benchmark::kMillisecond)->Iterations(1
 
 }  // namespace
 
-// Where no floor of the same content exists (the start, a click, the memory), the goal is the
-// program's own figure: a second to the window, a tenth of a second to show a project (a
-// response that feels immediate), 150 MB at the peak.
+// Where no floor of the same content exists (a click, the memory), the goal is the program's
+// own figure: a tenth of a second to show a project (a response that feels immediate), 150 MB
+// at the peak. The start's floor is a bare window: the program's start may take twice as long.
 const benchtable::Row kTable[] = {
     {"Open of the 1,000-project list, first page shown (floor: unzip + iconv + pugixml)", "BM_OpenList",
-     "BM_OpenListFloor", {benchtable::Goal::RatioAtMost, 2}},
+     "BM_OpenListFloor", {benchtable::Goal::RatioAtMost, 1.5}},
     {"Save of an application (floor: zip -9 of its files)", "BM_SaveApplication", "BM_SaveApplicationFloor",
      {benchtable::Goal::RatioAtMost, 1.5}},
     {"Save of the 1,000-project list (floor: pugixml + iconv + zip -9)", "BM_SaveList", "BM_SaveListFloor",
@@ -468,7 +468,7 @@ const benchtable::Row kTable[] = {
     {"Statistics window of 1,000 rows shown (floor: a plain table widget, columns fitted)", "BM_StatisticsWindow",
      "BM_StatisticsWindowFloor", {benchtable::Goal::RatioAtMost, 2}},
     {"Start to the shown main window (floor: a bare Qt window)", "BM_StartToShownWindow", "BM_StartToShownWindowFloor",
-     {benchtable::Goal::ProgramAtMost, 1000}},
+     {benchtable::Goal::RatioAtMost, 2}},
     {"One click of 100 through the project tree, page shown (floor: the item's texts read)",
      "BM_ClickThroughProjects", "BM_ClickThroughProjectsFloor", {benchtable::Goal::ProgramAtMost, 100}, "ms", kClicks},
     {"Peak memory of the 1,000-project open (floor: the window alone)", "BM_PeakMemoryOfOpen",

@@ -172,6 +172,9 @@ QList<Entry> unpack(const QString& zipPath, const QString& destDir) {
     if (!dest.mkpath(QStringLiteral(".")))
         throw AppError(tr("无法创建文件夹“%1”").arg(destDir));
     const QString root = QDir::cleanPath(dest.absolutePath()) + QLatin1Char('/');
+    // Into a folder that held nothing, every file written is one of ours: nothing there can
+    // be a link that a write would follow.
+    const bool fresh = dest.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     QString madeFolder;  // the folder of the entry before, made already
     // The names were read and checked above: this walk does not decode them again.
     reader.forEachPosition([&](qsizetype position) {
@@ -193,7 +196,8 @@ QList<Entry> unpack(const QString& zipPath, const QString& destDir) {
             madeFolder = folder;
         }
         const QByteArray data = reader.readCurrent(e.size);
-        QFile::remove(target);  // a link in its place is replaced, never followed
+        if (!fresh)
+            QFile::remove(target);  // a link in its place is replaced, never followed
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size())
             throw AppError(tr("无法写入文件“%1”：%2").arg(target, out.errorString()));

@@ -1,6 +1,7 @@
 #include "app/files/DocumentArchive.h"
 
 #include "platform/AppError.h"
+#include "platform/FolderDisposal.h"
 #include "platform/ZipArchive.h"
 
 #include <QDir>
@@ -116,7 +117,8 @@ bool swapFolders(const QString& work, const QString& staged, const QString& asid
     if (!renameFolder(work, aside))
         return false;
     if (renameFolder(staged, work)) {
-        QDir(aside).removeRecursively();
+        // The shown document's files go on their own time: nothing refers to them any more.
+        FolderDisposal::dispose(aside);
         return true;
     }
     if (!renameFolder(aside, work))
@@ -145,7 +147,7 @@ Staged stage(const QString& zipPath, const Paths& paths) {
     const QString dir = QDir(paths.workBase).filePath(QStringLiteral("opening-") + QUuid::createUuid().toString(QUuid::Id128));
     Staged staged;
     staged.folder = std::shared_ptr<QString>(new QString(dir), [](QString* path) {
-        QDir(*path).removeRecursively();
+        FolderDisposal::dispose(*path);
         delete path;
     });
     for (const ZipArchive::Entry& entry : ZipArchive::unpack(zipPath, dir)) {
@@ -182,7 +184,7 @@ QString commit(const Staged& staged, const Paths& paths) {
     }
     moveContents(*staged.folder, work, journal);
     journal.keep();
-    QDir(aside).removeRecursively();
+    FolderDisposal::dispose(aside);
     return QDir(work).filePath(staged.xmlEntryName);
 }
 

@@ -1,4 +1,5 @@
 #include "app/files/DocumentArchive.h"
+#include "platform/FolderDisposal.h"
 #include "platform/AppError.h"
 #include "platform/ZipArchive.h"
 #include "support/QtPrinters.h"
@@ -57,7 +58,11 @@ protected:
         f.write("<applySheet/>");
     }
     QStringList workFiles() const { return QDir(paths.tempFilesDir()).entryList(QDir::Files); }
-    QStringList baseEntries() const { return QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+    // The folders an open put aside are removed in the background: once that is done.
+    QStringList baseEntries() const {
+        FolderDisposal::waitForAll();
+        return QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
 };
 
 TEST_F(StagedOpen, TakesFirstXmlEntryAndCommitsIntoWorkFolder) {
