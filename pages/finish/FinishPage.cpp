@@ -279,6 +279,8 @@ void FinishPage::storeMaterials(const model::Element& root) const {
 
 void FinishPage::prepareForSave() { behaviour_->counters().countAll(); }
 
+void FinishPage::countBooks() const { behaviour_->counters().countLiterature(); }
+
 bool FinishPage::checkBudget() { return behaviour_->checkBudget(); }
 
 bool FinishPage::checkLeaderId() { return behaviour_->checkLeaderId(); }
