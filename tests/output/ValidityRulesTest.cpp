@@ -75,7 +75,8 @@ CheckPage completeCompletion() {
     page.set({
         {"EDfinacceptID1", "QN2015-0042"}, {"EDfintitle1", "管网水质预警"}, {"EDfinapplyer1", "李明"},
         {"EDfinmainunit1", "理工大学"}, {"EDfinimburse", "8"}, {"EDfintelephone", "022-27401234"},
-        {"EDfinemail", "liming@vut.edu.cn"}, {"EDfinchargeunit", "教委"}, {"MEfinbegindate", "2015-04"},
+        {"EDfinemail", "liming@vut.edu.cn"}, {"EDfinchargeunit", "教委"}, {"CBoxfinsort", "Sorvane计划青年基金项目"},
+        {"MEfinbegindate", "2015-04"},
         {"MEfinplanenddate", "2018-03"}, {"MEfinfactenddate", "2018-03"},
         {"EDfinpersonname1", "赵雪"}, {"MEfinpersontime1", "2017-06"}, {"EDfinpersonname2", "孙浩"},
         {"MEfinpersontime2", "2018-01"}, {"EDfinpersonname3", "钱程"}, {"MEfinpersontime3", "2016-07"},
@@ -208,6 +209,8 @@ const Step kCompletionSteps[] = {
     {{{"EDfintelephone", ""}}, "电话必须填写！", kRequired, "EDfintelephone"},
     {{{"EDfinemail", ""}}, "E-mail必须填写！", kRequired, "EDfinemail"},
     {{{"EDfinchargeunit", ""}}, "主管部门必须填写！", kRequired, "EDfinchargeunit"},
+    // Not in the form's table: a report without its plan category could not be opened again.
+    {{{"CBoxfinsort", ""}}, "计划类别必须填写！", kRequired, "CBoxfinsort"},
     {{{"MEfinbegindate", "2   -  "}}, "起始时间必须填写", kRequired, ""},
     {{{"MEfinbegindate", "2015-0 "}}, "起始时间格式填写错误！", kRequired, ""},
     {{{"MEfinplanenddate", "2   -  "}}, "合同规定完成时间必须填写", kRequired, ""},
