@@ -393,7 +393,8 @@ TEST(FinishPage, LeaderAndMembersComeFromResearchPeople) {
     EXPECT_EQ(model::RecordList<model::Element>(root.xml(), "researchpeople").item(0).textOf("role"), QStringLiteral("member"));
 }
 
-TEST(FinishPage, ShortBudgetListsLoadWithTheirMissingRowsEmpty) {
+// A list too short to hold its totals row gets the totals worked out, as a key would.
+TEST(FinishPage, ShortBudgetListsLoadWithTheirMissingRowsEmptyAndTheirTotalsWorkedOut) {
     FinishUnderTest p;
     p.grid("Gridfinbudget").setCell(5, 1, QStringLiteral("earlier"));
     XmlDocument doc;
@@ -405,7 +406,10 @@ TEST(FinishPage, ShortBudgetListsLoadWithTheirMissingRowsEmpty) {
     EXPECT_EQ(sources.cell(5, 1), QString());
     EXPECT_EQ(sources.rowCount(), 8);
     EXPECT_EQ(p.grid("Gridfinbudgetdetail").cell(0, 4), QStringLiteral("9"));
-    EXPECT_EQ(p.grid("Gridfinbudgetdetail").cell(13, 4), QString());
+    EXPECT_EQ(sources.cell(7, 0), QStringLiteral("1"));
+    EXPECT_EQ(sources.cell(7, 2), QStringLiteral("3"));
+    EXPECT_EQ(p.grid("Gridfinbudgetdetail").cell(13, 4), QStringLiteral("9"));
+    EXPECT_EQ(p.grid("Gridfinbudgetdetail").cell(13, 0), QStringLiteral("0"));
     EXPECT_EQ(p.text("EDfinminustotal"), QStringLiteral("-1.5"));
     EXPECT_TRUE(p.dialogs.shown.isEmpty());
 }
