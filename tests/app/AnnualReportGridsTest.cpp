@@ -1,8 +1,8 @@
 // The annual report's record grids and its adjustment notice through the main window: a
 // grid is recounted when the focus moves on inside the window, not when another window takes
 // it; leaving the books runs the books' count; the notice is captioned with the program's title.
-#include "AppFixture.h"
 #include "CompleteReports.h"
+#include "PersonalWindow.h"
 #include "pages/finish/FinishPage.h"
 #include "pages/midcheck/MidCheckPage.h"
 
@@ -12,13 +12,11 @@ namespace {
 
 QString str(const char* text) { return QString::fromUtf8(text); }
 
-class AnnualReportGrids : public AppFixture {
+class AnnualReportGrids : public PersonalWindow {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        start(QStringLiteral("personal"));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        PersonalWindow::SetUp();
+        startActive();
         action("P2")->trigger();
         completereports::set(page(), completereports::kAnnualFields, completereports::kAnnualRows);
     }

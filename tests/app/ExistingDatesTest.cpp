@@ -1,11 +1,10 @@
 // Dates that do not exist, through the main window: the masked-date rules of every kind
 // refuse them with the rule's own format message, and a date typed into a date picker is
 // never taken as another date.
-#include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "CompleteReports.h"
+#include "PersonalWindow.h"
 #include "pages/fields/DatePicker.h"
-#include "platform/Clock.h"
 
 #include <QLineEdit>
 
@@ -28,18 +27,11 @@ const Document kAnnual{"P2", DocKind::MidCheck, completereports::kAnnualFields, 
 const Document kCompletion{"N28", DocKind::FinishReporting, completereports::kCompletionFields,
                            completereports::kCompletionRows};
 
-class ExistingDates : public AppFixture {
+class ExistingDates : public PersonalWindow {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        Clock::setTodayForTests(QDate(2014, 6, 1));
-        start(QStringLiteral("personal"));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    void TearDown() override {
-        Clock::setTodayForTests(QDate());
-        AppFixture::TearDown();
+        PersonalWindow::SetUp();
+        startActive();
     }
     FormPage& newComplete(const Document& d) {
         window->state().docModified = false;  // the document shown before is let go unasked
@@ -50,12 +42,6 @@ protected:
         else
             completereports::set(page, d.fields, d.rows);
         return page;
-    }
-    QStringList check() {
-        dialogs->shown.clear();
-        action("I1")->trigger();
-        QApplication::processEvents();
-        return dialogs->messageTexts();
     }
 };
 
@@ -80,7 +66,7 @@ TEST_F(ExistingDates, MaskedDateRulesRefuseDatesThatDoNotExist) {
     };
     for (const auto& c : cases) {
         newComplete(c.document).setFieldText(QString::fromLatin1(c.control), str(c.text));
-        const QStringList shown = check();
+        const QStringList shown = run("I1");
         ASSERT_FALSE(shown.isEmpty()) << c.control << " " << c.text;
         EXPECT_EQ(shown.first(), c.message ? str(c.message) : kPassed) << c.control << " " << c.text;
         EXPECT_EQ(dialogs->shown.first().caption, c.message ? str("必填项") : str("检查")) << c.control;

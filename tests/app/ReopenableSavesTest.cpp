@@ -2,12 +2,11 @@
 // change no value nobody touched: a report's programme must be one the open accepts, a twin
 // loaded empty keeps its filled partner, and a budget list shorter than the grid keeps its
 // amount spent.
-#include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "CompleteReports.h"
+#include "PersonalWindow.h"
 #include "model/Element.h"
 #include "pages/finish/FinishPage.h"
-#include "platform/Clock.h"
 #include "platform/TextCodec.h"
 #include "platform/XmlDocument.h"
 #include "platform/ZipArchive.h"
@@ -25,31 +24,14 @@ QString str(const char* text) { return QString::fromUtf8(text); }
 const QString kSaved = str("该文档已经保存成功！");
 const QString kNotSaved = str("保存失败！");
 
-class ReopenableSaves : public AppFixture {
+class ReopenableSaves : public PersonalWindow {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        Clock::setTodayForTests(QDate(2014, 6, 1));  // the application's period starts next year
-        start(QStringLiteral("personal"));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    void TearDown() override {
-        Clock::setTodayForTests(QDate());
-        AppFixture::TearDown();
+        PersonalWindow::SetUp();
+        startActive();
     }
     FormPage& page(DocKind kind) const { return *static_cast<FormPage*>(window->page(kind)); }
     QString shown(DocKind kind, const char* control) const { return page(kind).fieldText(QString::fromLatin1(control)); }
-    bool hasFocus(const char* control) const {
-        const QWidget* w = QApplication::focusWidget();
-        return w && (w == child(control) || child(control)->isAncestorOf(w));
-    }
-    QStringList run(const char* command) {
-        dialogs->shown.clear();
-        action(command)->trigger();
-        QApplication::processEvents();
-        return dialogs->messageTexts();
-    }
     QStringList saveTo(const QString& zip) {
         dialogs->fileAnswers << zip;
         const QStringList shownNow = run("S1");

@@ -1,7 +1,7 @@
 // Enter on the annual report and the acceptance application, through the main window: as on
 // the application and task pages it moves to the next field in the fields that take it, and
 // is a line break in the memos that keep it.
-#include "AppFixture.h"
+#include "PersonalWindow.h"
 #include "pages/DocumentPage.h"
 #include "support/Typing.h"
 
@@ -16,18 +16,11 @@ struct EnterCase {
     const char* next;  // the field Enter moves to; nullptr: Enter stays in the field
 };
 
-class ReportEnterKey : public AppFixture {
+class ReportEnterKey : public PersonalWindow {
 protected:
     void newDocument(const char* command) {
-        start(QStringLiteral("personal"));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        startActive();
         action(command)->trigger();
-    }
-    // True when the focus is in the control (or in a part of it).
-    bool hasFocus(QWidget* control) const {
-        const QWidget* w = QApplication::focusWidget();
-        return w && (w == control || control->isAncestorOf(w));
     }
     void check(const EnterCase& c) {
         QWidget* control = child(c.control);

@@ -1,10 +1,9 @@
 // What the user types into the application's grids through the main window: a cell whose
 // editor is still open is saved as it shows, a long text warns only for its own cell, and
 // the keys of the plan and other-project grids do what those grids do.
-#include "AppFixture.h"
 #include "CompleteApplication.h"
+#include "PersonalWindow.h"
 #include "pages/fields/GbkLineEdit.h"
-#include "platform/Clock.h"
 #include "platform/TextCodec.h"
 #include "support/Typing.h"
 
@@ -19,23 +18,13 @@ QString str(const char* text) { return QString::fromUtf8(text); }
 
 const QString kSaved = QStringLiteral("该文档已经保存成功！");
 
-class TypedCells : public AppFixture {
+class TypedCells : public PersonalWindow {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        Clock::setTodayForTests(QDate(2014, 6, 1));  // the application's period starts next year
-    }
-    void TearDown() override {
-        Clock::setTodayForTests(QDate());
-        AppFixture::TearDown();
-    }
     ApplyPage& page() const { return *static_cast<ApplyPage*>(window->page(DocKind::Apply)); }
     fields::StringGrid& grid(const char* name) const { return *page().grid(QString::fromLatin1(name)); }
 
     void newCompleteApplication() {
-        start(QStringLiteral("personal"));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        startActive();
         action("A2")->trigger();
         completeapplication::fill(page());
         window->state().docModified = true;
@@ -70,11 +59,10 @@ protected:
             action("S1")->trigger();
         QApplication::processEvents();
     }
-    void reopen(const QString& zip) {
+    QStringList reopen(const QString& zip) {
         action("A2")->trigger();
         dialogs->fileAnswers << zip;
-        dialogs->shown.clear();
-        action("O1")->trigger();
+        return run("O1");
     }
     QTemporaryDir out;
 };
@@ -120,8 +108,7 @@ TEST_F(TypedCells, ACellStillBeingEditedIsSavedAsItShows) {
             const QString zip = out.filePath(QStringLiteral("typed%1.zip").arg(++file));
             save(byToolButton, zip);
             EXPECT_EQ(dialogs->messageTexts(), QStringList{kSaved});
-            reopen(zip);
-            EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+            EXPECT_TRUE(reopen(zip).isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
             EXPECT_EQ(grid(c.grid).cell(c.row, c.column), str(c.typed));
             window.reset();
         }
