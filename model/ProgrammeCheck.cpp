@@ -1,8 +1,38 @@
 #include "model/ProgrammeCheck.h"
 
+#include "model/ListView.h"
+
 #include <QStringList>
 
 namespace model {
+
+namespace {
+
+// The youth project of the application and the task contract.
+const QString kYouthProject = QStringLiteral("青年项目");
+
+struct ProgrammeField {
+    DocKind kind;
+    const char* element;
+    const char* field;  // as its page names it
+    bool (*accepts)(const QString& text);
+};
+
+bool isYouthProject(const QString& text) { return text == kYouthProject; }
+
+const ProgrammeField kFields[] = {
+    {DocKind::Apply, "kind", "项目类别", &isYouthProject},
+    {DocKind::Task, "kind", "项目类别", &isYouthProject},
+    {DocKind::MidCheck, "kind", "计划类别", &isYouthProgramme},
+    {DocKind::FinishReporting, "sort", "计划类别", &isYouthProgramme},
+};
+
+// An element's text, looked at only: an absent element or text is not created.
+QString lookedAt(const XmlNode& parent, const char* name) {
+    return QString::fromUtf8(parent.node.child(name).child_value());
+}
+
+}  // namespace
 
 bool isYouthProgramme(const QString& text) {
     static const QStringList accepted = {
@@ -12,6 +42,27 @@ bool isYouthProgramme(const QString& text) {
         QStringLiteral("Sorvane计划青年基金项目"),
     };
     return accepted.contains(text);  // exact: no trimming, case counts
+}
+
+QString programmeRefusal(DocKind kind, bool isList, const Element& root) {
+    for (const ProgrammeField& f : kFields) {
+        if (f.kind != kind)
+            continue;
+        XmlNode holder = root.xml();
+        if (isList) {
+            // A list is judged by its first item; an empty list by nothing.
+            const ListView items(root.xml(), kind == DocKind::Apply ? "applySheet" : "tasksheet");
+            if (items.count() == 0)
+                return {};
+            holder = items.getNode(0).xml();
+        }
+        const QString text = lookedAt(holder, f.element);
+        if (f.accepts(text))
+            return {};
+        return QStringLiteral("%1“%2”不是青年项目，这样保存的文档将无法再打开，请修改后再保存！")
+            .arg(QString::fromUtf8(f.field), text);
+    }
+    return {};
 }
 
 }  // namespace model

@@ -13,11 +13,22 @@ PageMaker& testMaker() {
     return maker;
 }
 
-}  // namespace
+// The annual report's book grid shares the completion report's exit handler, which counts
+// the books of the completion page: the two pages of one notebook are linked.
+void linkSiblings(DocumentPage* page, QWidget* parent) {
+    if (!parent)
+        return;
+    MidCheckPage* annual = nullptr;
+    FinishPage* finish = nullptr;
+    for (DocumentPage* p : parent->findChildren<DocumentPage*>(Qt::FindDirectChildrenOnly)) {
+        annual = annual ? annual : qobject_cast<MidCheckPage*>(p);
+        finish = finish ? finish : qobject_cast<FinishPage*>(p);
+    }
+    if (annual && finish && (page == annual || page == finish))
+        QObject::connect(annual, &MidCheckPage::booksLeft, finish, &FinishPage::countBooks);
+}
 
-void setPageMakerForTests(PageMaker maker) { testMaker() = std::move(maker); }
-
-DocumentPage* createDocumentPage(DocKind kind, DocumentState& state, QWidget* parent) {
+DocumentPage* makePage(DocKind kind, DocumentState& state, QWidget* parent) {
     if (testMaker())
         if (DocumentPage* page = testMaker()(kind, state, parent))
             return page;
@@ -30,4 +41,15 @@ DocumentPage* createDocumentPage(DocKind kind, DocumentState& state, QWidget* pa
     case DocKind::None: break;
     }
     return nullptr;
+}
+
+}  // namespace
+
+void setPageMakerForTests(PageMaker maker) { testMaker() = std::move(maker); }
+
+DocumentPage* createDocumentPage(DocKind kind, DocumentState& state, QWidget* parent) {
+    DocumentPage* page = makePage(kind, state, parent);
+    if (page)
+        linkSiblings(page, parent);
+    return page;
 }

@@ -24,7 +24,6 @@ using WorkFolders::Companion;
 
 const QString kSave = QStringLiteral("保存");
 const QString kOpenFailed = QStringLiteral("打开文档失败");
-const QString kYouthProject = QStringLiteral("青年项目");
 
 struct KindNames {
     DocKind kind;
@@ -62,6 +61,15 @@ model::Element& rootRef(DocumentState& state, DocKind kind, bool isList) {
 }
 
 QString u(const char* text) { return QString::fromUtf8(text); }
+
+// False, after telling why, when the open of the same kind would refuse the document about to
+// be written: such a document is never written.
+bool reopenable(DocKind kind, bool isList, const XmlDocument& doc) {
+    const QString refusal = model::programmeRefusal(kind, isList, model::Element(doc.root()));
+    if (!refusal.isEmpty())
+        Dialogs::inform(refusal, kSave);
+    return refusal.isEmpty();
+}
 
 // The companion files of a document kind with the state variables that name them.
 QList<QPair<Companion, QString*>> companionsOf(DocKind kind, DocumentState& state) {
@@ -171,6 +179,10 @@ bool DocumentFiles::savePersonal(bool asNew) {
             }
         }
 
+        buildDocument(kind);
+        if (!reopenable(kind, false, xmlDoc_))
+            return fail();
+
         // The working copies of the companion files go beside the XML file under their names.
         QDir().mkpath(paths_.tempFilesDir());
         QStringList files{state_.workXmlFile};
@@ -181,7 +193,6 @@ bool DocumentFiles::savePersonal(bool asNew) {
             files << placed;
         }
 
-        buildDocument(kind);
         xmlDoc_.save(state_.workXmlFile);
         ZipArchive::pack(target, files);  // written beside the old file, renamed over it when complete
         state_.curFileName = target;
@@ -220,6 +231,8 @@ bool DocumentFiles::saveUnit(bool asNew) {
             const model::Element item = host_.shownItem();
             if (DocumentPage* page = host_.page(kind); page && !item.isNull() && item.xml().tree == xmlDoc_.tree())
                 page->storeIntoListItem(item);
+            if (!reopenable(kind, true, xmlDoc_))
+                return false;
             xmlDoc_.save(state_.workXmlPath);
             files << state_.workXmlPath;
             // Exactly the Word files the list's applications name: companions and plan files.
@@ -245,23 +258,12 @@ bool DocumentFiles::saveUnit(bool asNew) {
 }
 
 bool DocumentFiles::youthProgramme(const Opened& what, XmlDocument& doc) const {
-    const model::Element root(doc.root());
-    bool ok = true;
-    QString refusal = u("该软件只能打开青年项目！");
-    if (what.isList) {
-        const model::RecordList<model::Element> items(doc.root(), what.kind == DocKind::Apply ? "applySheet" : "tasksheet");
-        ok = items.count() == 0 || items.item(0).textOf("kind") == kYouthProject;
-    } else if (what.kind == DocKind::Apply || what.kind == DocKind::Task) {
-        ok = root.textOf("kind") == kYouthProject;
-    } else if (what.kind == DocKind::MidCheck) {
-        ok = model::isYouthProgramme(root.textOf("kind"));
-    } else if (what.kind == DocKind::FinishReporting) {
-        ok = model::isYouthProgramme(root.textOf("sort"));
-        refusal = u("该软件只能打开应用基础研究计划青年项目！");
-    }
-    if (!ok)
-        Dialogs::inform(refusal, u("提示"), Dialogs::IconInformation);
-    return ok;
+    if (model::programmeRefusal(what.kind, what.isList, model::Element(doc.root())).isEmpty())
+        return true;
+    const bool finish = what.kind == DocKind::FinishReporting && !what.isList;
+    Dialogs::inform(finish ? u("该软件只能打开应用基础研究计划青年项目！") : u("该软件只能打开青年项目！"), u("提示"),
+                    Dialogs::IconInformation);
+    return false;
 }
 
 model::Element DocumentFiles::firstDocument(const Opened& what, XmlDocument& doc) {

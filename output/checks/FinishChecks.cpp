@@ -33,6 +33,8 @@ constexpr Rule kRules[] = {
     required("EDfintelephone", "电话"),
     required("EDfinemail", "E-mail"),
     required("EDfinchargeunit", "主管部门"),
+    // A report without its plan category could never be opened again.
+    required("CBoxfinsort", "计划类别"),
     month("MEfinbegindate", "起始时间必须填写", "起始时间格式填写错误！"),
     month("MEfinplanenddate", "合同规定完成时间必须填写", "合同规定完成时间格式填写错误！"),
     month("MEfinfactenddate", "实际完成时间必须填写", "实际完成时间格式填写错误！"),

@@ -2,6 +2,9 @@
 
 #include "platform/TextCodec.h"
 
+#include <QDate>
+#include <QStringList>
+
 namespace validity {
 
 namespace {
@@ -11,6 +14,22 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 const QString kRequiredCaption = QStringLiteral("必填项");
 
 bool isBlankChar(QChar c) { return c <= u' ' || c.isSpace() || c.category() == QChar::Other_Control; }
+
+// A masked year-month or date names one that exists: a month from 01 to 12, a day its month
+// has. A year alone always exists.
+bool exists(const QString& maskedDate) {
+    const QStringList parts = maskedDate.split(u'-');
+    if (parts.size() < 2)
+        return true;
+    const int month = parts[1].toInt();
+    if (month < 1 || month > 12)
+        return false;
+    if (parts.size() < 3)
+        return true;
+    const QDate first(parts[0].toInt(), month, 1);
+    const int day = parts[2].toInt();
+    return first.isValid() && day >= 1 && day <= first.daysInMonth();
+}
 
 bool applies(const Condition& c, const PageValues& page) {
     switch (c.kind) {
@@ -42,7 +61,7 @@ std::optional<Failure> test(const Rule& rule, const PageValues& page) {
         const QString text = page.text(u(rule.control));
         if (text == u(rule.untouched))
             return Failure{prefix + u(rule.message), kRequiredCaption, focus};
-        if (text.contains(u' '))
+        if (text.contains(u' ') || !exists(text))
             return Failure{prefix + u(rule.formatMessage), kRequiredCaption, focus};
         return std::nullopt;
     }

@@ -58,7 +58,8 @@ struct Rule {
     enum class Form {
         Required,    // blank text: name + "必须填写！", caption "必填项"
         Filled,      // exactly empty text: message, caption "必填项"
-        MaskedDate,  // text equal to the untouched text: message; any blank in it: formatMessage
+        MaskedDate,  // text equal to the untouched text: message; any blank in it, or a month or day that
+                     // does not exist: formatMessage
         Lengths,     // a grid's cells against their byte limits
         Code,        // a rule the table cannot say in one line: code beside the table
     };

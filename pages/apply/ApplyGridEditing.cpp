@@ -27,12 +27,13 @@ struct GridMoves {
     bool enterMoves;
     bool appendsRows;
     bool editsOnEntry;  // the editor opens as soon as a cell is entered
+    bool tabMoves = true;  // Tab moves between cells; else it leaves the grid
 };
 constexpr GridMoves kMoves[] = {
     {"GridAbroad", true, true, false},        {"GridCounitCondition", true, false, true},
     {"GridPerson", true, true, false},        {"Gridbudget", true, false, false},
     {"Gridbudgetdetail", true, false, false}, {"GridEquipDetail", true, false, false},
-    {"GridPlan", false, false, false},        {"GridTeamCondition", true, false, false},
+    {"GridPlan", false, false, false, false}, {"GridTeamCondition", true, false, false},
     {"GridOtherNature", true, false, false},  {"GridOtherProject", true, false, false},
 };
 
@@ -61,16 +62,17 @@ struct ChoiceSpec {
     int column;
     const char* name;
     std::span<const char* const> items;
+    bool hiddenByKey;  // a key pressed in the grid puts the list away
 };
 const ChoiceSpec kChoices[] = {
-    {"GridPerson", 2, "CBoxmembersex", fields::kSex},
-    {"GridPerson", 4, "CBoxmemberards", fields::kArds},
-    {"GridPerson", 5, "CBoxmemberdegree", fields::kDegree},
-    {"GridCounitCondition", 6, "CBoxUnitProperty1", kCounitProperties},
-    {"GridOtherNature", 5, "CBoxState1", kStates},
-    {"GridOtherNature", 3, "chargeorjoin", kChargeOrJoin},
-    {"GridOtherProject", 5, "CBoxState2", kStates},
-    {"GridOtherProject", 3, "chargeorjoin2", kChargeOrJoin},
+    {"GridPerson", 2, "CBoxmembersex", fields::kSex, true},
+    {"GridPerson", 4, "CBoxmemberards", fields::kArds, true},
+    {"GridPerson", 5, "CBoxmemberdegree", fields::kDegree, true},
+    {"GridCounitCondition", 6, "CBoxUnitProperty1", kCounitProperties, true},
+    {"GridOtherNature", 5, "CBoxState1", kStates, true},
+    {"GridOtherNature", 3, "chargeorjoin", kChargeOrJoin, false},
+    {"GridOtherProject", 5, "CBoxState2", kStates, true},
+    {"GridOtherProject", 3, "chargeorjoin2", kChargeOrJoin, false},
 };
 
 // Project kinds whose budget has no international co-operation, running or interest costs.
@@ -78,6 +80,8 @@ constexpr const char* kKindsWithoutSpecialCosts[] = {"青年项目", "一般项�
 constexpr int kSpecialCostRows[] = {9, 10, 11};
 
 constexpr int kCurriculaFirstLongColumn = 1;
+
+constexpr int kBasisColumn = 3;  // 计算依据 of the expenditure
 
 }  // namespace
 
@@ -93,6 +97,7 @@ void ApplyGridEditing::setUpGrids() {
     for (const GridMoves& m : kMoves) {
         StringGrid* g = grid(m.grid);
         g->setEnterMoves(m.enterMoves, m.appendsRows);
+        g->setTabKeyNavigation(m.tabMoves);
         if (m.editsOnEntry)
             g->setEditTriggers(g->editTriggers() | QAbstractItemView::CurrentChanged);
     }
@@ -114,14 +119,15 @@ void ApplyGridEditing::setUpGrids() {
     equipment->setEditableCheck([equipment](int row, int) { return row != fields::totalsRow(*equipment); });
 
     connect(funding, &StringGrid::cellEdited, this, [funding] { fields::totalFundingGrid(*funding); });
-    connect(detail, &StringGrid::cellEdited, this, [detail](int, int column) {
+    connect(detail, &StringGrid::cellEdited, this, [detail] {
         detail->setTag(1);
         fields::totalExpenditureGrid(*detail);
-        for (int r = 1; column == 3 && r < detail->rowCount(); ++r)
-            if (TextCodec::gbkByteLength(detail->cell(r, 3)) > 160) {
-                Dialogs::inform(QStringLiteral("字数超过限制！"));
-                break;
-            }
+    });
+    // A basis loaded longer than the editor takes warns when its own edit ends: a message
+    // shown on each key would take the editor away from the user.
+    connect(detail, &StringGrid::cellEditFinished, this, [detail](int row, int column) {
+        if (column == kBasisColumn && TextCodec::gbkByteLength(detail->cell(row, column)) > detail->editorMaxBytes())
+            Dialogs::inform(QStringLiteral("字数超过限制！"));
     });
     fields::whenLeft(funding, [this] { checkFunding(); });
     fields::whenLeft(detail, [this] { checkExpenditure(); });
@@ -160,8 +166,11 @@ void ApplyGridEditing::setUpGrids() {
 }
 
 void ApplyGridEditing::setUpChoices() {
+    QList<fields::CellChoice*> hiddenByKey;
     for (const ChoiceSpec& spec : kChoices) {
         auto* choice = new fields::CellChoice(grid(spec.grid), spec.column, u(spec.name), spec.items);
+        if (spec.hiddenByKey)
+            hiddenByKey << choice;
         choice->onUserChange = [this] { page_.markModified(); };
         choice->onCellChanged = [this](int) { page_.markModified(); };
         if (std::strcmp(spec.name, "CBoxmemberards") == 0)
@@ -173,9 +182,13 @@ void ApplyGridEditing::setUpChoices() {
     for (const GridMoves& m : kMoves) {
         StringGrid* g = grid(m.grid);
         QList<fields::CellChoice*> own;
+        QList<fields::CellChoice*> ownHiddenByKey;
         for (fields::CellChoice* c : choices_)
-            if (c->parentWidget() == g->viewport())
+            if (c->parentWidget() == g->viewport()) {
                 own << c;
+                if (hiddenByKey.contains(c))
+                    ownHiddenByKey << c;
+            }
         if (own.isEmpty())
             continue;
         const auto choiceAt = [own](int column) -> fields::CellChoice* {
@@ -190,7 +203,7 @@ void ApplyGridEditing::setUpChoices() {
             if (fields::CellChoice* c = choiceAt(column))
                 c->openAt(row);
         });
-        connect(g, &StringGrid::keyPressed, this, [this, own] { hideChoices(own); });
+        connect(g, &StringGrid::keyPressed, this, [this, ownHiddenByKey] { hideChoices(ownHiddenByKey); });
         g->setEditHandover([choiceAt](int row, int column) {
             fields::CellChoice* c = choiceAt(column);
             if (c)

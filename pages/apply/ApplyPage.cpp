@@ -21,12 +21,30 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <cstring>
+#include <utility>
 
 using namespace applypage;
 
 namespace {
 
 bool is(const char* element, const char* name) { return std::strcmp(element, name) == 0; }
+
+// Twin fields loaded from two elements each: the element loaded later decides both, unless
+// it is empty while its partner is filled (files this program did not write).
+constexpr std::pair<const char*, const char*> kTwinElements[] = {
+    {"address", "unitadd"}, {"postcode", "unitpostcode"}, {"telephone", "unitphone"}};
+
+// True when the element is empty and its twin's element is filled: the filled one is kept.
+// Only looked at: reading creates the elements a document lacks in load order.
+bool yieldsToTwin(const model::Element& from, const char* element) {
+    const auto filled = [&from](const char* name) { return *from.xml().node.child(name).child_value() != '\0'; };
+    for (const auto& [first, second] : kTwinElements) {
+        const char* twin = is(element, first) ? second : is(element, second) ? first : nullptr;
+        if (twin)
+            return !filled(element) && filled(twin);
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -126,7 +144,7 @@ void ApplyPage::loadElement(const model::Element& from, const char* element) {
         form_.setText(QStringLiteral("LVersion1"), model::shownVersion(from.textOf(element)));
     } else if (is(element, "plan")) {
         showPlan(from.textOf(element));
-    } else {
+    } else if (!yieldsToTwin(from, element)) {
         loadByTables(from, element);
         if (is(element, "corperate"))
             followCorperate();

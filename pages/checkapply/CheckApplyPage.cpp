@@ -6,6 +6,7 @@
 #include "pages/checkapply/SubjectPicker.h"
 #include "pages/fields/ChangeFilters.h"
 #include "pages/fields/DatePicker.h"
+#include "pages/fields/KeyFilters.h"
 #include "platform/Clock.h"
 
 #include <QComboBox>
@@ -18,6 +19,22 @@ namespace {
 
 const char* const kDate = "finadate";
 const QString kDateCaption = QStringLiteral("申请验收日期");
+
+// What a key does in a control of the page: Enter moves on and a character marks the
+// application modified in the typed single-line fields, the period and the cross-discipline
+// box; in the summary memo and the document list every key is typed and marks. The subject
+// fields, the acceptance form and the date are left alone.
+std::optional<fields::KeyRule> keyRuleOf(const fields::FieldRow& row) {
+    switch (row.kind) {
+    case fields::FieldKind::Edit:
+        return row.has(fields::Picker) ? std::nullopt : std::optional(fields::KeyRule::NextOnEnter);
+    case fields::FieldKind::Masked:
+    case fields::FieldKind::Check: return fields::KeyRule::NextOnEnter;
+    case fields::FieldKind::Memo:
+    case fields::FieldKind::Grid: return fields::KeyRule::EveryKeyMarks;
+    default: return std::nullopt;
+    }
+}
 
 fields::DatePicker* datePicker(const fields::FieldForm& form) {
     return form.get<fields::DatePicker>(QStringLiteral("DTfinadate"));
@@ -36,6 +53,8 @@ CheckApplyPage::CheckApplyPage(DocumentState& state, QWidget* parent)
     fields::filterTyping(form_.get<QLineEdit>(QStringLiteral("EDfinatelephone")), fields::ChangeFilter::Telephone);
     fields::keepListedText(form_.get<QComboBox>(QStringLiteral("CBfinacheckform")));
     addSubjectPicker(*this, state_);
+    // Every change these keys make is marked by the field itself.
+    new fields::KeyFilters(form_, keyRuleOf, [] {}, this);
     clearPage();
 }
 

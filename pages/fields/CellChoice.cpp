@@ -19,9 +19,11 @@ CellChoice::CellChoice(StringGrid* grid, int column, const QString& name, std::s
         addItem(QString::fromUtf8(item));
     setCurrentIndex(-1);
     completeListedText(this);
+    // Connected after the completion of the listed items: the cell takes the completed text.
     const auto changed = [this] {
         if (onUserChange)
             onUserChange();
+        writeCell();
     };
     connect(this, &QComboBox::textActivated, this, changed);
     connect(lineEdit(), &QLineEdit::textEdited, this, changed);
@@ -41,16 +43,20 @@ void CellChoice::openAt(int row) {
     setFocus(Qt::OtherFocusReason);
 }
 
-void CellChoice::leave() {
-    if (!isVisible())
-        return;
-    hide();
+void CellChoice::writeCell() {
     const QString text = currentText();
     if (row_ >= 0 && grid_->cell(row_, column_) != text) {
         grid_->setCell(row_, column_, text);
         if (onCellChanged)
             onCellChanged(row_);
     }
+}
+
+void CellChoice::leave() {
+    if (!isVisible())
+        return;
+    hide();
+    writeCell();
     setCurrentIndex(-1);
     setEditText(QString());
     if (onLeft)

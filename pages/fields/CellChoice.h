@@ -8,9 +8,10 @@ namespace fields {
 class StringGrid;
 
 // A list laid over one cell of a grid at a time, for the columns whose values are chosen from
-// the list: opened over the cell with the cell's text, it writes its text back into that cell
-// when the user leaves it, and then empties itself. Only listed items stay in it (a typed
-// text that is none of them is emptied).
+// the list: opened over the cell with the cell's text, it writes its text into that cell on
+// every change the user makes (so whatever reads the grid while it is open sees what it
+// shows) and when the user leaves it, and then empties itself. Only listed items stay in it
+// (a typed text that is none of them is emptied).
 class CellChoice : public QComboBox {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ public:
     std::function<void()> onLeft;
 
 private:
+    void writeCell();
     void leave();
 
     StringGrid* grid_;

@@ -3,8 +3,10 @@
 #include "model/Element.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 
 #include <QCalendarWidget>
+#include <QKeyEvent>
 
 namespace fields {
 
@@ -44,6 +46,24 @@ void DatePicker::mousePressEvent(QMouseEvent* event) {
     QDateEdit::mousePressEvent(event);
     if (empty && calendarWidget())
         calendarWidget()->setCurrentPage(Clock::today().year(), Clock::today().month());
+}
+
+void DatePicker::focusInEvent(QFocusEvent* event) {
+    dateBeforeTyping_ = date();
+    QDateEdit::focusInEvent(event);
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* event) {
+    // A digit typed into a section ends that section's text when the section takes it.
+    const Section section = currentSection();
+    const QString typed = event->text();
+    const bool digit = !isEmpty() && typed.size() == 1 && typed.at(0).isDigit();
+    QDateEdit::keyPressEvent(event);
+    if (!digit || sectionText(section).endsWith(typed))
+        return;
+    showDate(dateBeforeTyping_);
+    QMetaObject::invokeMethod(
+        this, [] { Dialogs::inform(QStringLiteral("填写的日期不存在，请重新填写！")); }, Qt::QueuedConnection);
 }
 
 QDate storedDate(const model::Element& from, const char* element, const QString& caption) {

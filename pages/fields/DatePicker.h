@@ -29,11 +29,17 @@ signals:
 protected:
     // The calendar of an empty picker opens at today's month.
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    // A typed digit its section cannot take (a day the month lacks, a 13th month) would leave
+    // or turn the date into another one: the date shown before the typing comes back instead,
+    // and the user is told.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showDate(const QDate& date);
 
     bool settingFromCode_ = false;
+    QDate dateBeforeTyping_;
 };
 
 // The date a document holds in `element` of `from`: "" or absent is no date. A text that

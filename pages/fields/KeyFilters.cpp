@@ -76,7 +76,8 @@ bool KeyFilters::eventFilter(QObject* watched, QEvent* event) {
 
 bool KeyFilters::filterKey(QWidget* receiver, QWidget* control, KeyRule rule, const QKeyEvent& key) {
     if (isEnter(key) && rule != KeyRule::EveryKeyMarks) {
-        focusNextControl(receiver);
+        // Tab from the control's container: a date picker would take it for its next section.
+        focusNextControl(control->parentWidget() ? control->parentWidget() : receiver);
         if (const auto react = enterReactions_.constFind(control); react != enterReactions_.constEnd())
             (*react)();
         return true;

@@ -53,8 +53,9 @@ private:
 
 }  // namespace
 
-// The in-place editor: a byte-limited line edit, and the grid's check before a typed text
-// is taken.
+// The in-place editor: a byte-limited line edit whose text goes into the cell on every
+// change, and the grid's check before a typed text is taken. Escape gives the cell the text
+// it had when the editor opened; a finished edit whose text is refused does the same.
 class StringGrid::Delegate : public QStyledItemDelegate {
 public:
     explicit Delegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
@@ -65,17 +66,35 @@ public:
         editor->setFrame(false);
         if (const StringGrid::Editor kind = grid_->columnEditor(index.column()); kind != StringGrid::Editor::Text)
             editor->installEventFilter(new NumberKeys(editor, kind));
+        editor->setProperty(kOpenedWith, index.data(Qt::EditRole).toString());
+        const QPersistentModelIndex at(index);
+        connect(editor, &QLineEdit::textChanged, grid_, [grid = grid_, at](const QString& text) {
+            if (at.isValid())
+                grid->takeEditorText(at, text, false);
+        });
         return editor;
     }
 
     bool eventFilter(QObject* object, QEvent* event) override {
-        auto* editor = qobject_cast<QWidget*>(object);
-        if (editor && event->type() == QEvent::KeyPress && grid_->enterMoves_) {
+        auto* editor = qobject_cast<GbkLineEdit*>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Escape)
+                editor->setText(editor->property(kOpenedWith).toString());
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                if (grid_->enterMoves_) {
+                    emit commitData(editor);
+                    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                    grid_->moveOnFromCurrent();
+                    return true;
+                }
+            }
+            if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !grid_->tabKeyNavigation()) {
+                // Tab leaves a grid that keeps it out, as it does from a cell.
                 emit commitData(editor);
                 emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-                grid_->moveOnFromCurrent();
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key(key), static_cast<QKeyEvent*>(event)->modifiers());
+                QCoreApplication::sendEvent(grid_, &tab);
                 return true;
             }
         }
@@ -83,28 +102,49 @@ public:
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        static_cast<GbkLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
+        // Also called for each change of the cell while the editor is open: an equal text is
+        // not set again, which would move the user's cursor.
+        auto* edit = static_cast<GbkLineEdit*>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        if (edit->text() != text)
+            edit->setText(text);
     }
 
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        const QString text = static_cast<GbkLineEdit*>(editor)->text();
-        if (text == index.data(Qt::EditRole).toString())
-            return;
-        if (grid_->cellCheck_) {
-            const QString refusal = grid_->cellCheck_(index.row(), index.column(), text);
-            if (!refusal.isEmpty()) {
-                // Shown once the editor has closed, never from inside its commit.
-                QMetaObject::invokeMethod(grid_, [refusal] { Dialogs::inform(refusal); }, Qt::QueuedConnection);
-                return;
-            }
-        }
-        model->setData(index, text, Qt::EditRole);
-        emit grid_->cellEdited(index.row(), index.column());
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+        const QString opened = editor->property(kOpenedWith).toString();
+        if (!grid_->takeEditorText(index, static_cast<GbkLineEdit*>(editor)->text(), true))
+            grid_->writeEdited(index, opened);
+        else if (index.data(Qt::EditRole).toString() != opened)
+            emit grid_->cellEditFinished(index.row(), index.column());
     }
 
 private:
+    static constexpr const char* kOpenedWith = "openedWith";
     StringGrid* grid_;
 };
+
+bool StringGrid::takeEditorText(const QModelIndex& index, const QString& text, bool finished) {
+    if (text == index.data(Qt::EditRole).toString())
+        return true;
+    if (cellCheck_) {
+        const QString refusal = cellCheck_(index.row(), index.column(), text);
+        if (!refusal.isEmpty()) {
+            // Shown once the editor has closed, never from inside its commit.
+            if (finished)
+                QMetaObject::invokeMethod(this, [refusal] { Dialogs::inform(refusal); }, Qt::QueuedConnection);
+            return false;
+        }
+    }
+    writeEdited(index, text);
+    return true;
+}
+
+void StringGrid::writeEdited(const QModelIndex& index, const QString& text) {
+    if (text == index.data(Qt::EditRole).toString())
+        return;
+    model()->setData(index, text, Qt::EditRole);
+    emit cellEdited(index.row(), index.column());
+}
 
 StringGrid::StringGrid(int columns, int rows, int fixedRows, int fixedColumns, QWidget* parent)
     : QTableWidget(0, columns, parent), fixedRows_(fixedRows), fixedColumns_(fixedColumns) {

@@ -75,8 +75,11 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    // The user changed a cell through the in-place editor.
+    // The user changed a cell through the in-place editor: the cell follows every key, so
+    // whatever reads the grid while the editor is open sees what it shows.
     void cellEdited(int row, int column);
+    // The user ended an edit (Enter, Tab, leaving the cell) that changed the cell.
+    void cellEditFinished(int row, int column);
     // A key was pressed in the grid itself (not in an editor).
     void keyPressed();
 
@@ -85,6 +88,10 @@ private:
     friend class Delegate;
 
     QTableWidgetItem* itemAt(int row, int column) const;
+    // Takes the editor's text into its cell unless the cell check refuses it; a finished edit
+    // shows the refusal. False when refused.
+    bool takeEditorText(const QModelIndex& index, const QString& text, bool finished);
+    void writeEdited(const QModelIndex& index, const QString& text);
     void prepareRows(int from);
     int contentHeight() const;
     bool needsScrollBar() const;

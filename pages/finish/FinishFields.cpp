@@ -16,6 +16,19 @@ constexpr unsigned OFF = Disabled;
 constexpr unsigned SHOWN = Disabled | ReadOnly;  // a figure the page works out
 
 constexpr const char* kSort[] = {kPlanCategory};
+
+// The expert panel's titles: the shared list, but 25 of them end in blanks here, and a title
+// picked here is stored with its blanks.
+constexpr const char* kExpertArds[] = {
+    "教授", "副教授", "讲师 ", "助教 ", "高级讲师", "助理讲师", "教员", "研究员", "副研究员 ", "助理研究员",
+    "研究实习员", "高级实验师", "实验师 ", "助理实验师", "实验员", "正高级工程师", "高级工程师", "工程师",
+    "助理工程师", "技术员", "高级农艺师", "农艺师", "助理农艺师", "农业技术员", "高级兽医师", "兽医师",
+    "助理兽医师", "兽医技术员", "高级畜牧师", "畜牧师", "助理畜牧师", "畜牧技术员", "高级经济师", "经济师",
+    "助理经济师 ", "经济员", "高级会计师  ", "会计师 ", "助理会计师", "会计员", "高级统计师", "统计师 ",
+    "助理统计师", "统计员 ", "编审", "副编审 ", "编辑", "助理编辑 ", "技术编辑", "助理技术编辑 ", "技术设计员",
+    "研究馆员", "副研究馆员", "馆员 ", "助理馆员", "管理员", "主任医师 ", "副主任医师", "主治医师", "医师 ",
+    "医士", "主任药师  ", "副主任药师 ", "主管药师", "药师 ", "药士", "主任护师 ", "副主任护师", "主管护师",
+    "护师 ", "护士", "主任技师 ", "副主任技师 ", "主管技师", "技师 ", "技士", "博士后", "博士生 ", "硕士生 "};
 constexpr const char* kMode[] = {"会议评审验收"};
 
 // A figure of the summary table: only the page's handlers and counters write it.
@@ -53,7 +66,7 @@ constexpr FieldRow rowControl(FieldRow control, const char* heading, bool first)
 #define EXPERT_ROW(n)                                                                                     \
     rowControl(edit("EDfinexpert" #n, #n, 20, nullptr), "姓名", true),                                   \
         rowControl(edit("EDfinexpertold" #n, "", 10, nullptr), "年龄", false),                           \
-        rowControl(combo("CBoxfinexpertards" #n, "", nullptr, kArds), "职称", false),                    \
+        rowControl(combo("CBoxfinexpertards" #n, "", nullptr, kExpertArds), "职称", false),              \
         rowControl(edit("EDfinexpertduty" #n, "", 20, nullptr), "职务", false),                          \
         rowControl(edit("EDfinexpertunit" #n, "", 50, nullptr), "工作单位", false),                      \
         rowControl(edit("EDfinexpertfield" #n, "", 50, nullptr), "从事专业", false)

@@ -3,6 +3,8 @@
 #include "model/ValueRules.h"
 #include "model/finish/FinishReporting.h"
 #include "pages/fields/DatePicker.h"
+#include "pages/fields/GridTable.h"
+#include "pages/finish/BudgetFigures.h"
 #include "pages/finish/ClosingMaterials.h"
 #include "pages/finish/FinishBehaviour.h"
 #include "pages/finish/FinishFields.h"
@@ -196,20 +198,22 @@ void FinishPage::storeExperts(const model::Element& root) const {
 }
 
 void FinishPage::loadBudget(const model::Element& root) {
-    // Row r shows item r; an item a short list lacks leaves its row empty.
+    // Row r shows item r; an item a short list lacks leaves its row empty. A list too short to
+    // hold the totals row (an older version's) has its totals worked out as a typed key
+    // would, so that the amount spent taken from them is not emptied; stored totals are shown
+    // as they are.
     const finish::Budget budget(root.child("budget"));
-    fields::StringGrid& sources = editedGrid(kSourcesGrid);
-    fields::StringGrid& spending = editedGrid(kSpendingGrid);
-    for (int r = 0; r < sources.rowCount(); ++r) {
-        const QStringList texts = budget.feebudgetAt(r);
-        for (int c = 0; c < sources.columnCount(); ++c)
-            sources.setCell(r, c, texts.value(c));
-    }
-    for (int r = 0; r < spending.rowCount(); ++r) {
-        const QStringList texts = budget.budgetdetailAt(r);
-        for (int c = 0; c < spending.columnCount(); ++c)
-            spending.setCell(r, c, texts.value(c));
-    }
+    const auto load = [](fields::StringGrid& grid, int items, const auto& textsAt) {
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            const QStringList texts = textsAt(r);
+            for (int c = 0; c < grid.columnCount(); ++c)
+                grid.setCell(r, c, texts.value(c));
+        }
+        if (items <= fields::totalsRow(grid))
+            totalBudget(grid);
+    };
+    load(editedGrid(kSourcesGrid), budget.feebudget().count(), [&](int r) { return budget.feebudgetAt(r); });
+    load(editedGrid(kSpendingGrid), budget.budgetdetail().count(), [&](int r) { return budget.budgetdetailAt(r); });
     for (const char* element : {"minustotal", "minuscity", "explain"})
         form_.load(budget, element);
 }
@@ -278,6 +282,8 @@ void FinishPage::storeMaterials(const model::Element& root) const {
 }
 
 void FinishPage::prepareForSave() { behaviour_->counters().countAll(); }
+
+void FinishPage::countBooks() const { behaviour_->counters().countLiterature(); }
 
 bool FinishPage::checkBudget() { return behaviour_->checkBudget(); }
 

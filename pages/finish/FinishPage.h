@@ -43,6 +43,10 @@ public:
 
     records::RecordGrid* recordGrid(const QString& name) const;
 
+    // The books' count (into the summary table and the achieved books), which leaving the
+    // annual report's book grid also runs.
+    void countBooks() const;
+
 protected:
     // The grid checks run the leader's number check and the budget check by their controls.
     bool runLeaveCheck(const QString& control) override;

@@ -2,6 +2,8 @@
 
 #include "pages/fields/ChangeFilters.h"
 #include "pages/fields/DatePicker.h"
+#include "pages/fields/FocusLeave.h"
+#include "pages/fields/KeyFilters.h"
 #include "pages/midcheck/MidCheckFields.h"
 #include "pages/midcheck/MidCheckGrids.h"
 #include "pages/midcheck/MidCheckOrder.h"
@@ -15,8 +17,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <cstring>
@@ -48,7 +48,29 @@ const Filtered kFiltered[] = {
       "EDMidPostdoctor", "EDMidDoctor", "EDMidMaster"}},
 };
 
+// What a key does in a control of the page: Enter moves on and a character marks the report
+// modified in the single-line fields, the year and kind boxes, the date, the progress choices
+// and the important report's memo; the researchers' boxes, the check boxes, the effects' memo
+// and the record grids are left alone.
+std::optional<fields::KeyRule> keyRuleOf(const fields::FieldRow& row) {
+    switch (row.kind) {
+    case fields::FieldKind::Edit:
+    case fields::FieldKind::Masked:
+    case fields::FieldKind::Date:
+    case fields::FieldKind::Radio: return fields::KeyRule::NextOnEnter;
+    case fields::FieldKind::Combo:
+    case fields::FieldKind::Memo:
+        for (const char* name : {"CBoxMidYear1", "CBoxMidYear2", "CBoxMidKind", "MMMidImportantReport"})
+            if (std::strcmp(row.control, name) == 0)
+                return fields::KeyRule::NextOnEnter;
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
 const QString kDateCaption = QStringLiteral("填报日期");
+// A plain message box is captioned with the program's title.
+const QString kProgramTitle = QStringLiteral("Velmora市Sorvane计划信息录入系统");
 
 // The count fields of each counted grid, in the counter's order.
 const char* const kPatentCounts[] = {"EDMidNumber1", "EDMidNumber2", "EDMidNumber3", "EDMidNumber4",
@@ -60,9 +82,8 @@ MidCheckPage::MidCheckPage(DocumentState& state, QWidget* parent)
     : FormPage(state, midCheckFields(), {}, QStringLiteral("SBMidCheck"), parent,
                [](const fields::FieldRow& row) -> QWidget* { return new records::RecordGrid(*gridSpec(row.control)); }) {
     letLastPanelReachTop();
-    for (const records::RecordGridSpec& spec : midCheckGrids())
-        recordGrid(u(spec.control))->installEventFilter(this);  // leaving a counted grid recounts it
     connectHandlers();
+    recountWhenLeft();
     // The buttons under the record grids; the page counts no books.
     new records::RecordCommands(*this, true, state_, [this](records::Counter counter) {
         switch (counter) {
@@ -102,6 +123,8 @@ void MidCheckPage::connectHandlers() {
     onClick("CBMidBankIDVary", &MidCheckPage::bankChangeClicked);
     onClick("CBMidImportantReport", &MidCheckPage::importantReportClicked);
     onClick("CBMidAdjust", &MidCheckPage::adjustClicked);
+    // Every change these keys make is marked by the field itself.
+    new fields::KeyFilters(form_, keyRuleOf, [] {}, this);
 }
 
 void MidCheckPage::fillYears() {
@@ -216,21 +239,24 @@ void MidCheckPage::countMeetings() {
                   QString::number(records::countTalks(*recordGrid(QStringLiteral("GridMidMeeting")))));
 }
 
-bool MidCheckPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
-        const QString name = watched->objectName();
-        try {
-            if (name == QLatin1String("GridMidPatent"))
-                countPatents();
-            else if (name == QLatin1String("GridMidPaper"))
-                countPapers();
-            else if (name == QLatin1String("GridMidMeeting"))
-                countMeetings();
-        } catch (const AppError& e) {
-            Dialogs::inform(e.message(), QStringLiteral("错误"));
-        }
-    }
-    return FormPage::eventFilter(watched, event);
+void MidCheckPage::recountWhenLeft() {
+    // Only a move of the focus inside the window leaves a grid: a switch to another window
+    // and back recounts nothing, so an unreadable count is not reported again and again.
+    const struct {
+        const char* grid;
+        void (MidCheckPage::*count)();
+    } counted[] = {{"GridMidPatent", &MidCheckPage::countPatents},
+                   {"GridMidPaper", &MidCheckPage::countPapers},
+                   {"GridMidMeeting", &MidCheckPage::countMeetings}};
+    for (const auto& c : counted)
+        fields::whenLeft(recordGrid(u(c.grid)), [this, count = c.count] {
+            try {
+                (this->*count)();
+            } catch (const AppError& e) {
+                Dialogs::inform(e.message(), QStringLiteral("错误"));
+            }
+        });
+    fields::whenLeft(recordGrid(QStringLiteral("GridMidLiterature")), [this] { emit booksLeft(); });
 }
 
 bool MidCheckPage::isTicked(const char* box) const { return form_.get<QCheckBox>(u(box))->isChecked(); }
@@ -274,7 +300,7 @@ void MidCheckPage::adjustClicked() {
     if (!isTicked("CBMidPeopleVary") && !isTicked("CBMidBankIDVary"))
         return;
     form_.setText(QStringLiteral("CBMidAdjust"), QStringLiteral("y"));
-    Dialogs::inform(QStringLiteral("若人员发生变更或账号发生变更,则该选项为必选!"), QCoreApplication::applicationName());
+    Dialogs::inform(QStringLiteral("若人员发生变更或账号发生变更,则该选项为必选!"), kProgramTitle);
 }
 
 void MidCheckPage::setViewerMode(bool viewer) {

@@ -36,11 +36,15 @@ public:
 
     records::RecordGrid* recordGrid(const QString& name) const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+signals:
+    // The book grid was left: it shares the completion report's exit handler, which counts
+    // the books of the completion page.
+    void booksLeft();
 
 private:
     void connectHandlers();
+    // Leaving a counted grid for another control of the window recounts it.
+    void recountWhenLeft();
     void fillYears();
     void loadElement(const model::Element& from, const char* element);
     void storeElement(const model::Element& into, const char* element);

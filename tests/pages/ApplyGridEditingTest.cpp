@@ -179,10 +179,21 @@ TEST(ApplyGridEditing, LeavingTheBudgetChecksItAndTheSaveChecksAgain) {
 TEST(ApplyGridEditing, LongTextsAreReported) {
     ShownPage p;
     fields::StringGrid& detail = p.grid("Gridbudgetdetail");
-    detail.setCell(4, 3, QString(81, u'字'));  // loaded longer than the editor takes
-    typeIntoCell(detail, 4, 3, QString());
-    typeIntoCell(detail, 6, 3, u("x"));
+    detail.setCell(4, 3, QString(90, u'字'));  // loaded longer than the editor takes
+    typeIntoCell(detail, 4, 3, QString());      // opened and left unchanged
+    typeIntoCell(detail, 6, 3, u("x"));         // another row
+    EXPECT_TRUE(p.dialogs.messageTexts().isEmpty());
+    // Its own cell shortened but still too long: the warning when the edit ends.
+    detail.setCurrentCell(4, 3);
+    detail.editItem(detail.item(4, 3));
+    auto* editor = detail.findChild<fields::GbkLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->end(false);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
     EXPECT_EQ(p.dialogs.messageTexts(), QStringList{u("字数超过限制！")});
+    EXPECT_EQ(detail.cell(4, 3), QString(89, u'字'));
     p.leave();
 
     p.dialogs.shown.clear();

@@ -212,10 +212,10 @@ TEST(StringGrid, EditorLimitCheckAndFixedCells) {
 
     typeIntoCell(grid, 1, 1, QStringLiteral("中文字"));
     EXPECT_EQ(grid.cell(1, 1), QStringLiteral("中文"));
+    EXPECT_EQ(edits, 2);  // the cell followed each key the limit let through
     typeIntoCell(grid, 1, 1, QStringLiteral("no"));
-    EXPECT_EQ(grid.cell(1, 1), QStringLiteral("中文"));
+    EXPECT_EQ(grid.cell(1, 1), QStringLiteral("中文"));  // a refused text gives the cell its text back
     EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("refused")});
-    EXPECT_EQ(edits, 1);
 
     EXPECT_FALSE(grid.item(0, 1)->flags() & Qt::ItemIsEditable);
     EXPECT_FALSE(grid.item(2, 0)->flags() & Qt::ItemIsEditable);

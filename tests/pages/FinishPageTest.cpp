@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -101,16 +102,26 @@ TEST(FinishPage, ChoicesOfferTheirCaptionsAndItems) {
         EXPECT_EQ(itemsOf(p.get<QComboBox>(QStringLiteral("CBoxfinawardgrade%1").arg(row))),
                   (QStringList{"国家一等奖", "国家二等奖", "省部级一等奖", "省部级二等奖", "省部级三等奖"}));
     }
-    QStringList titleBoxes{"CBoxfinapplyerards", "CBoxfinmemberards"};
-    for (int row = 1; row <= 12; ++row)
-        titleBoxes << QStringLiteral("CBoxfinexpertards%1").arg(row);
-    for (const QString& name : titleBoxes) {
+    for (const char* name : {"CBoxfinapplyerards", "CBoxfinmemberards"}) {
         const QStringList titles = itemsOf(p.get<QComboBox>(name));
-        ASSERT_EQ(titles.size(), 79) << name.toStdString();
+        ASSERT_EQ(titles.size(), 79) << name;
         EXPECT_EQ(titles.first(), QStringLiteral("教授"));
+        EXPECT_EQ(titles[2], QStringLiteral("讲师"));
         EXPECT_EQ(titles[36], QStringLiteral("高级会计师  "));
         EXPECT_EQ(titles[45], QStringLiteral("副编审 "));
         EXPECT_EQ(titles.last(), QStringLiteral("硕士生"));
+    }
+    // The expert panel's own list: 25 titles end in blanks ("高级会计师  " and "主任药师  " in two).
+    for (int row = 1; row <= 12; ++row) {
+        const QStringList titles = itemsOf(p.get<QComboBox>(QStringLiteral("CBoxfinexpertards%1").arg(row)));
+        ASSERT_EQ(titles.size(), 79) << row;
+        EXPECT_EQ(titles.first(), QStringLiteral("教授"));
+        EXPECT_EQ(titles[2], QStringLiteral("讲师 "));
+        EXPECT_EQ(titles[36], QStringLiteral("高级会计师  "));
+        EXPECT_EQ(titles[45], QStringLiteral("副编审 "));
+        EXPECT_EQ(titles[61], QStringLiteral("主任药师  "));
+        EXPECT_EQ(titles.last(), QStringLiteral("硕士生 "));
+        EXPECT_EQ(titles.filter(QRegularExpression(QStringLiteral(" $"))).size(), 25);
     }
     EXPECT_EQ(p.get<QAbstractButton>("CBfinidentify")->text(), QStringLiteral("是否申请鉴定"));
     for (const PartRating& r : partRatings())
@@ -382,7 +393,8 @@ TEST(FinishPage, LeaderAndMembersComeFromResearchPeople) {
     EXPECT_EQ(model::RecordList<model::Element>(root.xml(), "researchpeople").item(0).textOf("role"), QStringLiteral("member"));
 }
 
-TEST(FinishPage, ShortBudgetListsLoadWithTheirMissingRowsEmpty) {
+// A list too short to hold its totals row gets the totals worked out, as a key would.
+TEST(FinishPage, ShortBudgetListsLoadWithTheirMissingRowsEmptyAndTheirTotalsWorkedOut) {
     FinishUnderTest p;
     p.grid("Gridfinbudget").setCell(5, 1, QStringLiteral("earlier"));
     XmlDocument doc;
@@ -394,7 +406,10 @@ TEST(FinishPage, ShortBudgetListsLoadWithTheirMissingRowsEmpty) {
     EXPECT_EQ(sources.cell(5, 1), QString());
     EXPECT_EQ(sources.rowCount(), 8);
     EXPECT_EQ(p.grid("Gridfinbudgetdetail").cell(0, 4), QStringLiteral("9"));
-    EXPECT_EQ(p.grid("Gridfinbudgetdetail").cell(13, 4), QString());
+    EXPECT_EQ(sources.cell(7, 0), QStringLiteral("1"));
+    EXPECT_EQ(sources.cell(7, 2), QStringLiteral("3"));
+    EXPECT_EQ(p.grid("Gridfinbudgetdetail").cell(13, 4), QStringLiteral("9"));
+    EXPECT_EQ(p.grid("Gridfinbudgetdetail").cell(13, 0), QStringLiteral("0"));
     EXPECT_EQ(p.text("EDfinminustotal"), QStringLiteral("-1.5"));
     EXPECT_TRUE(p.dialogs.shown.isEmpty());
 }

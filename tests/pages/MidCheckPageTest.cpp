@@ -1,5 +1,6 @@
 // The annual execution report page through its real widgets: its fields against the
 // report's description, loading, storing, the change boxes, the filters and the grids.
+#include "BehaviourSupport.h"
 #include "MidCheckPageSupport.h"
 #include "StoredDateCases.h"
 #include "support/Typing.h"
@@ -12,7 +13,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -456,7 +456,7 @@ TEST(MidCheckPage, AdjustmentStaysTickedWhileAChangeIsApplied) {
         EXPECT_TRUE(adjust->isChecked());
     }
     ASSERT_EQ(p.dialogs.messageTexts(), (QStringList(2, QStringLiteral("若人员发生变更或账号发生变更,则该选项为必选!"))));
-    EXPECT_EQ(p.dialogs.shown[0].caption, QCoreApplication::applicationName());
+    EXPECT_EQ(p.dialogs.shown[0].caption, QStringLiteral("Velmora市Sorvane计划信息录入系统"));
 }
 
 TEST(MidCheckPage, OpeningOpensTheChangesItsBoxesTickAndClearingClosesThem) {
@@ -558,13 +558,16 @@ TEST(MidCheckPage, SaveRecountsTheResultGridsIntoTheirFields) {
     EXPECT_EQ(p.text("EDMidNumber13"), QStringLiteral("12"));
 }
 
+// Leaving means the focus moves on to another control of the window.
 TEST(MidCheckPage, LeavingACountedGridRecountsIt) {
     MidCheckUnderTest p;
+    showActive(p.page.get());
+    QWidget* elsewhere = p.page->control(QStringLiteral("EDMidID"));
     records::RecordGrid& patents = p.grid("GridMidPatent");
     patents.growTo(3);
     patents.setCell(1, 1, QStringLiteral("专利"));
-    QFocusEvent leave(QEvent::FocusOut);
-    QApplication::sendEvent(&patents, &leave);
+    focusOn(&patents);
+    focusOn(elsewhere);
     EXPECT_EQ(p.text("EDMidNumber1"), QStringLiteral("1"));
     EXPECT_EQ(p.text("EDMidNumber9"), QString());  // only the grid left is recounted
 
@@ -572,7 +575,8 @@ TEST(MidCheckPage, LeavingACountedGridRecountsIt) {
     papers.growTo(3);
     papers.setCell(1, 1, QStringLiteral("论文"));
     papers.setCell(1, 13, QStringLiteral("多次"));
-    QApplication::sendEvent(&papers, &leave);  // shown, never thrown out of the event
+    focusOn(&papers);
+    focusOn(elsewhere);  // shown, never thrown out of the handler
     ASSERT_EQ(p.dialogs.messageTexts().size(), 1);
     EXPECT_TRUE(p.dialogs.messageTexts()[0].contains(QStringLiteral("多次")));
     EXPECT_EQ(p.text("EDMidNumber9"), QString());
