@@ -39,7 +39,7 @@
 | 英文名称 | {Englishtitle} |
 | 项目类别 | {kind2} | 项目性质 | {property} |
 | 起止年月 | {begindate} | 回避专家 | {parryexpert} |
-| 国际合作 | {coWith} | 产品或技术出口 | {if_export} |
+| 国际合作国家 | {coWith} | 产品或技术出口 | {if_export} |
 | 应用产业领域 | {domain} | 项目现处阶段 | {phase} |
 | 技术来源 | {techOrigin} | 项目主要优势 | {mainadvantage} |
 | 技术领域 | {techdomain} | 指南代码 | {guideID2} |
@@ -68,8 +68,8 @@
 | 所属系统 | {system} | 单位性质 | {unitproperty} |
 | 企业类型 | {style} | 企业规模 | {size} |
 | 独立研发机构 | {if_institu} | 中央驻Velmora单位 | {if_stavrel} |
-| 联系人 | {linkman} | 联系电话 | {linkphone} |
-| 电子邮箱 | {linkemail} | 上级单位 | {chargeunit} |
+| 联系人 | {linkman} | 联系人电话 | {linkphone} |
+| 联系人电子邮箱 | {linkemail} | 上级单位 | {chargeunit} |
 | 开户银行 | {bank1} | 银行账号 | {bankID1} |
 
 === （四）合作单位情况

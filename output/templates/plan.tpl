@@ -41,10 +41,10 @@
 == 三、申请单位情况
 [w=4:5:4:5] | 法定代表人 | {corporation} | 上级单位 | {chargeunit} |
 | 注册地点 | {enroll} | 银行账号 | {bankID2} |
-| 注册资金（万元） | {enrollfund} | 资产总额（万元） | {totalfund} |
-| 资产负债率（%） | {fundpercent} | 上年度销售收入（万元） | {lastyearearning} |
-| 上年度利税（万元） | {lastyeargain} | 研究开发机构 | {researchinstitution} |
-| 研发投入占销售收入比例（%） | {researchpercent} | 联系人电子邮箱 | {fax2} |
+| 注册资金（万元） | {enrollfund} | 总资产（万元） | {totalfund} |
+| 资产负债率（%） | {fundpercent} | 上年营业收入（万元） | {lastyearearning} |
+| 上年净利润（万元） | {lastyeargain} | 内设研发机构 | {researchinstitution} |
+| 研发支出占营业收入比重（%） | {researchpercent} | 联系人电子邮箱 | {fax2} |
 
 [head w=2:3] | 合作单位名称 | 合作单位承担的主要任务 |
 [1..2] | {counitname#} | {cotask#} |
@@ -57,8 +57,8 @@
 | 按职称：正高级 | {fullhigh} | 副高级 | {halfhigh} |
 | 中级 | {mid} | 初级 | {low} |
 | 其他 | {other} | | |
-| 预计培养：博士后 | {postdoctor} | 博士生 | {doctor} |
-| 硕士生 | {master} | | |
+| 预计培养博士后 | {postdoctor} | 预计培养博士生 | {doctor} |
+| 预计培养硕士生 | {master} | | |
 
 == 五、项目概要
 [w=2:7] | 立项目的和意义 | {confirmaim} |

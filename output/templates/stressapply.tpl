@@ -50,7 +50,7 @@
 | 研究领域 | {majorfield} | 毕业院校 | {degreecollege} |
 | 留学国别 | {abroadcountry} | 回国日期 | {comedate} |
 | 人才情况 | {otheritem} | 身份证号 | {IDcard} |
-| 实验室电话 | {labphone} | 传真 | {fax2} |
+| 实验室电话 | {labphone} | 联系人电子邮箱 | {fax2} |
 | 手机 | {mobile} | 电子邮箱 | {email} |
 
 === （三）申请单位情况
@@ -80,8 +80,8 @@
 | 总人数（含负责人） | {totalnum} | 其中留学回国人数 | {abroadnumber} |
 | 按职称：正高级 | {fullhigh} | 副高级 | {halfhigh} |
 | 中级 | {mid} | 初级 | {low} |
-| 其他 | {other} | 博士后 | {postdoctor} |
-| 博士 | {doctor} | 硕士 | {master} |
+| 其他 | {other} | 预计培养博士后 | {postdoctor} |
+| 预计培养博士生 | {doctor} | 预计培养硕士生 | {master} |
 ---
 == 三、项目预算表
 > 单位：万元
@@ -144,9 +144,9 @@
 
 **成果汇总：**
 | 样品数 | {prenumber0} | 样机数 | {prenumber1} |
-| 申请专利合计 | {prenumber3} | 其中国外专利 | {prenumber4} |
+| 国内专利 | {prenumber3} | 国外专利 | {prenumber4} |
 | 版权著作权 | {prenumber5} | 发表论文合计 | {prenumber6} |
-| 其中国外刊物 | {prenumber7} | 其中国内刊物 | {prenumber8} |
+| 国外刊物论文 | {prenumber7} | 国内刊物论文 | {prenumber8} |
 
 申请专利共{EDPreNumber1}项，其中：国内专利{EDPreNumber3}项、国外专利{EDPreNumber4}项；发表论文共{EDPreNumber6}篇，其中：国内刊物{EDPreNumber8}篇、国外刊物{EDPreNumber7}篇；版权著作权{EDPreNumber5}项；预计销售收入{EDPreNumber9}万元，利税合计{EDPreNumber10}万元，创汇{EDPreNumber11}万美元。
 == 九、主要考核指标
