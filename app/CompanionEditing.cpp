@@ -39,4 +39,9 @@ void edit(MainWindow& window, Companion companion) {
         window.state().docModified = true;
 }
 
+void editWorkingFile(MainWindow& window, const QString& file) {
+    CompanionEditForm form(file, &WordEditor::open, &window);
+    form.exec();
+}
+
 }  // namespace CompanionEditing

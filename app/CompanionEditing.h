@@ -20,4 +20,8 @@ QString fileToEdit(const Paths& paths, const DocumentState& state, WorkFolders::
 // they are saved with it and the next new or open asks first.
 void edit(MainWindow& window, WorkFolders::Companion companion);
 
+// Opens the edit form on a working file that no save packs (the budget book): its edits leave
+// the document unmodified.
+void editWorkingFile(MainWindow& window, const QString& file);
+
 }  // namespace CompanionEditing

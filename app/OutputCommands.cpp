@@ -1,9 +1,11 @@
 #include "app/OutputCommands.h"
 
+#include "app/CompanionEditing.h"
 #include "app/MainWindow.h"
 #include "app/files/DocumentFiles.h"
 #include "app/files/FileNames.h"
 #include "app/files/ReportCopies.h"
+#include "output/export/ExportTarget.h"
 #include "output/export/WordExport.h"
 #include "pages/DocumentPage.h"
 #include "pages/PageControls.h"
@@ -96,6 +98,7 @@ void OutputCommands::exportWord() {
         return;
     if (!target.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive))
         target += QStringLiteral(".docx");
+    wordexport::refuseTemplateFolderTarget(target, window_.paths());
     if (QFileInfo::exists(target) &&
         Dialogs::get().message(QStringLiteral("该文档已经存在，是否覆盖？"), QStringLiteral("提示"),
                                Dialogs::YesNo | Dialogs::IconQuestion) != Dialogs::IdYes)
@@ -136,6 +139,7 @@ void OutputCommands::downloadBudgetBook() {
         return;
     if (!target.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive))
         target += QStringLiteral(".docx");
+    wordexport::refuseTemplateFolderTarget(target, window_.paths());
     const QString blank = window_.paths().templateFile(QStringLiteral("plan.docx"));
     // QFile::copy never replaces a file: one that is there stays untouched.
     if (QFile::copy(blank, target)) {
@@ -153,7 +157,7 @@ void OutputCommands::downloadBudgetBook() {
 QString OutputCommands::budgetBookFile() const {
     const DocumentState& state = window_.state();
     if (!state.isUnit())
-        return QDir(window_.paths().workTemplateDir()).filePath(QStringLiteral("tempplan.docx"));
+        return wordexport::budgetBookFile(window_.paths(), false, {});
     // The institution's budget book belongs to the project shown, named by its plan file.
     if (window_.selectedProjectTitle().isEmpty()) {
         Dialogs::inform(QStringLiteral("请先在项目列表中选择一个项目！"), QStringLiteral("提示"),
@@ -165,7 +169,7 @@ QString OutputCommands::budgetBookFile() const {
                         Dialogs::Ok | Dialogs::IconWarning);
         return {};
     }
-    return QDir(window_.paths().tempFilesDir()).filePath(state.planStr);
+    return wordexport::budgetBookFile(window_.paths(), true, state.planStr);
 }
 
 void OutputCommands::exportBudgetBook() {
@@ -187,4 +191,5 @@ void OutputCommands::exportBudgetBook() {
     }
     Dialogs::get().message(QStringLiteral("预算表已经成功导出，请补充完整！"), QStringLiteral("提示"),
                            Dialogs::Ok | Dialogs::IconInformation);
+    CompanionEditing::editWorkingFile(window_, target);
 }

@@ -18,8 +18,8 @@ public:
     // Saves a copy of the blank budget book under a name the user chooses.
     void downloadBudgetBook();
     // "重点项目编辑预算书": the budget book filled from the application page into its own working
-    // file (personal: Template/tempplan.docx in the work base; unit: the shown project's plan
-    // file in tempfiles), for the applicant to complete. No check, no file dialog, no
+    // file in the work folder (personal: tempplan.docx; unit: the shown project's plan file),
+    // then opened in the edit form for the applicant to complete. No check, no file dialog, no
     // protection; never written over the last Word export.
     void exportBudgetBook();
 

@@ -59,6 +59,13 @@ protected:
         return QString::fromUtf8(read(texts.value(0)));
     }
     QString proposedName() const { return dialogs->shown.value(0).caption; }
+    // The budget book's edit form, left by "放弃修改".
+    static void closeEditFormWhenShown() {
+        whenModalShown([](QWidget* form) {
+            if (auto* discard = form->findChild<QPushButton*>(QStringLiteral("suiButton4")))
+                discard->click();
+        });
+    }
 
     QTemporaryDir out;
 };
@@ -234,10 +241,12 @@ TEST_F(ReportExport, BudgetBookIsWrittenToItsOwnWorkingFile) {
     ASSERT_TRUE(button);
     EXPECT_FALSE(button->isVisibleTo(window.get()));
 
-    // Neither saved nor checked: the book is filled from the page as it stands.
+    // Neither saved nor checked: the book is filled from the page as it stands (and opened
+    // in the edit form, left at once).
+    closeEditFormWhenShown();
     button->click();
     EXPECT_EQ(dialogs->messageTexts(), QStringList{kBookDone});
-    const QString book = QDir(window->paths().workTemplateDir()).filePath(QStringLiteral("tempplan.docx"));
+    const QString book = QDir(window->paths().tempFilesDir()).filePath(QStringLiteral("tempplan.docx"));
     EXPECT_FALSE(isProtected(book));
     EXPECT_TRUE(window->state().wordFileName.isEmpty());
     expectInOrder(textOf(book), {
@@ -288,6 +297,7 @@ TEST_F(ReportExport, InstitutionsBudgetBookIsTheShownProjectsPlanFile) {
 
     window->state().planStr = QStringLiteral("预算-甲.docx");
     dialogs->shown.clear();
+    closeEditFormWhenShown();
     button->click();
     EXPECT_EQ(dialogs->messageTexts(), QStringList{kBookDone});
     EXPECT_TRUE(read(tempFiles.filePath(QStringLiteral("预算-甲.docx"))).startsWith("PK"));
