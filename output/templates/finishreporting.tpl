@@ -56,7 +56,7 @@
 
 === （四）专利
 已申请专利{number1}项，其中：发明专利{number2}项，实用新型{number3}项，申请国外专利{number4}项；已授权专利{number5}项，其中：发明专利{number6}项，实用新型{number7}项，国外授权{number8}项。
-[head w=5:4:5:2] | 专利名称 | 专利申请号 | 申请日期/批准日期 | 申请国别 |
+[head w=9:7:9:4] | 专利名称 | 专利申请号 | 申请日期/批准日期 | 申请国别 |
 [1..4] | {patentname#} | {patentapplyID#} | {patentapplytime#} | {patentnation#} |
 
 === （五）论文和著作
@@ -71,7 +71,7 @@
 === （七）撰写的论文及学术会议文章（尚未发表）
 [head w=2:11:5:10:6] | 序号 | 题目 | 第一作者 | 第一作者单位 | 撰写时间 |
 [1..5] | # | {WFtitle#} | {WFfirstauthor#} | {WFunit#} | {WFtime#} |
----
+
 == 三、项目使用经费决算
 [w=3:9 h=440] | 项目名称 | {title3} |
 [w=3:3:3:3] | 承担单位 | {mainunit2} | 项目负责人 | {applyer2} |

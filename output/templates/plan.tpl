@@ -39,12 +39,12 @@
 | 手机 | {mobile} | 电子邮箱 | {email} |
 
 == 三、申请单位情况
-[w=4:5:4:5] | 法定代表人 | {corporation} | 上级单位 | {chargeunit} |
+[w=20:30:20:30] | 法定代表人 | {corporation} | 上级单位 | {chargeunit} |
 | 注册地点 | {enroll} | 银行账号 | {bankID2} |
-| 注册资金（万元） | > {enrollfund} | 总资产（万元） | > {totalfund} |
-| 资产负债率（%） | > {fundpercent} | 上年营业收入（万元） | > {lastyearearning} |
-| 上年净利润（万元） | > {lastyeargain} | 内设研发机构 | {researchinstitution} |
-| 研发支出占营业收入比重（%） | > {researchpercent} | 联系人电子邮箱 | {fax2} |
+| 注册资金\n（万元） | > {enrollfund} | 总资产\n（万元） | > {totalfund} |
+| 资产负债率\n（%） | > {fundpercent} | 上年营业收入\n（万元） | > {lastyearearning} |
+| 上年净利润\n（万元） | > {lastyeargain} | 内设研发机构 | {researchinstitution} |
+| 研发支出占营业\n收入比重（%） | > {researchpercent} | 联系人电子邮箱 | {fax2} |
 
 [head w=2:3] | 合作单位名称 | 合作单位承担的主要任务 |
 [1..2] | {counitname#} | {cotask#} |
@@ -61,7 +61,7 @@
 | 预计培养硕士生 | > {master} | | |
 
 == 五、项目概要
-[w=2:7] | 立项目的和意义 | {confirmaim} |
+[w=26:74] | 立项目的和意义 | {confirmaim} |
 | 研究基础与工作条件 | {baseandcondition} |
 | 总体目标 | {totalaim} |
 | 主要研究内容 | {content} |

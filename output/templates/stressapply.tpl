@@ -54,12 +54,12 @@
 | 手机 | {mobile} | 电子邮箱 | {email} |
 
 === （三）申请单位情况
-| 开户银行 | {bank} | 银行账号 | {bankID} |
+[w=20:30:22:28] | 开户银行 | {bank} | 银行账号 | {bankID} |
 | 法定代表人 | {corporation} | 上级单位 | {chargeunit} |
-| 注册地点 | {enroll} | 注册资金（万元） | > {enrollfund} |
-| 总资产（万元） | > {totalfund} | 资产负债率（%） | > {fundpercent} |
-| 上年营业收入（万元） | > {lastyearearning} | 上年净利润（万元） | > {lastyeargain} |
-| 内设研发机构 | {researchinstitution} | 研发支出占营业收入比重（%） | > {researchpercent} |
+| 注册地点 | {enroll} | 注册资金\n（万元） | > {enrollfund} |
+| 总资产\n（万元） | > {totalfund} | 资产负债率\n（%） | > {fundpercent} |
+| 上年营业收入\n（万元） | > {lastyearearning} | 上年净利润\n（万元） | > {lastyeargain} |
+| 内设研发机构 | {researchinstitution} | 研发支出占营业\n收入比重（%） | > {researchpercent} |
 
 === （四）合作单位情况
 [w=2:3] | 合作单位名称 | 合作单位承担的主要任务 |
@@ -115,7 +115,7 @@
 ---
 === 购置仪器设备及其他资产明细表
 > 单位：万元
-| 序号 | 仪器设备及其他资产名称 | 单位 | 数量 | 单价 | 拨款资助资金 | 备注 |
+[w=7:25:6:6:7:11:12] | 序号 | 仪器设备及其他资产名称 | 单位 | 数量 | 单价 | 拨款资助资金 | 备注 |
 [1..13] | ^ {equipID#} | {equipName#} | ^ {equipunit#} | > {equipnum#} | > {equipprice#} | > {equipfee#} | {equipremark#} |
 | 合计 | | | | | > {equipfee18} | |
 
@@ -166,13 +166,13 @@
 == 十三、研究人员业务情况
 {teamCondition}
 == 十四、申请者承担Velmora市自然科学基金资助项目情况
-[w=12:22:11:8:8:9:13] | 项目编号 | 项目名称 | 起止年月 | 负责或参加 | 资助经费 | 项目状态 | 进展完成情况 |
+[w=17:21:13:9:9:10:13 pt=9] | 项目编号 | 项目名称 | 起止年月 | 负责或参加 | 资助经费 | 项目状态 | 进展完成情况 |
 [1..5] | {taskID#} | {tasktitle#} | {begindate#} | {ischarge#} | > {sustentfee#} | {state#} | {process#} |
 
 **简述正在承担研究项目的主要研究内容及进展情况：**
 {Info}
 == 十五、申请者正在承担的其他研究项目情况
-[w=12:22:11:8:8:9:13] | 项目来源 | 项目名称 | 起止年月 | 负责或参加 | 资助经费 | 项目状态 | 进展完成情况 |
+[w=17:21:13:9:9:10:13 pt=9] | 项目来源 | 项目名称 | 起止年月 | 负责或参加 | 资助经费 | 项目状态 | 进展完成情况 |
 [1..5] | {otasksource#} | {otasktitle#} | {obegindate#} | {oischarge#} | > {osustentfee#} | {ostate#} | {oprocess#} |
 
 **简述正在承担研究项目的主要研究内容及进展情况：**

@@ -57,7 +57,7 @@
 | {thirdunit} | {thirdwork} |
 
 === （五）项目概要
-[w=2:7] | 立项目的和意义 | {declare} |
+[w=26:74] | 立项目的和意义 | {declare} |
 | 主要研究内容 | {content} |
 | 预期成果及考核指标 | {studyAim} |
 | 考核指标汇总 | 申请专利共{number1}项，其中：国内专利{number3}项、国外专利{number4}项；发表论文共{number6}篇，其中：国内刊物{number8}篇、国外刊物{number7}篇；版权著作权{number5}项；实现销售收入{number9}万元、利税合计{number10}万元、出口创汇{number11}万美元。 |

@@ -139,6 +139,7 @@ constexpr int kCellMargins = 216;     // left and right, from the table style
 constexpr int kWideCellMargin = 57;   // each side, in tables this wide
 constexpr int kShortLabel = 16;       // text-only cells up to this many characters are centred
 constexpr int kLongestLabel = 12;     // characters a label column is made wide enough for
+constexpr int kShortTable = 10;       // rows of a table kept on one page: no row is left alone
 
 bool isWide(QChar c) { return c.unicode() >= 0x2E80; }
 
@@ -185,12 +186,22 @@ QString cellText(const TemplateLine& cell) {
 
 // Column widths by content for rows of n cells: each column at least as wide as its longest
 // label (up to twelve characters: longer ones wrap), so that no label breaks inside a word;
-// the width left over is shared by the columns that are filled in.
-QList<int> widthsByContent(const QList<const TemplateRow*>& rows, int halfPoints, int margins) {
+// the width left over is shared by the columns that are filled in. Rows of fewer cells line
+// up with the first columns (their last cell takes the rest): their labels count there too.
+QList<int> widthsByContent(const QList<const TemplateRow*>& rows, int halfPoints, int margins,
+                           const QList<const TemplateRow*>& aligned = {}) {
     const qsizetype n = rows.first()->cells.size();
     const int em = halfPoints * 10;  // twips
     QList<int> need(n, 2 * em + margins);
     QList<bool> filled(n, false);
+    for (const TemplateRow* row : aligned)
+        for (qsizetype c = 0; c + 1 < row->cells.size() && c < n; ++c) {
+            if (holdsBookmark(row->cells[c]))
+                continue;
+            const int size = row->fontSize > 0 ? row->fontSize : halfPoints;
+            const int label = std::min(textWidth(cellText(row->cells[c]), size), kLongestLabel * size * 10);
+            need[c] = std::max(need[c], label + margins + em / 4);
+        }
     for (const TemplateRow* row : rows)
         for (qsizetype c = 0; c < n; ++c) {
             if (holdsBookmark(row->cells[c])) {
@@ -379,8 +390,11 @@ private:
             if (main == 0 || it.value().size() >= groups.value(main).size())
                 main = it.key();
         QMap<qsizetype, QList<int>> widths;
+        QList<const TemplateRow*> shorter;
+        for (auto it = groups.cbegin(); it != groups.cend() && it.key() < main; ++it)
+            shorter += it.value();
         if (main > 0)
-            widths.insert(main, widthsByContent(groups.value(main), halfPoints, margins));
+            widths.insert(main, widthsByContent(groups.value(main), halfPoints, margins, shorter));
         for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
             if (it.key() == main)
                 continue;
@@ -441,11 +455,16 @@ private:
                 trPr.append_child("w:trHeight").append_attribute("w:val").set_value(row.minHeight);
             if (row.heading)
                 trPr.append_child("w:tblHeader");
-            // A long table breaks between its rows: a heading row stays with the row below it,
-            // and a box with the signature line joined under it (a box for a long text may
-            // itself break, so it is not held back).
+            // A long table breaks between its rows: a heading row stays with the two rows below
+            // it, the last two rows stay together, and a box stays with the signature line joined
+            // under it; a short table stays whole (a box for a long text may itself break, so it
+            // is not held back).
+            const qsizetype rows = source.rows.size();
+            const bool more = r + 1 < rows;
+            const bool firstUnderHeading = r > 0 && source.rows[r - 1].heading && !row.heading;
             const bool keepWithNext =
-                row.heading || (!longText && r + 1 < source.rows.size() && source.rows[r + 1].joined);
+                row.heading || (!longText && more &&
+                                (source.rows[r + 1].joined || rows <= kShortTable || firstUnderHeading || r + 2 == rows));
             for (qsizetype c = 0; c < row.cells.size(); ++c) {
                 pugi::xml_node tc = tr.append_child("w:tc");
                 tablegrid::setCellWidth(tc, edges[r][c + 1] - edges[r][c]);

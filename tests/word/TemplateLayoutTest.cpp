@@ -30,21 +30,27 @@ QString alignment(pugi::xml_node paragraph) {
 }
 
 TEST(TemplateLayout, ListTablesRepeatTheirHeadingAndBreakBetweenRows) {
-    auto xml = documentOf(QStringLiteral("| 序号 | 姓名 | 工作单位 |\n[1..3] | # | {tname#} | {tunit#} |"));
+    auto xml = documentOf(QStringLiteral("| 序号 | 姓名 | 工作单位 |\n[1..11] | # | {tname#} | {tunit#} |"));
     const pugi::xml_node table = bodyOf(*xml).child("w:tbl");
     QList<pugi::xml_node> rows;
     for (pugi::xml_node r : table.children("w:tr"))
         rows.append(r);
-    ASSERT_EQ(rows.size(), 4);
+    ASSERT_EQ(rows.size(), 12);
     EXPECT_TRUE(rows[0].child("w:trPr").child("w:tblHeader"));
     EXPECT_FALSE(rows[1].child("w:trPr").child("w:tblHeader"));
-    // Each row stays whole; only the heading keeps with the row below it.
-    for (int r = 0; r < 4; ++r) {
+    // Each row stays whole; the heading keeps with the two rows below it and the last two rows
+    // stay together, so no row stands alone on a page.
+    for (int r = 0; r < 12; ++r) {
         SCOPED_TRACE(r);
         EXPECT_TRUE(rows[r].child("w:trPr").child("w:cantSplit"));
         for (pugi::xml_node cell : rows[r].children("w:tc"))
-            EXPECT_EQ(bool(cell.child("w:p").child("w:pPr").child("w:keepNext")), r == 0);
+            EXPECT_EQ(bool(cell.child("w:p").child("w:pPr").child("w:keepNext")), r <= 1 || r == 10);
     }
+    // A short table stays whole on its page, so that no row is left alone on the next.
+    auto small = documentOf(QStringLiteral("| 序号 | 姓名 |\n[1..2] | # | {tname#} |"));
+    int r = 0;
+    for (pugi::xml_node row : bodyOf(*small).child("w:tbl").children("w:tr"))
+        EXPECT_EQ(bool(row.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext")), r++ < 2);
     // Heading text bold and centred, the sequence numbers centred, filled-in text from the left.
     const pugi::xml_node heading = rows[0].child("w:tc").child("w:p");
     EXPECT_EQ(alignment(heading), QStringLiteral("center"));
@@ -70,6 +76,7 @@ TEST(TemplateLayout, ColumnsAreAsWideAsTheirLabelsAndTheFilledInColumnsShareTheR
     const pugi::xml_node first = bodyOf(*aligned).child("w:tbl").child("w:tr");
     const pugi::xml_node second = first.next_sibling("w:tr");
     EXPECT_EQ(cellWidth(second.child("w:tc")), cellWidth(first.child("w:tc")));
+    EXPECT_GE(cellWidth(second.child("w:tc")), 4 * 210 + 216);  // its label counts for the column
     expectConsistentGrid(bodyOf(*aligned).child("w:tbl"));
 }
 
