@@ -27,13 +27,8 @@ QString resolved(const QString& path) {
 }
 
 bool isInside(const QString& path, const QString& folder) {
-#ifdef Q_OS_WIN
-    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
-#else
-    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
-#endif
     const QString f = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    return path.startsWith(f, cs) || path.compare(folder, cs) == 0;
+    return path.startsWith(f, fileNameCase()) || path.compare(folder, fileNameCase()) == 0;
 }
 
 }  // namespace
