@@ -25,7 +25,7 @@ public:
 // handlers reach them here, never through the window.
 struct Commands {
     Commands(Workspace& workspace, QWidget& dialogParent, PageNavigator& navigator, WindowCommands& window)
-        : life(workspace), list(workspace), conversions(workspace), output(workspace), statistics(workspace, dialogParent),
+        : life(workspace), list(workspace), conversions(workspace), output(workspace, dialogParent), statistics(workspace, dialogParent),
           navigator(navigator), window(window) {}
 
     DocumentLife life;

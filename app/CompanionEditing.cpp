@@ -32,11 +32,14 @@ QString fileToEdit(const Paths& paths, const DocumentState& state, Companion com
 }
 
 void edit(Workspace& workspace, QWidget& parent, Companion companion) {
-    const QString file = fileToEdit(workspace.paths(), workspace.state(), companion);
+    if (editWorkingFile(parent, fileToEdit(workspace.paths(), workspace.state(), companion)))
+        workspace.setModified(true);
+}
+
+bool editWorkingFile(QWidget& parent, const QString& file) {
     CompanionEditForm form(file, &WordEditor::open, &parent);
     form.exec();
-    if (form.savedChanges())
-        workspace.setModified(true);
+    return form.savedChanges();
 }
 
 }  // namespace CompanionEditing

@@ -21,4 +21,7 @@ QString fileToEdit(const Paths& paths, const DocumentState& state, WorkFolders::
 // they are saved with it and the next new or open asks first.
 void edit(Workspace& workspace, QWidget& parent, WorkFolders::Companion companion);
 
+// Opens the edit form on a working file; true when edits were written back into it.
+bool editWorkingFile(QWidget& parent, const QString& file);
+
 }  // namespace CompanionEditing

@@ -1,5 +1,6 @@
 #include "app/OutputCommands.h"
 
+#include "app/CompanionEditing.h"
 #include "app/WaitCursor.h"
 #include "app/Workspace.h"
 #include "app/files/DocumentFiles.h"
@@ -152,7 +153,7 @@ void OutputCommands::downloadBudgetBook() {
 QString OutputCommands::budgetBookFile() const {
     const DocumentState& state = workspace_.state();
     if (!state.isUnit())
-        return QDir(workspace_.paths().workTemplateDir()).filePath(QStringLiteral("tempplan.docx"));
+        return wordexport::budgetBookFile(workspace_.paths(), false, {});
     // The institution's budget book belongs to the project shown, named by its plan file.
     if (workspace_.selected() < 0) {
         Dialogs::inform(QStringLiteral("请先在项目列表中选择一个项目！"), QStringLiteral("提示"),
@@ -164,7 +165,7 @@ QString OutputCommands::budgetBookFile() const {
                         Dialogs::Ok | Dialogs::IconWarning);
         return {};
     }
-    return QDir(workspace_.paths().tempFilesDir()).filePath(state.planStr);
+    return wordexport::budgetBookFile(workspace_.paths(), true, state.planStr);
 }
 
 void OutputCommands::exportBudgetBook() {
@@ -190,8 +191,12 @@ void OutputCommands::exportBudgetBook() {
         Dialogs::get().message(QStringLiteral("预算表已经成功导出到“%1”，请补充完整！保存单位文档时它将一并保存。")
                                    .arg(QDir::toNativeSeparators(target)),
                                QStringLiteral("提示"), Dialogs::Ok | Dialogs::IconInformation);
-        return;
+    } else {
+        Dialogs::get().message(QStringLiteral("预算表已经成功导出，请补充完整！"), QStringLiteral("提示"),
+                               Dialogs::Ok | Dialogs::IconInformation);
     }
-    Dialogs::get().message(QStringLiteral("预算表已经成功导出，请补充完整！"), QStringLiteral("提示"),
-                           Dialogs::Ok | Dialogs::IconInformation);
+    // An institution's project packs its book with the list; an applicant's book is a working
+    // file of its own, which no save packs.
+    if (CompanionEditing::editWorkingFile(parent_, target) && workspace_.state().isUnit())
+        workspace_.setModified(true);
 }

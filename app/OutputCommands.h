@@ -1,13 +1,14 @@
 #pragma once
 #include <QString>
 
+class QWidget;
 class Workspace;
 
 // Commands that check the shown document or write it out: "数据合法性检查(&I)",
 // "生成WORD文档 打印(&W)" and "下载经费预算书".
 class OutputCommands {
 public:
-    explicit OutputCommands(Workspace& workspace) : workspace_(workspace) {}
+    OutputCommands(Workspace& workspace, QWidget& parent) : workspace_(workspace), parent_(parent) {}
 
     // Runs the page's validity rules and grid checks; reports success only when rules ran.
     void checkData();
@@ -18,8 +19,8 @@ public:
     // Saves a copy of the blank budget book under a name the user chooses.
     void downloadBudgetBook();
     // "重点项目编辑预算书": the budget book filled from the application page into its own working
-    // file (personal: Template/tempplan.docx in the work base; unit: the shown project's plan
-    // file in tempfiles), for the applicant to complete. No check, no file dialog, no
+    // file in the work folder (personal: tempplan.docx; unit: the shown project's plan file),
+    // then opened in the edit form for the applicant to complete. No check, no file dialog, no
     // protection; never written over the last Word export.
     void exportBudgetBook();
 
@@ -30,4 +31,5 @@ private:
     QString budgetBookFile() const;
 
     Workspace& workspace_;
+    QWidget& parent_;  // of the budget book's edit form
 };

@@ -10,6 +10,9 @@ public:
     // The text shown: an edit's, a memo's (lines joined by CR LF), a combo box's, a masked
     // edit's with its literals and blanks, a label's caption.
     virtual QString text(const QString& control) const = 0;
+    // The text as a printed form shows it: text(), but nothing for a masked edit no one typed
+    // into, whose fixed characters alone ("2   -  ") would print as a stray mark.
+    virtual QString printedText(const QString& control) const { return text(control); }
     virtual bool isChecked(const QString& checkBox) const = 0;
     // A check box's own caption.
     virtual QString caption(const QString& checkBox) const = 0;

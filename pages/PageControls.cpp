@@ -47,6 +47,13 @@ QString PageControls::text(const QString& control) const {
     return shownText(&w);
 }
 
+QString PageControls::printedText(const QString& control) const {
+    const QWidget& w = find<QWidget>(control);
+    if (auto* m = qobject_cast<const fields::MaskedEdit*>(&w); m && m->maskedText() == m->emptyText())
+        return {};
+    return text(control);
+}
+
 // Check boxes and radio buttons alike.
 bool PageControls::isChecked(const QString& box) const { return find<QAbstractButton>(box).isChecked(); }
 

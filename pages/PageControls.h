@@ -16,6 +16,7 @@ public:
     explicit PageControls(const QWidget& page) : page_(page) {}
 
     QString text(const QString& control) const override;
+    QString printedText(const QString& control) const override;
     bool isChecked(const QString& box) const override;
     QString caption(const QString& box) const override;
     int rowCount(const QString& grid) const override;

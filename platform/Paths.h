@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <Qt>
 
 // Where the program reads its data and writes its working files. Every routine takes a
 // Paths, so tests run in a temporary folder.
@@ -20,3 +21,12 @@ struct Paths {
     QString personFileDir() const;                     // <workBase>/personfile
     QString workTemplateDir() const;                   // <workBase>/Template (working copies)
 };
+
+// How the platform compares file names: Windows ignores letter case.
+constexpr Qt::CaseSensitivity fileNameCase() {
+#ifdef Q_OS_WIN
+    return Qt::CaseInsensitive;
+#else
+    return Qt::CaseSensitive;
+#endif
+}

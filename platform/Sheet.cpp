@@ -206,8 +206,12 @@ void Workbook::writeInto(const QString& tempPath) const {
             worksheet_set_landscape(ws);
         worksheet_fit_to_pages(ws, 1, 0);
         worksheet_center_horizontally(ws);
-        if (s + 1 == active_)
+        if (s + 1 == active_) {
             worksheet_activate(ws);
+            worksheet_set_first_sheet(ws);  // the first tab shown when the sheets before are hidden
+        } else if (data.hidden) {
+            worksheet_hide(ws);
+        }
 
         auto writeCell = [&](int row, int column, const Cell& cell) {
             lxw_format* format = formats.of(cell.style);

@@ -65,6 +65,8 @@ public:
     int addSheet(const Form& form);
     // The sheet a reader opens on (the first when never set).
     void activate(int sheet) { active_ = sheet; }
+    // Keeps a sheet in the workbook but neither shows nor prints it (never the active one).
+    void hide(int sheet) { sheetAt(sheet).hidden = true; }
 
     // Puts a form text on sheet (a part of the form whose row the program decides).
     void place(int sheet, const FormText& text);
@@ -90,6 +92,7 @@ private:
         Form form;
         std::map<std::pair<int, int>, Cell> cells;  // (row, column)
         QList<Range> merged;
+        bool hidden = false;
 
         bool isMerged(int row, int column) const;
         // The form's row heights, and for other rows the height their wrapped texts need.

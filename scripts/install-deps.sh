@@ -18,8 +18,9 @@ packages=(
   zip
 )
 if [ "${1:-}" = "--with-office" ]; then
-  # A real word processor and spreadsheet program: the tests check that they read our files.
-  packages+=(libreoffice-writer-nogui libreoffice-calc-nogui)
+  # A real word processor and spreadsheet program: the tests check that they read our files,
+  # and read the pages of the PDFs they print (pdftotext).
+  packages+=(libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils)
 fi
 
 missing=()

@@ -44,9 +44,33 @@ QString blankFile(const Paths& paths, Companion companion) {
 
 namespace {
 
+// A path with links resolved as far as it exists, so that another spelling of the same folder
+// (a link, "..", a different case on Windows) compares equal.
+QString resolved(const QString& path) {
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString rest;
+    while (!QFileInfo::exists(existing)) {
+        const QString parent = QFileInfo(existing).absolutePath();
+        if (parent == existing)
+            break;
+        rest = QFileInfo(existing).fileName() + (rest.isEmpty() ? QString() : QLatin1Char('/') + rest);
+        existing = parent;
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    const QString base = canonical.isEmpty() ? existing : canonical;
+    return rest.isEmpty() ? base : QDir(base).filePath(rest);
+}
+
 bool isInside(const QString& path, const QString& folder) {
-    const QString f = QDir::cleanPath(QDir(folder).absolutePath());
-    return path == f || path.startsWith(f + QLatin1Char('/'));
+    return path.compare(folder, fileNameCase()) == 0 || path.startsWith(folder + QLatin1Char('/'), fileNameCase());
+}
+
+// The program's Template folder or the working copies' folder holding path, else "".
+QString templateFolderHolding(const Paths& paths, const QString& path) {
+    for (const QString& folder : {paths.templateDir(), paths.workTemplateDir()})
+        if (isInside(path, resolved(folder)))
+            return folder;
+    return {};
 }
 
 }  // namespace
@@ -54,17 +78,25 @@ bool isInside(const QString& path, const QString& folder) {
 bool isProgramFolder(const Paths& paths, const QString& path) {
     if (path.isEmpty())
         return false;
-    const QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const QString base = QDir::cleanPath(QDir(paths.workBase).absolutePath());
-    for (const QString& folder : {paths.tempFilesDir(), paths.personFileDir(), paths.workTemplateDir(), paths.templateDir()})
-        if (isInside(p, folder))
+    const QString p = resolved(path);
+    if (!templateFolderHolding(paths, p).isEmpty())
+        return true;
+    for (const QString& folder : {paths.tempFilesDir(), paths.personFileDir()})
+        if (isInside(p, resolved(folder)))
             return true;
     // An open stages its files in folders of the work base that it removes afterwards.
-    const QString inBase = p.startsWith(base + QLatin1Char('/')) ? p.mid(base.size() + 1) : QString();
+    const QString base = resolved(paths.workBase);
+    const QString inBase = isInside(p, base) ? p.mid(base.size() + 1) : QString();
     return inBase.startsWith(QLatin1String("opening-")) || inBase.startsWith(QLatin1String("previous-"));
 }
 
 bool refuseTarget(const Paths& paths, const QString& file) {
+    // A file written there would replace a template or a working file the program relies on.
+    if (const QString folder = templateFolderHolding(paths, resolved(file)); !folder.isEmpty()) {
+        Dialogs::inform(QStringLiteral("不能保存到程序的模板文件夹“%1”中，请选择其他位置！")
+                            .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))));
+        return true;
+    }
     if (!isProgramFolder(paths, QFileInfo(file).absolutePath()))
         return false;
     Dialogs::inform(QStringLiteral("“%1”位于本程序的工作文件夹中，那里的文件会被程序清除，请选择其他位置。")

@@ -12,7 +12,7 @@ namespace {
 
 const QString kAbroad = QStringLiteral("GridAbroad");
 
-QString text(const Fill& f, const char* control) { return f.page.text(QString::fromLatin1(control)); }
+QString text(const Fill& f, const char* control) { return f.page.printedText(QString::fromLatin1(control)); }
 
 QString abroadCell(const Fill& f, int row, int column) { return f.page.cell(kAbroad, row, column); }
 

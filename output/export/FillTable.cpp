@@ -53,7 +53,7 @@ void fillCounted(const Step& step, const Fill& target) {
 QString joinedText(const Step& step, const Fill& target) {
     QString text;
     for (const Piece& p : step.pieces)
-        text += p.control ? target.page.text(name(p.control)) : QString::fromUtf8(p.literal);
+        text += p.control ? target.page.printedText(name(p.control)) : QString::fromUtf8(p.literal);
     return text;
 }
 
@@ -63,7 +63,7 @@ void fill(std::span<const Step> steps, const Fill& target) {
     for (const Step& step : steps) {
         switch (step.kind) {
         case Step::Kind::Text:
-            target.filler.type(name(step.bookmark), target.page.text(name(step.control)));
+            target.filler.type(name(step.bookmark), target.page.printedText(name(step.control)));
             break;
         case Step::Kind::YesNo:
             target.filler.type(name(step.bookmark), yesNoWord(target.page.isChecked(name(step.control))));
@@ -71,7 +71,7 @@ void fill(std::span<const Step> steps, const Fill& target) {
         case Step::Kind::Numbered:
             for (int n = step.firstRow; n <= step.lastRow; ++n)
                 target.filler.type(name(step.bookmark) + QString::number(n),
-                                   target.page.text(name(step.control) + QString::number(n)));
+                                   target.page.printedText(name(step.control) + QString::number(n)));
             break;
         case Step::Kind::Family: fillFamily(step, target); break;
         case Step::Kind::Rule: step.rule(target); break;

@@ -91,6 +91,10 @@ const ExportKind& exportFor(DocKind kind, const QString& projectKind) {
 
 const ExportKind& budgetBook() { return kBudgetBook; }
 
+QString budgetBookFile(const Paths& paths, bool unitMode, const QString& planStr) {
+    return QDir(paths.tempFilesDir()).filePath(unitMode ? planStr : QStringLiteral("tempplan.docx"));
+}
+
 QString templatePath(const ExportKind& what, const QString& templateDir) {
     const QString path = QDir(templateDir).filePath(QString::fromUtf8(what.templateFile));
     if (!QFileInfo(path).isFile())

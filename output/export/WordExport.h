@@ -1,6 +1,7 @@
 #pragma once
 #include "model/DocumentState.h"
 #include "output/export/FillTable.h"
+#include "platform/Paths.h"
 
 #include <QString>
 #include <span>
@@ -23,6 +24,11 @@ const ExportKind& exportFor(DocKind kind, const QString& projectKind);
 
 // The budget book of a key project, filled from the application page into "plan.docx".
 const ExportKind& budgetBook();
+
+// The budget book's working file: in the work folder of the document shown, which a new or
+// opened document empties, so that every project starts a book of its own. Personal:
+// "tempplan.docx"; an institution's project: its plan file (a bare name, checked by the caller).
+QString budgetBookFile(const Paths& paths, bool unitMode, const QString& planStr);
 
 // The export's template in templateDir; throws AppError when the file is missing.
 QString templatePath(const ExportKind& what, const QString& templateDir);

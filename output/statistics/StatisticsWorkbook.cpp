@@ -146,6 +146,7 @@ sheet::Workbook statisticsWorkbook(TableKind kind, const model::CellTable& grid,
         placeProjects(book, listSheet, projects, grid.cell(last, 1), grid.cell(last, 5));
         book.write(listSheet, 4, 2, institution);
         book.write(listSheet, 4, 6, date);
+        book.hide(statSheet);
     } else {
         // The template's look: one empty project row above the totals.
         placeProjects(book, listSheet, {QStringList()}, QString(), QString());
@@ -157,6 +158,7 @@ sheet::Workbook statisticsWorkbook(TableKind kind, const model::CellTable& grid,
         book.write(statSheet, 3, 3, institution);
         book.write(statSheet, 3, 14, date);
         book.activate(statSheet);
+        book.hide(listSheet);
     }
     return book;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The spreadsheet of the statistics window: a workbook of two forms, sheet 1 the project
-// list and sheet 2 the statistics table, the one shown filled from the window's grid.
+// list and sheet 2 the statistics table, the one shown filled from the window's grid; the
+// other form stays hidden, so that a print holds no empty form.
 #include "model/BudgetChecks.h"
 #include "platform/Sheet.h"
 

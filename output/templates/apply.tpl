@@ -39,7 +39,7 @@
 | 英文名称 | {Englishtitle} |
 | 项目类别 | {kind2} | 项目性质 | {property} |
 | 起止年月 | {begindate} | 回避专家 | {parryexpert} |
-| 国际合作 | {coWith} | 产品或技术出口 | {if_export} |
+| 国际合作国家 | {coWith} | 产品或技术出口 | {if_export} |
 | 应用产业领域 | {domain} | 项目现处阶段 | {phase} |
 | 技术来源 | {techOrigin} | 项目主要优势 | {mainadvantage} |
 | 技术领域 | {techdomain} | 指南代码 | {guideID2} |
@@ -68,12 +68,12 @@
 | 所属系统 | {system} | 单位性质 | {unitproperty} |
 | 企业类型 | {style} | 企业规模 | {size} |
 | 独立研发机构 | {if_institu} | 中央驻Velmora单位 | {if_stavrel} |
-| 联系人 | {linkman} | 联系电话 | {linkphone} |
-| 电子邮箱 | {linkemail} | 上级单位 | {chargeunit} |
+| 联系人 | {linkman} | 联系人电话 | {linkphone} |
+| 联系人电子邮箱 | {linkemail} | 上级单位 | {chargeunit} |
 | 开户银行 | {bank1} | 银行账号 | {bankID1} |
 
 === （四）合作单位情况
-| 单位名称 | 地址、邮政编码 | 联系人、电话、电子邮箱 | 性质、上级单位 | 主要承担任务 |
+[w=2:2:3:2:2 pt=9] | 单位名称 | 地址、邮政编码 | 联系人、电话、电子邮箱 | 性质、上级单位 | 主要承担任务 |
 [1..3] | {counitname#} | {counitadd#} {counitpostcode#} | {colinkman#} {colinkphone#} {colinkemail#} | {counitproperty#} {cochargeunit#} | {cotask#} |
 
 === （五）项目概要
@@ -87,51 +87,51 @@
 | 其它需要说明的情况 | {otherexplain} |
 ---
 == 二、项目组主要成员（不包括项目负责人）
-[w=474:600:474:1740:950:700:1050:1150:694:474] | 序号 | 姓名 | 性别 | 身份证号 | 职称、学位 | 从事专业 | 工作单位 | 电话、电子邮箱 | 项目分工 | 每年工作月数 |
+[w=360:760:360:1560:800:720:960:1646:700:440 pt=8] | 序号 | 姓名 | 性别 | 身份证号 | 职称、学位 | 从事专业 | 工作单位 | 电话、电子邮箱 | 项目分工 | 每年工作月数 |
 [1..15] | # | {tname#} | {tsex#} | {tidcard#} | {tards#} {tdegree#} | {tfield#} | {tunit#} | {tphone#} {temail#} | {twork#} | {ttime#} |
 
-| 总人数（含负责人） | {totalnum} | 其中留学回国人数 | {abroadnumber} |
-| 按职称：正高级 | {fullhigh} | 副高级 | {halfhigh} |
-| 中级 | {mid} | 初级 | {low} |
-| 其他 | {other} | | |
-| 按学位：博士学位 | {doctor} | 硕士学位 | {master} |
-| 在读博士生 | {ondoctor} | 在读硕士生 | {onmaster} |
+| 总人数（含负责人） | > {totalnum} | 其中留学回国人数 | > {abroadnumber} |
+| 按职称：正高级 | > {fullhigh} | 副高级 | > {halfhigh} |
+| 中级 | > {mid} | 初级 | > {low} |
+| 其他 | > {other} | | |
+| 按学位：博士学位 | > {doctor} | 硕士学位 | > {master} |
+| 在读博士生 | > {ondoctor} | 在读硕士生 | > {onmaster} |
 ---
 == 三、项目预算表
 > 单位：万元
 [head] | 经费来源 | 预算金额 | {aunit}年 | {bunit}年 | {cunit}年 | {dunit}年 |
-| 来源合计 | {budgetsum1} | {aunit1} | {bunit1} | {cunit1} | {dunit1} |
-| 国家部委拨款 | {budgetsum2} | {aunit2} | {bunit2} | {cunit2} | {dunit2} |
-| 市财政拨款 | {budgetsum3} | {aunit3} | {bunit3} | {cunit3} | {dunit3} |
-| 区县财政配套 | {budgetsum4} | {aunit4} | {bunit4} | {cunit4} | {dunit4} |
-| 主管部门配套 | {budgetsum5} | {aunit5} | {bunit5} | {cunit5} | {dunit5} |
-| 单位自筹 | {budgetsum6} | {aunit6} | {bunit6} | {cunit6} | {dunit6} |
-| 银行贷款 | {budgetsum7} | {aunit7} | {bunit7} | {cunit7} | {dunit7} |
-| 其它 | {budgetsum8} | {aunit8} | {bunit8} | {cunit8} | {dunit8} |
+| 来源合计 | > {budgetsum1} | > {aunit1} | > {bunit1} | > {cunit1} | > {dunit1} |
+| 国家部委拨款 | > {budgetsum2} | > {aunit2} | > {bunit2} | > {cunit2} | > {dunit2} |
+| 市财政拨款 | > {budgetsum3} | > {aunit3} | > {bunit3} | > {cunit3} | > {dunit3} |
+| 区县财政配套 | > {budgetsum4} | > {aunit4} | > {bunit4} | > {cunit4} | > {dunit4} |
+| 主管部门配套 | > {budgetsum5} | > {aunit5} | > {bunit5} | > {cunit5} | > {dunit5} |
+| 单位自筹 | > {budgetsum6} | > {aunit6} | > {bunit6} | > {cunit6} | > {dunit6} |
+| 银行贷款 | > {budgetsum7} | > {aunit7} | > {bunit7} | > {cunit7} | > {dunit7} |
+| 其它 | > {budgetsum8} | > {aunit8} | > {bunit8} | > {cunit8} | > {dunit8} |
 
-| 支出科目 | 预算金额 | 其中市财政拨款 | 计算依据 |
-| 支出合计 | {budgetmoney1} | {finance1} | {computeby1} |
-| 人员费 | {budgetmoney2} | {finance2} | {computeby2} |
-| 设备费 | {budgetmoney3} | {finance3} | {computeby3} |
-| 能源材料费 | {budgetmoney4} | {finance4} | {computeby4} |
-| 试验外协费 | {budgetmoney5} | {finance5} | {computeby5} |
-| 租赁费 | {budgetmoney6} | {finance6} | {computeby6} |
-| 差旅费 | {budgetmoney7} | {finance7} | {computeby7} |
-| 会议费 | {budgetmoney8} | {finance8} | {computeby8} |
-| 国际科技合作经费 | {budgetmoney9} | {finance9} | {computeby9} |
-| 期初运行费 | {budgetmoney10} | {finance10} | {computeby10} |
-| 贷款贴息费 | {budgetmoney11} | {finance11} | {computeby11} |
-| 管理费 | {budgetmoney12} | {finance12} | {computeby12} |
-| 信息费 | {budgetmoney13} | {finance13} | {computeby13} |
-| 其它费用 | {budgetmoney14} | {finance14} | {computeby14} |
+[head w=3:2:2:5] | 支出科目 | 预算金额 | 其中市财政拨款 | 计算依据 |
+| 支出合计 | > {budgetmoney1} | > {finance1} | {computeby1} |
+| 人员费 | > {budgetmoney2} | > {finance2} | {computeby2} |
+| 设备费 | > {budgetmoney3} | > {finance3} | {computeby3} |
+| 能源材料费 | > {budgetmoney4} | > {finance4} | {computeby4} |
+| 试验外协费 | > {budgetmoney5} | > {finance5} | {computeby5} |
+| 租赁费 | > {budgetmoney6} | > {finance6} | {computeby6} |
+| 差旅费 | > {budgetmoney7} | > {finance7} | {computeby7} |
+| 会议费 | > {budgetmoney8} | > {finance8} | {computeby8} |
+| 国际科技合作经费 | > {budgetmoney9} | > {finance9} | {computeby9} |
+| 期初运行费 | > {budgetmoney10} | > {finance10} | {computeby10} |
+| 贷款贴息费 | > {budgetmoney11} | > {finance11} | {computeby11} |
+| 管理费 | > {budgetmoney12} | > {finance12} | {computeby12} |
+| 信息费 | > {budgetmoney13} | > {finance13} | {computeby13} |
+| 其它费用 | > {budgetmoney14} | > {finance14} | {computeby14} |
 
 | 特别说明 | {especiallyshow} |
 ---
 === 购置仪器设备及其他资产明细表
 > 单位：万元
-| 序号 | 仪器设备及其他资产名称 | 单位 | 数量 | 单价 | 拨款资助资金 | 备注 |
-[1..10] | ^ {equipID#} | {equipName#} | ^ {equipunit#} | ^ {equipnum#} | ^ {equipprice#} | ^ {equipfee#} | {equipremark#} |
-| 合计 | | | | | ^ {equipfee18} | |
+[w=7:25:6:6:7:11:12] | 序号 | 仪器设备及其他资产名称 | 单位 | 数量 | 单价 | 拨款资助资金 | 备注 |
+[1..10] | ^ {equipID#} | {equipName#} | ^ {equipunit#} | > {equipnum#} | > {equipprice#} | > {equipfee#} | {equipremark#} |
+| 合计 | | | | | > {equipfee18} | |
 
 === 项目批准后资助经费拨入的开户行账号
 | 户名 | {unitName3} |
@@ -143,22 +143,22 @@
 {keyproblem}
 == 八、预期的研究成果形式
 | 成果形式 | 种类数 | 总数量 | 主要内容 |
-| 样品 | {samplekind} | {samplenum} | {samplecontent} |
-| 样机 | {swatchkind} | {swatchnum} | {swatchcontent} |
-| 工艺技术 | {commkind} | {commnum} | {commcontent} |
-| 学术交流活动 | — | {waynum} | {waycontent} |
+| 样品 | > {samplekind} | > {samplenum} | {samplecontent} |
+| 样机 | > {swatchkind} | > {swatchnum} | {swatchcontent} |
+| 工艺技术 | > {commkind} | > {commnum} | {commcontent} |
+| 学术交流活动 | — | > {waynum} | {waycontent} |
 
 | 专利 | 计划申请 | 计划获得 |
-| 发明专利 | {patentA1} | {patentG1} |
-| 实用新型专利 | {patentA2} | {patentG2} |
-| 外观设计专利 | {patentA3} | {patentG3} |
+| 发明专利 | > {patentA1} | > {patentG1} |
+| 实用新型专利 | > {patentA2} | > {patentG2} |
+| 外观设计专利 | > {patentA3} | > {patentG3} |
 
 | 论文 | 篇数 | 主题（或主要内容） |
-| 一般期刊 | {normalmag} | {normalsubject} |
-| 核心期刊 | {coremag} | {coresubject} |
+| 一般期刊 | > {normalmag} | {normalsubject} |
+| 核心期刊 | > {coremag} | {coresubject} |
 
-| 预期收录（篇） | SCI | {SCInum} | EI | {EInum} | ISTP | {ISTPnum} |
-| 预计培养人才 | 博士后 | {postdoctor1} | 博士生 | {doctor1} | 硕士生 | {master1} |
+| 预期收录（篇） | SCI | > {SCInum} | EI | > {EInum} | ISTP | > {ISTPnum} |
+| 预计培养人才 | 博士后 | > {postdoctor1} | 博士生 | > {doctor1} | 硕士生 | > {master1} |
 
 申请专利共{EDPreNumber1}项，其中：国内专利{EDPreNumber3}项、国外专利{EDPreNumber4}项；发表论文共{EDPreNumber6}篇，其中：国内刊物{EDPreNumber8}篇、国外刊物{EDPreNumber7}篇；版权著作权{EDPreNumber5}项；预计销售收入{sell}万元，利税合计{tax}万元，创汇{export}万美元。
 == 九、主要考核指标
@@ -175,14 +175,14 @@
 == 十三、研究人员业务情况
 {teamCondition}
 == 十四、申请者承担Velmora市自然科学基金资助项目情况
-[w=12:22:11:8:8:9:13] | 项目编号 | 项目名称 | 起止年月 | 负责或参加 | 资助经费 | 项目状态 | 进展完成情况 |
-[1..5] | {taskID#} | {tasktitle#} | {begindate#} | {ischarge#} | {sustentfee#} | {state#} | {process#} |
+[w=17:21:13:9:9:10:13 pt=9] | 项目编号 | 项目名称 | 起止年月 | 负责或参加 | 资助经费 | 项目状态 | 进展完成情况 |
+[1..5] | {taskID#} | {tasktitle#} | {begindate#} | {ischarge#} | > {sustentfee#} | {state#} | {process#} |
 
 **简述正在承担研究项目的主要研究内容及进展情况：**
 {Info}
 == 十五、申请者正在承担的其他研究项目情况
-[w=12:22:11:8:8:9:13] | 项目来源 | 项目名称 | 起止年月 | 负责或参加 | 资助经费 | 项目状态 | 进展完成情况 |
-[1..5] | {otasksource#} | {otasktitle#} | {obegindate#} | {oischarge#} | {osustentfee#} | {ostate#} | {oprocess#} |
+[w=17:21:13:9:9:10:13 pt=9] | 项目来源 | 项目名称 | 起止年月 | 负责或参加 | 资助经费 | 项目状态 | 进展完成情况 |
+[1..5] | {otasksource#} | {otasktitle#} | {obegindate#} | {oischarge#} | > {osustentfee#} | {ostate#} | {oprocess#} |
 
 **简述正在承担研究项目的主要研究内容及进展情况：**
 {oInfo}

@@ -17,7 +17,7 @@
 ---
 == 一、提交验收的资料目录
 [head w=1:8:2] | 序号 | 资料名称 | 页数 |
-[1..8 h=440] | {ilsequencenumber#} | {informationname#} | {pagenumber#} |
+[1..8 h=440] | {ilsequencenumber#} | {informationname#} | > {pagenumber#} |
 
 == 二、审核意见
 [h=2200] | < **承担单位意见**\n< （对项目完成情况、经费使用情况和所附资料的真实性签署意见） |

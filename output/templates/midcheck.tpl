@@ -16,7 +16,7 @@
 == 二、经费到位情况
 > 累计数额　单位：万元
 [head w=1300:1100:1300:1100:1100:1000:1000] | | 总经费 | 国家部委拨款 | 市财政资助 | 银行贷款 | 自筹 | 其它 |
-| 实际到位 | {fee11} | {fee22} | {fee33} | {fee44} | {fee55} | {fee66} |
+| 实际到位 | > {fee11} | > {fee22} | > {fee33} | > {fee44} | > {fee55} | > {fee66} |
 
 == 三、申请变更情况
 === （一）人员变更
@@ -34,7 +34,7 @@
 == 四、项目取得的成果
 === （一）专利
 已申请专利{number1}项，其中：发明专利{number2}项，实用新型{number3}项，申请国外专利{number4}项；已授权专利{number5}项，其中：发明专利{number6}项，实用新型{number7}项，国外授权{number8}项。
-[head w=3:3:3:2] | 专利名称 | 专利申请号 | 申请日期/批准日期 | 申请国别 |
+[head w=3:3:4:2] | 专利名称 | 专利申请号 | 申请日期/批准日期 | 申请国别 |
 [1..2] | {patentname#} | {patentapplyID#} | {patentapplytime#} | {patentnation#} |
 
 === （二）论文和著作
@@ -43,7 +43,7 @@
 [1..7] | # | {papername#} | {paperpublic#} | {papernumber#} | {papertime#} |
 
 === （三）培养人才（毕业人数）
-| 博士后 | {postdoctor} | 博士生 | {doctor} | 硕士生 | {master} |
+| 博士后 | > {postdoctor} | 博士生 | > {doctor} | 硕士生 | > {master} |
 
 === （四）取得的成果
 {fruit}

@@ -39,12 +39,12 @@
 | 手机 | {mobile} | 电子邮箱 | {email} |
 
 == 三、申请单位情况
-[w=4:5:4:5] | 法定代表人 | {corporation} | 上级单位 | {chargeunit} |
+[w=20:30:20:30] | 法定代表人 | {corporation} | 上级单位 | {chargeunit} |
 | 注册地点 | {enroll} | 银行账号 | {bankID2} |
-| 注册资金（万元） | {enrollfund} | 资产总额（万元） | {totalfund} |
-| 资产负债率（%） | {fundpercent} | 上年度销售收入（万元） | {lastyearearning} |
-| 上年度利税（万元） | {lastyeargain} | 研究开发机构 | {researchinstitution} |
-| 研发投入占销售收入比例（%） | {researchpercent} | 联系人电子邮箱 | {fax2} |
+| 注册资金\n（万元） | > {enrollfund} | 总资产\n（万元） | > {totalfund} |
+| 资产负债率\n（%） | > {fundpercent} | 上年营业收入\n（万元） | > {lastyearearning} |
+| 上年净利润\n（万元） | > {lastyeargain} | 内设研发机构 | {researchinstitution} |
+| 研发支出占营业\n收入比重（%） | > {researchpercent} | 联系人电子邮箱 | {fax2} |
 
 [head w=2:3] | 合作单位名称 | 合作单位承担的主要任务 |
 [1..2] | {counitname#} | {cotask#} |
@@ -53,15 +53,15 @@
 [head w=560:1200:600:600:2100:1000:1000:2200] | 序号 | 姓名 | 性别 | 年龄 | 身份证号 | 学位 | 职称 | 工作单位 |
 [1..8] | # | {tname#} | {tsex#} | {tage#} | {tidcard#} | {tdegree#} | {tards#} | {tunit#} |
 
-[w=3:2:3:2] | 总人数（含负责人） | {totalnum} | 其中留学回国人数 | {abroadnumber} |
-| 按职称：正高级 | {fullhigh} | 副高级 | {halfhigh} |
-| 中级 | {mid} | 初级 | {low} |
-| 其他 | {other} | | |
-| 预计培养：博士后 | {postdoctor} | 博士生 | {doctor} |
-| 硕士生 | {master} | | |
+[w=3:2:3:2] | 总人数（含负责人） | > {totalnum} | 其中留学回国人数 | > {abroadnumber} |
+| 按职称：正高级 | > {fullhigh} | 副高级 | > {halfhigh} |
+| 中级 | > {mid} | 初级 | > {low} |
+| 其他 | > {other} | | |
+| 预计培养博士后 | > {postdoctor} | 预计培养博士生 | > {doctor} |
+| 预计培养硕士生 | > {master} | | |
 
 == 五、项目概要
-[w=2:7] | 立项目的和意义 | {confirmaim} |
+[w=26:74] | 立项目的和意义 | {confirmaim} |
 | 研究基础与工作条件 | {baseandcondition} |
 | 总体目标 | {totalaim} |
 | 主要研究内容 | {content} |
@@ -76,32 +76,32 @@
 === （一）经费来源
 > 单位：万元
 [head] | 经费来源 | 预算金额 | {aunit}年 | {bunit}年 | {cunit}年 | {dunit}年 |
-| 来源合计 | {budgetsum1} | {aunit1} | {bunit1} | {cunit1} | {dunit1} |
-| 国家部委拨款 | {budgetsum2} | {aunit2} | {bunit2} | {cunit2} | {dunit2} |
-| 市财政拨款 | {budgetsum3} | {aunit3} | {bunit3} | {cunit3} | {dunit3} |
-| 区县财政配套 | {budgetsum4} | {aunit4} | {bunit4} | {cunit4} | {dunit4} |
-| 主管部门配套 | {budgetsum5} | {aunit5} | {bunit5} | {cunit5} | {dunit5} |
-| 单位自筹 | {budgetsum6} | {aunit6} | {bunit6} | {cunit6} | {dunit6} |
-| 银行贷款 | {budgetsum7} | {aunit7} | {bunit7} | {cunit7} | {dunit7} |
-| 其它 | {budgetsum8} | {aunit8} | {bunit8} | {cunit8} | {dunit8} |
+| 来源合计 | > {budgetsum1} | > {aunit1} | > {bunit1} | > {cunit1} | > {dunit1} |
+| 国家部委拨款 | > {budgetsum2} | > {aunit2} | > {bunit2} | > {cunit2} | > {dunit2} |
+| 市财政拨款 | > {budgetsum3} | > {aunit3} | > {bunit3} | > {cunit3} | > {dunit3} |
+| 区县财政配套 | > {budgetsum4} | > {aunit4} | > {bunit4} | > {cunit4} | > {dunit4} |
+| 主管部门配套 | > {budgetsum5} | > {aunit5} | > {bunit5} | > {cunit5} | > {dunit5} |
+| 单位自筹 | > {budgetsum6} | > {aunit6} | > {bunit6} | > {cunit6} | > {dunit6} |
+| 银行贷款 | > {budgetsum7} | > {aunit7} | > {bunit7} | > {cunit7} | > {dunit7} |
+| 其它 | > {budgetsum8} | > {aunit8} | > {bunit8} | > {cunit8} | > {dunit8} |
 
 === （二）经费支出
 > 单位：万元
 [head w=3:2:2:5] | 支出科目 | 预算金额 | 其中市财政拨款 | 计算依据 |
-| 支出合计 | {budgetmoney1} | {finance1} | {computeby1} |
-| 人员费 | {budgetmoney2} | {finance2} | {computeby2} |
-| 设备费 | {budgetmoney3} | {finance3} | {computeby3} |
-| 能源材料费 | {budgetmoney4} | {finance4} | {computeby4} |
-| 试验外协费 | {budgetmoney5} | {finance5} | {computeby5} |
-| 租赁费 | {budgetmoney6} | {finance6} | {computeby6} |
-| 差旅费 | {budgetmoney7} | {finance7} | {computeby7} |
-| 会议费 | {budgetmoney8} | {finance8} | {computeby8} |
-| 国际科技合作经费 | {budgetmoney9} | {finance9} | {computeby9} |
-| 期初运行费 | {budgetmoney10} | {finance10} | {computeby10} |
-| 贷款贴息费 | {budgetmoney11} | {finance11} | {computeby11} |
-| 管理费 | {budgetmoney12} | {finance12} | {computeby12} |
-| 信息费 | {budgetmoney13} | {finance13} | {computeby13} |
-| 其它费用 | {budgetmoney14} | {finance14} | {computeby14} |
+| 支出合计 | > {budgetmoney1} | > {finance1} | {computeby1} |
+| 人员费 | > {budgetmoney2} | > {finance2} | {computeby2} |
+| 设备费 | > {budgetmoney3} | > {finance3} | {computeby3} |
+| 能源材料费 | > {budgetmoney4} | > {finance4} | {computeby4} |
+| 试验外协费 | > {budgetmoney5} | > {finance5} | {computeby5} |
+| 租赁费 | > {budgetmoney6} | > {finance6} | {computeby6} |
+| 差旅费 | > {budgetmoney7} | > {finance7} | {computeby7} |
+| 会议费 | > {budgetmoney8} | > {finance8} | {computeby8} |
+| 国际科技合作经费 | > {budgetmoney9} | > {finance9} | {computeby9} |
+| 期初运行费 | > {budgetmoney10} | > {finance10} | {computeby10} |
+| 贷款贴息费 | > {budgetmoney11} | > {finance11} | {computeby11} |
+| 管理费 | > {budgetmoney12} | > {finance12} | {computeby12} |
+| 信息费 | > {budgetmoney13} | > {finance13} | {computeby13} |
+| 其它费用 | > {budgetmoney14} | > {finance14} | {computeby14} |
 
 [w=1:4] | 预算说明 | {especiallyshow} |
 ---

@@ -50,16 +50,16 @@
 | 研究领域 | {majorfield} | 毕业院校 | {degreecollege} |
 | 留学国别 | {abroadcountry} | 回国日期 | {comedate} |
 | 人才情况 | {otheritem} | 身份证号 | {IDcard} |
-| 实验室电话 | {labphone} | 传真 | {fax2} |
+| 实验室电话 | {labphone} | 联系人电子邮箱 | {fax2} |
 | 手机 | {mobile} | 电子邮箱 | {email} |
 
 === （三）申请单位情况
-| 开户银行 | {bank} | 银行账号 | {bankID} |
+[w=20:30:22:28] | 开户银行 | {bank} | 银行账号 | {bankID} |
 | 法定代表人 | {corporation} | 上级单位 | {chargeunit} |
-| 注册地点 | {enroll} | 注册资金（万元） | {enrollfund} |
-| 总资产（万元） | {totalfund} | 资产负债率（%） | {fundpercent} |
-| 上年营业收入（万元） | {lastyearearning} | 上年净利润（万元） | {lastyeargain} |
-| 内设研发机构 | {researchinstitution} | 研发支出占营业收入比重（%） | {researchpercent} |
+| 注册地点 | {enroll} | 注册资金\n（万元） | > {enrollfund} |
+| 总资产\n（万元） | > {totalfund} | 资产负债率\n（%） | > {fundpercent} |
+| 上年营业收入\n（万元） | > {lastyearearning} | 上年净利润\n（万元） | > {lastyeargain} |
+| 内设研发机构 | {researchinstitution} | 研发支出占营业\n收入比重（%） | > {researchpercent} |
 
 === （四）合作单位情况
 [w=2:3] | 合作单位名称 | 合作单位承担的主要任务 |
@@ -77,47 +77,47 @@
 [w=474:700:474:474:1900:1840:1000:1444] | 序号 | 姓名 | 性别 | 年龄 | 工作单位 | 身份证号 | 学位 | 职称 |
 [1..15] | # | {tname#} | {tsex#} | ^ {tage#} | {tunit#} | {tidcard#} | {tdegree#} | {tards#} |
 
-| 总人数（含负责人） | {totalnum} | 其中留学回国人数 | {abroadnumber} |
-| 按职称：正高级 | {fullhigh} | 副高级 | {halfhigh} |
-| 中级 | {mid} | 初级 | {low} |
-| 其他 | {other} | 博士后 | {postdoctor} |
-| 博士 | {doctor} | 硕士 | {master} |
+| 总人数（含负责人） | > {totalnum} | 其中留学回国人数 | > {abroadnumber} |
+| 按职称：正高级 | > {fullhigh} | 副高级 | > {halfhigh} |
+| 中级 | > {mid} | 初级 | > {low} |
+| 其他 | > {other} | 预计培养博士后 | > {postdoctor} |
+| 预计培养博士生 | > {doctor} | 预计培养硕士生 | > {master} |
 ---
 == 三、项目预算表
 > 单位：万元
 [head] | 经费来源 | 预算金额 | {aunit}年 | {bunit}年 | {cunit}年 | {dunit}年 |
-| 来源合计 | {budgetsum1} | {aunit1} | {bunit1} | {cunit1} | {dunit1} |
-| 国家部委拨款 | {budgetsum2} | {aunit2} | {bunit2} | {cunit2} | {dunit2} |
-| 市财政拨款 | {budgetsum3} | {aunit3} | {bunit3} | {cunit3} | {dunit3} |
-| 区县财政配套 | {budgetsum4} | {aunit4} | {bunit4} | {cunit4} | {dunit4} |
-| 主管部门配套 | {budgetsum5} | {aunit5} | {bunit5} | {cunit5} | {dunit5} |
-| 单位自筹 | {budgetsum6} | {aunit6} | {bunit6} | {cunit6} | {dunit6} |
-| 银行贷款 | {budgetsum7} | {aunit7} | {bunit7} | {cunit7} | {dunit7} |
-| 其它 | {budgetsum8} | {aunit8} | {bunit8} | {cunit8} | {dunit8} |
+| 来源合计 | > {budgetsum1} | > {aunit1} | > {bunit1} | > {cunit1} | > {dunit1} |
+| 国家部委拨款 | > {budgetsum2} | > {aunit2} | > {bunit2} | > {cunit2} | > {dunit2} |
+| 市财政拨款 | > {budgetsum3} | > {aunit3} | > {bunit3} | > {cunit3} | > {dunit3} |
+| 区县财政配套 | > {budgetsum4} | > {aunit4} | > {bunit4} | > {cunit4} | > {dunit4} |
+| 主管部门配套 | > {budgetsum5} | > {aunit5} | > {bunit5} | > {cunit5} | > {dunit5} |
+| 单位自筹 | > {budgetsum6} | > {aunit6} | > {bunit6} | > {cunit6} | > {dunit6} |
+| 银行贷款 | > {budgetsum7} | > {aunit7} | > {bunit7} | > {cunit7} | > {dunit7} |
+| 其它 | > {budgetsum8} | > {aunit8} | > {bunit8} | > {cunit8} | > {dunit8} |
 
-| 支出科目 | 预算金额 | 其中市财政拨款 | 计算依据 |
-| 支出合计 | {budgetmoney1} | {finance1} | {computeby1} |
-| 人员费 | {budgetmoney2} | {finance2} | {computeby2} |
-| 设备费 | {budgetmoney3} | {finance3} | {computeby3} |
-| 能源材料费 | {budgetmoney4} | {finance4} | {computeby4} |
-| 试验外协费 | {budgetmoney5} | {finance5} | {computeby5} |
-| 租赁费 | {budgetmoney6} | {finance6} | {computeby6} |
-| 差旅费 | {budgetmoney7} | {finance7} | {computeby7} |
-| 会议费 | {budgetmoney8} | {finance8} | {computeby8} |
-| 国际科技合作经费 | {budgetmoney9} | {finance9} | {computeby9} |
-| 期初运行费 | {budgetmoney10} | {finance10} | {computeby10} |
-| 贷款贴息费 | {budgetmoney11} | {finance11} | {computeby11} |
-| 管理费 | {budgetmoney12} | {finance12} | {computeby12} |
-| 信息费 | {budgetmoney13} | {finance13} | {computeby13} |
-| 其它费用 | {budgetmoney14} | {finance14} | {computeby14} |
+[head w=3:2:2:5] | 支出科目 | 预算金额 | 其中市财政拨款 | 计算依据 |
+| 支出合计 | > {budgetmoney1} | > {finance1} | {computeby1} |
+| 人员费 | > {budgetmoney2} | > {finance2} | {computeby2} |
+| 设备费 | > {budgetmoney3} | > {finance3} | {computeby3} |
+| 能源材料费 | > {budgetmoney4} | > {finance4} | {computeby4} |
+| 试验外协费 | > {budgetmoney5} | > {finance5} | {computeby5} |
+| 租赁费 | > {budgetmoney6} | > {finance6} | {computeby6} |
+| 差旅费 | > {budgetmoney7} | > {finance7} | {computeby7} |
+| 会议费 | > {budgetmoney8} | > {finance8} | {computeby8} |
+| 国际科技合作经费 | > {budgetmoney9} | > {finance9} | {computeby9} |
+| 期初运行费 | > {budgetmoney10} | > {finance10} | {computeby10} |
+| 贷款贴息费 | > {budgetmoney11} | > {finance11} | {computeby11} |
+| 管理费 | > {budgetmoney12} | > {finance12} | {computeby12} |
+| 信息费 | > {budgetmoney13} | > {finance13} | {computeby13} |
+| 其它费用 | > {budgetmoney14} | > {finance14} | {computeby14} |
 
 | 特别说明 | {especiallyshow} |
 ---
 === 购置仪器设备及其他资产明细表
 > 单位：万元
-| 序号 | 仪器设备及其他资产名称 | 单位 | 数量 | 单价 | 拨款资助资金 | 备注 |
-[1..13] | ^ {equipID#} | {equipName#} | ^ {equipunit#} | ^ {equipnum#} | ^ {equipprice#} | ^ {equipfee#} | {equipremark#} |
-| 合计 | | | | | ^ {equipfee18} | |
+[w=7:25:6:6:7:11:12] | 序号 | 仪器设备及其他资产名称 | 单位 | 数量 | 单价 | 拨款资助资金 | 备注 |
+[1..13] | ^ {equipID#} | {equipName#} | ^ {equipunit#} | > {equipnum#} | > {equipprice#} | > {equipfee#} | {equipremark#} |
+| 合计 | | | | | > {equipfee18} | |
 
 ---
 {wordinsert}
@@ -125,28 +125,28 @@
 {keyproblem}
 == 八、预期的研究成果形式
 | 成果形式 | 总数量 | 主要内容 |
-| 样品 | {samplenum} | {samplecontent} |
-| 样机 | {swatchnum} | {swatchcontent} |
-| 工艺技术 | {commnum} | {commcontent} |
-| 学术交流活动 | {waynum} | {waycontent} |
+| 样品 | > {samplenum} | {samplecontent} |
+| 样机 | > {swatchnum} | {swatchcontent} |
+| 工艺技术 | > {commnum} | {commcontent} |
+| 学术交流活动 | > {waynum} | {waycontent} |
 
 | 专利 | 计划申请 | 计划获得 |
-| 发明专利 | {patentA1} | {patentG1} |
-| 实用新型专利 | {patentA2} | {patentG2} |
-| 外观设计专利 | {patentA3} | {patentG3} |
+| 发明专利 | > {patentA1} | > {patentG1} |
+| 实用新型专利 | > {patentA2} | > {patentG2} |
+| 外观设计专利 | > {patentA3} | > {patentG3} |
 
 | 论文 | 篇数 | 主题（或主要内容） |
-| 一般期刊 | {normalmag} | {normalsubject} |
-| 核心期刊 | {coremag} | {coresubject} |
+| 一般期刊 | > {normalmag} | {normalsubject} |
+| 核心期刊 | > {coremag} | {coresubject} |
 
-| 预期收录（篇） | SCI | {SCInum} | EI | {EInum} | ISTP | {ISTPnum} |
-| 预计培养人才 | 博士后 | {postdoctor1} | 博士生 | {doctor1} | 硕士生 | {master1} |
+| 预期收录（篇） | SCI | > {SCInum} | EI | > {EInum} | ISTP | > {ISTPnum} |
+| 预计培养人才 | 博士后 | > {postdoctor1} | 博士生 | > {doctor1} | 硕士生 | > {master1} |
 
 **成果汇总：**
-| 样品数 | {prenumber0} | 样机数 | {prenumber1} |
-| 申请专利合计 | {prenumber3} | 其中国外专利 | {prenumber4} |
-| 版权著作权 | {prenumber5} | 发表论文合计 | {prenumber6} |
-| 其中国外刊物 | {prenumber7} | 其中国内刊物 | {prenumber8} |
+| 样品数 | > {prenumber0} | 样机数 | > {prenumber1} |
+| 国内专利 | > {prenumber3} | 国外专利 | > {prenumber4} |
+| 版权著作权 | > {prenumber5} | 发表论文合计 | > {prenumber6} |
+| 国外刊物论文 | > {prenumber7} | 国内刊物论文 | > {prenumber8} |
 
 申请专利共{EDPreNumber1}项，其中：国内专利{EDPreNumber3}项、国外专利{EDPreNumber4}项；发表论文共{EDPreNumber6}篇，其中：国内刊物{EDPreNumber8}篇、国外刊物{EDPreNumber7}篇；版权著作权{EDPreNumber5}项；预计销售收入{EDPreNumber9}万元，利税合计{EDPreNumber10}万元，创汇{EDPreNumber11}万美元。
 == 九、主要考核指标
@@ -166,14 +166,14 @@
 == 十三、研究人员业务情况
 {teamCondition}
 == 十四、申请者承担Velmora市自然科学基金资助项目情况
-[w=12:22:11:8:8:9:13] | 项目编号 | 项目名称 | 起止年月 | 负责或参加 | 资助经费 | 项目状态 | 进展完成情况 |
-[1..5] | {taskID#} | {tasktitle#} | {begindate#} | {ischarge#} | {sustentfee#} | {state#} | {process#} |
+[w=17:21:13:9:9:10:13 pt=9] | 项目编号 | 项目名称 | 起止年月 | 负责或参加 | 资助经费 | 项目状态 | 进展完成情况 |
+[1..5] | {taskID#} | {tasktitle#} | {begindate#} | {ischarge#} | > {sustentfee#} | {state#} | {process#} |
 
 **简述正在承担研究项目的主要研究内容及进展情况：**
 {Info}
 == 十五、申请者正在承担的其他研究项目情况
-[w=12:22:11:8:8:9:13] | 项目来源 | 项目名称 | 起止年月 | 负责或参加 | 资助经费 | 项目状态 | 进展完成情况 |
-[1..5] | {otasksource#} | {otasktitle#} | {obegindate#} | {oischarge#} | {osustentfee#} | {ostate#} | {oprocess#} |
+[w=17:21:13:9:9:10:13 pt=9] | 项目来源 | 项目名称 | 起止年月 | 负责或参加 | 资助经费 | 项目状态 | 进展完成情况 |
+[1..5] | {otasksource#} | {otasktitle#} | {obegindate#} | {oischarge#} | > {osustentfee#} | {ostate#} | {oprocess#} |
 
 **简述正在承担研究项目的主要研究内容及进展情况：**
 {oInfo}

@@ -57,7 +57,7 @@
 | {thirdunit} | {thirdwork} |
 
 === （五）项目概要
-[w=2:7] | 立项目的和意义 | {declare} |
+[w=26:74] | 立项目的和意义 | {declare} |
 | 主要研究内容 | {content} |
 | 预期成果及考核指标 | {studyAim} |
 | 考核指标汇总 | 申请专利共{number1}项，其中：国内专利{number3}项、国外专利{number4}项；发表论文共{number6}篇，其中：国内刊物{number8}篇、国外刊物{number7}篇；版权著作权{number5}项；实现销售收入{number9}万元、利税合计{number10}万元、出口创汇{number11}万美元。 |
@@ -68,40 +68,40 @@
 [head w=560:1200:600:600:2100:1000:1000:2200] | 序号 | 姓名 | 性别 | 年龄 | 身份证号 | 学位 | 职称 | 工作单位 |
 [1..15] | # | {tname#} | {tsex#} | {told#} | {tidcard#} | {tdegree#} | {tards#} | {tunit#} |
 
-[w=3:2:3:2] | 总人数（含负责人） | {totalnum} | 其中留学回国人数 | {abroadnum} |
-| 按职称：正高级 | {fullhigh} | 副高级 | {halfhigh} |
-| 中级 | {mid} | 初级 | {low} |
-| 其他 | {other} | | |
-| 按学位：博士学位 | {doctor} | 硕士学位 | {master} |
-| 在读博士生 | {ondoctor} | 在读硕士生 | {onmaster} |
+[w=3:2:3:2] | 总人数（含负责人） | > {totalnum} | 其中留学回国人数 | > {abroadnum} |
+| 按职称：正高级 | > {fullhigh} | 副高级 | > {halfhigh} |
+| 中级 | > {mid} | 初级 | > {low} |
+| 其他 | > {other} | | |
+| 按学位：博士学位 | > {doctor} | 硕士学位 | > {master} |
+| 在读博士生 | > {ondoctor} | 在读硕士生 | > {onmaster} |
 ---
 == 三、项目预算表
 > 单位：万元
 [head] | 经费来源 | 预算金额 | {aunit}年 | {bunit}年 | {cunit}年 | {dunit}年 |
-| 来源合计 | {budgetsum1} | {aunit1} | {bunit1} | {cunit1} | {dunit1} |
-| 国家部委拨款 | {budgetsum2} | {aunit2} | {bunit2} | {cunit2} | {dunit2} |
-| 市财政拨款 | {budgetsum3} | {aunit3} | {bunit3} | {cunit3} | {dunit3} |
-| 区县财政配套 | {budgetsum4} | {aunit4} | {bunit4} | {cunit4} | {dunit4} |
-| 主管部门配套 | {budgetsum5} | {aunit5} | {bunit5} | {cunit5} | {dunit5} |
-| 单位自筹 | {budgetsum6} | {aunit6} | {bunit6} | {cunit6} | {dunit6} |
-| 银行贷款 | {budgetsum7} | {aunit7} | {bunit7} | {cunit7} | {dunit7} |
-| 其它 | {budgetsum8} | {aunit8} | {bunit8} | {cunit8} | {dunit8} |
+| 来源合计 | > {budgetsum1} | > {aunit1} | > {bunit1} | > {cunit1} | > {dunit1} |
+| 国家部委拨款 | > {budgetsum2} | > {aunit2} | > {bunit2} | > {cunit2} | > {dunit2} |
+| 市财政拨款 | > {budgetsum3} | > {aunit3} | > {bunit3} | > {cunit3} | > {dunit3} |
+| 区县财政配套 | > {budgetsum4} | > {aunit4} | > {bunit4} | > {cunit4} | > {dunit4} |
+| 主管部门配套 | > {budgetsum5} | > {aunit5} | > {bunit5} | > {cunit5} | > {dunit5} |
+| 单位自筹 | > {budgetsum6} | > {aunit6} | > {bunit6} | > {cunit6} | > {dunit6} |
+| 银行贷款 | > {budgetsum7} | > {aunit7} | > {bunit7} | > {cunit7} | > {dunit7} |
+| 其它 | > {budgetsum8} | > {aunit8} | > {bunit8} | > {cunit8} | > {dunit8} |
 
 [head] | 支出科目 | 预算金额 | 其中市财政拨款 |
-| 支出合计 | {budgetmoney1} | {finance1} |
-| 人员费 | {budgetmoney2} | {finance2} |
-| 设备费 | {budgetmoney3} | {finance3} |
-| 能源材料费 | {budgetmoney4} | {finance4} |
-| 试验外协费 | {budgetmoney5} | {finance5} |
-| 租赁费 | {budgetmoney6} | {finance6} |
-| 差旅费 | {budgetmoney7} | {finance7} |
-| 会议费 | {budgetmoney8} | {finance8} |
-| 国际科技合作经费 | {budgetmoney9} | {finance9} |
-| 期初运行费 | {budgetmoney10} | {finance10} |
-| 贷款贴息费 | {budgetmoney11} | {finance11} |
-| 管理费 | {budgetmoney12} | {finance12} |
-| 信息费 | {budgetmoney13} | {finance13} |
-| 其它费用 | {budgetmoney14} | {finance14} |
+| 支出合计 | > {budgetmoney1} | > {finance1} |
+| 人员费 | > {budgetmoney2} | > {finance2} |
+| 设备费 | > {budgetmoney3} | > {finance3} |
+| 能源材料费 | > {budgetmoney4} | > {finance4} |
+| 试验外协费 | > {budgetmoney5} | > {finance5} |
+| 租赁费 | > {budgetmoney6} | > {finance6} |
+| 差旅费 | > {budgetmoney7} | > {finance7} |
+| 会议费 | > {budgetmoney8} | > {finance8} |
+| 国际科技合作经费 | > {budgetmoney9} | > {finance9} |
+| 期初运行费 | > {budgetmoney10} | > {finance10} |
+| 贷款贴息费 | > {budgetmoney11} | > {finance11} |
+| 管理费 | > {budgetmoney12} | > {finance12} |
+| 信息费 | > {budgetmoney13} | > {finance13} |
+| 其它费用 | > {budgetmoney14} | > {finance14} |
 
 [w=1:4] | 特别说明 | {especialshow} |
 
@@ -113,22 +113,22 @@
 == 四、详细考核指标
 （包括形成样品、样机、工艺技术路线、专利技术和拟组织的重点的学术交流活动等）
 [head w=3:2:2:5] | 成果形式 | 种类数 | 总数量 | 主要内容 |
-| 研制样品（件、种） | {samplekind} | {samplenum} | {samplecontent} |
-| 研制样机（件、种） | {swatchkind} | {swatchnum} | {swatchcontent} |
-| 工艺技术路线研究 | {commkind} | {commnum} | {commcontent} |
-| 学术交流活动 | — | {waynum} | {waycontent} |
+| 研制样品（件、种） | > {samplekind} | > {samplenum} | {samplecontent} |
+| 研制样机（件、种） | > {swatchkind} | > {swatchnum} | {swatchcontent} |
+| 工艺技术路线研究 | > {commkind} | > {commnum} | {commcontent} |
+| 学术交流活动 | — | > {waynum} | {waycontent} |
 
 [head w=3:2:2] | 专利 | 计划申请 | 计划获得 |
-| 发明专利 | {patentA10} | {patentG10} |
-| 实用新型专利 | {patentA20} | {patentG20} |
-| 外观设计专利 | {patentA30} | {patentG30} |
+| 发明专利 | > {patentA10} | > {patentG10} |
+| 实用新型专利 | > {patentA20} | > {patentG20} |
+| 外观设计专利 | > {patentA30} | > {patentG30} |
 
 [head w=3:2:5] | 发表文章 | 篇数 | 主题（或主要内容） |
-| 一般期刊 | {normalmag} | {normalsubject} |
-| 核心期刊 | {coremag} | {coresubject} |
+| 一般期刊 | > {normalmag} | {normalsubject} |
+| 核心期刊 | > {coremag} | {coresubject} |
 
-| 预期收录（篇） | SCI | {SCInum} | EI | {EInum} | ISTP | {ISTPnum} |
-| 培养人才数 | 博士后 | {plantpostdoctor2} | 博士生 | {plantdoctor2} | 硕士生 | {plantmaster2} |
+| 预期收录（篇） | SCI | > {SCInum} | EI | > {EInum} | ISTP | > {ISTPnum} |
+| 培养人才数 | 博士后 | > {plantpostdoctor2} | 博士生 | > {plantdoctor2} | 硕士生 | > {plantmaster2} |
 
 [sp=240] 申请专利共{EDnumber01}项，其中：国内专利{EDnumber03}项、国外专利{EDnumber04}项；发表论文共{EDnumber06}篇，其中：国内刊物{EDnumber08}篇、国外刊物{EDnumber07}篇；版权著作权{EDnumber05}项；实现销售收入{EDnumber09}万元、利税合计{EDnumber010}万元、出口创汇{EDnumber011}万美元。
 == 五、其他条款

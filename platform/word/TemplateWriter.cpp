@@ -138,6 +138,8 @@ constexpr int kWideTableColumns = 8;  // tables this wide are set a size smaller
 constexpr int kCellMargins = 216;     // left and right, from the table style
 constexpr int kWideCellMargin = 57;   // each side, in tables this wide
 constexpr int kShortLabel = 16;       // text-only cells up to this many characters are centred
+constexpr int kLongestLabel = 12;     // characters a label column is made wide enough for
+constexpr int kShortTable = 10;       // rows of a table kept on one page: no row is left alone
 
 bool isWide(QChar c) { return c.unicode() >= 0x2E80; }
 
@@ -183,13 +185,23 @@ QString cellText(const TemplateLine& cell) {
 }
 
 // Column widths by content for rows of n cells: each column at least as wide as its longest
-// label (up to eight characters: longer ones wrap), the width left over shared by the
-// columns that are filled in.
-QList<int> widthsByContent(const QList<const TemplateRow*>& rows, int halfPoints, int margins) {
+// label (up to twelve characters: longer ones wrap), so that no label breaks inside a word;
+// the width left over is shared by the columns that are filled in. Rows of fewer cells line
+// up with the first columns (their last cell takes the rest): their labels count there too.
+QList<int> widthsByContent(const QList<const TemplateRow*>& rows, int halfPoints, int margins,
+                           const QList<const TemplateRow*>& aligned = {}) {
     const qsizetype n = rows.first()->cells.size();
     const int em = halfPoints * 10;  // twips
     QList<int> need(n, 2 * em + margins);
     QList<bool> filled(n, false);
+    for (const TemplateRow* row : aligned)
+        for (qsizetype c = 0; c + 1 < row->cells.size() && c < n; ++c) {
+            if (holdsBookmark(row->cells[c]))
+                continue;
+            const int size = row->fontSize > 0 ? row->fontSize : halfPoints;
+            const int label = std::min(textWidth(cellText(row->cells[c]), size), kLongestLabel * size * 10);
+            need[c] = std::max(need[c], label + margins + em / 4);
+        }
     for (const TemplateRow* row : rows)
         for (qsizetype c = 0; c < n; ++c) {
             if (holdsBookmark(row->cells[c])) {
@@ -197,7 +209,7 @@ QList<int> widthsByContent(const QList<const TemplateRow*>& rows, int halfPoints
                 continue;
             }
             const int size = row->fontSize > 0 ? row->fontSize : halfPoints;
-            const int label = std::min(textWidth(cellText(row->cells[c]), size), 8 * size * 10);
+            const int label = std::min(textWidth(cellText(row->cells[c]), size), kLongestLabel * size * 10);
             need[c] = std::max(need[c], label + margins + em / 4);
         }
     const int total = std::accumulate(need.begin(), need.end(), 0);
@@ -259,6 +271,7 @@ public:
             return std::holds_alternative<TemplateSectionBreak>(b);
         });
         bool lastWasTable = false;
+        bool breakBefore = false;
         int section = 0;
         for (qsizetype i = 0; i < source.blocks.size(); ++i) {
             const TemplateBlock& block = source.blocks[i];
@@ -266,14 +279,22 @@ public:
             const bool tableFollows = i + 1 < source.blocks.size() && std::holds_alternative<TemplateTable>(source.blocks[i + 1]);
             if (isTable && lastWasTable)
                 body_.append_child("w:p");  // two tables in a row would run together
-            if (const auto* p = std::get_if<TemplateParagraph>(&block))
-                paragraph(body_, *p, tableFollows);
-            else if (const auto* t = std::get_if<TemplateTable>(&block))
+            if (const auto* p = std::get_if<TemplateParagraph>(&block)) {
+                paragraph(body_, *p, tableFollows, breakBefore);
+                breakBefore = false;
+            } else if (const auto* t = std::get_if<TemplateTable>(&block)) {
                 table(*t);
-            else if (std::holds_alternative<TemplatePageBreak>(block))
-                pageBreak();
-            else
-                sectionProperties(body_.append_child("w:p").append_child("w:pPr"), section++, sections);
+            } else if (std::holds_alternative<TemplatePageBreak>(block)) {
+                // A paragraph of its own for the break would land alone on an empty page
+                // whenever the page before is full: the next paragraph starts the page instead.
+                const auto* next = i + 1 < source.blocks.size() ? std::get_if<TemplateParagraph>(&source.blocks[i + 1]) : nullptr;
+                if (next && !cellText(next->content).trimmed().isEmpty())
+                    breakBefore = true;
+                else
+                    pageBreak();
+            } else {
+                sectionProperties(sectionParagraphProperties(lastWasTable), section++, sections);
+            }
             lastWasTable = isTable;
         }
         if (lastWasTable)
@@ -282,7 +303,17 @@ public:
     }
 
 private:
-    void paragraph(pugi::xml_node parent, const TemplateParagraph& source, bool keepWithNext = false) {
+    // The section ends with the paragraph before the break, which carries its properties; an
+    // empty paragraph of its own could spill onto an empty page.
+    pugi::xml_node sectionParagraphProperties(bool afterTable) {
+        pugi::xml_node last = body_.last_child();
+        if (afterTable || !is(last, "w:p") || last.child("w:pPr").child("w:sectPr"))
+            last = body_.append_child("w:p");
+        return last.child("w:pPr") ? last.child("w:pPr") : last.prepend_child("w:pPr");
+    }
+
+    void paragraph(pugi::xml_node parent, const TemplateParagraph& source, bool keepWithNext = false,
+                   bool pageBreakBefore = false) {
         static const struct {
             TemplateParagraph::Style style;
             const char* styleId;
@@ -305,6 +336,8 @@ private:
         }
         if (keepWithNext)  // a caption or unit line stays with its table
             ensureChild(props, "w:keepNext", kParagraphPropertyOrder);
+        if (pageBreakBefore)
+            ensureChild(props, "w:pageBreakBefore", kParagraphPropertyOrder);
         if (source.spaceBefore > 0)
             ensureChild(props, "w:spacing", kParagraphPropertyOrder).append_attribute("w:before").set_value(source.spaceBefore);
         inlines(p, source.content, source.fontSize, false);
@@ -357,8 +390,11 @@ private:
             if (main == 0 || it.value().size() >= groups.value(main).size())
                 main = it.key();
         QMap<qsizetype, QList<int>> widths;
+        QList<const TemplateRow*> shorter;
+        for (auto it = groups.cbegin(); it != groups.cend() && it.key() < main; ++it)
+            shorter += it.value();
         if (main > 0)
-            widths.insert(main, widthsByContent(groups.value(main), halfPoints, margins));
+            widths.insert(main, widthsByContent(groups.value(main), halfPoints, margins, shorter));
         for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
             if (it.key() == main)
                 continue;
@@ -408,15 +444,27 @@ private:
         }
         for (qsizetype r = 0; r < source.rows.size(); ++r) {
             const TemplateRow& row = source.rows[r];
+            const bool longText = row.minHeight > 0 && std::any_of(row.cells.begin(), row.cells.end(), holdsBookmark);
             pugi::xml_node tr = tbl.append_child("w:tr");
-            // A row never breaks across pages; heading rows repeat on every page.
+            // A row breaks across pages only when it is a tall box for a long text; heading
+            // rows repeat on every page.
             pugi::xml_node trPr = tr.append_child("w:trPr");
-            trPr.append_child("w:cantSplit");
+            if (!longText)
+                trPr.append_child("w:cantSplit");
             if (row.minHeight > 0)
                 trPr.append_child("w:trHeight").append_attribute("w:val").set_value(row.minHeight);
             if (row.heading)
                 trPr.append_child("w:tblHeader");
-            const bool keepWithNext = r + 1 < source.rows.size();
+            // A long table breaks between its rows: a heading row stays with the two rows below
+            // it, the last two rows stay together, and a box stays with the signature line joined
+            // under it; a short table stays whole (a box for a long text may itself break, so it
+            // is not held back).
+            const qsizetype rows = source.rows.size();
+            const bool more = r + 1 < rows;
+            const bool firstUnderHeading = r > 0 && source.rows[r - 1].heading && !row.heading;
+            const bool keepWithNext =
+                row.heading || (!longText && more &&
+                                (source.rows[r + 1].joined || rows <= kShortTable || firstUnderHeading || r + 2 == rows));
             for (qsizetype c = 0; c < row.cells.size(); ++c) {
                 pugi::xml_node tc = tr.append_child("w:tc");
                 tablegrid::setCellWidth(tc, edges[r][c + 1] - edges[r][c]);

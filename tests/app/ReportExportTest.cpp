@@ -59,6 +59,13 @@ protected:
         return QString::fromUtf8(read(texts.value(0)));
     }
     QString proposedName() const { return dialogs->shown.value(0).caption; }
+    // The budget book's edit form, left by "放弃修改".
+    static void closeEditFormWhenShown() {
+        whenModalShown([](QWidget* form) {
+            if (auto* discard = form->findChild<QPushButton*>(QStringLiteral("suiButton4")))
+                discard->click();
+        });
+    }
 
     QTemporaryDir out;
 };
@@ -234,10 +241,12 @@ TEST_F(ReportExport, BudgetBookIsWrittenToItsOwnWorkingFile) {
     ASSERT_TRUE(button);
     EXPECT_FALSE(button->isVisibleTo(window.get()));
 
-    // Neither saved nor checked: the book is filled from the page as it stands.
+    // Neither saved nor checked: the book is filled from the page as it stands (and opened
+    // in the edit form, left at once).
+    closeEditFormWhenShown();
     button->click();
     EXPECT_EQ(dialogs->messageTexts(), QStringList{kBookDone});
-    const QString book = QDir(window->paths().workTemplateDir()).filePath(QStringLiteral("tempplan.docx"));
+    const QString book = QDir(window->paths().tempFilesDir()).filePath(QStringLiteral("tempplan.docx"));
     EXPECT_FALSE(isProtected(book));
     EXPECT_TRUE(window->state().wordFileName.isEmpty());
     expectInOrder(textOf(book), {
@@ -289,6 +298,7 @@ TEST_F(ReportExport, InstitutionsBudgetBookIsTheShownProjectsPlanFile) {
     window->state().planStr = QStringLiteral("预算-甲.docx");
     window->state().docModified = false;
     dialogs->shown.clear();
+    closeEditFormWhenShown();
     button->click();
     // The user learns where the book is, and the list it belongs to counts as changed.
     ASSERT_EQ(dialogs->messageTexts().size(), 1);

@@ -6,6 +6,8 @@
 #include "support/XlsxReader.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -144,6 +146,34 @@ TEST_F(StatisticsWorkbook, LibreOfficeReadsTheValuesInTheirCells) {
         for (int c = 1; c <= 16; ++c)
             expected << (r == 4 && c == 16 ? u("合计：416项") : QString::number(r * 100 + c));
         EXPECT_EQ(statRows[r + 4], expected.join(u',')) << "row " << r + 5;
+    }
+}
+
+// Each workbook prints its own form alone: the other form stays in the workbook, hidden, and
+// prints no empty page.
+TEST_F(StatisticsWorkbook, EachWorkbookPrintsItsOwnFormOnly) {
+    if (!word::LibreOffice::isInstalled() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    save(TableKind::ProjectList, listGrid(), QStringLiteral("list.xlsx"));
+    const QString list = path;
+    save(TableKind::Statistics, statisticsGrid(), QStringLiteral("stat.xlsx"));
+    const QStringList pdfs = word::LibreOffice::convert({list, path}, QStringLiteral("pdf"), dir.filePath(QStringLiteral("pdf")));
+    const struct {
+        const char* title;
+        const char* otherTitle;
+    } forms[] = {{"青年项目清单", "青年项目统计表"}, {"青年项目统计表", "青年项目清单"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(forms[i].title);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfs.value(i), QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+            pages.removeLast();
+        ASSERT_EQ(pages.size(), 1);
+        const QString text = pages[0].simplified().remove(u' ');
+        EXPECT_TRUE(text.contains(u(forms[i].title))) << text.toStdString();
+        EXPECT_FALSE(text.contains(u(forms[i].otherTitle)));
     }
 }
 

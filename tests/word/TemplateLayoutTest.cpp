@@ -1,6 +1,7 @@
 // The print layout the template writer gives every template: heading rows repeated on each
-// page, rows kept together, columns as wide as their labels, fill-in lines, paragraphs inside
-// cells, page numbers from the first section break on, and a foot on the first page.
+// page, long tables breaking between rows, columns as wide as their labels, fill-in lines,
+// paragraphs inside cells, page breaks that never leave an empty page, page numbers from the
+// first section break on, and a foot on the first page.
 #include "WordTestSupport.h"
 #include "platform/AppError.h"
 #include "platform/word/Ooxml.h"
@@ -28,21 +29,28 @@ QString alignment(pugi::xml_node paragraph) {
     return QString::fromUtf8(paragraph.child("w:pPr").child("w:jc").attribute("w:val").value());
 }
 
-TEST(TemplateLayout, ListTablesRepeatTheirHeadingAndKeepTheirRowsTogether) {
-    auto xml = documentOf(QStringLiteral("| 序号 | 姓名 | 工作单位 |\n[1..3] | # | {tname#} | {tunit#} |"));
+TEST(TemplateLayout, ListTablesRepeatTheirHeadingAndBreakBetweenRows) {
+    auto xml = documentOf(QStringLiteral("| 序号 | 姓名 | 工作单位 |\n[1..11] | # | {tname#} | {tunit#} |"));
     const pugi::xml_node table = bodyOf(*xml).child("w:tbl");
     QList<pugi::xml_node> rows;
     for (pugi::xml_node r : table.children("w:tr"))
         rows.append(r);
-    ASSERT_EQ(rows.size(), 4);
+    ASSERT_EQ(rows.size(), 12);
     EXPECT_TRUE(rows[0].child("w:trPr").child("w:tblHeader"));
     EXPECT_FALSE(rows[1].child("w:trPr").child("w:tblHeader"));
-    for (int r = 0; r < 4; ++r) {
+    // Each row stays whole; the heading keeps with the two rows below it and the last two rows
+    // stay together, so no row stands alone on a page.
+    for (int r = 0; r < 12; ++r) {
         SCOPED_TRACE(r);
         EXPECT_TRUE(rows[r].child("w:trPr").child("w:cantSplit"));
         for (pugi::xml_node cell : rows[r].children("w:tc"))
-            EXPECT_EQ(bool(cell.child("w:p").child("w:pPr").child("w:keepNext")), r < 3);
+            EXPECT_EQ(bool(cell.child("w:p").child("w:pPr").child("w:keepNext")), r <= 1 || r == 10);
     }
+    // A short table stays whole on its page, so that no row is left alone on the next.
+    auto small = documentOf(QStringLiteral("| 序号 | 姓名 |\n[1..2] | # | {tname#} |"));
+    int r = 0;
+    for (pugi::xml_node row : bodyOf(*small).child("w:tbl").children("w:tr"))
+        EXPECT_EQ(bool(row.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext")), r++ < 2);
     // Heading text bold and centred, the sequence numbers centred, filled-in text from the left.
     const pugi::xml_node heading = rows[0].child("w:tc").child("w:p");
     EXPECT_EQ(alignment(heading), QStringLiteral("center"));
@@ -68,6 +76,7 @@ TEST(TemplateLayout, ColumnsAreAsWideAsTheirLabelsAndTheFilledInColumnsShareTheR
     const pugi::xml_node first = bodyOf(*aligned).child("w:tbl").child("w:tr");
     const pugi::xml_node second = first.next_sibling("w:tr");
     EXPECT_EQ(cellWidth(second.child("w:tc")), cellWidth(first.child("w:tc")));
+    EXPECT_GE(cellWidth(second.child("w:tc")), 4 * 210 + 216);  // its label counts for the column
     expectConsistentGrid(bodyOf(*aligned).child("w:tbl"));
 }
 
@@ -143,6 +152,34 @@ TEST(TemplateLayout, OptionsThatDoNotFitTheirLineAreRefused) {
             EXPECT_TRUE(e.message().startsWith(QStringLiteral("t.tpl:1:"))) << e.message().toStdString();
         }
     }
+}
+
+TEST(TemplateLayout, PageBreaksStartTheNextParagraphsPageAndSectionsEndWithTheirLastParagraph) {
+    auto xml = documentOf(QStringLiteral("封面\n---\n= 说明\n正文\n+++\n== 一、正文\n| a | {a} |\n---\n{wordinsert}"));
+    const QStringList texts = paragraphTexts(bodyOf(*xml));
+    // No paragraph is only a break or only a section end: the heading after a break starts
+    // its page, the section ends with its own last paragraph.
+    for (pugi::xml_node p : bodyOf(*xml).children("w:p")) {
+        const QString text = word::ooxml::plainText(p);
+        if (text == QStringLiteral("说明")) {
+            EXPECT_TRUE(p.child("w:pPr").child("w:pageBreakBefore"));
+        }
+        if (text == QStringLiteral("正文")) {
+            EXPECT_TRUE(p.child("w:pPr").child("w:sectPr"));
+        }
+    }
+    EXPECT_EQ(texts.count(QString()), 2) << texts.join(u'|').toStdString();  // after the table; the break before a lone bookmark
+    EXPECT_EQ(bodyOf(*xml).select_nodes(".//w:br[@w:type='page']").size(), 1u);
+}
+
+TEST(TemplateLayout, TallBoxesForLongTextsMayBreakAcrossPages) {
+    auto xml = documentOf(QStringLiteral("[h=3000] | 简况 | {info} |\n[h=3000] | **意见** |\n[join h=0] | > 签字： |"));
+    const pugi::xml_node memo = bodyOf(*xml).child("w:tbl").child("w:tr");
+    const pugi::xml_node box = memo.next_sibling("w:tr");
+    EXPECT_FALSE(memo.child("w:trPr").child("w:cantSplit"));
+    EXPECT_TRUE(box.child("w:trPr").child("w:cantSplit"));
+    EXPECT_FALSE(memo.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext"));
+    EXPECT_TRUE(box.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext"));  // with its signature line
 }
 
 TEST(TemplateLayout, TablesAddedAtTheSelectionKeepTheirRowsTogether) {
