@@ -337,9 +337,9 @@ void MainWindow::exitCommand() {
         close();
 }
 
-void MainWindow::showHelp() { DesktopLauncher::open(helpFile_); }
+void MainWindow::showHelp() { DesktopLauncher::openHelp(helpFile_); }
 
-void MainWindow::showCodeHelp() { DesktopLauncher::open(state_.codeHelpFile); }
+void MainWindow::showCodeHelp() { DesktopLauncher::openHelp(state_.codeHelpFile); }
 
 void MainWindow::showAbout() {
     auto* box = new AboutBox(this);
