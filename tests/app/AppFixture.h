@@ -2,6 +2,7 @@
 #include "app/CommandSet.h"
 #include "app/DesktopLauncher.h"
 #include "app/MainWindow.h"
+#include "app/WordEditor.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "support/QtPrinters.h"
@@ -74,10 +75,13 @@ protected:
             opened << path;
             return true;
         });
+        // No word processor of the machine is started: none is found where the tests look.
+        WordEditor::setSearchFoldersForTests({work.path()});
     }
     void TearDown() override {
         window.reset();
         DesktopLauncher::setOpenerForTests({});
+        WordEditor::setSearchFoldersForTests({});
     }
 
     // A shown window after start-up with the stored user type.
