@@ -5,6 +5,9 @@
 #include "platform/Clock.h"
 
 #include <QCalendarWidget>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 namespace fields {
 
@@ -23,6 +26,54 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
         if (!settingFromCode_)
             emit userEdited();
     });
+    lineEdit()->installEventFilter(this);
+}
+
+void DatePicker::focusInEvent(QFocusEvent* event) {
+    QDateEdit::focusInEvent(event);
+    focusedByClick_ = event->reason() == Qt::MouseFocusReason;
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const QChar key = typed.size() == 1 ? typed.front() : QChar();
+    const bool digit = key.isDigit();
+    const bool separator = key == u'-' || key == u'/' || key == u'.';
+    if (separator && partCompleted_) {
+        // The part was complete and the next one is selected already.
+        partCompleted_ = false;
+        event->accept();
+        return;
+    }
+    if (digit && isEmpty()) {
+        // An empty picker shows no date to type over: today's is typed over, from its year.
+        setDate(Clock::today());
+        setSelectedSection(sectionAt(0));
+    }
+    partCompleted_ = false;
+    if (separator) {
+        // Ends a part typed short ("6" of "2015/6/1"): on to the next.
+        if (currentSectionIndex() + 1 < sectionCount())
+            setSelectedSection(sectionAt(currentSectionIndex() + 1));
+        event->accept();
+        return;
+    }
+    const Section before = currentSection();
+    QDateEdit::keyPressEvent(event);
+    partCompleted_ = digit && currentSection() != before;
+}
+
+bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
+    // Tab selects the first part of the date, so that a whole date typed replaces it part by
+    // part; a click that brings the focus only places the cursor, where typed digits make no
+    // date and are dropped. So that click selects as Tab does; a further click places the
+    // cursor in the part to change.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease && focusedByClick_) {
+        focusedByClick_ = false;
+        if (!lineEdit()->hasSelectedText())  // not a drag over the text
+            setSelectedSection(sectionAt(0));
+    }
+    return QDateEdit::eventFilter(watched, event);
 }
 
 bool DatePicker::isEmpty() const { return date() == kNoDate; }

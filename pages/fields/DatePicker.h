@@ -29,11 +29,17 @@ signals:
 protected:
     // The calendar of an empty picker opens at today's month.
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    // A date typed as digits with or without separators ("20150601", "2015-6-1", "2015/06/01").
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showDate(const QDate& date);
 
     bool settingFromCode_ = false;
+    bool focusedByClick_ = false;
+    bool partCompleted_ = false;  // the last digit typed completed a part and moved on
 };
 
 // The date a document holds in `element` of `from`: "" or absent is no date. A text that
