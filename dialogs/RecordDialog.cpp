@@ -88,7 +88,7 @@ void RecordDialog::build() {
         [] {}, this);
     for (const fields::FieldRow& row : spec_.fields)
         if (row.kind == fields::FieldKind::Combo)
-            fields::keepListedText(form_.get<QComboBox>(u(row.control)));
+            fields::completeListedText(form_.get<QComboBox>(u(row.control)));
     for (const NumberField& number : spec_.numbers)
         fields::filterTyping(form_.get<QLineEdit>(u(number.control)), number.filter);
     for (const BoxOpens& opens : spec_.boxOpens)
