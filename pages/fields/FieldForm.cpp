@@ -44,6 +44,21 @@ bool isFieldKind(FieldKind kind) {
     }
 }
 
+// Controls that show a value of the document (not a caption or a button).
+bool holdsData(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Edit:
+    case FieldKind::Memo:
+    case FieldKind::Combo:
+    case FieldKind::Masked:
+    case FieldKind::Label:
+    case FieldKind::Date:
+    case FieldKind::ChoiceList:
+    case FieldKind::Grid: return true;
+    default: return false;
+    }
+}
+
 // Controls that carry their caption in themselves.
 bool selfCaptioned(FieldKind kind) {
     return kind == FieldKind::Check || kind == FieldKind::Button || kind == FieldKind::Radio;
@@ -260,6 +275,8 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
     case FieldKind::Grid: w = makeGrid(row); break;
     default: return nullptr;
     }
+    if (holdsData(row.kind))
+        keepTextReadable(w);
     w->setObjectName(str(row.control));
     if (row.tip)
         w->setToolTip(str(row.tip));
@@ -429,6 +446,7 @@ void FieldForm::clear() const {
         case FieldKind::Date: setText(str(row.control), QString()); break;
         case FieldKind::Check:
         case FieldKind::Radio: setText(str(row.control), QStringLiteral("n")); break;
+        case FieldKind::Grid: forgetSelection(control(str(row.control))); break;
         default: break;
         }
     }
