@@ -82,14 +82,15 @@ QWidget* followedBy(QWidget* first, const char* text, int firstStretch) {
     return holder;
 }
 
-// A caption line over a memo or grid, with the note on its limit after it.
+// A caption line over a memo or grid, with the note on its limit after it: one text over
+// the whole line, so a long caption reads as one sentence, wraps only at the line's end and
+// ends with its note.
 QWidget* captionLine(const FieldRow& row, QWidget* control) {
-    if (!*row.caption)
-        return new QLabel(str(row.unitText));
-    auto* label = new QLabel(str(row.caption));
+    auto* label = new QLabel(str(row.caption) + str(row.unitText));
     label->setWordWrap(true);
-    label->setBuddy(control);
-    return row.unitText ? followedBy(label, row.unitText, 0) : label;
+    if (*row.caption)
+        label->setBuddy(control);
+    return label;
 }
 
 QWidget* withUnit(QWidget* control, const FieldRow& row) {
