@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -119,25 +120,38 @@ void MainWindow::buildWorkArea() {
 
     workArea_ = new QWidget(central);
     workArea_->setObjectName(QStringLiteral("FlatPanel1"));
-    auto* row = new QHBoxLayout(workArea_);
+    auto* workRow = new QHBoxLayout(workArea_);
+    workRow->setContentsMargins(0, 0, 0, 0);
+    // The project tree beside the pages, at its width at start; the user drags it wider to
+    // read long titles.
+    auto* splitter = new QSplitter(Qt::Horizontal, workArea_);
+    splitter->setObjectName(QStringLiteral("SplitterProject"));
+    splitter->setChildrenCollapsible(false);
+    workRow->addWidget(splitter);
+    auto* pagesArea = new QWidget(splitter);
+    auto* row = new QHBoxLayout(pagesArea);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    projectTree_ = new QTreeWidget(workArea_);
+    projectTree_ = new QTreeWidget(splitter);
     projectTree_->setObjectName(QStringLiteral("TVproject"));
-    projectTree_->setFixedWidth(kProjectTreeWidth);
+    projectTree_->setMinimumWidth(kProjectTreeWidth);
+    projectTree_->resize(kProjectTreeWidth, projectTree_->height());
+    splitter->insertWidget(0, projectTree_);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kProjectTreeWidth, width() - kProjectTreeWidth});
     projectTree_->header()->hide();
     projectTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     projectTree_->hide();
     connect(projectTree_, &QTreeWidget::itemClicked, this,
             [this] { runGuarded([this] { institutionList_->treeClicked(); }); });
-    row->addWidget(projectTree_);
 
-    sideBar_ = new SideBar(workArea_);
+    sideBar_ = new SideBar(pagesArea);
     connect(sideBar_, &SideBar::pageButtonClicked, this, &MainWindow::clickPageButton);
     row->addWidget(sideBar_);
 
-    notebook_ = new QStackedWidget(workArea_);
+    notebook_ = new QStackedWidget(pagesArea);
     notebook_->setObjectName(QStringLiteral("Notebook1"));
     for (DocKind kind : kNotebookOrder) {
         DocumentPage* p = createDocumentPage(kind, state_, notebook_);
