@@ -91,6 +91,7 @@ void DatePicker::showDate(const QDate& shown) {
 }
 
 void DatePicker::mousePressEvent(QMouseEvent* event) {
+    focusedByClick_ = false;  // the calendar's button, not the text
     const bool empty = isEmpty();
     QDateEdit::mousePressEvent(event);
     if (empty && calendarWidget())
