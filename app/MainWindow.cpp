@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -107,22 +108,35 @@ void MainWindow::buildWorkArea() {
 
     workArea_ = new QWidget(central);
     workArea_->setObjectName(QStringLiteral("FlatPanel1"));
-    auto* row = new QHBoxLayout(workArea_);
+    auto* workRow = new QHBoxLayout(workArea_);
+    workRow->setContentsMargins(0, 0, 0, 0);
+    // The project tree beside the pages, at its width at start; the user drags it wider to
+    // read long titles.
+    auto* splitter = new QSplitter(Qt::Horizontal, workArea_);
+    splitter->setObjectName(QStringLiteral("SplitterProject"));
+    splitter->setChildrenCollapsible(false);
+    workRow->addWidget(splitter);
+    auto* pagesArea = new QWidget(splitter);
+    auto* row = new QHBoxLayout(pagesArea);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    projectTree_ = new ProjectTree(workArea_);
-    projectTree_->setFixedWidth(kProjectTreeWidth);
+    projectTree_ = new ProjectTree(splitter);
+    projectTree_->setMinimumWidth(kProjectTreeWidth);
+    projectTree_->resize(kProjectTreeWidth, projectTree_->height());
+    splitter->insertWidget(0, projectTree_);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kProjectTreeWidth, width() - kProjectTreeWidth});
     projectTree_->hide();
     connect(projectTree_, &ProjectTree::nodeChosen, this,
             [this](int index) { runGuarded([this, index] { commands_->list.nodeChosen(index); }); });
-    row->addWidget(projectTree_);
 
-    sideBar_ = new SideBar(workArea_);
+    sideBar_ = new SideBar(pagesArea);
     connect(sideBar_, &SideBar::pageButtonClicked, this, &MainWindow::clickPageButton);
     row->addWidget(sideBar_);
 
-    notebook_ = new QStackedWidget(workArea_);
+    notebook_ = new QStackedWidget(pagesArea);
     notebook_->setObjectName(QStringLiteral("Notebook1"));
     row->addWidget(notebook_, 1);
     stack->addWidget(workArea_);
@@ -287,9 +301,9 @@ void MainWindow::exitCommand() {
         close();
 }
 
-void MainWindow::showHelp() { DesktopLauncher::open(helpFile_); }
+void MainWindow::showHelp() { DesktopLauncher::openHelp(helpFile_); }
 
-void MainWindow::showCodeHelp() { DesktopLauncher::open(workspace_.state().codeHelpFile); }
+void MainWindow::showCodeHelp() { DesktopLauncher::openHelp(workspace_.state().codeHelpFile); }
 
 void MainWindow::showAbout() {
     auto* box = new AboutBox(this);

@@ -3,6 +3,7 @@
 #include "pages/DocumentPage.h"
 #include "pages/PageLayout.h"
 
+#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -75,9 +76,14 @@ void PageNavigator::nextPage() {
 }
 
 void PageNavigator::watchWheel(QScrollArea* scrollBox) {
-    scrollBox->verticalScrollBar()->setSingleStep(wheelStep);
+    // The arrows of the scroll bar move one line of text too.
+    scrollBox->verticalScrollBar()->setSingleStep(scrollBox->fontMetrics().lineSpacing());
     scrollBox->viewport()->installEventFilter(this);
     scrollBox->verticalScrollBar()->installEventFilter(this);
+}
+
+int PageNavigator::wheelStep(const QScrollArea* scrollBox) {
+    return QApplication::wheelScrollLines() * scrollBox->fontMetrics().lineSpacing();
 }
 
 bool PageNavigator::eventFilter(QObject* watched, QEvent* event) {
@@ -91,10 +97,10 @@ bool PageNavigator::eventFilter(QObject* watched, QEvent* event) {
     const int delta = wheel->angleDelta().y();
     if (!box || delta == 0)
         return false;
-    // One line per notch; a high-resolution wheel's partial notch still moves one line.
-    const int notches = qMax(1, qAbs(delta) / 120);
+    // A high-resolution wheel's partial notch moves its part of a notch, at least one pixel.
+    const int pixels = qMax(1, qAbs(delta) * wheelStep(box) / 120);
     QScrollBar* bar = box->verticalScrollBar();
-    bar->setValue(bar->value() + (delta < 0 ? 1 : -1) * notches * wheelStep);
+    bar->setValue(bar->value() + (delta < 0 ? pixels : -pixels));
     wheel->accept();
     return true;
 }

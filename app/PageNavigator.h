@@ -13,9 +13,6 @@ class QScrollArea;
 class PageNavigator : public QObject {
     Q_OBJECT
 public:
-    // A wheel notch moves a page by one line of its scroll bar.
-    static constexpr int wheelStep = 8;
-
     PageNavigator(DocumentState& state, std::function<DocumentPage*(DocKind)> pageOf, QObject* parent = nullptr);
 
     // Page button n (0..10): brings panel n of the current kind to the top, when the kind
@@ -27,8 +24,11 @@ public:
     // Scrolls the page so that the panel of page button index (found by its name) comes to
     // the top of the visible area, as far as the scroll range allows.
     static void scrollToPanel(DocumentPage* page, int index);
-    // Gives a page's scroll box the wheel step of the program.
+    // The wheel scrolls a page's scroll box as a text view scrolls: a notch moves the
+    // desktop's number of wheel lines, a line being one line of the page's text.
     void watchWheel(QScrollArea* scrollBox);
+    // The pixels one notch of the wheel moves a page.
+    static int wheelStep(const QScrollArea* scrollBox);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

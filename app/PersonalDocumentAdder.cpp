@@ -50,12 +50,12 @@ void PersonalDocumentAdder::addFromArchive() {
     }
     if (entry.isEmpty())
         throw AppError(u("文件“%1”中没有XML文档（扩展名为.xml的文件），无法添加。").arg(QFileInfo(zip).fileName()));
-    addPersonalDocument(QDir(folder).filePath(entry));
+    addPersonalDocument(QDir(folder).filePath(entry), zip);
 }
 
-void PersonalDocumentAdder::addPersonalDocument(const QString& path) {
+void PersonalDocumentAdder::addPersonalDocument(const QString& path, const QString& zip) {
     XmlDocument& handedIn = workspace_.xmlTemp();
-    handedIn.load(path);
+    DocumentArchive::loadXml(handedIn, path, zip);
     const QString root = handedIn.rootName();
     if (root == u(kind_.otherListTag) || root == u(kind_.otherItemTag)) {
         Dialogs::inform(u(kind_.wrongKindMessage), u("文档格式不符"), Dialogs::Ok);

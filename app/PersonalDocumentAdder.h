@@ -23,8 +23,8 @@ public:
     // "添加个人文档": asks for the document file, unpacks it into the personal-document
     // folder and adds the projects of its first ".xml" entry.
     void addFromArchive();
-    // Adds the projects of the XML file at path.
-    void addPersonalDocument(const QString& path);
+    // Adds the projects of the XML file at path, unpacked from the document file zip.
+    void addPersonalDocument(const QString& path, const QString& zip);
 
 private:
     enum class Outcome { Added, Skipped, Stopped };

@@ -1,5 +1,6 @@
 #include "app/StatisticsWindow.h"
 
+#include "output/statistics/ProjectTables.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <exception>
 
@@ -20,6 +23,7 @@ const int kDesignedWidths[] = {38, 297, 70, 86, 109, 102};
 constexpr int kStatisticsLabelWidth = 100;
 constexpr int kWidestFit = 300;  // a column widened to its texts grows no wider than this
 constexpr int kRowHeight = 21;
+constexpr QSize kDesignedSize(709, 243);
 const QColor kCream(255, 250, 232);
 
 }  // namespace
@@ -30,7 +34,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent)
     setWindowTitle(u("统计信息"));
     setMinimumSize(130, 50);
     setMaximumSize(1366, 738);
-    resize(709, 243);
+    resize(kDesignedSize);
 
     grid_ = new QTableWidget(this);
     grid_->setObjectName(QStringLiteral("GridStat"));
@@ -55,13 +59,14 @@ StatisticsWindow::StatisticsWindow(QWidget* parent)
     connect(save, &QPushButton::clicked, this, &StatisticsWindow::saveAsWorkbook);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(save);
-    buttons->addWidget(back);
+    buttons_ = new QHBoxLayout;
+    buttons_->addStretch();
+    buttons_->addWidget(save);
+    buttons_->addWidget(back);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons_);
+    connect(grid_, &QTableWidget::itemChanged, this, &StatisticsWindow::followTotals);
 }
 
 void StatisticsWindow::showTable(statistics::TableKind kind, const model::CellTable& table, const QString& institution) {
@@ -93,8 +98,48 @@ void StatisticsWindow::showTable(statistics::TableKind kind, const model::CellTa
         if (isStatistics && c < 2)
             width = kStatisticsLabelWidth;
         grid_->resizeColumnToContents(c);
-        grid_->setColumnWidth(c, std::max(width, std::min(grid_->columnWidth(c), kWidestFit)));
+        // A heading is shown whole; a long text may be cut, the user widens its column.
+        const int fit = std::max(columns->sectionSizeHint(c), std::min(grid_->columnWidth(c), kWidestFit));
+        grid_->setColumnWidth(c, std::max(width, fit));
     }
+    fitToTable();
+}
+
+void StatisticsWindow::fitToTable() {
+    // As large as the whole table within the window's limits and the screen; what does not fit
+    // scrolls, so room for both scroll bars is kept.
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = 2 * grid_->frameWidth();
+    const QSize table(grid_->horizontalHeader()->length() + grid_->verticalScrollBar()->sizeHint().width() + frame,
+                      grid_->horizontalHeader()->sizeHint().height() + grid_->verticalHeader()->length() +
+                          grid_->horizontalScrollBar()->sizeHint().height() + frame);
+    const QSize wanted(table.width() + margins.left() + margins.right(),
+                       table.height() + margins.top() + margins.bottom() + layout()->spacing() +
+                           buttons_->sizeHint().height());
+    QSize limit = maximumSize();
+    if (const QScreen* screen = this->screen()) {
+        // The title bar stands above the window's area.
+        const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        limit = limit.boundedTo(screen->availableGeometry().size() - QSize(0, titleBar));
+    }
+    resize(wanted.expandedTo(kDesignedSize).boundedTo(limit));
+}
+
+void StatisticsWindow::followTotals(QTableWidgetItem* edited) {
+    if (fillingTotals_ || !edited)
+        return;
+    model::CellTable table = gridTexts();
+    if (kind_ == statistics::TableKind::Statistics)
+        statistics::totalStatistics(table);
+    else
+        statistics::totalProjectList(table);
+    // Only the totals change; writing them is no edit of the user's.
+    fillingTotals_ = true;
+    for (int r = 0; r < grid_->rowCount(); ++r)
+        for (int c = 0; c < grid_->columnCount(); ++c)
+            if (QTableWidgetItem* item = grid_->item(r, c); item && item->text() != table.cell(r + 1, c))
+                item->setText(table.cell(r + 1, c));
+    fillingTotals_ = false;
 }
 
 model::CellTable StatisticsWindow::gridTexts() const {

@@ -4,8 +4,10 @@
 
 #include <QDialog>
 
+class QBoxLayout;
 class QLabel;
 class QTableWidget;
+class QTableWidgetItem;
 
 // The statistics window ("统计信息"): the project list or the statistics table of an
 // institution's list in the grid GridStat, the institution in the hidden label Label1, and
@@ -25,11 +27,17 @@ public:
 
 private:
     void saveAsWorkbook();  // "另存为Excel"
+    // Opens large enough for the table, within the window's limits and the screen.
+    void fitToTable();
+    // The totals follow a cell the user changed.
+    void followTotals(QTableWidgetItem* edited);
     void showEvent(QShowEvent* event) override;
 
     QTableWidget* grid_;
+    QBoxLayout* buttons_;
     QLabel* institution_;
     statistics::TableKind kind_ = statistics::TableKind::ProjectList;
     QString caption_;
     bool placed_ = false;
+    bool fillingTotals_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // The user's word processor, for editing a companion Word file outside the program.
 namespace WordEditor {
@@ -8,8 +9,16 @@ namespace WordEditor {
 // hold blanks); the file is added as the last argument.
 inline constexpr const char* kSetting = "WordEditor";
 
-// Opens the file in the word processor of the setting, else in the desktop's program for
-// its type. False when neither could be started.
+// Opens the file in the word processor of the setting; without one, in a word processor
+// installed under its usual command name, else in the desktop's program for its type. False
+// when none could be started.
 bool open(const QString& file);
+
+// The installed word processor found by its usual command names: the program and its
+// arguments before the file; empty when none is found.
+QStringList installedCommand();
+
+// Tests search these folders in place of the system's search path; an empty list restores it.
+void setSearchFoldersForTests(const QStringList& folders);
 
 }  // namespace WordEditor

@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/Settings.h"
 #include "platform/word/DocumentText.h"
 
 #include <QDateTime>
@@ -108,7 +109,9 @@ void CompanionEditForm::enterEditing() {
         if (fresh)
             dropCopy();
         Dialogs::inform(QStringLiteral("没有找到可以编辑 Word 文档的文字处理程序，文档没有打开，也没有改动。\n"
-                                       "请安装文字处理程序（例如 LibreOffice Writer），或在设置“WordEditor”中写明它的命令。"),
+                                       "请安装文字处理程序（例如 LibreOffice Writer）。已经安装而没有找到的，请%1\n"
+                                       "其中“命令”是启动文字处理程序的命令（含路径）。")
+                            .arg(Settings::howToSet(QStringLiteral("WordEditor"), QStringLiteral("命令"))),
                         kCaption, Dialogs::Ok | Dialogs::IconWarning);
         return;
     }

@@ -5,12 +5,14 @@
 #include "pages/records/RecordGrid.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/ui/WindowCaption.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
@@ -70,6 +72,9 @@ void RecordDialog::build() {
     connect(button("_ok", "确定"), &QPushButton::clicked, this, &RecordDialog::okClicked);
     connect(button("_cancal", "取消"), &QPushButton::clicked, this, &QDialog::reject);
     static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
+    // Keeps the dialog wide enough for its caption, which some dialogs set when shown.
+    captionRoom_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    layout()->addItem(captionRoom_);
     if (!spec_.sizeable)
         layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -88,7 +93,7 @@ void RecordDialog::build() {
         [] {}, this);
     for (const fields::FieldRow& row : spec_.fields)
         if (row.kind == fields::FieldKind::Combo)
-            fields::keepListedText(form_.get<QComboBox>(u(row.control)));
+            fields::completeListedText(form_.get<QComboBox>(u(row.control)));
     for (const NumberField& number : spec_.numbers)
         fields::filterTyping(form_.get<QLineEdit>(u(number.control)), number.filter);
     for (const BoxOpens& opens : spec_.boxOpens)
@@ -120,7 +125,16 @@ void RecordDialog::start(const records::RecordTarget& target) {
         showCells(cells);
         tellUnreadableDates();
     }
+    fitCaption();
     open();
+}
+
+void RecordDialog::fitCaption() {
+    captionRoom_->changeSize(WindowCaption::widthFor(windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    layout()->invalidate();
+    // A dialog shown before keeps its size unless the caption needs more.
+    if (testAttribute(Qt::WA_Resized))
+        resize(size().expandedTo(sizeHint()));
 }
 
 void RecordDialog::showCells(const QStringList& cells) {

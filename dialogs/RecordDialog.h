@@ -11,6 +11,8 @@
 #include <optional>
 #include <span>
 
+class QSpacerItem;
+
 namespace dialogs {
 
 // A control whose text a grid column holds as it is; a date picker's column holds its date.
@@ -106,12 +108,15 @@ private:
     std::optional<QString> failedCheck() const;
     void okClicked();
     void tellUnreadableDates() const;
+    // Opens wide enough for the caption shown.
+    void fitCaption();
 
     const RecordDialogSpec& spec_;
     DocumentState& state_;
     fields::FieldForm form_;
     records::RecordTarget target_;
     int row_ = -1;
+    QSpacerItem* captionRoom_ = nullptr;
     // Change mode: the cells of the date pickers the user has not touched, written back as
     // they were; and the ones no date could be read from, to be told.
     QHash<QString, QString> untouchedDates_;

@@ -31,6 +31,16 @@ QVariant value(const QString& key, const QVariant& fallback) {
     return s.value(key, fallback);
 }
 
+QString howToSet(const QString& key, const QString& example) {
+    const QSettings s(QSettings::UserScope, kOrganization, kProgramSettings);
+#ifdef Q_OS_WIN
+    return QStringLiteral("在注册表项“%1”下添加字符串值“%2”，数据为“%3”").arg(s.fileName(), key, example);
+#else
+    return QStringLiteral("在设置文件“%1”的 [General] 一节中加入一行（没有这一节时，先加入一行 [General]）：\n%2=%3")
+        .arg(s.fileName(), key, example);
+#endif
+}
+
 void setValue(const QString& key, const QVariant& value) {
     QSettings s(QSettings::UserScope, kOrganization, kProgramSettings);
     s.setValue(key, value);

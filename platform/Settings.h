@@ -16,4 +16,8 @@ void setUserType(const QString& value);
 QVariant value(const QString& key, const QVariant& fallback = {});
 void setValue(const QString& key, const QVariant& value);
 
+// Where a user writes one of these settings by hand, in a sentence: the settings file and the
+// line "key=example" to add (on Windows the registry key and the value to add).
+QString howToSet(const QString& key, const QString& example);
+
 }  // namespace Settings

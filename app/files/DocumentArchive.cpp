@@ -141,6 +141,20 @@ bool hasXmlExtension(const QString& entryName) {
     return dot > start && entryName.mid(dot) == QLatin1String(".xml");
 }
 
+void loadXml(XmlDocument& document, const QString& xmlPath, const QString& zipPath) {
+    try {
+        document.load(xmlPath);
+    } catch (const AppError& e) {
+        // The detail may quote a line of the XML, and a document is one long line.
+        constexpr qsizetype kDetailLength = 300;
+        QString detail = e.message();
+        if (detail.size() > kDetailLength)
+            detail = detail.left(kDetailLength) + QStringLiteral("…");
+        throw AppError(QStringLiteral("文件“%1”已损坏：其中的XML文档无法读取。\n\n详细信息：%2")
+                           .arg(QDir::toNativeSeparators(zipPath), detail));
+    }
+}
+
 QString Staged::xmlPath() const { return QDir(*folder).filePath(xmlEntryName); }
 
 Staged stage(const QString& zipPath, const Paths& paths) {
@@ -159,7 +173,7 @@ Staged stage(const QString& zipPath, const Paths& paths) {
     if (staged.xmlEntryName.isEmpty())
         throw AppError(QStringLiteral("文件“%1”中没有XML文档（扩展名为.xml的文件），无法打开。").arg(QFileInfo(zipPath).fileName()));
     staged.document = std::make_shared<XmlDocument>();
-    staged.document->load(staged.xmlPath());
+    loadXml(*staged.document, staged.xmlPath(), zipPath);
     return staged;
 }
 

@@ -26,6 +26,11 @@ std::optional<Recognised> recognise(const QString& rootName, const QString& user
 // True when the entry name's extension is exactly ".xml" (lower case).
 bool hasXmlExtension(const QString& entryName);
 
+// Loads the XML file unpacked from the document file zipPath. XML that cannot be read makes
+// the document file a damaged one: the AppError says so and names it, the parser's detail
+// after that.
+void loadXml(XmlDocument& document, const QString& xmlPath, const QString& zipPath);
+
 struct Staged {
     std::shared_ptr<QString> folder;  // removed with its files when the last copy goes
     QString xmlEntryName;             // name of the document's entry in the archive

@@ -21,6 +21,7 @@ static_assert(std::size(kDomains) + 1 == std::tuple_size_v<DomainCounts>);
 const char* const kCountedKinds[] = {"重点项目", "一般项目", "青年项目"};
 
 const char* const kListHeader[] = {"序号", "项目名称", "申请人", "申请类型", "学科名称", "申请费用（万元）"};
+constexpr int kAmountColumn = 5;
 
 // The two kinds of list: their item element and whether an item names its discipline.
 struct ListShape {
@@ -96,16 +97,28 @@ model::CellTable projectList(const XmlNode& listRoot) {
     const ListShape* shape = shapeOf(listRoot);
     const QList<pugi::xml_node> items = itemsOf(listRoot);
     model::CellTable table{u("项目列表"), {texts(kListHeader)}};
-    double total = 0;
-    bool leftOut = false;
+    bool missing = false;
     for (int i = 0; i < items.size(); ++i) {
         const pugi::xml_node& item = items[i];
         const std::optional<QString> amount = appliedAmount(item);
+        missing = missing || !amount;
         table.rows.append({QString::number(i + 1), textOf(item, "title"), textOf(item, "applyer"), textOf(item, "kind"),
                            shape->hasSubject ? textOf(item, "subject1") : QString(), amount.value_or(QString())});
-        if (amount && amount->trimmed().isEmpty())
+    }
+    table.rows.append({u("合计："), u("项目总数：") + QString::number(items.size()), QString(), QString(), u("申请金额："),
+                       QString()});
+    totalProjectList(table, missing);
+    return table;
+}
+
+void totalProjectList(model::CellTable& table, bool leftOut) {
+    const int totals = table.rowCount() - 1;
+    double total = 0;
+    for (int row = 1; row < totals; ++row) {
+        const QString amount = table.cell(row, kAmountColumn);
+        if (amount.trimmed().isEmpty())
             continue;  // nothing applied for
-        if (const std::optional<double> value = amount ? amountValue(*amount) : std::nullopt)
+        if (const std::optional<double> value = amountValue(amount))
             total += *value;
         else
             leftOut = true;
@@ -113,9 +126,7 @@ model::CellTable projectList(const XmlNode& listRoot) {
     QString totalText = model::amountText(total) + u("万元");
     if (leftOut)
         totalText += u("（不含无法识别的金额）");
-    table.rows.append({u("合计："), u("项目总数：") + QString::number(items.size()), QString(), QString(),
-                       u("申请金额："), totalText});
-    return table;
+    table.setCell(totals, kAmountColumn, totalText);
 }
 
 model::CellTable statisticsTable(const XmlNode& listRoot) {
@@ -132,26 +143,34 @@ model::CellTable statisticsTable(const XmlNode& listRoot) {
             if (kind == u(kCountedKinds[k]))
                 countByDomain(counts[k], textOf(item, "guideID"));
     }
-    const int totalColumn = int(std::size(kDomains));
-    for (DomainCounts& kindCounts : counts)
-        for (int d = 0; d < totalColumn; ++d)
-            kindCounts[totalColumn] += kindCounts[d];
-
     for (size_t k = 0; k < counts.size(); ++k) {
         QStringList row{u(kCountedKinds[k])};
         for (int value : counts[k])
             row << QString::number(value);
         table.rows.append(row);
     }
-    QStringList subtotal{u("小计")};
-    for (int c = 0; c <= totalColumn; ++c) {
-        int sum = 0;
-        for (const DomainCounts& kindCounts : counts)
-            sum += kindCounts[c];
-        subtotal << QString::number(sum);
-    }
-    table.rows.append(subtotal);
+    table.rows.append(QStringList{u("小计")});
+    totalStatistics(table);
     return table;
+}
+
+void totalStatistics(model::CellTable& table) {
+    const int totalColumn = int(std::size(kDomains)) + 1;
+    const int subtotalRow = int(std::size(kCountedKinds)) + 1;
+    // A count the user typed that is no number counts as none.
+    const auto count = [&table](int row, int column) { return table.cell(row, column).trimmed().toInt(); };
+    for (int row = 1; row < subtotalRow; ++row) {
+        int sum = 0;
+        for (int column = 1; column < totalColumn; ++column)
+            sum += count(row, column);
+        table.setCell(row, totalColumn, QString::number(sum));
+    }
+    for (int column = 1; column <= totalColumn; ++column) {
+        int sum = 0;
+        for (int row = 1; row < subtotalRow; ++row)
+            sum += count(row, column);
+        table.setCell(subtotalRow, column, QString::number(sum));
+    }
 }
 
 }  // namespace statistics

@@ -36,9 +36,16 @@ QString institutionOf(const XmlNode& listRoot);
 // third funding record's sum as it stands; the total adds those that are numbers, and says so
 // when it had to leave any out.
 model::CellTable projectList(const XmlNode& listRoot);
+// The totals row of a project list (its last row) from the amounts its rows hold now, as
+// projectList writes it; leftOut says an amount is missing already (a project without its
+// funding record).
+void totalProjectList(model::CellTable& table, bool leftOut = false);
 
 // The statistics of an application list: the header row (the type, the fifteen domains,
 // "小计"), one row per counted kind and the subtotal row; column 0 holds the row names.
 model::CellTable statisticsTable(const XmlNode& listRoot);
+// The subtotals of a statistics table (each kind's "小计" and the subtotal row) from the
+// counts its cells hold now.
+void totalStatistics(model::CellTable& table);
 
 }  // namespace statistics

@@ -51,7 +51,7 @@ CheckApplyPage::CheckApplyPage(DocumentState& state, QWidget* parent)
     connect(informationList(), &fields::StringGrid::cellEdited, this, &DocumentPage::modified);
     // Typing only: a loaded telephone text is shown whole.
     fields::filterTyping(form_.get<QLineEdit>(QStringLiteral("EDfinatelephone")), fields::ChangeFilter::Telephone);
-    fields::keepListedText(form_.get<QComboBox>(QStringLiteral("CBfinacheckform")));
+    fields::completeListedText(form_.get<QComboBox>(QStringLiteral("CBfinacheckform")));
     addSubjectPicker(*this, state_);
     // Every change these keys make is marked by the field itself.
     new fields::KeyFilters(form_, keyRuleOf, [] {}, this);

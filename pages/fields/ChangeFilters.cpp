@@ -1,8 +1,11 @@
 #include "pages/fields/ChangeFilters.h"
 
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <memory>
+#include <utility>
 
 namespace fields {
 
@@ -44,18 +47,32 @@ bool isListed(const QComboBox* combo, const QString& text) {
     return false;
 }
 
-void keepListedText(QComboBox* combo) {
-    if (!combo->lineEdit())
-        return;
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [combo](const QString& text) {
-        if (!isListed(combo, text))
-            combo->setEditText(QString());
-    });
-}
-
 }  // namespace fields
 
 namespace fields {
+
+namespace {
+
+// Whether the user's last input into an edit typed characters (a key or an input method's
+// text), which no deletion does.
+class TypingWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool typed = false;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            typed = !text.isEmpty() && text.front().isPrint();
+        } else if (event->type() == QEvent::InputMethod) {
+            typed = !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 void completeListedText(QComboBox* combo) {
     QLineEdit* edit = combo->lineEdit();
@@ -63,13 +80,17 @@ void completeListedText(QComboBox* combo) {
         return;
     combo->setCompleter(nullptr);  // the completion is this one
     auto before = std::make_shared<QString>(edit->text());
+    auto* watch = new TypingWatch(edit);
+    edit->installEventFilter(watch);
     // The text as it stands: a change made while the user's edit is reported passes stale texts on.
     QObject::connect(edit, &QLineEdit::textChanged, combo, [edit, before] { *before = edit->text(); });
-    QObject::connect(edit, &QLineEdit::textEdited, combo, [combo, edit, before](const QString& text) {
+    QObject::connect(edit, &QLineEdit::textEdited, combo, [combo, edit, before, watch](const QString& text) {
+        const bool typed = std::exchange(watch->typed, false);
         if (isListed(combo, text))
             return;
-        // Text taken off the end (the completed rest, a character) is a deletion.
-        const bool deleting = text.size() < before->size() && before->startsWith(text);
+        // Text taken off the end (the completed rest, a character) is a deletion; a character
+        // typed over the completed rest ("0" over "003" of "2003") is not.
+        const bool deleting = !typed && text.size() < before->size() && before->startsWith(text);
         for (int i = 0; !deleting && !text.isEmpty() && i < combo->count(); ++i) {
             const QString item = combo->itemText(i);
             if (item.startsWith(text, Qt::CaseInsensitive)) {

@@ -24,15 +24,13 @@ QString filtered(ChangeFilter filter, const QString& text);
 void filterTyping(QLineEdit* edit, ChangeFilter filter);
 
 // A text the user types into the combo box that is not one of its items (the whole text,
-// blanks included, letter case ignored) is emptied at once; choosing an item keeps it.
-void keepListedText(QComboBox* combo);
-
-// The same, with the completion users of such lists expect: a typed beginning of an item
-// shows that item, the completed rest selected so that typing on replaces it. A deletion
-// completes nothing, so what it leaves that is no item is emptied.
+// blanks included, letter case ignored) is emptied at once; choosing an item keeps it. With
+// the completion users of such lists expect, a year or a word can be typed whole: a typed
+// beginning of an item shows that item, the completed rest selected so that typing on
+// replaces it. A deletion completes nothing, so what it leaves that is no item is emptied.
 void completeListedText(QComboBox* combo);
 
-// True when the text is one of the combo box's items, as keepListedText compares.
+// True when the text is one of the combo box's items, as completeListedText compares.
 bool isListed(const QComboBox* combo, const QString& text);
 
 }  // namespace fields

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -72,6 +73,13 @@ void CodePanel::showList(const QString& listName, const std::vector<IndentedTree
     listName_ = listName;
     show();
     raise();
+    // Opened from a field near the bottom of the visible part of a page, the panel would
+    // stand below it: the page scrolls until the panel and its buttons are in view.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* page = qobject_cast<QScrollArea*>(w)) {
+            page->ensureWidgetVisible(this, 0, 0);
+            break;
+        }
 }
 
 void CodePanel::dismiss() {

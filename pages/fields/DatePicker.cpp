@@ -6,7 +6,9 @@
 #include "platform/Dialogs.h"
 
 #include <QCalendarWidget>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace fields {
 
@@ -25,6 +27,64 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
         if (!settingFromCode_)
             emit userEdited();
     });
+    lineEdit()->installEventFilter(this);
+}
+
+void DatePicker::focusInEvent(QFocusEvent* event) {
+    dateBeforeTyping_ = date();
+    QDateEdit::focusInEvent(event);
+    focusedByClick_ = event->reason() == Qt::MouseFocusReason;
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const QChar key = typed.size() == 1 ? typed.front() : QChar();
+    const bool digit = key.isDigit();
+    const bool separator = key == u'-' || key == u'/' || key == u'.';
+    if (separator && partCompleted_) {
+        // The part was complete and the next one is selected already.
+        partCompleted_ = false;
+        event->accept();
+        return;
+    }
+    if (digit && isEmpty()) {
+        // An empty picker shows no date to type over: today's is typed over, from its year.
+        setDate(Clock::today());
+        setSelectedSection(sectionAt(0));
+    }
+    partCompleted_ = false;
+    if (separator) {
+        // Ends a part typed short ("6" of "2015/6/1"): on to the next.
+        if (currentSectionIndex() + 1 < sectionCount())
+            setSelectedSection(sectionAt(currentSectionIndex() + 1));
+        event->accept();
+        return;
+    }
+    const Section before = currentSection();
+    QDateEdit::keyPressEvent(event);
+    partCompleted_ = digit && currentSection() != before;
+    // A digit ends its part's text when the part takes it. One it cannot take (a day the month
+    // lacks, a 13th month) would leave the date as it was or turn it into another one: the
+    // date shown before the typing comes back instead, and the user is told.
+    if (digit && !sectionText(before).endsWith(typed)) {
+        showDate(dateBeforeTyping_);
+        partCompleted_ = false;
+        QMetaObject::invokeMethod(
+            this, [] { Dialogs::inform(QStringLiteral("填写的日期不存在，请重新填写！")); }, Qt::QueuedConnection);
+    }
+}
+
+bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
+    // Tab selects the first part of the date, so that a whole date typed replaces it part by
+    // part; a click that brings the focus only places the cursor, where typed digits make no
+    // date and are dropped. So that click selects as Tab does; a further click places the
+    // cursor in the part to change.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease && focusedByClick_) {
+        focusedByClick_ = false;
+        if (!lineEdit()->hasSelectedText())  // not a drag over the text
+            setSelectedSection(sectionAt(0));
+    }
+    return QDateEdit::eventFilter(watched, event);
 }
 
 bool DatePicker::isEmpty() const { return date() == kNoDate; }
@@ -42,28 +102,11 @@ void DatePicker::showDate(const QDate& shown) {
 }
 
 void DatePicker::mousePressEvent(QMouseEvent* event) {
+    focusedByClick_ = false;  // the calendar's button, not the text
     const bool empty = isEmpty();
     QDateEdit::mousePressEvent(event);
     if (empty && calendarWidget())
         calendarWidget()->setCurrentPage(Clock::today().year(), Clock::today().month());
-}
-
-void DatePicker::focusInEvent(QFocusEvent* event) {
-    dateBeforeTyping_ = date();
-    QDateEdit::focusInEvent(event);
-}
-
-void DatePicker::keyPressEvent(QKeyEvent* event) {
-    // A digit typed into a section ends that section's text when the section takes it.
-    const Section section = currentSection();
-    const QString typed = event->text();
-    const bool digit = !isEmpty() && typed.size() == 1 && typed.at(0).isDigit();
-    QDateEdit::keyPressEvent(event);
-    if (!digit || sectionText(section).endsWith(typed))
-        return;
-    showDate(dateBeforeTyping_);
-    QMetaObject::invokeMethod(
-        this, [] { Dialogs::inform(QStringLiteral("填写的日期不存在，请重新填写！")); }, Qt::QueuedConnection);
 }
 
 QDate storedDate(const model::Element& from, const char* element, const QString& caption) {

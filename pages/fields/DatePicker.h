@@ -30,16 +30,18 @@ protected:
     // The calendar of an empty picker opens at today's month.
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    // A typed digit its section cannot take (a day the month lacks, a 13th month) would leave
-    // or turn the date into another one: the date shown before the typing comes back instead,
-    // and the user is told.
+    // A date typed as digits with or without separators ("20150601", "2015-6-1", "2015/06/01");
+    // a digit that would make a date that does not exist brings the date before back.
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showDate(const QDate& date);
 
     bool settingFromCode_ = false;
     QDate dateBeforeTyping_;
+    bool focusedByClick_ = false;
+    bool partCompleted_ = false;  // the last digit typed completed a part and moved on
 };
 
 // The date a document holds in `element` of `from`: "" or absent is no date. A text that

@@ -44,6 +44,21 @@ bool isFieldKind(FieldKind kind) {
     }
 }
 
+// Controls that show a value of the document (not a caption or a button).
+bool holdsData(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Edit:
+    case FieldKind::Memo:
+    case FieldKind::Combo:
+    case FieldKind::Masked:
+    case FieldKind::Label:
+    case FieldKind::Date:
+    case FieldKind::ChoiceList:
+    case FieldKind::Grid: return true;
+    default: return false;
+    }
+}
+
 // Controls that carry their caption in themselves.
 bool selfCaptioned(FieldKind kind) {
     return kind == FieldKind::Check || kind == FieldKind::Button || kind == FieldKind::Radio;
@@ -67,14 +82,15 @@ QWidget* followedBy(QWidget* first, const char* text, int firstStretch) {
     return holder;
 }
 
-// A caption line over a memo or grid, with the note on its limit after it.
+// A caption line over a memo or grid, with the note on its limit after it: one text over
+// the whole line, so a long caption reads as one sentence, wraps only at the line's end and
+// ends with its note.
 QWidget* captionLine(const FieldRow& row, QWidget* control) {
-    if (!*row.caption)
-        return new QLabel(str(row.unitText));
-    auto* label = new QLabel(str(row.caption));
+    auto* label = new QLabel(str(row.caption) + str(row.unitText));
     label->setWordWrap(true);
-    label->setBuddy(control);
-    return row.unitText ? followedBy(label, row.unitText, 0) : label;
+    if (*row.caption)
+        label->setBuddy(control);
+    return label;
 }
 
 QWidget* withUnit(QWidget* control, const FieldRow& row) {
@@ -260,6 +276,8 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
     case FieldKind::Grid: w = makeGrid(row); break;
     default: return nullptr;
     }
+    if (holdsData(row.kind))
+        keepTextReadable(w);
     w->setObjectName(str(row.control));
     if (row.tip)
         w->setToolTip(str(row.tip));
@@ -429,6 +447,7 @@ void FieldForm::clear() const {
         case FieldKind::Date: setText(str(row.control), QString()); break;
         case FieldKind::Check:
         case FieldKind::Radio: setText(str(row.control), QStringLiteral("n")); break;
+        case FieldKind::Grid: forgetSelection(control(str(row.control))); break;
         default: break;
         }
     }

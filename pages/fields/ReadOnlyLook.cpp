@@ -1,6 +1,8 @@
 #include "pages/fields/ReadOnlyLook.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,6 +30,20 @@ void setReadOnlyField(QWidget* field, bool readOnly) {
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(field))
         memo->setReadOnly(readOnly);
     showReadOnly(field, readOnly);
+}
+
+void keepTextReadable(QWidget* field) {
+    QPalette palette = field->palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setBrush(QPalette::Disabled, role, palette.brush(QPalette::Active, role));
+    field->setPalette(palette);
+}
+
+void forgetSelection(QWidget* view) {
+    auto* items = qobject_cast<QAbstractItemView*>(view);
+    if (!items || !items->selectionModel())
+        return;
+    items->selectionModel()->clear();
 }
 
 }  // namespace fields

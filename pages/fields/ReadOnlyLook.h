@@ -12,4 +12,11 @@ void showReadOnly(QWidget* field, bool readOnly);
 // Makes an edit or memo read-only (or typeable again) and gives it the look that says so.
 void setReadOnlyField(QWidget* field, bool readOnly);
 
+// A disabled field (a grid, a combo box, a date) keeps its text as dark as an enabled one's:
+// its background says that it cannot be changed, and what it holds stays readable.
+void keepTextReadable(QWidget* field);
+
+// A grid or list shows no selected cell and no current one (a new or another document).
+void forgetSelection(QWidget* view);
+
 }  // namespace fields

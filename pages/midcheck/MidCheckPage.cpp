@@ -1,6 +1,7 @@
 #include "pages/midcheck/MidCheckPage.h"
 
 #include "pages/fields/ChangeFilters.h"
+#include "pages/fields/ComboListStart.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/KeyFilters.h"
@@ -114,7 +115,9 @@ void MidCheckPage::connectHandlers() {
             for (const char* name : column.controls)
                 listed << form_.get<QComboBox>(u(name));
     for (QComboBox* combo : listed)
-        fields::keepListedText(combo);
+        fields::completeListedText(combo);
+    for (const char* name : kYearBoxes)
+        fields::openListAt(form_.get<QComboBox>(u(name)), [] { return QString::number(Clock::today().year()); });
 
     const auto onClick = [this](const char* box, void (MidCheckPage::*handler)()) {
         connect(form_.get<QCheckBox>(u(box)), &QCheckBox::clicked, this, handler);

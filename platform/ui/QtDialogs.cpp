@@ -1,8 +1,11 @@
 #include "platform/ui/QtDialogs.h"
 
+#include "platform/ui/WindowCaption.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace {
@@ -32,6 +35,10 @@ QMessageBox::StandardButtons buttonsOf(int flags) {
 
 int QtDialogs::message(const QString& text, const QString& caption, int flags) {
     QMessageBox box(iconOf(flags), caption, text, buttonsOf(flags), parentWindow());
+    // The box sizes itself to its text: a short text would cut a longer caption.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(WindowCaption::widthFor(caption), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     switch (box.exec()) {
     case QMessageBox::Yes: return IdYes;
     case QMessageBox::No: return IdNo;

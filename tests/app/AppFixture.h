@@ -2,6 +2,7 @@
 #include "app/CommandSet.h"
 #include "app/DesktopLauncher.h"
 #include "app/MainWindow.h"
+#include "app/WordEditor.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "support/QtPrinters.h"
@@ -74,19 +75,24 @@ protected:
             opened << path;
             return true;
         });
+        // No word processor of the machine is started: none is found where the tests look.
+        WordEditor::setSearchFoldersForTests({work.path()});
     }
     void TearDown() override {
         window.reset();
         workspace.reset();
         DesktopLauncher::setOpenerForTests({});
+        WordEditor::setSearchFoldersForTests({});
     }
 
     // A shown window after start-up with the stored user type.
-    MainWindow& start(const QString& storedUserType) {
+    MainWindow& start(const QString& storedUserType) { return startIn(QStringLiteral(SORVANE_BIN_DIR), storedUserType); }
+    // The same with another program folder.
+    MainWindow& startIn(const QString& programFolder, const QString& storedUserType) {
         Settings::setUserType(storedUserType);
         window.reset();
         workspace.reset();  // the dialogs' document source goes with it
-        workspace = std::make_unique<Workspace>(Paths{QStringLiteral(SORVANE_BIN_DIR), work.path()});
+        workspace = std::make_unique<Workspace>(Paths{programFolder, work.path()});
         window = std::make_unique<MainWindow>(*workspace);
         window->show();
         return *window;

@@ -30,17 +30,9 @@ protected:
             ASSERT_TRUE(QFile::copy(file, to));
         }
     }
-    void startIn(const QString& userType) {
-        Settings::setUserType(userType);
-        window.reset();
-        workspace.reset();
-        workspace = std::make_unique<Workspace>(Paths{program.path(), work.path()});
-        window = std::make_unique<MainWindow>(*workspace);
-        window->show();
-    }
 
     void saveCompleteApplication() {
-        startIn(QStringLiteral("personal"));
+        startIn(program.path(), QStringLiteral("personal"));
         action("A2")->trigger();
         completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));
         window->state().docModified = true;
@@ -101,7 +93,7 @@ TEST_F(ExportTarget, ATemplateChosenAsTheWordFileIsRefusedAndKept) {
 }
 
 TEST_F(ExportTarget, TheBlankBudgetBookIsNotDownloadedIntoTheTemplateFolder) {
-    startIn(QStringLiteral("null"));
+    startIn(program.path(), QStringLiteral("null"));
     dialogs->shown.clear();  // the start's question for a user type
     const QString target = QDir(window->paths().templateDir()).filePath(QStringLiteral("预算书.docx"));
     dialogs->fileAnswers << target;

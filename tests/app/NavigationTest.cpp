@@ -2,6 +2,7 @@
 #include "app/PageNavigator.h"
 #include "pages/DocumentPage.h"
 
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -146,15 +147,19 @@ TEST_F(Navigation, AcceptanceApplicationMovesBetweenItsTwoPanels) {
     EXPECT_EQ(curPage(), 5);
 }
 
-TEST_F(Navigation, WheelStepsEightPixelsAndKeepsCurPage) {
+TEST_F(Navigation, WheelStepsByLinesOfTextAndKeepsCurPage) {
     show("A2");
     window->clickPageButton(1);
     const int before = bar()->value();
     QWidget* panel = window->shownPage()->findChild<QWidget*>(QStringLiteral("SIPanel2"));
+    // As in a text view: the desktop's wheel lines per notch, each a line of the page's text.
+    QLineEdit* text = window->shownPage()->findChild<QLineEdit*>(QStringLiteral("EDtitle"));
+    const int notch = QApplication::wheelScrollLines() * QFontMetrics(text->font()).lineSpacing();
+    ASSERT_GT(notch, 8);
     spinWheel(panel, 1);
-    EXPECT_EQ(bar()->value(), before + PageNavigator::wheelStep);
+    EXPECT_EQ(bar()->value(), before + notch);
     spinWheel(panel, -3);
-    EXPECT_EQ(bar()->value(), before - 2 * PageNavigator::wheelStep);
+    EXPECT_EQ(bar()->value(), before - 2 * notch);
     // Scrolled to the end, next page still counts from the page button last used.
     bar()->setValue(bar()->maximum());
     action("L1")->trigger();

@@ -6,9 +6,11 @@
 #include "platform/Clock.h"
 #include "support/XlsxReader.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 
 namespace {
@@ -118,7 +120,7 @@ TEST_F(StatisticsWindowTest, ProjectListShowsTheListAndSavesWhatTheGridHolds) {
         {str("序号"), str("项目名称"), str("申请人"), str("申请类型"), str("学科名称"), str("申请费用（万元）")},
         {str("1"), str("甲"), str("甲的申请人"), str("青年项目"), str("学科甲"), str("9")},
         {str("2"), str("乙"), str("乙的申请人"), str("一般项目"), str("学科乙"), str("2.25")},
-        {str("合计："), str("项目总数：2"), QString(), QString(), str("申请金额："), str("3.75万元")},
+        {str("合计："), str("项目总数：2"), QString(), QString(), str("申请金额："), str("11.25万元")},
     };
     EXPECT_EQ(shown.grid.rows, expected);
 
@@ -133,7 +135,7 @@ TEST_F(StatisticsWindowTest, ProjectListShowsTheListAndSavesWhatTheGridHolds) {
         const char* cell;
         const char* value;
     } cells[] = {{"B4", "第一研究所"}, {"F4", "2024-03-05"}, {"B6", "甲"},          {"F6", "9"},
-                 {"E7", "学科乙"},     {"F7", "2.25"},       {"B8", "项目总数：2"}, {"F8", "3.75万元"}};
+                 {"E7", "学科乙"},     {"F7", "2.25"},       {"B8", "项目总数：2"}, {"F8", "11.25万元"}};
     for (const auto& c : cells)
         EXPECT_EQ(sheets[0].at(str(c.cell)), str(c.value)) << c.cell;
 }
@@ -254,6 +256,91 @@ TEST_F(StatisticsWindowTest, AFailedOrCancelledSaveLeavesTheOldFile) {
     EXPECT_EQ(read(target), QByteArray("old workbook"));
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("old.xlsx")),
               QStringList{QStringLiteral("old.xlsx")});
+}
+
+}  // namespace
+
+namespace {
+
+// Types text into a cell of the window's grid and commits it, as the user does.
+void typeIntoCell(QTableWidget* grid, int row, int column, const QString& text) {
+    grid->setCurrentCell(row, column);
+    QTest::keyClicks(grid, text.left(1));  // the first key opens the cell's editor
+    auto* editor = grid->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the delegate commits the cell queued
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // and the editor goes
+}
+
+TEST_F(StatisticsWindowTest, TheStatisticsWindowShowsEveryHeadingAndScrollsToEveryColumn) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A", "1")});
+    QSize opened;
+    bool allRowsShown = false;
+    QStringList cutHeadings, unreachable;
+    int tableWidth = 0;
+    QSize room;
+    runWindow("N32", [&](StatisticsWindow& form) {
+        QApplication::processEvents();
+        opened = form.size();
+        room = form.screen()->availableGeometry().size();
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+        tableWidth = grid->horizontalHeader()->length();
+        allRowsShown = grid->verticalHeader()->length() <= grid->viewport()->height();
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QString heading = grid->horizontalHeaderItem(c)->text();
+            if (grid->columnWidth(c) < grid->horizontalHeader()->sectionSizeHint(c))
+                cutHeadings << heading;
+            grid->scrollTo(grid->model()->index(0, c));
+            QApplication::processEvents();
+            const int left = grid->columnViewportPosition(c);
+            if (left < 0 || left + grid->columnWidth(c) > grid->viewport()->width())
+                unreachable << heading;
+        }
+    });
+    EXPECT_TRUE(cutHeadings.isEmpty()) << cutHeadings.join(u' ').toStdString();
+    EXPECT_TRUE(unreachable.isEmpty()) << unreachable.join(u' ').toStdString();
+    // As wide as the table, as far as the screen allows, and tall enough for every row.
+    EXPECT_GE(opened.width(), std::min(tableWidth, room.width() - 40));
+    EXPECT_TRUE(allRowsShown);
+}
+
+TEST_F(StatisticsWindowTest, TheProjectListOpensLargeEnoughForItsRows) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A", "1"), item("乙", "青年项目", "A", "1"), item("丙", "青年项目", "A", "1"),
+                      item("丁", "青年项目", "A", "1"), item("戊", "青年项目", "A", "1"), item("己", "青年项目", "A", "1"),
+                      item("庚", "青年项目", "A", "1"), item("辛", "青年项目", "A", "1")});
+    bool allRowsShown = false, allColumnsShown = false;
+    runWindow("N30", [&](StatisticsWindow& form) {
+        QApplication::processEvents();
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+        allRowsShown = grid->verticalHeader()->length() <= grid->viewport()->height();
+        allColumnsShown = grid->horizontalHeader()->length() <= grid->viewport()->width();
+    });
+    EXPECT_TRUE(allRowsShown);
+    EXPECT_TRUE(allColumnsShown);
+}
+
+TEST_F(StatisticsWindowTest, TheTotalsFollowAnEditedCell) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A", "1.5"), item("乙", "一般项目", "B", "2.25")});
+    const Shown list = runWindow("N30", [&](StatisticsWindow& form) {
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+        typeIntoCell(grid, 0, 5, QStringLiteral("4"));
+        typeIntoCell(grid, 1, 5, QStringLiteral("0.5"));
+    });
+    EXPECT_EQ(list.grid.cell(3, 5), str("4.5万元"));
+    EXPECT_EQ(list.grid.cell(3, 1), str("项目总数：2"));
+
+    const Shown statistics = runWindow("N32", [&](StatisticsWindow& form) {
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+        typeIntoCell(grid, 2, 15, QStringLiteral("3"));  // 青年项目, 农业科学
+    });
+    EXPECT_EQ(statistics.grid.cell(3, 16), QStringLiteral("4"));  // 青年项目's own total
+    EXPECT_EQ(statistics.grid.cell(4, 15), QStringLiteral("3"));  // 农业科学's subtotal
+    EXPECT_EQ(statistics.grid.cell(4, 16), QStringLiteral("5"));  // the grand total
 }
 
 }  // namespace

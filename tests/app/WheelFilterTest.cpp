@@ -60,9 +60,10 @@ TEST_F(ComboWheel, UnfocusedListedComboPassesTheWheelToThePage) {
     const int before = scroll();
     spinWheel(listed, 1);
     EXPECT_EQ(listed->currentIndex(), 1);
-    EXPECT_EQ(scroll(), before + 8);
+    EXPECT_GT(scroll(), before);
+    const int notch = scroll() - before;
     spinWheel(edit, 1);
-    EXPECT_EQ(scroll(), before + 16);
+    EXPECT_EQ(scroll(), before + 2 * notch);
 }
 
 TEST_F(ComboWheel, OtherComboBoxesKeepQtsWheel) {

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -44,9 +45,12 @@ QString captionOf(const ApplyPage& page, QWidget* control) {
 }
 
 // The pieces of the expected caption appear in order, and nothing else is shown beside
-// them but blanks and a colon.
+// them but blanks, a colon and, at the end of a memo's caption, the note on its limit
+// ("（限150字）", "（此栏限定150字）").
 bool captionMatches(const QString& shown, const char* expectedPieces) {
+    static const QRegularExpression limitNote(QStringLiteral("（[^（）]*限[^（）]*字）$"));
     QString rest = shown;
+    rest.remove(limitNote);
     qsizetype from = 0;
     for (const QString& piece : str(expectedPieces).split(u'|')) {
         const qsizetype at = rest.indexOf(piece, from);

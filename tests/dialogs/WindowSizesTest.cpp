@@ -1,0 +1,64 @@
+// Windows that open large enough for what they show: message boxes for their captions,
+// record dialogs for their captions and labels.
+#include "RecordDialogsSupport.h"
+#include "platform/ui/QtDialogs.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+using namespace recordtest;
+
+// The width of a caption in a bold title font, without the title bar's icon and buttons.
+int captionTextWidth(const QString& caption) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(caption);
+}
+
+// Room for a title bar's icon and its buttons beside the caption.
+constexpr int kTitleBarButtons = 150;
+
+TEST(MessageBoxes, ShowTheirCaptionsWhole) {
+    QtDialogs real;
+    const char* const captions[] = {"文档格式不符", "项目重复", "保存完毕", "错误", "打开文档失败"};
+    for (const char* caption : captions) {
+        int width = -1;
+        auto* watch = new QTimer;
+        watch->setInterval(10);
+        QObject::connect(watch, &QTimer::timeout, [watch, &width] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                watch->stop();
+                width = box->width();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        watch->start();
+        EXPECT_EQ(real.message(QStringLiteral("好"), u(caption), Dialogs::Ok), Dialogs::IdOk);
+        delete watch;
+        EXPECT_GE(width, captionTextWidth(u(caption)) + kTitleBarButtons) << caption;
+    }
+}
+
+TEST_F(RecordFixture, EveryRecordDialogOpensLargeEnoughForItsCaptionAndLabels) {
+    for (const DialogCase& c : allDialogCases()) {
+        SCOPED_TRACE(c.form);
+        showReport(c.annual);
+        press(c.add);
+        dialogs::RecordDialog* d = shownDialog();
+        ASSERT_NE(d, nullptr);
+        QApplication::processEvents();
+        EXPECT_GE(d->width(), captionTextWidth(d->windowTitle()) + kTitleBarButtons);
+        for (QLabel* label : d->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            // Each label on one line, whole.
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->text().toStdString();
+        }
+        button("_cancal")->click();
+    }
+}
+
+}  // namespace

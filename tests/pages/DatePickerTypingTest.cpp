@@ -1,0 +1,90 @@
+// Typing a date into a date picker after a click into it, as after Tab.
+#include "pages/fields/DatePicker.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A picker in a shown window beside another field that has the focus first.
+class DatePickerTyping : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&window);
+        before = new QLineEdit(&window);
+        picker = new fields::DatePicker(&window);
+        layout->addWidget(before);
+        layout->addWidget(picker);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        QApplication::processEvents();
+    }
+    void clickText() {
+        QLineEdit* edit = picker->findChild<QLineEdit*>();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 3, edit->height() / 2));
+        QApplication::processEvents();
+    }
+
+    QWidget window;
+    QLineEdit* before = nullptr;
+    fields::DatePicker* picker = nullptr;
+};
+
+TEST_F(DatePickerTyping, DigitsTypedAfterAClickSetTheDate) {
+    const struct {
+        const char* shown;  // "" for an empty picker
+        const char* typed;
+        QDate expected;
+    } cases[] = {
+        {"", "20150601", QDate(2015, 6, 1)},
+        {"2023-11-20", "20150601", QDate(2015, 6, 1)},
+        {"2023-11-20", "2015-06-01", QDate(2015, 6, 1)},
+        {"2023-11-20", "2015/6/1", QDate(2015, 6, 1)},
+        {"", "2015.06.01", QDate(2015, 6, 1)},
+    };
+    for (const auto& c : cases) {
+        before->setFocus();
+        QApplication::processEvents();
+        picker->setDateText(QString::fromLatin1(c.shown));
+        QSignalSpy edited(picker, &fields::DatePicker::userEdited);
+        clickText();
+        ASSERT_TRUE(picker->hasFocus()) << c.shown;
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // a part typed short counts on leaving
+        EXPECT_EQ(picker->dateText(), c.expected.toString(Qt::ISODate)) << c.shown << " + " << c.typed;
+        EXPECT_FALSE(edited.isEmpty()) << c.shown;
+    }
+}
+
+TEST_F(DatePickerTyping, TypingAfterTabStillWorks) {
+    for (const char* shown : {"2023-11-20", ""}) {
+        before->setFocus();
+        picker->setDateText(QString::fromLatin1(shown));
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(picker->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20150601"));
+        EXPECT_EQ(picker->dateText(), QStringLiteral("2015-06-01")) << shown;
+    }
+}
+
+TEST_F(DatePickerTyping, AFurtherClickChangesThePartItHits) {
+    picker->setDateText(QStringLiteral("2023-11-20"));
+    clickText();
+    QLineEdit* edit = picker->findChild<QLineEdit*>();
+    // The day: the last two characters of the text.
+    const int dayAt = edit->fontMetrics().horizontalAdvance(QStringLiteral("2023-11-2"));
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(dayAt + 4, edit->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(picker->currentSection(), QDateTimeEdit::DaySection);
+}
+
+}  // namespace
