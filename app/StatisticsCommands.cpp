@@ -24,7 +24,7 @@ void StatisticsCommands::show(statistics::TableKind kind, const model::Element& 
     }
     const model::CellTable table =
         kind == statistics::TableKind::Statistics ? statistics::statisticsTable(root) : statistics::projectList(root);
-    auto* form = new StatisticsWindow(&parent_);
+    auto* form = new StatisticsWindow(workspace_.paths(), &parent_);
     form->setAttribute(Qt::WA_DeleteOnClose);  // each command makes its own window
     form->showTable(kind, table, statistics::institutionOf(root));
     form->exec();

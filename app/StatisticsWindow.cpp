@@ -1,5 +1,6 @@
 #include "app/StatisticsWindow.h"
 
+#include "app/files/WorkFolders.h"
 #include "output/statistics/ProjectTables.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -28,8 +29,9 @@ const QColor kCream(255, 250, 232);
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+StatisticsWindow::StatisticsWindow(const Paths& paths, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      paths_(paths) {
     setObjectName(QStringLiteral("FormStat"));
     setWindowTitle(u("统计信息"));
     setMinimumSize(130, 50);
@@ -165,6 +167,8 @@ void StatisticsWindow::saveAsWorkbook() {
         return;
     if (!file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
         file += QStringLiteral(".xlsx");
+    if (WorkFolders::refuseTarget(paths_, file))
+        return;
     try {
         statistics::statisticsWorkbook(kind_, gridTexts(), institution_->text(), Clock::formatDate(Clock::today()))
             .save(file);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Paths.h"
 #include "model/BudgetChecks.h"
 #include "output/statistics/StatisticsWorkbook.h"
 
@@ -15,7 +16,8 @@ class QTableWidgetItem;
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit StatisticsWindow(QWidget* parent = nullptr);
+    // paths: the program's folders, where no workbook is ever written.
+    explicit StatisticsWindow(const Paths& paths, QWidget* parent = nullptr);
 
     // Fills the grid with table (row 0 its header row); the caption follows the kind.
     void showTable(statistics::TableKind kind, const model::CellTable& table, const QString& institution);
@@ -33,6 +35,7 @@ private:
     void followTotals(QTableWidgetItem* edited);
     void showEvent(QShowEvent* event) override;
 
+    Paths paths_;
     QTableWidget* grid_;
     QBoxLayout* buttons_;
     QLabel* institution_;

@@ -317,7 +317,7 @@ void BM_StatisticsWindow(benchmark::State& state) {
     guarded(state, [&] {
         const model::CellTable table = projectTable();
         for (auto _ : state) {
-            StatisticsWindow window(&fixtures->listWindow());
+            StatisticsWindow window(fixtures->listWindow().paths(), &fixtures->listWindow());
             window.showTable(statistics::TableKind::ProjectList, table, QStringLiteral("Velmora理工大学"));
             window.show();
             QCoreApplication::processEvents();

@@ -344,3 +344,21 @@ TEST_F(StatisticsWindowTest, TheTotalsFollowAnEditedCell) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StatisticsWindowTest, AWorkbookIsNeverWrittenIntoTheProgramsWorkFolders) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A", "1.5")});
+    const QString inside = workFile(QStringLiteral("清单.xlsx"));
+    QStringList messages;
+    runWindow("N30", [&](StatisticsWindow& form) {
+        saveAs(form, *dialogs, inside);
+        messages = dialogs->messageTexts();
+    });
+    EXPECT_FALSE(QFile::exists(inside));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("工作文件夹"))) << messages.first().toStdString();
+}
+
+}  // namespace
