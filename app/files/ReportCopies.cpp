@@ -15,12 +15,7 @@ namespace {
 using WorkFolders::Companion;
 
 bool sameFile(const QString& a, const QString& b) {
-#ifdef Q_OS_WIN
-    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
-#else
-    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
-#endif
-    return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(), cs) == 0;
+    return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(), fileNameCase()) == 0;
 }
 
 }  // namespace
