@@ -1,6 +1,6 @@
 // Document files through the main window: new application, save, save as, open, and the
 // failures that must leave the document shown as it was.
-#include "AppFixture.h"
+#include "PersonalWindow.h"
 #include "CompleteApplication.h"
 #include "app/SideBar.h"
 #include "app/files/DocumentArchive.h"
@@ -23,18 +23,10 @@
 
 namespace {
 
-class FileCommands : public AppFixture {
+// The new application's period starts in April of the next year: no "earlier year" warning
+// on reopening it.
+class FileCommands : public PersonalWindow {
 protected:
-    // The new application's period starts in April of the next year: no "earlier year"
-    // warning on reopening it.
-    void SetUp() override {
-        AppFixture::SetUp();
-        Clock::setTodayForTests(QDate(2014, 6, 1));
-    }
-    void TearDown() override {
-        Clock::setTodayForTests(QDate());
-        AppFixture::TearDown();
-    }
     ApplyPage& applyPage() const { return *static_cast<ApplyPage*>(window->page(DocKind::Apply)); }
     // A new application filled completely (so that a save passes its checks), and this
     // applicant typed.
