@@ -13,8 +13,6 @@
 namespace dialogs {
 
 RecordDialogs::RecordDialogs(DocumentState& state, QWidget* window) : QObject(window), state_(state), window_(window) {
-    for (int kind = 0; kind < records::kRecordKinds; ++kind)
-        forms_[kind] = make(records::RecordKind(kind));
     watch(window);
 }
 
@@ -25,6 +23,11 @@ void RecordDialogs::watch(QWidget* page) {
         commands_ << commands;
         connect(commands, &records::RecordCommands::dialogRequested, this, &RecordDialogs::open);
     }
+    // One dialog of each kind, in the program's order, once a page has record commands: the
+    // window starts without them while no report page is built.
+    if (!commands_.isEmpty() && !forms_[0])
+        for (int kind = 0; kind < records::kRecordKinds; ++kind)
+            forms_[kind] = make(records::RecordKind(kind));
 }
 
 RecordDialog* RecordDialogs::dialog(records::RecordKind kind) const { return forms_[int(kind)]; }

@@ -12,7 +12,8 @@ namespace dialogs {
 
 class RecordDialog;
 
-// The record dialogs of a window: one instance of each kind is made at start, and each add
+// The record dialogs of a window: one instance of each kind is made with the first page that
+// has record commands (a report page), and each add
 // or change command of a report page replaces its kind's instance with a fresh one (so a
 // dialog never shows what an earlier use left) and shows it over the window. The dialog
 // works on the grid of its kind on the annual report page while MidCheckMode is not 0, else
