@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 
 #include <QList>
+#include <algorithm>
 #include <QStringDecoder>
 #include <QStringView>
 #include <cerrno>
@@ -80,6 +81,16 @@ int utf8SequenceLength(unsigned char lead) {
     return 4;
 }
 
+// The character of the valid UTF-8 sequence at in, of length bytes. Decoded here: Qt's decoder
+// drops a U+FEFF at the start of what it is given.
+char32_t utf8Character(const char* in, int length) {
+    const auto* p = reinterpret_cast<const unsigned char*>(in);
+    char32_t code = length == 1 ? p[0] : p[0] & (0x7F >> length);
+    for (int i = 1; i < length; ++i)
+        code = (code << 6) | (p[i] & 0x3F);
+    return code;
+}
+
 }  // namespace
 
 namespace TextCodec {
@@ -117,12 +128,11 @@ QByteArray utf8ToGbk(const QByteArray& utf8, Unmappable mode) {
     out.reserve(utf8.size());
     while (!cv.convert(in, left, out)) {
         // iconv stopped at a character GBK lacks: in points at its UTF-8 sequence.
-        const int len = utf8SequenceLength(static_cast<unsigned char>(*in));
-        const QString ch = QString::fromUtf8(in, len);
-        const char32_t code = ch.isEmpty() ? 0xFFFD : QStringView(ch).toUcs4().value(0);
+        const int len = std::min<int>(utf8SequenceLength(static_cast<unsigned char>(*in)), static_cast<int>(left));
+        const char32_t code = utf8Character(in, len);
         if (mode == Unmappable::Fail)
             throw AppError(QStringLiteral("字符“%1”(U+%2) 无法以GBK编码保存")
-                               .arg(ch)
+                               .arg(QString::fromUcs4(&code, 1))
                                .arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')));
         out.append("&#x" + QByteArray::number(static_cast<uint>(code), 16).toUpper() + ';');
         in += len;

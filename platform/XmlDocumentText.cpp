@@ -1,6 +1,7 @@
 #include "platform/XmlDocumentText.h"
 
 #include <QString>
+#include <QStringDecoder>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -46,7 +47,8 @@ bool isForbiddenReference(const unsigned char* p, const unsigned char* end) {
     return number != "9" && number != "09" && number != "10" && number != "13";
 }
 
-bool holdsForbidden(const char* value) {
+// True when value holds a character XML forbids, or is no valid UTF-8; with crToo, a CR as well.
+bool holdsForbidden(const char* value, bool crToo = false) {
     const auto* p = reinterpret_cast<const unsigned char*>(value);
     const auto* const end = p + std::strlen(value);
     while (p < end) {
@@ -54,6 +56,8 @@ bool holdsForbidden(const char* value) {
             ++p;
             continue;
         }
+        if (*p == '\r' && crToo)
+            return true;
         char32_t c = 0;
         const int length = utf8Sequence(p, end, &c);
         if (length == 0 || !isXmlChar(c))
@@ -64,7 +68,9 @@ bool holdsForbidden(const char* value) {
 }
 
 std::string withoutForbidden(const char* value) {
-    const QString text = QString::fromUtf8(value);  // an invalid sequence becomes U+FFFD
+    // An invalid sequence becomes U+FFFD; a U+FEFF at the start stays, as everywhere else.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = utf8(value);
     QString clean;
     clean.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -87,9 +93,8 @@ bool dropForbiddenFrom(std::string& value) {
 
 template <typename Node>
 void dropForbiddenFromValue(Node node) {
-    std::string value = node.value();
-    if (dropForbiddenFrom(value))
-        node.set_value(value.c_str());
+    if (holdsForbidden(node.value()))
+        node.set_value(withoutForbidden(node.value()).c_str());
 }
 
 // CR LF and a lone CR become LF, as a load reads the line ends of a file.
@@ -108,7 +113,7 @@ bool lineEndsToLf(std::string& value) {
     return true;
 }
 
-bool isBlank(const std::string& value) { return value.find_first_not_of(" \t\n\r") == std::string::npos; }
+bool isBlank(const char* value) { return value[std::strspn(value, " \t\n\r")] == '\0'; }
 
 bool isText(pugi::xml_node n) { return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata; }
 
@@ -143,14 +148,17 @@ void dropForbiddenFromAttributes(pugi::xml_node element) {
 void readTextsBack(pugi::xml_node element) {
     for (pugi::xml_node child = element.first_child(); child;) {
         pugi::xml_node next = child.next_sibling();
-        if (!isText(child)) {
+        const bool pcdata = child.type() == pugi::node_pcdata;
+        const bool joined = pcdata && next && next.type() == pugi::node_pcdata;
+        // Nearly every text reads back as it is: looked at without a copy.
+        if (!isText(child) || (!joined && !holdsForbidden(child.value(), true) && !(pcdata && isBlank(child.value())))) {
             child = next;
             continue;
         }
         std::string value = child.value();
         bool changed = dropForbiddenFrom(value);
         changed |= lineEndsToLf(value);
-        if (child.type() == pugi::node_pcdata) {
+        if (pcdata) {
             for (; next && next.type() == pugi::node_pcdata; next = child.next_sibling()) {
                 std::string following = next.value();
                 dropForbiddenFrom(following);
@@ -159,7 +167,7 @@ void readTextsBack(pugi::xml_node element) {
                 changed = true;
                 element.remove_child(next);
             }
-            if (isBlank(value)) {
+            if (isBlank(value.c_str())) {
                 element.remove_child(child);
                 child = next;
                 continue;

@@ -33,6 +33,10 @@ TEST(FuzzFindings, DocumentsAreRefusedOrSaveWhatLoadsAgain) {
         // saved as its end when the character was dropped, and a closing tag of Greek letters
         // after it in the section.
         {"xml-control-character-between-cdata-end-marks.xml", nullptr, nullptr},
+        // UTF-16 text with a zero width no-break space inside, which GBK lacks: once saved as
+        // the reference of U+FFFD; the non-characters U+FFFF are dropped.
+        {"xml-zero-width-no-break-space-in-a-text.xml", nullptr,
+         "Ｍ\xEF\xBB\xBF蝎㱥⼀琀㸀\xEF\xBC\x80｝仿文"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -34,6 +34,17 @@ TEST(TextCodec, UnmappableCharacterFailsOrBecomesReference) {
     EXPECT_THROW(TextCodec::toGbk(text), AppError);
     EXPECT_FALSE(TextCodec::fitsGbk(text));
     EXPECT_EQ(TextCodec::toGbk(text, TextCodec::Unmappable::CharReference), QByteArray("a&#x20000;b"));
+    // The zero width no-break space keeps its own number, first in a text or not.
+    for (const char* zwnbsp : {"\xEF\xBB\xBF", "a\xEF\xBB\xBF"}) {
+        const QByteArray expected = QByteArray(zwnbsp).replace("\xEF\xBB\xBF", "&#xFEFF;");
+        EXPECT_EQ(TextCodec::utf8ToGbk(zwnbsp, TextCodec::Unmappable::CharReference), expected);
+    }
+    try {
+        TextCodec::toGbk(QString(QChar(0xFEFF)));
+        ADD_FAILURE() << "encoded";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("U+feff"))) << e.what();
+    }
 }
 
 TEST(TextCodec, InvalidBytesAreAnErrorNotAQuestionMark) {
