@@ -37,6 +37,8 @@ TEST(FuzzFindings, DocumentsAreRefusedOrSaveWhatLoadsAgain) {
         // the reference of U+FFFD; the non-characters U+FFFF are dropped.
         {"xml-zero-width-no-break-space-in-a-text.xml", nullptr,
          "Ｍ\xEF\xBB\xBF蝎㱥⼀琀㸀\xEF\xBC\x80｝仿文"},
+        // A tag character (U+E0000) given as a reference, once dropped by the save's converter.
+        {"xml-tag-character-in-a-text.xml", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
