@@ -117,6 +117,7 @@ void XmlDocument::loadFromBytes(const QByteArray& bytes) {
     pugi::xml_parse_result result;
     std::shared_ptr<pugi::xml_document> parsed;
     QByteArray label;
+    bool readBack = true;  // whether the tree may need makeAsReadBack's work
     if (hasUtf16Or32Signature(bytes)) {
         parsed = std::make_shared<pugi::xml_document>();
         result = parsed->load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), options, pugi::encoding_auto);
@@ -127,6 +128,7 @@ void XmlDocument::loadFromBytes(const QByteArray& bytes) {
         auto parse = std::make_shared<ParsedText>();
         // Without a declaration the bytes must be UTF-8: pugixml would take any bytes as such.
         parse->utf8 = TextCodec::decodeToUtf8(bytes, label);
+        readBack = XmlDocumentText::mayNeedReadBack(parse->utf8);  // before the parse changes the text
         result = parse->tree.load_buffer_inplace(parse->utf8.data(), static_cast<size_t>(parse->utf8.size()), options,
                                                  pugi::encoding_utf8);
         parsed = std::shared_ptr<pugi::xml_document>(parse, &parse->tree);
@@ -141,7 +143,8 @@ void XmlDocument::loadFromBytes(const QByteArray& bytes) {
     if (!parsed->document_element())
         throw AppError(QStringLiteral("XML文档没有根元素"));
     // The tree holds from the start what every later load of its save will read.
-    XmlDocumentText::makeAsReadBack(*parsed);
+    if (readBack)
+        XmlDocumentText::makeAsReadBack(*parsed);
     NameCheck names;
     parsed->traverse(names);
     if (!names.refusal.isEmpty())

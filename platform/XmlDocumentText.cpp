@@ -208,6 +208,45 @@ bool isClean(const QByteArray& serialized) {
     return true;
 }
 
+bool mayNeedReadBack(const QByteArray& utf8) {
+    const char* const begin = utf8.constData();
+    const char* const end = begin + utf8.size();
+    // True when the byte at q starts what makeAsReadBack may have to mend.
+    const auto starts = [begin, end](const char* q) {
+        const auto b = static_cast<unsigned char>(*q);
+        const qsizetype after = end - q - 1;
+        if (b < 0x20)
+            return b != '\t' && b != '\n' && b != '\r';  // a control character
+        if (b == '&')
+            return after >= 1 && q[1] == '#';  // a reference
+        if (b == '!' || b == '?')  // a comment, a CDATA section, a processing instruction
+            return q > begin && q[-1] == '<' && q - 1 > begin;
+        return b == 0xEF && after >= 2 && q[1] == '\xBF' && (static_cast<unsigned char>(q[2]) & 0xFE) == 0xBE;  // U+FFFE, U+FFFF
+    };
+    // Eight bytes at a time: a word holding none of the bytes that start such a thing (as nearly
+    // every word) is passed at once.
+    constexpr quint64 ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    const auto holds = [](quint64 word, unsigned char c) {
+        const quint64 x = word ^ (ones * c);
+        return (x - ones) & ~x & highs;
+    };
+    const char* p = begin;
+    for (; end - p >= 8; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        if ((((word - 0x20 * ones) & ~word & highs) | holds(word, '&') | holds(word, '!') | holds(word, '?') |
+             holds(word, 0xEF)) == 0)
+            continue;
+        for (int i = 0; i < 8; ++i)
+            if (starts(p + i))
+                return true;
+    }
+    for (; p < end; ++p)
+        if (starts(p))
+            return true;
+    return false;
+}
+
 void dropForbidden(pugi::xml_node top) {
     forEachElement(top, [](pugi::xml_node element) {
         dropForbiddenFromAttributes(element);

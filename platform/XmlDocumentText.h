@@ -16,6 +16,11 @@ bool isClean(const QByteArray& serialized);
 // is no valid UTF-8 becomes U+FFFD.
 void dropForbidden(pugi::xml_node top);
 
+// False when the UTF-8 text of a document surely parses into a tree makeAsReadBack leaves as it
+// is (as nearly every document): no reference, comment, CDATA section, processing instruction
+// after the declaration, nor a character XML forbids.
+bool mayNeedReadBack(const QByteArray& utf8);
+
 // The tree as a load of its save reads it: forbidden characters dropped, the line ends of texts
 // LF, texts that stand side by side (a comment was between them) joined, and a text of blanks
 // only dropped, as the load drops such text.

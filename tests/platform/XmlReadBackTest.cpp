@@ -26,6 +26,10 @@ TEST(XmlReadBack, LoadedTreeIsWhatItsSaveReadsBack) {
         const char* xml;    // after a GB2312 declaration
         const char* saved;  // the root element as saved (GBK bytes)
     } cases[] = {
+        // Characters XML forbids, written as they are: control characters, U+FFFE and U+FFFF
+        // (four bytes each in GB18030).
+        {"<r><t>a\x01" "b\x1f</t></r>", "<r><t>ab</t></r>"},
+        {"<r><t>a\x84\x31\xA4\x38" "b\x84\x31\xA4\x39</t><u>\x84\x31\xA4\x39</u></r>", "<r><t>ab</t><u/></r>"},
         // A CR given as a reference is a line end like any other.
         {"<r><t>a&#13;&#10;b&#13;c&#xD;</t></r>", "<r><t>a\r\nb\r\nc\r\n</t></r>"},
         // Blanks given as references are blanks: the load drops such a text.
