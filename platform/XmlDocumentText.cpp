@@ -47,16 +47,19 @@ bool isForbiddenReference(const unsigned char* p, const unsigned char* end) {
     return number != "9" && number != "09" && number != "10" && number != "13";
 }
 
-// True when value holds a character XML forbids, or is no valid UTF-8; with crToo, a CR as well.
-bool holdsForbidden(const char* value, bool crToo = false) {
-    const auto* p = reinterpret_cast<const unsigned char*>(value);
-    const auto* const end = p + std::strlen(value);
+// What else a scan for forbidden characters looks for.
+enum Also : unsigned { Nothing = 0, Cr = 1, ForbiddenReferences = 2 };
+
+// True when [p, end) holds a character XML forbids, or is no valid UTF-8, or what also names.
+bool holdsForbidden(const unsigned char* p, const unsigned char* end, unsigned also) {
     while (p < end) {
         if (*p >= 0x20 && *p < 0x80) {
+            if (*p == '&' && (also & ForbiddenReferences) && isForbiddenReference(p, end))
+                return true;
             ++p;
             continue;
         }
-        if (*p == '\r' && crToo)
+        if (*p == '\r' && (also & Cr))
             return true;
         char32_t c = 0;
         const int length = utf8Sequence(p, end, &c);
@@ -65,6 +68,11 @@ bool holdsForbidden(const char* value, bool crToo = false) {
         p += length;
     }
     return false;
+}
+
+bool holdsForbidden(const char* value, unsigned also = Nothing) {
+    const auto* p = reinterpret_cast<const unsigned char*>(value);
+    return holdsForbidden(p, p + std::strlen(value), also);
 }
 
 std::string withoutForbidden(const char* value) {
@@ -151,7 +159,7 @@ void readTextsBack(pugi::xml_node element) {
         const bool pcdata = child.type() == pugi::node_pcdata;
         const bool joined = pcdata && next && next.type() == pugi::node_pcdata;
         // Nearly every text reads back as it is: looked at without a copy.
-        if (!isText(child) || (!joined && !holdsForbidden(child.value(), true) && !(pcdata && isBlank(child.value())))) {
+        if (!isText(child) || (!joined && !holdsForbidden(child.value(), Cr) && !(pcdata && isBlank(child.value())))) {
             child = next;
             continue;
         }
@@ -191,21 +199,7 @@ void readTextsBack(pugi::xml_node element) {
 
 bool isClean(const QByteArray& serialized) {
     const auto* p = reinterpret_cast<const unsigned char*>(serialized.constData());
-    const auto* const end = p + serialized.size();
-    while (p < end) {
-        if (*p >= 0x20 && *p < 0x80) {
-            if (*p == '&' && isForbiddenReference(p, end))
-                return false;
-            ++p;
-            continue;
-        }
-        char32_t c = 0;
-        const int length = utf8Sequence(p, end, &c);
-        if (length == 0 || !isXmlChar(c))
-            return false;
-        p += length;
-    }
-    return true;
+    return !holdsForbidden(p, p + serialized.size(), ForbiddenReferences);
 }
 
 bool mayNeedReadBack(const QByteArray& utf8) {
