@@ -165,7 +165,8 @@ QByteArray XmlDocument::toBytes() const {
         XmlDocumentText::dropForbidden(copy);
         utf8 = serialized(copy);
     }
-    out += TextCodec::utf8ToGbk(XmlDocumentText::withCrLfLineEnds(utf8), TextCodec::Unmappable::CharReference);
+    utf8 = XmlDocumentText::withCrLfLineEnds(XmlDocumentText::withoutBlankTexts(utf8));
+    out += TextCodec::utf8ToGbk(utf8, TextCodec::Unmappable::CharReference);
     return out;
 }
 

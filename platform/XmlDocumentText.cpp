@@ -257,6 +257,36 @@ void makeAsReadBack(pugi::xml_node top) {
     });
 }
 
+QByteArray withoutBlankTexts(const QByteArray& serialized) {
+    // In written XML a text lies between a '>' and a '<' (it escapes both, and attribute values
+    // escape '<'); so do CDATA sections, which are passed over whole.
+    const char* const begin = serialized.constData();
+    const char* const end = begin + serialized.size();
+    const auto isBlankChar = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    static const QByteArrayView kCdataStart("<![CDATA["), kCdataEnd("]]>");
+    QByteArray out;
+    const char* from = begin;  // the start of what is not copied yet
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p))));) {
+        const char* blanks = p;
+        while (blanks > from && isBlankChar(blanks[-1]))
+            --blanks;
+        if (blanks < p && blanks > begin && blanks[-1] == '>') {
+            out.append(from, blanks - from);
+            from = p;
+        }
+        if (QByteArrayView(p, end - p).startsWith(kCdataStart)) {
+            const qsizetype close = QByteArrayView(p, end - p).indexOf(kCdataEnd);
+            p = close < 0 ? end : p + close + kCdataEnd.size();
+        } else {
+            ++p;
+        }
+    }
+    if (from == begin)
+        return serialized;
+    out.append(from, end - from);
+    return out;
+}
+
 QByteArray withCrLfLineEnds(const QByteArray& serialized) {
     // Serialized XML holds no NUL: the line ends are found as in a C string.
     const char* const begin = serialized.constData();

@@ -26,6 +26,10 @@ bool mayNeedReadBack(const QByteArray& utf8);
 // only dropped, as the load drops such text.
 void makeAsReadBack(pugi::xml_node top);
 
+// Serialized XML without the texts of blanks only, which a load drops: an element that holds
+// one is written empty, as the save of the reloaded document writes it.
+QByteArray withoutBlankTexts(const QByteArray& serialized);
+
 // Serialized XML with every line end of its texts written CR LF. A reader takes CR LF, CR and LF
 // alike as LF, so what it reads is unchanged, and a save of a reloaded document repeats the
 // bytes of the save before it.

@@ -3,8 +3,9 @@
 #include <QStringList>
 
 // LibreOffice run headless as a converter: legacy .doc files into .docx for insertion, and
-// written documents into text for checks. Each run uses a fresh profile seeded with the
-// installed version, so LibreOffice skips its first-start work and never touches the user's own.
+// written documents into text for checks. Each conversion uses a fresh profile seeded with the
+// installed version, so LibreOffice skips most of its first-start work and never touches the
+// user's own.
 namespace word::LibreOffice {
 
 // The soffice program, "" when LibreOffice is not installed.

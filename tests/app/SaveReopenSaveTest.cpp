@@ -1,5 +1,6 @@
 // A document saved, reopened and saved again unchanged: the second save writes the XML bytes
-// of the first, for every kind, line breaks typed into a memo or a grid cell included.
+// of the first, for every kind, line breaks typed into a memo or a grid cell and a value of
+// blanks only included.
 #include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "CompleteReports.h"
@@ -20,17 +21,19 @@ struct KindCase {
     DocKind kind;
     std::span<const completereports::Value> values;  // empty: the complete application
     std::span<const completereports::Row> rows;
-    const char* memo;  // a memo of the page that a line break is typed into
+    const char* memo;   // a memo of the page that a line break is typed into
+    const char* blank;  // a field of the page that only blanks are typed into (every field of
+                        // the acceptance application but its memo must be filled)
 };
 
 const KindCase kKinds[] = {
-    {"Application", "A2", DocKind::Apply, {}, {}, "MMOtherExplain"},
-    {"TaskContract", "T1", DocKind::Task, completereports::kTaskFields, completereports::kTaskRows, "MMsupply"},
-    {"AnnualReport", "P2", DocKind::MidCheck, completereports::kAnnualFields, completereports::kAnnualRows, "MMMidEffect"},
+    {"Application", "A2", DocKind::Apply, {}, {}, "MMOtherExplain", "MmInfo"},
+    {"TaskContract", "T1", DocKind::Task, completereports::kTaskFields, completereports::kTaskRows, "MMsupply", "MMterm"},
+    {"AnnualReport", "P2", DocKind::MidCheck, completereports::kAnnualFields, completereports::kAnnualRows, "MMMidEffect", "EDMidBankUnit"},
     {"AcceptanceApplication", "N33", DocKind::CheckApply, completereports::kAcceptanceFields,
-     completereports::kAcceptanceRows, "MMfinaProjectInfo"},
+     completereports::kAcceptanceRows, "MMfinaProjectInfo", nullptr},
     {"CompletionReport", "N28", DocKind::FinishReporting, completereports::kCompletionFields,
-     completereports::kCompletionRows, "MMfinexplain"},
+     completereports::kCompletionRows, "MMfinexplain", "MMfinfactaim"},
 };
 
 void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
@@ -111,6 +114,14 @@ TEST_P(SaveReopenSave, SecondSaveWritesTheBytesOfTheFirst) {
     ASSERT_NE(memo, nullptr);
     memo->selectAll();
     typeTwoLines(memo, QStringLiteral("第一行"), QStringLiteral("second line"));
+    if (c.blank) {
+        auto* blank = page().findChild<QWidget*>(QString::fromLatin1(c.blank));
+        ASSERT_NE(blank, nullptr);
+        blank->setFocus();
+        QMetaObject::invokeMethod(blank, "selectAll");  // the whole text, replaced
+        QTest::keyClicks(blank, QStringLiteral("  "));
+        ASSERT_EQ(page().fieldText(QString::fromLatin1(c.blank)), QStringLiteral("  ")) << c.blank;
+    }
     if (c.kind == DocKind::Apply)
         typeEducationOfTheTeamGrid();
 

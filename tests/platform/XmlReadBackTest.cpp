@@ -70,6 +70,27 @@ TEST(XmlReadBack, LineEndsOfTextsAreSavedAsCrLf) {
     }
 }
 
+// A value of blanks only, as a user may type it, is written as the reloaded document writes it:
+// empty, since a load drops such a text; blanks in a CDATA section or among other text stay.
+TEST(XmlReadBack, TextsOfBlanksOnlyAreSavedEmpty) {
+    XmlDocument document;
+    document.reset();
+    pugi::xml_node root = document.ensureRoot(QStringLiteral("r")).node;
+    root.append_child("t").text().set(" ");
+    root.append_child("u").text().set("\r\n\t");
+    root.append_child("v").text().set(" a b ");
+    pugi::xml_node w = root.append_child("w");
+    w.append_child(pugi::node_cdata).set_value("a> <b ");
+    w.append_child(pugi::node_pcdata).set_value(" ");
+    w.append_child("x");
+    w.append_child(pugi::node_pcdata).set_value("\n");
+    const QByteArray saved = document.toBytes();
+    EXPECT_EQ(saved, kDeclaration + "\r\n<r><t></t><u></u><v> a b </v><w><![CDATA[a> <b ]]><x/></w></r>");
+    XmlDocument again;
+    again.loadFromBytes(saved);
+    EXPECT_EQ(again.toBytes(), QByteArray(saved).replace("<t></t><u></u>", "<t/><u/>"));
+}
+
 TEST(XmlReadBack, CdataSectionGbkCannotHoldIsRefused) {
     const QByteArray cases[] = {
         "<r><![CDATA[x\xf0\xa0\x80\x80]]></r>",                   // UTF-8, a character outside GBK
