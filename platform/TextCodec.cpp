@@ -89,9 +89,9 @@ bool isTagCharacter(const char* p, const char* end) {
 
 // The first tag character from p on, else end.
 const char* findTagCharacter(const char* p, const char* end) {
-    while ((p = static_cast<const char*>(std::memchr(p, '\xF3', static_cast<size_t>(end - p)))))
-        if (isTagCharacter(p++, end))
-            return p - 1;
+    for (; (p = static_cast<const char*>(std::memchr(p, '\xF3', static_cast<size_t>(end - p)))); ++p)
+        if (isTagCharacter(p, end))
+            return p;
     return end;
 }
 

@@ -28,8 +28,10 @@ struct KindCase {
 
 const KindCase kKinds[] = {
     {"Application", "A2", DocKind::Apply, {}, {}, "MMOtherExplain", "MmInfo"},
-    {"TaskContract", "T1", DocKind::Task, completereports::kTaskFields, completereports::kTaskRows, "MMsupply", "MMterm"},
-    {"AnnualReport", "P2", DocKind::MidCheck, completereports::kAnnualFields, completereports::kAnnualRows, "MMMidEffect", "EDMidBankUnit"},
+    {"TaskContract", "T1", DocKind::Task, completereports::kTaskFields, completereports::kTaskRows, "MMsupply",
+     "MMterm"},
+    {"AnnualReport", "P2", DocKind::MidCheck, completereports::kAnnualFields, completereports::kAnnualRows,
+     "MMMidEffect", "EDMidBankUnit"},
     {"AcceptanceApplication", "N33", DocKind::CheckApply, completereports::kAcceptanceFields,
      completereports::kAcceptanceRows, "MMfinaProjectInfo", nullptr},
     {"CompletionReport", "N28", DocKind::FinishReporting, completereports::kCompletionFields,
