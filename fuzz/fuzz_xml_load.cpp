@@ -1,7 +1,8 @@
 // The document load with its codec: the bytes as they come, and the same bytes under a GBK
 // declaration. Whatever loads, the program must be able to load again from the bytes it saves
-// of it; and from then on a load and a save change nothing (the first save may still drop
-// what a file must not hold, and the load after it the text that became blanks only).
+// of it, into the same tree (names, attributes, texts); and a save of that reloaded tree
+// writes the same bytes again.
+#include "TreeDifference.h"
 #include "platform/AppError.h"
 #include "platform/XmlDocument.h"
 
@@ -11,15 +12,9 @@
 
 namespace {
 
-QByteArray reloadedAndSaved(const QByteArray& saved) {
-    XmlDocument document;
-    try {
-        document.loadFromBytes(saved);
-    } catch (const AppError& e) {
-        std::fprintf(stderr, "the program saved bytes it cannot load again: %s\n", e.what());
-        std::abort();
-    }
-    return document.toBytes();
+[[noreturn]] void fail(const char* what, const std::string& detail) {
+    std::fprintf(stderr, "%s: %s\n", what, detail.c_str());
+    std::abort();
 }
 
 void loadSaveReload(const QByteArray& bytes) {
@@ -29,11 +24,17 @@ void loadSaveReload(const QByteArray& bytes) {
     } catch (const AppError&) {
         return;  // refused with a message: fine
     }
-    const QByteArray second = reloadedAndSaved(document.toBytes());
-    if (reloadedAndSaved(second) != second) {
-        std::fprintf(stderr, "a saved document changed on a further load and save\n");
-        std::abort();
+    const QByteArray saved = document.toBytes();
+    XmlDocument reloaded;
+    try {
+        reloaded.loadFromBytes(saved);
+    } catch (const AppError& e) {
+        fail("the program saved bytes it cannot load again", e.what());
     }
+    if (const std::string d = treedifference::firstDifference(*document.tree(), *reloaded.tree()); !d.empty())
+        fail("the saved document loads into another tree", d);
+    if (reloaded.toBytes() != saved)
+        fail("a saved document changed on a further load and save", "");
 }
 
 }  // namespace

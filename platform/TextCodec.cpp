@@ -5,7 +5,9 @@
 #include <QList>
 #include <QStringDecoder>
 #include <QStringView>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 
 namespace {
@@ -80,6 +82,29 @@ int utf8SequenceLength(unsigned char lead) {
     return 4;
 }
 
+// True when the UTF-8 sequence at p is a tag character (U+E0000 to U+E007F: F3 A0 80..81 xx).
+bool isTagCharacter(const char* p, const char* end) {
+    return end - p >= 4 && p[0] == '\xF3' && p[1] == '\xA0' && (p[2] == '\x80' || p[2] == '\x81');
+}
+
+// The first tag character from p on, else end.
+const char* findTagCharacter(const char* p, const char* end) {
+    for (; (p = static_cast<const char*>(std::memchr(p, '\xF3', static_cast<size_t>(end - p)))); ++p)
+        if (isTagCharacter(p, end))
+            return p;
+    return end;
+}
+
+// The character of the valid UTF-8 sequence at in, of length bytes. Decoded here: Qt's decoder
+// drops a U+FEFF at the start of what it is given.
+char32_t utf8Character(const char* in, int length) {
+    const auto* p = reinterpret_cast<const unsigned char*>(in);
+    char32_t code = length == 1 ? p[0] : p[0] & (0x7F >> length);
+    for (int i = 1; i < length; ++i)
+        code = (code << 6) | (p[i] & 0x3F);
+    return code;
+}
+
 }  // namespace
 
 namespace TextCodec {
@@ -111,22 +136,34 @@ QByteArray toGbk(const QString& text, Unmappable mode) { return utf8ToGbk(text.t
 
 QByteArray utf8ToGbk(const QByteArray& utf8, Unmappable mode) {
     Iconv cv("CP936", "UTF-8");
-    const char* in = utf8.constData();
-    size_t left = static_cast<size_t>(utf8.size());
     QByteArray out;
     out.reserve(utf8.size());
-    while (!cv.convert(in, left, out)) {
-        // iconv stopped at a character GBK lacks: in points at its UTF-8 sequence.
-        const int len = utf8SequenceLength(static_cast<unsigned char>(*in));
-        const QString ch = QString::fromUtf8(in, len);
-        const char32_t code = ch.isEmpty() ? 0xFFFD : QStringView(ch).toUcs4().value(0);
+    const auto unmappable = [&](const char* at, int length) {
+        const char32_t code = utf8Character(at, length);
         if (mode == Unmappable::Fail)
             throw AppError(QStringLiteral("字符“%1”(U+%2) 无法以GBK编码保存")
-                               .arg(ch)
+                               .arg(QString::fromUcs4(&code, 1))
                                .arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')));
         out.append("&#x" + QByteArray::number(static_cast<uint>(code), 16).toUpper() + ';');
-        in += len;
-        left -= static_cast<size_t>(len);
+    };
+    const char* in = utf8.constData();
+    const char* const end = in + utf8.size();
+    while (in < end) {
+        // glibc's iconv skips the tag characters U+E0000 to U+E007F without a word: they are
+        // taken out of its way.
+        const char* const tag = findTagCharacter(in, end);
+        size_t left = static_cast<size_t>(tag - in);
+        while (!cv.convert(in, left, out)) {
+            // iconv stopped at a character GBK lacks: in points at its UTF-8 sequence.
+            const int length = std::min<int>(utf8SequenceLength(static_cast<unsigned char>(*in)), static_cast<int>(left));
+            unmappable(in, length);
+            in += length;
+            left -= static_cast<size_t>(length);
+        }
+        if (tag < end) {
+            unmappable(tag, 4);
+            in = tag + 4;
+        }
     }
     return out;
 }

@@ -3,12 +3,12 @@
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
 #include "platform/TextCodec.h"
+#include "platform/XmlDocumentText.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -21,6 +21,12 @@ struct ByteWriter : pugi::xml_writer {
         data.append(static_cast<const char*>(bytes), static_cast<qsizetype>(size));
     }
 };
+
+QByteArray serialized(const pugi::xml_document& tree) {
+    ByteWriter writer;
+    tree.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return writer.data;
+}
 
 // The encoding named in the XML declaration, or "" when there is none.
 QByteArray declaredEncoding(const QByteArray& bytes) {
@@ -41,80 +47,18 @@ bool hasUtf16Or32Signature(const QByteArray& bytes) {
            (bytes.size() >= 2 && (bytes[0] == 0 || bytes[1] == 0));
 }
 
-// XML 1.0 allows tab, LF, CR, everything from U+0020 but U+FFFE/U+FFFF, and whole surrogate pairs.
-// pugixml writes control characters as decimal references ("&#1;"), which XML 1.0 forbids
-// as well; text itself never yields "&#" since pugixml escapes "&".
-QString withoutForbiddenCharacters(const QString& serialized) {
-    static const QRegularExpression controlReference(QStringLiteral("&#(?!0?(?:9|10|13);)\\d{1,2};"));
-    QString text = serialized;
-    text.remove(controlReference);
-    QString clean;
-    clean.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const char16_t u = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            clean.append(c).append(text.at(++i));
-        } else if (u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && !c.isSurrogate() && u != 0xFFFE && u != 0xFFFF)) {
-            clean.append(c);
-        }
-    }
-    return clean;
-}
-
 // A tree parsed in place from its UTF-8 text (the tree after the text: it goes first).
 struct ParsedText {
     QByteArray utf8;
     pugi::xml_document tree;
 };
 
-// True when the text at p is a reference the cleaning above removes ("&#1;", not "&#13;").
-bool isForbiddenReference(const unsigned char* p, const unsigned char* end) {
-    if (end - p < 4 || p[0] != '&' || p[1] != '#' || !std::isdigit(p[2]))
-        return false;
-    const int digits = std::isdigit(p[3]) ? 2 : 1;
-    if (end - p < 3 + digits || p[2 + digits] != ';')
-        return false;
-    const QByteArrayView number(p + 2, digits);
-    return number != "9" && number != "09" && number != "10" && number != "13";
-}
-
-// True when serialized text needs none of the cleaning above (as nearly every document): valid
-// UTF-8 without a character XML 1.0 forbids and without a reference to one. A large document
-// then goes to GBK without passing through UTF-16.
-bool isCleanXmlText(const QByteArray& utf8) {
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8.constData());
-    const auto* const end = p + utf8.size();
-    while (p < end) {
-        const unsigned char lead = *p;
-        if (lead < 0x80) {
-            if ((lead < 0x20 && lead != 0x9 && lead != 0xA && lead != 0xD) || (lead == '&' && isForbiddenReference(p, end)))
-                return false;
-            ++p;
-            continue;
-        }
-        const int length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-        if (length == 0 || end - p < length)
-            return false;
-        char32_t code = lead & (0x7F >> length);
-        for (int i = 1; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (p[i] & 0x3F);
-        }
-        const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-        if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF)
-            return false;
-        p += length;
-    }
-    return true;
-}
-
 // Element and attribute names are written back as they are read: a name holding a character
 // GBK lacks (or one XML forbids, which GBK lacks as well) would make every save of the document
-// unreadable, so such a document is refused when it is read. Text may hold any character.
+// unreadable, so such a document is refused when it is read. So is a CDATA section holding
+// one, since no reference can stand in a CDATA section. Text may hold any character.
 struct NameCheck : pugi::xml_tree_walker {
-    QString unwritable;  // the first such name
+    QString refusal;  // the message for the first such name or section
 
     static QString decoded(const char* name) {
         // Every character counts, a byte order mark at the start of the name and a cut-off
@@ -128,17 +72,19 @@ struct NameCheck : pugi::xml_tree_walker {
                 return TextCodec::fitsGbk(decoded(name));
         return true;
     }
-    void check(const char* name) {
-        if (unwritable.isEmpty() && !writable(name))
-            unwritable = decoded(name);
+    void checkName(const char* name) {
+        if (refusal.isEmpty() && !writable(name))
+            refusal = QStringLiteral("XML文档的名称“%1”含有无法以GBK保存的字符").arg(decoded(name));
     }
     bool for_each(pugi::xml_node& node) override {
         if (node.type() == pugi::node_element) {
-            check(node.name());
+            checkName(node.name());
             for (const pugi::xml_attribute& attribute : node.attributes())
-                check(attribute.name());
+                checkName(attribute.name());
+        } else if (node.type() == pugi::node_cdata && !writable(node.value())) {
+            refusal = QStringLiteral("XML文档“%1”中的CDATA段含有无法以GBK保存的字符").arg(decoded(node.parent().name()));
         }
-        return unwritable.isEmpty();  // the first one is enough
+        return refusal.isEmpty();  // the first one is enough
     }
 };
 
@@ -171,6 +117,7 @@ void XmlDocument::loadFromBytes(const QByteArray& bytes) {
     pugi::xml_parse_result result;
     std::shared_ptr<pugi::xml_document> parsed;
     QByteArray label;
+    bool readBack = true;  // whether the tree may need makeAsReadBack's work
     if (hasUtf16Or32Signature(bytes)) {
         parsed = std::make_shared<pugi::xml_document>();
         result = parsed->load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), options, pugi::encoding_auto);
@@ -181,6 +128,7 @@ void XmlDocument::loadFromBytes(const QByteArray& bytes) {
         auto parse = std::make_shared<ParsedText>();
         // Without a declaration the bytes must be UTF-8: pugixml would take any bytes as such.
         parse->utf8 = TextCodec::decodeToUtf8(bytes, label);
+        readBack = XmlDocumentText::mayNeedReadBack(parse->utf8);  // before the parse changes the text
         result = parse->tree.load_buffer_inplace(parse->utf8.data(), static_cast<size_t>(parse->utf8.size()), options,
                                                  pugi::encoding_utf8);
         parsed = std::shared_ptr<pugi::xml_document>(parse, &parse->tree);
@@ -194,10 +142,13 @@ void XmlDocument::loadFromBytes(const QByteArray& bytes) {
     }
     if (!parsed->document_element())
         throw AppError(QStringLiteral("XML文档没有根元素"));
+    // The tree holds from the start what every later load of its save will read.
+    if (readBack)
+        XmlDocumentText::makeAsReadBack(*parsed);
     NameCheck names;
     parsed->traverse(names);
-    if (!names.unwritable.isEmpty())
-        throw AppError(QStringLiteral("XML文档的名称“%1”含有无法以GBK保存的字符").arg(names.unwritable));
+    if (!names.refusal.isEmpty())
+        throw AppError(names.refusal);
     tree_ = std::move(parsed);
 }
 
@@ -205,12 +156,17 @@ QByteArray XmlDocument::toBytes() const {
     QByteArray out(kDeclaration);
     if (!tree_)
         return out;
-    ByteWriter writer;
-    tree_->save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    if (isCleanXmlText(writer.data))
-        out += TextCodec::utf8ToGbk(writer.data, TextCodec::Unmappable::CharReference);
-    else
-        out += TextCodec::toGbk(withoutForbiddenCharacters(QString::fromUtf8(writer.data)), TextCodec::Unmappable::CharReference);
+    QByteArray utf8 = serialized(*tree_);
+    if (!XmlDocumentText::isClean(utf8)) {
+        // Dropped from a copy of the tree, never from the serialized text, where a dropped
+        // character could join "]]" and ">" in a CDATA section into its end.
+        pugi::xml_document copy;
+        copy.reset(*tree_);
+        XmlDocumentText::dropForbidden(copy);
+        utf8 = serialized(copy);
+    }
+    utf8 = XmlDocumentText::withCrLfLineEnds(XmlDocumentText::withoutBlankTexts(utf8));
+    out += TextCodec::utf8ToGbk(utf8, TextCodec::Unmappable::CharReference);
     return out;
 }
 

@@ -16,7 +16,8 @@ struct XmlNode {
 
 // The XML document of the program (one per open document or list being merged).
 // Files are written with the declaration version "1.0", encoding "GB2312", in GBK bytes,
-// with no whitespace added between elements. Loading honours the declared encoding.
+// with no whitespace added between elements and every line end of a text as CR LF. Loading
+// honours the declared encoding. A loaded tree equals the tree a load of its save reads.
 class XmlDocument {
 public:
     XmlDocument() = default;
@@ -26,8 +27,10 @@ public:
 
     // Replaces the tree with the parse of a file. On failure the previous tree stays as it
     // was and AppError carries the parser's reason, "Line: n" and the failing line. Bytes
-    // without a declaration must be UTF-8; a document with an element or attribute name that
-    // GBK cannot hold is refused, since no save of it could be read again.
+    // without a declaration must be UTF-8; a document with an element or attribute name, or a
+    // CDATA section, that GBK cannot hold is refused, since no save of it could be read again.
+    // What a save could not keep is dropped at once: characters XML forbids, the CR of a line
+    // end given as a reference, a text that is blanks only.
     void load(const QString& path);
     void loadFromBytes(const QByteArray& bytes);
 

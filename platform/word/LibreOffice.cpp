@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -14,6 +15,12 @@
 namespace word::LibreOffice {
 
 namespace {
+
+// The program a test puts in the place of soffice, "" for the real one.
+QString& executableForTests() {
+    static QString program;
+    return program;
+}
 
 QString findExecutable() {
     for (const char* name : {"soffice", "libreoffice"}) {
@@ -57,26 +64,37 @@ QString productVersion(const QString& program) {
     return {};
 }
 
-void seedProfile(const QString& profileDir, const QString& version) {
+QString settingItem(const Setting& setting) {
+    return QStringLiteral("<item oor:path=\"%1\"><prop oor:name=\"%2\" oor:op=\"fuse\"><value>%3</value></prop></item>\n")
+        .arg(setting.path.toHtmlEscaped(), setting.property.toHtmlEscaped(), setting.value.toHtmlEscaped());
+}
+
+void seedProfile(const QString& profileDir, const QString& version, const QList<Setting>& settings) {
+    QString items;
+    if (!version.isEmpty())
+        items += settingItem({QStringLiteral("/org.openoffice.Setup/Product"), QStringLiteral("ooSetupLastVersion"), version});
+    for (const Setting& setting : settings)
+        items += settingItem(setting);
+    if (items.isEmpty())
+        return;
     QDir().mkpath(profileDir + QStringLiteral("/user"));
     QFile file(profileDir + QStringLiteral("/user/registrymodifications.xcu"));
     if (!file.open(QIODevice::WriteOnly))
         return;  // an unseeded profile only makes the start slower
-    file.write(QStringLiteral(
-                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                   "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
-                   "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
-                   "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
-                   "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" "
-                   "oor:op=\"fuse\"><value>%1</value></prop></item>\n"
-                   "</oor:items>\n")
-                   .arg(version)
+    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+                              "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+                              "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n%1</oor:items>\n")
+                   .arg(items)
                    .toUtf8());
 }
 
 }  // namespace
 
-QString executable() { return findExecutable(); }
+QString executable() {
+    const QString& replaced = executableForTests();
+    return replaced.isEmpty() ? findExecutable() : replaced;
+}
 
 bool isInstalled() { return !executable().isEmpty(); }
 
@@ -95,28 +113,33 @@ struct Output {
     QString source;
 };
 
-// One run of soffice converting files with filter into outDir; each of outputs must exist after it.
-void run(const QStringList& files, const QString& filter, const QString& outDir, const QList<Output>& outputs,
-         int timeoutMs) {
-    const QString program = executable();
-    if (program.isEmpty())
-        throw AppError(QStringLiteral("本机没有安装 LibreOffice，无法转换文档"));
-    static const QString version = productVersion(program);
+// How one run of soffice ended.
+struct RunResult {
+    bool crashed = false;
+    int exitCode = 0;
+    QString printed;  // standard output and error, merged
+};
 
-    QTemporaryDir profile;
-    if (!profile.isValid() || !QDir().mkpath(outDir))
-        throw AppError(QStringLiteral("无法创建转换文档所需的临时文件夹"));
-    if (!version.isEmpty())
-        seedProfile(profile.path(), version);
+// What soffice said and how it ended, for the message of a failed conversion.
+QString describe(const RunResult& result) {
+    QString printed = result.printed.trimmed();
+    constexpr qsizetype kShown = 2000;  // the end tells most
+    if (printed.size() > kShown)
+        printed = QStringLiteral("…") + printed.right(kShown);
+    const QString status = result.crashed ? QStringLiteral("soffice 异常终止")
+                                          : QStringLiteral("soffice 退出码 %1").arg(result.exitCode);
+    return printed.isEmpty() ? status + QStringLiteral("，没有输出") : status + QStringLiteral("，输出：\n") + printed;
+}
 
-    QStringList args{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
+// One start of soffice converting files with filter into outDir under the given profile.
+RunResult runOnce(const QString& program, const QString& profile, const QStringList& files, const QString& filter,
+                  const QString& outDir, int timeoutMs) {
+    QStringList args{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
                      QStringLiteral("--headless"),  QStringLiteral("--norestore"),
                      QStringLiteral("--convert-to"), filter,
                      QStringLiteral("--outdir"),     QDir(outDir).absolutePath()};
     for (const QString& f : files)
         args.append(QFileInfo(f).absoluteFilePath());
-    for (const Output& output : outputs)
-        QFile::remove(output.path);  // an old output must not pass for a new one
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -128,14 +151,58 @@ void run(const QStringList& files, const QString& filter, const QString& outDir,
         process.waitForFinished(5000);
         throw AppError(QStringLiteral("LibreOffice 转换文档超时"));
     }
+    return {process.exitStatus() == QProcess::CrashExit, process.exitCode(),
+            QString::fromLocal8Bit(process.readAllStandardOutput())};
+}
+
+// Converts files with filter into outDir; each of outputs must exist afterwards. soffice may end
+// without writing an output now and then, the first start on a fresh profile above all (it sets
+// the profile up and may stop there): the files still missing get a second run on the profile the
+// first one has set up, and only a second miss fails, with what soffice said.
+void run(const QStringList& files, const QString& filter, const QString& outDir, const QList<Output>& outputs,
+         int timeoutMs, const QList<Setting>& settings = {}) {
+    const QString program = executable();
+    if (program.isEmpty())
+        throw AppError(QStringLiteral("本机没有安装 LibreOffice，无法转换文档"));
+    static QHash<QString, QString> versions;
+    if (!versions.contains(program))
+        versions.insert(program, productVersion(program));
+    const QString version = versions.value(program);
+
+    QTemporaryDir profile;
+    if (!profile.isValid() || !QDir().mkpath(outDir))
+        throw AppError(QStringLiteral("无法创建转换文档所需的临时文件夹"));
+    seedProfile(profile.path(), version, settings);
     for (const Output& output : outputs)
-        if (!QFileInfo(output.path).isFile())
-            throw AppError(QStringLiteral("LibreOffice 未能转换文档“%1”").arg(QDir::toNativeSeparators(output.source)));
+        QFile::remove(output.path);  // an old output must not pass for a new one
+
+    QStringList pending = files;
+    for (int attempt = 1;; ++attempt) {
+        const RunResult result = runOnce(program, profile.path(), pending, filter, outDir, timeoutMs);
+        QStringList missing;
+        for (const Output& output : outputs)
+            if (!QFileInfo(output.path).isFile() && !missing.contains(output.source))
+                missing << output.source;
+        if (missing.isEmpty())
+            return;
+        if (attempt == 2)
+            throw AppError(QStringLiteral("LibreOffice 未能转换文档“%1”（试了两次；%2）")
+                               .arg(QDir::toNativeSeparators(missing.constFirst()), describe(result)));
+        pending = missing;
+    }
 }
 
 }  // namespace
 
-QStringList convert(const QStringList& files, const QString& filter, const QString& outDir, int timeoutMs) {
+void setExecutableForTests(const QString& program) { executableForTests() = program; }
+
+Setting smartArtAsShapes() {
+    return {QStringLiteral("/org.openoffice.Office.Common/Filter/Microsoft/Import"), QStringLiteral("SmartArtToShapes"),
+            QStringLiteral("true")};
+}
+
+QStringList convert(const QStringList& files, const QString& filter, const QString& outDir, int timeoutMs,
+                    const QList<Setting>& settings) {
     const QString extension = filter.section(QLatin1Char(':'), 0, 0);
     QStringList paths;
     QList<Output> outputs;
@@ -146,7 +213,7 @@ QStringList convert(const QStringList& files, const QString& filter, const QStri
         paths << path;
         outputs << Output{path, f};
     }
-    run(files, filter, outDir, outputs, timeoutMs);
+    run(files, filter, outDir, outputs, timeoutMs, settings);
     return paths;
 }
 

@@ -32,11 +32,19 @@ inline void forgetUserType() {
 // Runs act on the next modal dialog once it is shown (the caller then enters its exec());
 // a dialog still open after act has its own way out: it is rejected after a while, so a
 // test never hangs on it.
+// The watch belongs to the test that set it: when no dialog came before that test ended, it
+// goes without acting, never on a dialog of a later test in the same process.
 inline void whenModalShown(std::function<void(QWidget*)> act) {
     auto* timer = new QTimer(qApp);  // goes with the application when the test ends first
     timer->setInterval(10);
     auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
+    const ::testing::TestInfo* const owner = ::testing::UnitTest::GetInstance()->current_test_info();
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, act, owner] {
+        if (::testing::UnitTest::GetInstance()->current_test_info() != owner) {
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal && ++*tries < 300)
             return;

@@ -35,8 +35,16 @@ TEST(WorkFolders, EmptyingKeepsSubfoldersAndNeverFollowsLinks) {
     const QString fresh = base.filePath(QStringLiteral("personfile"));
     EXPECT_EQ(WorkFolders::prepareEmptyDir(fresh), fresh);
     EXPECT_TRUE(QDir(fresh).exists());
-    EXPECT_EQ(WorkFolders::prepareEmptyDir(base.filePath(QStringLiteral("a.xml/x/y"))).isEmpty(),
-              QFileInfo(base.filePath(QStringLiteral("a.xml"))).isFile());
+}
+
+// A plain file where a folder of the path must be: the folder cannot be created.
+TEST(WorkFolders, FolderThatCannotBeCreatedGivesNoPath) {
+    QTemporaryDir base;
+    touch(base.filePath(QStringLiteral("blocker")));
+    const QString under = base.filePath(QStringLiteral("blocker/x/y"));
+    EXPECT_EQ(WorkFolders::prepareEmptyDir(under), QString());
+    EXPECT_TRUE(QFileInfo(base.filePath(QStringLiteral("blocker"))).isFile());
+    EXPECT_FALSE(QFileInfo::exists(under));
 }
 
 TEST(WorkFolders, ClearWorkFilesRemovesWorkingCopiesAndSetsWorkXmlPath) {

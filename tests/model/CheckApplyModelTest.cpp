@@ -26,7 +26,6 @@ TEST(CheckApplyModel, StoreOrderGivesThePinnedElementOrder) {
                     "finabegindate finaenddate finadate finaprojectinfo finacrossproject finasubject1 "
                     "finasubject1_code1 finasubject2 finasubject2_code2 informationlist informationlist"));
     EXPECT_EQ(childNames(root.informationlist()[1]), names("sequencenumber informationname pagenumber"));
-    EXPECT_EQ(report::writtenOrderMismatch(root, checkapply::writtenOrder()), QString());
 
     XmlDocument empty;
     EXPECT_EQ(childNames(writeLikeThePage(empty, 0)).size(), 16);

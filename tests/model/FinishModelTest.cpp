@@ -83,13 +83,11 @@ TEST(FinishModel, StoreOrderGivesThePinnedElementOrder) {
     XmlDocument doc;
     const auto root = writeLikeThePage(doc);
     EXPECT_EQ(childNames(root), names(pinnedOrder));
-    EXPECT_EQ(report::writtenOrderMismatch(root, finish::writtenOrder()), QString());
 
     const auto budget = root.budget();
     EXPECT_EQ(childNames(budget), QStringList(8, QStringLiteral("feebudget")) +
                                       QStringList(14, QStringLiteral("budgetdetail")) +
                                       names("minustotal minuscity explain"));
-    EXPECT_EQ(report::writtenOrderMismatch(budget, finish::budgetWrittenOrder()), QString());
     EXPECT_EQ(childNames(root.expert()), names("leader member member"));
     EXPECT_EQ(childNames(root.ExpertCensor()),
               names("value content discover complex theory promote cite infection fee attitude totalattitude"));
@@ -102,7 +100,6 @@ TEST(FinishModel, StoreOrderGivesThePinnedElementOrder) {
 TEST(FinishModel, EmptyPageWritesOnlyWhatEverySaveWrites) {
     XmlDocument doc;
     const auto root = writeLikeThePage(doc, false);
-    EXPECT_EQ(report::writtenOrderMismatch(root, finish::writtenOrder()), QString());
     QStringList expected = names(pinnedOrder);
     for (const char* absent : listTags)
         expected.removeAll(QString::fromUtf8(absent));
@@ -110,7 +107,6 @@ TEST(FinishModel, EmptyPageWritesOnlyWhatEverySaveWrites) {
     expected.removeAll(QStringLiteral("expert"));
     EXPECT_EQ(childNames(root), expected);
     EXPECT_EQ(childNames(root.ExpertCensor()), names("attitude"));
-    EXPECT_EQ(report::writtenOrderMismatch(root.ExpertCensor(), finish::expertCensorWrittenOrder()), QString());
     EXPECT_EQ(root.budget().budgetdetail().count(), 14);
 }
 

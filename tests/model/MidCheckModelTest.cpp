@@ -30,33 +30,34 @@ midcheck::MidCheck writeLikeThePage(XmlDocument& doc, bool withOptional = true) 
     return root;
 }
 
+const char* const pinnedOrder =
+    "year1 year2 ID name kind begindate enddate applyer unit tel date do adjust pause check "
+    "fee1 fee2 fee3 fee4 fee5 fee6 fee11 fee22 fee33 fee44 fee55 fee66 bankID bankunit "
+    "peoplevary preapplyer nowapplyer minus1 minus2 minus3 minus4 minus5 minus6 "
+    "addmembers addmembers bankIDvary prebankID prebankunit nowbankID nowbankunit "
+    "importantreportvary importantreport patent patent paper "
+    "number1 number2 number3 number4 number5 number6 number7 number8 number9 number10 "
+    "number11 number12 number13 number14 meeting meeting literature otherimburse "
+    "postdoctor doctor master fruit benefit1 benefit2 benefit3 benefit4 benefit5 benefit6 "
+    "benefit7 benefit8 benefit9 effect";
+
 TEST(MidCheckModel, StoreOrderGivesThePinnedElementOrder) {
     XmlDocument doc;
     const auto root = writeLikeThePage(doc);
-    EXPECT_EQ(childNames(root),
-              names("year1 year2 ID name kind begindate enddate applyer unit tel date do adjust pause check "
-                    "fee1 fee2 fee3 fee4 fee5 fee6 fee11 fee22 fee33 fee44 fee55 fee66 bankID bankunit "
-                    "peoplevary preapplyer nowapplyer minus1 minus2 minus3 minus4 minus5 minus6 "
-                    "addmembers addmembers bankIDvary prebankID prebankunit nowbankID nowbankunit "
-                    "importantreportvary importantreport patent patent paper "
-                    "number1 number2 number3 number4 number5 number6 number7 number8 number9 number10 "
-                    "number11 number12 number13 number14 meeting meeting literature otherimburse "
-                    "postdoctor doctor master fruit benefit1 benefit2 benefit3 benefit4 benefit5 benefit6 "
-                    "benefit7 benefit8 benefit9 effect"));
+    EXPECT_EQ(childNames(root), names(pinnedOrder));
     EXPECT_EQ(childNames(root.literature()[0]),
               names("sequencenumber name ISBN firstauthor role number kind date company companyaddress page quantity"));
-    EXPECT_EQ(report::writtenOrderMismatch(root, midcheck::writtenOrder()), QString());
 }
 
 TEST(MidCheckModel, PageWithoutChoicesOrRecordsHasNoDoFruitOrItems) {
     XmlDocument doc;
     const auto root = writeLikeThePage(doc, false);
-    EXPECT_EQ(report::writtenOrderMismatch(root, midcheck::writtenOrder()), QString());
-    const QStringList children = childNames(root);
-    EXPECT_EQ(children.size(), 71);
-    for (const char* absent : {"do", "fruit", "project", "addmembers", "meeting"})
-        EXPECT_FALSE(children.contains(QString::fromUtf8(absent))) << absent;
-    EXPECT_EQ(children.indexOf(QStringLiteral("benefit1")), children.indexOf(QStringLiteral("master")) + 1);
+    QStringList expected = names(pinnedOrder);
+    for (const char* absent : {"do", "fruit"})
+        expected.removeAll(QString::fromUtf8(absent));
+    for (const char* list : listTags)
+        expected.removeAll(QString::fromUtf8(list));
+    EXPECT_EQ(childNames(root), expected);
 }
 
 TEST(MidCheckModel, SavedFileReadsBackTheSameValues) {

@@ -34,6 +34,26 @@ TEST(TextCodec, UnmappableCharacterFailsOrBecomesReference) {
     EXPECT_THROW(TextCodec::toGbk(text), AppError);
     EXPECT_FALSE(TextCodec::fitsGbk(text));
     EXPECT_EQ(TextCodec::toGbk(text, TextCodec::Unmappable::CharReference), QByteArray("a&#x20000;b"));
+    const struct {
+        const char* utf8;
+        const char* written;
+        const char* code;  // in the message of a refusal
+    } cases[] = {
+        // The zero width no-break space keeps its own number, first in a text or not.
+        {"\xEF\xBB\xBF", "&#xFEFF;", "U+feff"},
+        {"a\xEF\xBB\xBF", "a&#xFEFF;", "U+feff"},
+        // Tag characters, which the C library's converter would skip without a word.
+        {"\xF3\xA0\x80\x80\xE6\x96\x87\xF3\xA0\x81\xBF", "&#xE0000;\xCE\xC4&#xE007F;", "U+e0000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextCodec::utf8ToGbk(c.utf8, TextCodec::Unmappable::CharReference), QByteArray(c.written)) << c.written;
+        try {
+            TextCodec::utf8ToGbk(c.utf8);
+            ADD_FAILURE() << "encoded " << c.written;
+        } catch (const AppError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.code))) << e.what();
+        }
+    }
 }
 
 TEST(TextCodec, InvalidBytesAreAnErrorNotAQuestionMark) {

@@ -45,7 +45,7 @@ TEST(XmlDocument, SavedTextKeepsWhatXmlAllowsWhateverElseItHolds) {
         {U"甲\x01乙", "<t>\xbc\xd7\xd2\xd2</t>"},                   // a control character: dropped
         {U"甲\uFFFF乙\uFFFE", "<t>\xbc\xd7\xd2\xd2</t>"},           // not characters: dropped
         {U"甲\t乙\r\n", "<t>\xbc\xd7\t\xd2\xd2\r\n</t>"},           // tab and line breaks stay
-        {U"甲\r乙\x02", "<t>\xbc\xd7\r\xd2\xd2</t>"},                // a line break stays beside a dropped one
+        {U"甲\r乙\x02", "<t>\xbc\xd7\r\n\xd2\xd2</t>"},              // a line break stays beside a dropped one, as CR LF
         {U"&#1;<", "<t>&amp;#1;&lt;</t>"},                              // typed text, escaped
     };
     for (const auto& c : cases) {
