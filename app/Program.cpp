@@ -12,11 +12,22 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Program {
 
 QString title() { return QStringLiteral("Velmora市Sorvane计划信息录入系统"); }
 
 void setupApplication(QApplication& app) {
+#ifdef __GLIBC__
+    // An open of a large list builds the new document beside the one shown, in buffers of tens
+    // of megabytes. Memory the program has used once stays with it for the next open instead
+    // of going back to the system: fresh pages cost more than the work done in them.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+#endif
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora科委系统"));
     QCoreApplication::setApplicationName(QStringLiteral("Sorvane"));
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -25,14 +25,21 @@ public:
 
     // Converts as much as possible; returns false with errno set on a stop.
     bool convert(const char*& in, size_t& inLeft, QByteArray& out) {
-        char buffer[16384];
         while (inLeft > 0) {
-            char* outPtr = buffer;
-            size_t outLeft = sizeof buffer;
-            size_t rc = iconv(cd_, const_cast<char**>(&in), &inLeft, &outPtr, &outLeft);
-            out.append(buffer, static_cast<qsizetype>(outPtr - buffer));
-            if (rc == static_cast<size_t>(-1) && errno != E2BIG)
+            // Straight into the output, with room for all of it as a rule: a large text passes
+            // in one call, not in many short ones through a buffer of its own.
+            const qsizetype used = out.size();
+            const size_t room = inLeft * 2 + 16;
+            out.resize(used + static_cast<qsizetype>(room));
+            char* outPtr = out.data() + used;
+            size_t outLeft = room;
+            const size_t rc = iconv(cd_, const_cast<char**>(&in), &inLeft, &outPtr, &outLeft);
+            const int error = errno;
+            out.resize(outPtr - out.data());
+            if (rc == static_cast<size_t>(-1) && error != E2BIG) {
+                errno = error;
                 return false;
+            }
         }
         return true;
     }

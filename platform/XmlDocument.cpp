@@ -57,7 +57,7 @@ struct ParsedText {
 // GBK lacks (or one XML forbids, which GBK lacks as well) would make every save of the document
 // unreadable, so such a document is refused when it is read. So is a CDATA section holding
 // one, since no reference can stand in a CDATA section. Text may hold any character.
-struct NameCheck : pugi::xml_tree_walker {
+struct NameCheck {
     QString refusal;  // the message for the first such name or section
 
     static QString decoded(const char* name) {
@@ -76,15 +76,30 @@ struct NameCheck : pugi::xml_tree_walker {
         if (refusal.isEmpty() && !writable(name))
             refusal = QStringLiteral("XML文档的名称“%1”含有无法以GBK保存的字符").arg(decoded(name));
     }
-    bool for_each(pugi::xml_node& node) override {
+    void check(const pugi::xml_node& node) {
         if (node.type() == pugi::node_element) {
             checkName(node.name());
-            for (const pugi::xml_attribute& attribute : node.attributes())
-                checkName(attribute.name());
+            for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+                checkName(a.name());
         } else if (node.type() == pugi::node_cdata && !writable(node.value())) {
             refusal = QStringLiteral("XML文档“%1”中的CDATA段含有无法以GBK保存的字符").arg(decoded(node.parent().name()));
         }
-        return refusal.isEmpty();  // the first one is enough
+    }
+    // Every node in document order, until the first refusal; a plain walk, as a large list has
+    // hundreds of thousands of nodes.
+    void walk(const pugi::xml_document& document) {
+        pugi::xml_node node = document.first_child();
+        while (node && refusal.isEmpty()) {
+            check(node);
+            if (pugi::xml_node child = node.first_child()) {
+                node = child;
+                continue;
+            }
+            while (node && !node.next_sibling())
+                node = node.parent() == document ? pugi::xml_node() : node.parent();
+            if (node)
+                node = node.next_sibling();
+        }
     }
 };
 
@@ -146,7 +161,7 @@ void XmlDocument::loadFromBytes(const QByteArray& bytes) {
     if (readBack)
         XmlDocumentText::makeAsReadBack(*parsed);
     NameCheck names;
-    parsed->traverse(names);
+    names.walk(*parsed);
     if (!names.refusal.isEmpty())
         throw AppError(names.refusal);
     tree_ = std::move(parsed);
