@@ -46,7 +46,10 @@ void applicationToTask(Commands& c) { c.conversions.applicationToTask(); }
 void taskToAnnualReport(Commands& c) { c.conversions.taskToAnnualReport(); }
 void addPersonalDocument(Commands& c) { c.list.addPersonalDocument(); }
 void deletePersonalDocument(Commands& c) { c.list.deletePersonalDocument(); }
-void exportPersonalDocument(Commands& c) { c.list.exportPersonalDocument([&c] { c.output.exportWord(); }); }
+void exportPersonalDocument(Commands& c) {
+    if (c.list.selectedProjectOrTell())
+        c.output.exportWord();
+}
 void exportWord(Commands& c) { c.output.exportWord(); }
 void checkData(Commands& c) { c.output.checkData(); }
 void makeUploadFile(Commands& c) { c.life.makeUploadFile(); }

@@ -23,21 +23,14 @@ public:
 
     void addPersonalDocument();     // "添加个人文档"
     void deletePersonalDocument();  // "删除个人文档"
-    // "导出个人文档": the selected project, shown on the page, written by export (the Word
-    // export of the page shown).
-    template <typename Export>
-    void exportPersonalDocument(Export exportShown) {
-        if (selectedProjectOrTell())
-            exportShown();
-    }
+    // True when a project node is selected (it is the one shown); otherwise tells the user
+    // so. "导出个人文档" exports the shown page only then.
+    bool selectedProjectOrTell();
 
 private:
     void newList(DocKind kind);
     // Moves the selection to a node: the root (-1) or a project, which is shown.
     void moveTo(int index);
-    // True, with the selected project shown, when a project node is selected; otherwise
-    // tells the user so.
-    bool selectedProjectOrTell();
 
     Workspace& workspace_;
 };
