@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -78,6 +79,8 @@ void StatisticsWindow::showTable(statistics::TableKind kind, const model::CellTa
     institution_->setText(institution);
 
     const QStringList header = table.rows.value(0);
+    // The table as it was computed: its totals stand, nothing is recounted cell by cell.
+    const QScopedValueRollback<bool> filling(fillingTotals_, true);
     grid_->clear();
     grid_->setColumnCount(int(header.size()));
     grid_->setRowCount(std::max(table.rowCount() - 1, 0));
