@@ -14,6 +14,7 @@
 #include "pages/PageFactory.h"
 #include "pages/PageLayout.h"
 #include "pages/apply/ApplyPage.h"
+#include "pages/fields/FocusLeave.h"
 #include "pages/finish/FinishPage.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -288,7 +289,11 @@ bool MainWindow::runGuarded(const std::function<void()>& work) {
 }
 
 void MainWindow::runCommand(const commands::Command& command) {
-    runGuarded([&] { command.handler(*commands_); });
+    // A command takes no focus: what the field being typed in would show once left is settled first.
+    runGuarded([&] {
+        fields::settleFocusedControls();
+        command.handler(*commands_);
+    });
 }
 
 bool MainWindow::isWorkAreaShown() const { return !workArea_->isHidden(); }
@@ -328,7 +333,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A modified document is offered for saving; when the user wants it saved and the save
     // fails, the window stays open so the changes are not lost.
     bool goOn = false;
-    if (runGuarded([&] { goOn = querySaveChanges(workspace_); }) && goOn)
+    if (runGuarded([&] {
+            fields::settleFocusedControls();
+            goOn = querySaveChanges(workspace_);
+        }) && goOn)
         event->accept();
     else
         event->ignore();

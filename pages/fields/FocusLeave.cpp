@@ -3,12 +3,33 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <vector>
 
 namespace fields {
 
 namespace {
 
 enum class Move { Leave, Enter };
+
+// The leave reactions of a control, kept with it so that they die with it.
+class LeaveReactions : public QObject {
+public:
+    explicit LeaveReactions(QObject* control) : QObject(control) { setObjectName(kName); }
+    static LeaveReactions* of(const QObject* control) {
+        return dynamic_cast<LeaveReactions*>(control->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+    }
+    std::vector<std::function<void()>> reactions;
+
+private:
+    static constexpr QLatin1StringView kName{"leaveReactions"};
+};
+
+void keepLeaveReaction(QWidget* control, std::function<void()> react) {
+    LeaveReactions* kept = LeaveReactions::of(control);
+    if (!kept)
+        kept = new LeaveReactions(control);
+    kept->reactions.push_back(std::move(react));
+}
 
 // A move of the focus between two controls of the control's window.
 bool moves(const QWidget* control, QWidget* from, QWidget* to, Move move) {
@@ -46,7 +67,22 @@ bool liesIn(const QWidget* w, const QWidget* control) {
     return false;
 }
 
-void whenLeft(QWidget* control, std::function<void()> react) { watch(control, Move::Leave, true, std::move(react)); }
+void whenLeft(QWidget* control, std::function<void()> react) {
+    keepLeaveReaction(control, react);
+    watch(control, Move::Leave, true, std::move(react));
+}
+
+void settleFocusedControls() {
+    // Gathered first: a reaction may show a message, which moves the focus for a while.
+    std::vector<QPointer<LeaveReactions>> holders;
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (LeaveReactions* kept = LeaveReactions::of(w))
+            holders.emplace_back(kept);
+    for (const QPointer<LeaveReactions>& kept : holders)
+        if (kept)
+            for (const std::function<void()>& react : std::vector(kept->reactions))
+                react();
+}
 
 void whenEntered(QWidget* control, std::function<void()> react) { watch(control, Move::Enter, true, std::move(react)); }
 

@@ -18,6 +18,13 @@ void whenEntered(QWidget* control, std::function<void()> react);
 // (the grid's cell before the click that left it moves it).
 void whenLeftAtOnce(QWidget* control, std::function<void()> react);
 
+// Runs now the leave reactions of the controls that hold the focus, innermost first, as if
+// the focus had left them. A command started from a tool button, a menu or a shortcut takes
+// no focus, so without this it would read a field whose derived values (a birth month read
+// from a number, a total) wait for a leave that has not come. The reactions run again when
+// the focus does leave.
+void settleFocusedControls();
+
 // True when w is the control or lies inside it, popups of its own included.
 bool liesIn(const QWidget* w, const QWidget* control);
 
