@@ -224,4 +224,24 @@ TEST_F(ListRoundTrip, TheWorkbookHoldsACellStillBeingTyped) {
     ASSERT_FALSE(sheets.isEmpty());
     EXPECT_EQ(sheets[0].at(QStringLiteral("C7")), QStringLiteral("XYZ"));
 }
+
+// The list written at the save question stays saved when the open is then cancelled: its
+// project is exported without being asked to save again.
+TEST_F(ListRoundTrip, AListSavedAtTheQuestionIsNotChangedAnyMore) {
+    start(QStringLiteral("unit"));
+    const QString zip = listFile("one.zip", {{"甲", "a.docx"}});
+    open(zip);
+    add(applicant("乙", "b.docx"));
+    dialogs->fileAnswers << QString();  // the open's file dialog cancelled
+    run("O1", {Dialogs::IdYes});
+    ASSERT_EQ(savedProjects(zip), (QStringList{str("甲=甲"), str("乙=乙")}));
+    EXPECT_FALSE(window->state().docModified);
+    dialogs->fileAnswers << QString();  // the export's file dialog cancelled
+    run("N24");
+    ASSERT_FALSE(dialogs->shown.isEmpty());
+    EXPECT_EQ(dialogs->shown.first().kind, QStringLiteral("save")) << dialogs->messageTexts().join(u'|').toStdString();
+    run("N15");
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+}
+
 }  // namespace
