@@ -244,4 +244,23 @@ TEST_F(ListRoundTrip, AListSavedAtTheQuestionIsNotChangedAnyMore) {
     EXPECT_TRUE(dialogs->shown.isEmpty());
 }
 
+// A click beside the nodes or a Ctrl+click on the selected node takes nothing away: the tree
+// goes on showing the node of the project on the page, the one delete and export act on.
+TEST_F(ListRoundTrip, TheTreeKeepsShowingTheSelectedProject) {
+    start(QStringLiteral("unit"));
+    open(listFile("two.zip", {{"甲", "a.docx"}, {"乙", "b.docx"}}));
+    click(node(1));
+    QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, QPoint(10, tree()->viewport()->height() - 5));
+    EXPECT_EQ(window->selectedProjectTitle(), str("乙"));
+    const QPoint second = tree()->visualItemRect(node(1)).center();
+    QTest::mouseClick(tree()->viewport(), Qt::LeftButton, Qt::ControlModifier, second);
+    EXPECT_EQ(window->selectedProjectTitle(), str("乙"));
+    EXPECT_EQ(titleShown(), str("乙"));
+    tree()->setFocus();
+    QTest::keyClick(tree(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(window->selectedProjectTitle(), str("乙"));
+    run("N25", {Dialogs::IdYes});
+    EXPECT_EQ(nodes(), QStringList{str("甲")});
+}
+
 }  // namespace
