@@ -205,6 +205,9 @@ TEST_F(ListRoundTrip, TheWorkbookHoldsACellStillBeingTyped) {
         auto* form = qobject_cast<StatisticsWindow*>(modal);
         if (!form)
             return;
+        // The user works in the window: it is the active one, so a click moves the focus.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
         auto* grid = form->findChild<QTableWidget*>(QStringLiteral("GridStat"));
         grid->setFocus();
         grid->setCurrentCell(1, 2);
