@@ -6,7 +6,6 @@
 #include "support/XlsxReader.h"
 
 #include <QLineEdit>
-
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -182,7 +181,7 @@ TEST_F(ListRoundTrip, ATaskContractListTakesAddsAndDeletesIntoItsFile) {
     EXPECT_EQ(dialogs->messageTexts(), QStringList{str("甲 已经存在！")});
     EXPECT_EQ(nodes(), (QStringList{str("甲"), str("乙"), str("丙")}));
     EXPECT_EQ(window->selectedProjectTitle(), str("丙"));
-    EXPECT_EQ(window->page(DocKind::Task)->findChild<QWidget*>(QStringLiteral("EDtitle0")) != nullptr, true);
+    EXPECT_EQ(window->page(DocKind::Task)->findChild<QLineEdit*>(QStringLiteral("EDtitle0"))->text(), str("丙"));
     click(node(1));
     run("N25", {Dialogs::IdYes});
     const QString zip = out.filePath(QStringLiteral("tasks.zip"));
