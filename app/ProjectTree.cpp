@@ -27,14 +27,19 @@ void ProjectTree::userEvent(Handle handle) {
     pendingSelection_ = -3;
     handle();
     inUserEvent_ = false;
-    if (pendingSelection_ != -3)
-        applySelection(pendingSelection_);
+    // An event that chose nothing (a click beside the nodes, Ctrl+click or Ctrl+Space on the
+    // selected node) leaves the node of the project shown selected: delete and export act on it.
+    applySelection(pendingSelection_ != -3 ? pendingSelection_ : shown_);
 }
 
 void ProjectTree::mousePressEvent(QMouseEvent* event) {
     chose_ = false;
     userEvent([&] { QTreeWidget::mousePressEvent(event); });
     pressChose_ = chose_;
+}
+
+void ProjectTree::mouseReleaseEvent(QMouseEvent* event) {
+    userEvent([&] { QTreeWidget::mouseReleaseEvent(event); });
 }
 
 void ProjectTree::keyPressEvent(QKeyEvent* event) {
@@ -51,6 +56,7 @@ int ProjectTree::indexOf(const QTreeWidgetItem* node) const {
 void ProjectTree::showList(const QString& rootCaption, const QStringList& titles) {
     syncing_ = true;
     clear();
+    shown_ = -2;
     if (!rootCaption.isEmpty()) {
         auto* root = new QTreeWidgetItem(this, QStringList{rootCaption});
         QList<QTreeWidgetItem*> nodes;
@@ -74,6 +80,7 @@ void ProjectTree::selectNode(int index) {
 }
 
 void ProjectTree::applySelection(int index) {
+    shown_ = index;
     QTreeWidgetItem* root = topLevelItem(0);
     QTreeWidgetItem* node = !root ? nullptr : index == -1 ? root : index >= 0 ? root->child(index) : nullptr;
     if (node == currentItem() && (!node || node->isSelected()))

@@ -23,6 +23,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -36,6 +37,7 @@ private:
     bool syncing_ = false;
     bool inUserEvent_ = false;
     int pendingSelection_ = -3;        // -3: none asked for during a user's event
+    int shown_ = -2;                   // the node the workspace selected last
     bool chose_ = false;       // a node was chosen since the flag was cleared
     bool pressChose_ = false;  // the last press chose its node already
 };

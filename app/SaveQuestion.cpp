@@ -15,8 +15,11 @@ bool querySaveChanges(Workspace& workspace) {
         const WaitCursor wait;
         saved = workspace.save(false);
     }
-    if (saved)
+    if (saved) {
+        // Written whole: a command that then goes no further leaves a saved document.
+        workspace.setModified(false);
         return true;
+    }
     Dialogs::get().message(QStringLiteral("保存失败！"), QStringLiteral("保存"), Dialogs::Ok);
     return false;
 }
