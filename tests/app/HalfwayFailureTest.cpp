@@ -1,0 +1,144 @@
+// Commands that write files, failing halfway: the file they would replace stays as it was,
+// nothing is left beside it, the document shown keeps its state, and no message says "成功".
+#include "AppFixture.h"
+#include "CompleteApplication.h"
+#include "pages/apply/ApplyPage.h"
+#include "platform/Clock.h"
+
+#include <QDirIterator>
+#include <QFile>
+
+namespace {
+
+QByteArray read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList entriesOf(const QString& folder) {
+    QStringList names;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(folder).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+// A program folder of its own, with a copy of the built templates that a test may damage.
+class HalfwayFailure : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        Clock::setTodayForTests(QDate(2014, 9, 30));
+        const QDir from(QStringLiteral(SORVANE_BIN_DIR "/Template"));
+        QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString to = program.filePath(QStringLiteral("Template/") + from.relativeFilePath(file));
+            QDir().mkpath(QFileInfo(to).absolutePath());
+            ASSERT_TRUE(QFile::copy(file, to));
+        }
+    }
+    void TearDown() override {
+        Clock::setTodayForTests(QDate());
+        AppFixture::TearDown();
+    }
+
+    QString templateFile(const char* name) const { return program.filePath(QStringLiteral("Template/") + QString::fromUtf8(name)); }
+
+    void saveCompleteApplication() {
+        startIn(program.path(), QStringLiteral("personal"));
+        action("A2")->trigger();
+        completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));
+        window->state().docModified = true;
+        dialogs->fileAnswers << out.filePath(QStringLiteral("申请书.zip"));
+        action("S1")->trigger();
+        ASSERT_FALSE(window->state().docModified);
+        dialogs->shown.clear();
+    }
+
+    void expectNoSuccess() const {
+        for (const QString& text : dialogs->messageTexts())
+            EXPECT_FALSE(text.contains(QStringLiteral("成功"))) << text.toStdString();
+        EXPECT_FALSE(dialogs->messageTexts().isEmpty());
+    }
+
+    QTemporaryDir program;
+    QTemporaryDir out;
+};
+
+TEST_F(HalfwayFailure, AWordFileOfALongButValidNameIsWritten) {
+    saveCompleteApplication();
+    // 70 characters of three bytes each: 215 bytes with ".docx", within a file name's 255.
+    const QString name = QString(70, QChar(u'长')) + QStringLiteral(".docx");
+    dialogs->fileAnswers << out.filePath(name);
+    action("W1")->trigger();
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("文档已经成功导出！")});
+    EXPECT_TRUE(read(out.filePath(name)).startsWith("PK"));
+}
+
+TEST_F(HalfwayFailure, AWordExportThatFailsKeepsTheFileItWouldReplace) {
+    saveCompleteApplication();
+    const QString target = out.filePath(QStringLiteral("李明-申请书.docx"));
+    write(target, "an older export");
+    write(templateFile("apply.docx"), "not a zip");
+    const QStringList before = entriesOf(out.path());
+    dialogs->fileAnswers << target;
+    dialogs->answers = {Dialogs::IdYes};
+    action("W1")->trigger();
+    expectNoSuccess();
+    EXPECT_EQ(read(target), QByteArray("an older export"));
+    EXPECT_EQ(entriesOf(out.path()), before);
+}
+
+TEST_F(HalfwayFailure, AFolderWhereTheWordFileShouldGoStays) {
+    saveCompleteApplication();
+    const QString target = out.filePath(QStringLiteral("李明-申请书.docx"));
+    QDir().mkpath(target);
+    write(target + QStringLiteral("/inside.txt"), "kept");
+    const QStringList before = entriesOf(out.path());
+    dialogs->fileAnswers << target;
+    dialogs->answers = {Dialogs::IdYes};
+    action("W1")->trigger();
+    expectNoSuccess();
+    EXPECT_EQ(read(target + QStringLiteral("/inside.txt")), QByteArray("kept"));
+    EXPECT_EQ(entriesOf(out.path()), before);
+}
+
+TEST_F(HalfwayFailure, ASaveAsThatFailsChangesNothing) {
+    saveCompleteApplication();
+    const QString zip = window->state().curFileName;
+    const QByteArray zipBefore = read(zip);
+    const QString caption = window->windowTitle();
+    write(out.filePath(QStringLiteral("plain")), "a file");
+    for (const QString& target : {out.filePath(QStringLiteral("plain/申请书.zip")), out.filePath(QString(90, QChar(u'长')) + QStringLiteral(".zip"))}) {
+        SCOPED_TRACE(target.toStdString());
+        dialogs->shown.clear();
+        dialogs->fileAnswers << target;
+        action("N7")->trigger();
+        expectNoSuccess();
+        EXPECT_EQ(window->state().curFileName, zip);
+        EXPECT_FALSE(window->state().docModified);
+        EXPECT_EQ(window->windowTitle(), caption);
+        EXPECT_EQ(read(zip), zipBefore);
+        EXPECT_EQ(entriesOf(out.path()), (QStringList{QStringLiteral("plain"), QStringLiteral("申请书.zip")}));
+    }
+}
+
+TEST_F(HalfwayFailure, ASaveAsOfALongButValidNameIsWritten) {
+    saveCompleteApplication();
+    const QString target = out.filePath(QString(70, QChar(u'长')) + QStringLiteral(".zip"));
+    dialogs->fileAnswers << target;
+    action("N7")->trigger();
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("该文档已经保存成功！")});
+    EXPECT_EQ(window->state().curFileName, target);
+}
+
+}  // namespace
