@@ -1,29 +1,15 @@
 // Commands that write files, failing halfway: the file they would replace stays as it was,
 // nothing is left beside it, the document shown keeps its state, and no message says "成功".
-#include "AppFixture.h"
-#include "CompleteApplication.h"
+#include "OwnProgramFolder.h"
 #include "app/files/WorkFolders.h"
-#include "pages/apply/ApplyPage.h"
 #include "platform/Clock.h"
 #include "platform/word/LibreOffice.h"
 
 #include <QPushButton>
 
-#include <QDirIterator>
-#include <QFile>
-
 namespace {
 
-QByteArray read(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using namespace ownprogram;
 
 QStringList entriesOf(const QString& folder) {
     QStringList names;
@@ -44,37 +30,15 @@ QMap<QString, QByteArray> contentsOf(const QString& folder) {
     return files;
 }
 
-// A program folder of its own, with a copy of the built templates that a test may damage.
-class HalfwayFailure : public AppFixture {
+class HalfwayFailure : public OwnProgramFolder {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
+        OwnProgramFolder::SetUp();
         Clock::setTodayForTests(QDate(2014, 9, 30));
-        const QDir from(QStringLiteral(SORVANE_BIN_DIR "/Template"));
-        QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString to = program.filePath(QStringLiteral("Template/") + from.relativeFilePath(file));
-            QDir().mkpath(QFileInfo(to).absolutePath());
-            ASSERT_TRUE(QFile::copy(file, to));
-        }
     }
     void TearDown() override {
         Clock::setTodayForTests(QDate());
-        AppFixture::TearDown();
-    }
-
-    QString templateFile(const char* name) const { return program.filePath(QStringLiteral("Template/") + QString::fromUtf8(name)); }
-
-    void saveCompleteApplication() {
-        startIn(program.path(), QStringLiteral("personal"));
-        action("A2")->trigger();
-        completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));
-        window->state().docModified = true;
-        dialogs->fileAnswers << out.filePath(QStringLiteral("申请书.zip"));
-        action("S1")->trigger();
-        ASSERT_FALSE(window->state().docModified);
-        dialogs->shown.clear();
+        OwnProgramFolder::TearDown();
     }
 
     void expectNoSuccess() const {
@@ -82,9 +46,6 @@ protected:
             EXPECT_FALSE(text.contains(QStringLiteral("成功"))) << text.toStdString();
         EXPECT_FALSE(dialogs->messageTexts().isEmpty());
     }
-
-    QTemporaryDir program;
-    QTemporaryDir out;
 };
 
 TEST_F(HalfwayFailure, AWordFileOfALongButValidNameIsWritten) {
