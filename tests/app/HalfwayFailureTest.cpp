@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/word/LibreOffice.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -114,11 +115,16 @@ TEST_F(HalfwayFailure, ASaveAsThatFailsChangesNothing) {
     // and an edited Word file of items four to six.
     write(WorkFolders::workingCopy(window->paths(), WorkFolders::Companion::ApplyAttachment), "edited");
     const QMap<QString, QByteArray> edited = contentsOf(work.path());
+    auto* version = apply.findChild<QLabel*>(QStringLiteral("LVersion1"));
+    ASSERT_TRUE(version);
+    const QString versionBefore = version->text();
     window->state().curFileName = out.filePath(QStringLiteral("gone/申请书.zip"));
     dialogs->shown.clear();
     action("S1")->trigger();
     EXPECT_EQ(dialogs->messageTexts().last(), QStringLiteral("保存失败！"));
     EXPECT_TRUE(window->state().docModified);
+    EXPECT_EQ(version->text(), versionBefore);
+    EXPECT_EQ(window->state().curFileName, out.filePath(QStringLiteral("gone/申请书.zip")));
     EXPECT_EQ(contentsOf(work.path()), edited);
 }
 
