@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,13 +16,40 @@ namespace {
 const QString kStem = QStringLiteral(".sorvane-save.");
 const QString kSuffix = QStringLiteral(".tmp");
 constexpr qsizetype kTagLength = 32;  // a UUID's hex digits
+constexpr qsizetype kMaxNameBytes = 255;  // of one file name, on every file system the program meets
+constexpr qsizetype kDigestLength = 8;
 
-QString temporaryName(const QString& targetName) {
-    return kStem + targetName + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128) + kSuffix;
+qsizetype encodedLength(const QString& name) { return QFile::encodeName(name).size(); }
+
+// The start of the temporary files' names of a target: the target's own name while the whole
+// temporary name fits the file system's limit, else as much of it as fits and a digest of the
+// rest, so a target whose own name is long but valid can still be written, and its
+// temporaries told from those of another long name.
+QString temporaryStem(const QString& targetName) {
+    const qsizetype fixed = encodedLength(kStem) + 1 + kTagLength + encodedLength(kSuffix);
+    if (fixed + encodedLength(targetName) <= kMaxNameBytes)
+        return kStem + targetName + QLatin1Char('.');
+    const QString digest = QLatin1Char('~') + QString::fromLatin1(QCryptographicHash::hash(targetName.toUtf8(), QCryptographicHash::Sha1)
+                                                                   .toHex()
+                                                                   .left(kDigestLength));
+    const qsizetype room = kMaxNameBytes - fixed - encodedLength(digest);
+    QString kept;
+    for (qsizetype i = 0; i < targetName.size();) {
+        const qsizetype length = targetName.at(i).isHighSurrogate() && i + 1 < targetName.size() ? 2 : 1;
+        const QString character = targetName.mid(i, length);
+        if (encodedLength(kept + character) > room)
+            break;
+        kept += character;
+        i += length;
+    }
+    return kStem + kept + digest + QLatin1Char('.');
 }
 
-bool isTemporaryOf(const QString& fileName, const QString& targetName) {
-    const QString prefix = kStem + targetName + QLatin1Char('.');
+QString temporaryName(const QString& targetName) {
+    return temporaryStem(targetName) + QUuid::createUuid().toString(QUuid::Id128) + kSuffix;
+}
+
+bool isTemporaryOf(const QString& fileName, const QString& prefix) {
     if (fileName.size() != prefix.size() + kTagLength + kSuffix.size() || !fileName.startsWith(prefix) ||
         !fileName.endsWith(kSuffix))
         return false;
@@ -32,8 +60,9 @@ bool isTemporaryOf(const QString& fileName, const QString& targetName) {
 // Temporaries of the target that a killed save left behind. Only names of exactly our own
 // pattern go: whatever else lies beside the target is the user's.
 void removeLeftovers(const QDir& dir, const QString& targetName) {
+    const QString prefix = temporaryStem(targetName);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (isTemporaryOf(name, targetName))
+        if (isTemporaryOf(name, prefix))
             QFile::remove(dir.filePath(name));
 }
 

@@ -8,8 +8,9 @@ namespace AtomicFile {
 // Calls produce(tempPath) to write a temporary file beside target, then renames it over
 // target. When produce throws or the rename fails the temporary file is removed, the
 // target stays as it was, and the error propagates (AppError).
-// The temporary file is hidden: ".sorvane-save.<target's name>.<32 hex digits>.tmp". One
-// left by a save that was killed halfway is removed by the next save of the same target.
+// The temporary file is hidden: ".sorvane-save.<target's name>.<32 hex digits>.tmp" (for a
+// name too long for that, its start and "~" with eight hex digits of the whole). One left by
+// a save that was killed halfway is removed by the next save of the same target.
 void write(const QString& target, const std::function<void(const QString& tempPath)>& produce);
 
 }  // namespace AtomicFile

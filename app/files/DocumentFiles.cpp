@@ -3,6 +3,7 @@
 #include "app/ListItems.h"
 #include "app/ListKind.h"
 #include "app/files/FileNames.h"
+#include "app/files/RestorableFiles.h"
 #include "app/files/WorkFolders.h"
 #include "model/Binding.h"
 #include "model/ProgrammeCheck.h"
@@ -185,16 +186,22 @@ bool DocumentFiles::savePersonal(bool asNew) {
 
         // The working copies of the companion files go beside the XML file under their names.
         QDir().mkpath(paths_.tempFilesDir());
+        RestorableFiles written;  // the work folder as it was, unless the document file is written
         QStringList files{state_.workXmlFile};
         for (const auto& [slot, name] : companionsOf(kind, state_)) {
+            if (!FileNames::isBareFileName(*name))
+                return fail();
             const QString placed = workFile(*name);
-            if (!FileNames::isBareFileName(*name) || !WorkFolders::copyOver(WorkFolders::workingCopy(paths_, slot, *name), placed))
+            written.remember(placed);
+            if (!WorkFolders::copyOver(WorkFolders::workingCopy(paths_, slot, *name), placed))
                 return fail();
             files << placed;
         }
 
+        written.remember(state_.workXmlFile);
         xmlDoc_.save(state_.workXmlFile);
         ZipArchive::pack(target, files);  // written beside the old file, renamed over it when complete
+        written.keep();
         state_.curFileName = target;
         return true;
     } catch (const AppError& e) {
@@ -224,6 +231,7 @@ bool DocumentFiles::saveUnit(bool asNew) {
             return false;
     }
     try {
+        RestorableFiles written;  // the work folder as it was, unless the document file is written
         const bool isList = xmlDoc_.rootName().endsWith(QLatin1String("List"));
         QStringList files;
         if (isList) {
@@ -233,6 +241,7 @@ bool DocumentFiles::saveUnit(bool asNew) {
                 page->storeIntoListItem(item);
             if (!reopenable(kind, true, xmlDoc_))
                 return false;
+            written.remember(state_.workXmlPath);
             xmlDoc_.save(state_.workXmlPath);
             files << state_.workXmlPath;
             // Exactly the Word files the list's applications name: companions and plan files.
@@ -243,12 +252,14 @@ bool DocumentFiles::saveUnit(bool asNew) {
         } else {
             // A personal document viewed by an institution is written back as it was read.
             const QString xml = state_.workXmlFile.isEmpty() ? state_.workXmlPath : state_.workXmlFile;
+            written.remember(xml);
             xmlDoc_.save(xml);
             files << xml;
             for (const auto& companion : companionsOf(kind, state_))
                 addWorkFile(*companion.second, &files);
         }
         ZipArchive::pack(target, files);
+        written.keep();
         state_.curFileName = target;
         return true;
     } catch (const AppError& e) {

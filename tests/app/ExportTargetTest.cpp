@@ -1,50 +1,13 @@
 // An export never writes into the program's Template folder, nor into the folder of the
 // working copies: a template chosen as the target is refused with a message and stays as it
 // was, whatever the user answers.
-#include "AppFixture.h"
-#include "CompleteApplication.h"
-#include "pages/apply/ApplyPage.h"
-
-#include <QDirIterator>
-#include <QFile>
+#include "OwnProgramFolder.h"
 
 namespace {
 
-QByteArray read(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using namespace ownprogram;
 
-// A program folder of its own, with a copy of the built templates: a fault must not damage
-// the build's templates that the other tests read.
-class ExportTarget : public AppFixture {
-protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        const QDir from(QStringLiteral(SORVANE_BIN_DIR "/Template"));
-        QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString to = QDir(program.filePath(QStringLiteral("Template"))).filePath(from.relativeFilePath(file));
-            QDir().mkpath(QFileInfo(to).absolutePath());
-            ASSERT_TRUE(QFile::copy(file, to));
-        }
-    }
-
-    void saveCompleteApplication() {
-        startIn(program.path(), QStringLiteral("personal"));
-        action("A2")->trigger();
-        completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));
-        window->state().docModified = true;
-        dialogs->fileAnswers << out.filePath(QStringLiteral("申请书.zip"));
-        action("S1")->trigger();
-        ASSERT_FALSE(window->state().docModified);
-        dialogs->shown.clear();
-    }
-
-    QTemporaryDir program;
-    QTemporaryDir out;
-};
+using ExportTarget = OwnProgramFolder;
 
 TEST_F(ExportTarget, ATemplateChosenAsTheWordFileIsRefusedAndKept) {
     saveCompleteApplication();

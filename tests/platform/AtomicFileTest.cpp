@@ -59,3 +59,38 @@ TEST(AtomicFile, ASaveRemovesOnlyTheLeftoversOfItsOwnTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name the file system takes, too long to be repeated inside the temporary's name: it is
+// written, and a leftover of a killed save of it goes with the next save, not one of another.
+TEST(AtomicFile, ATargetOfALongNameIsWrittenAndItsLeftoversGo) {
+    QTemporaryDir dir;
+    const QString name = QString(80, QChar(u'长')) + QStringLiteral(".zip");  // 244 bytes
+    const QString other = QString(80, QChar(u'长')) + QStringLiteral(".xls");
+    ASSERT_LE(QFile::encodeName(name).size(), 255);
+    QString temporary;
+    const auto save = [&](const QString& target) {
+        AtomicFile::write(dir.filePath(target), [&](const QString& temp) {
+            temporary = QFileInfo(temp).fileName();
+            writeFile(temp, target.toUtf8());
+        });
+    };
+    save(name);
+    EXPECT_TRUE(temporary.startsWith(QStringLiteral(".sorvane-save.长"))) << temporary.toStdString();
+    EXPECT_LE(QFile::encodeName(temporary).size(), 255);
+    const QString ownLeftover = temporary;
+    save(other);
+    const QString othersLeftover = temporary;
+    EXPECT_NE(ownLeftover.left(ownLeftover.size() - 36), othersLeftover.left(othersLeftover.size() - 36));
+    writeFile(dir.filePath(ownLeftover), "left");
+    writeFile(dir.filePath(othersLeftover), "left");
+    save(name);
+    EXPECT_FALSE(QFile::exists(dir.filePath(ownLeftover)));
+    EXPECT_TRUE(QFile::exists(dir.filePath(othersLeftover)));
+    QFile saved(dir.filePath(name));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), name.toUtf8());
+}
+
+}  // namespace

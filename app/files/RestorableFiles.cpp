@@ -1,0 +1,37 @@
+#include "app/files/RestorableFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+RestorableFiles::~RestorableFiles() {
+    if (kept_)
+        return;
+    for (auto it = files_.crbegin(); it != files_.crend(); ++it) {
+        QFile::remove(it->path);
+        if (!it->aside.isEmpty())
+            QFile::rename(it->aside, it->path);
+    }
+}
+
+void RestorableFiles::remember(const QString& path) {
+    for (const Before& b : files_)
+        if (b.path == path)
+            return;
+    Before before{path, {}};
+    if (QFileInfo(path).isFile()) {
+        // A short name of its own: the file's name may already be as long as a name can be.
+        before.aside = QFileInfo(path).dir().filePath(QStringLiteral(".restore-") + QUuid::createUuid().toString(QUuid::Id128));
+        if (!QFile::rename(path, before.aside))
+            return;  // not to be put back: the write replaces it, as without a stage
+    }
+    files_.append(before);
+}
+
+void RestorableFiles::keep() {
+    kept_ = true;
+    for (const Before& b : files_)
+        if (!b.aside.isEmpty())
+            QFile::remove(b.aside);
+}

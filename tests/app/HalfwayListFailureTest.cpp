@@ -1,0 +1,52 @@
+// An institution's list whose save fails halfway: the list file and the work folder stay as
+// they were, and the list stays modified.
+#include "ListWindow.h"
+
+#include <QDirIterator>
+
+namespace {
+
+using namespace listwindow;
+
+// Every file under folder with its bytes.
+QMap<QString, QByteArray> contentsOf(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        files.insert(QDir(folder).relativeFilePath(file), read(file));
+    }
+    return files;
+}
+
+class HalfwayListFailure : public ListWindow {};
+
+TEST_F(HalfwayListFailure, AFailedSaveOfAListLeavesItsFileAndTheWorkFolder) {
+    start(QStringLiteral("unit"));
+    const QString zip = archive(QStringLiteral("list.zip"),
+                                applicationList({completeApplication("A", "甲申请人", "a.docx"),
+                                                 completeApplication("B", "乙申请人", "b.docx")}),
+                                {{QStringLiteral("a.docx"), read(richCompanion())}, {QStringLiteral("b.docx"), read(richCompanion())}});
+    open(zip);
+    ASSERT_EQ(nodes(), (QStringList{str("A"), str("B")}));
+    const QByteArray zipBefore = read(zip);
+    click(node(1));
+    run("N25", {Dialogs::IdYes});  // B deleted
+    ASSERT_TRUE(window->state().docModified);
+    const QString caption = window->windowTitle();
+    const QMap<QString, QByteArray> workBefore = contentsOf(work.path());
+
+    // The list's file stands where a folder should be: nothing can be written there.
+    window->state().curFileName = zip + QStringLiteral("/list.zip");
+    run("S1");
+    EXPECT_EQ(dialogs->messageTexts().last(), str("保存失败！"));
+    for (const QString& text : dialogs->messageTexts())
+        EXPECT_FALSE(text.contains(str("成功"))) << text.toStdString();
+    EXPECT_TRUE(window->state().docModified);
+    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_EQ(nodes(), QStringList{str("A")});
+    EXPECT_EQ(read(zip), zipBefore);
+    EXPECT_EQ(contentsOf(work.path()), workBefore);
+}
+
+}  // namespace
