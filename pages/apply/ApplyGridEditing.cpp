@@ -157,6 +157,8 @@ void ApplyGridEditing::setUpGrids() {
     StringGrid* team = grid("GridTeamCondition");
     curricula_ = new CurriculaEditor(team);
     connect(curricula_, &CurriculaEditor::edited, &page_, &ApplyPage::markModified);
+    // Clearing or loading the page ends the edit: its text is never written into another document.
+    connect(&page_, &DocumentPage::firstPanelRequested, curricula_, &CurriculaEditor::dismiss);
     team->setEditHandover([this](int row, int column) {
         if (column < kCurriculaFirstLongColumn)
             return false;
