@@ -2,11 +2,14 @@
 // what the screen shows, and nothing an editor holds lands in another document.
 #include "CompleteApplication.h"
 #include "PersonalWindow.h"
+#include "pages/fields/CodePanel.h"
 #include "pages/fields/GbkMemo.h"
 #include "support/Typing.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -125,6 +128,37 @@ TEST_F(OpenEditors, ALargeTextEditorClosesWithItsDocument) {
     EXPECT_FALSE(panel()->isVisible());
     button("FlatButton1")->click();
     EXPECT_FALSE(team().cell(1, 2).contains(typed)) << team().cell(1, 2).toStdString();
+}
+
+// A code picked and saved while the panel is open, then cancelled: the fields show what they
+// held before the pick again, which the saved file does not hold, so the document is modified
+// and closing it asks.
+TEST_F(OpenEditors, APickCancelledAfterASaveLeavesTheDocumentModified) {
+    newCompleteApplication();
+    window->clickPageButton(1);
+    auto* panel = window->findChild<fields::CodePanel*>(QStringLiteral("PanelCode"));
+    auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("TVcode"));
+    auto* subject = window->findChild<QLineEdit*>(QStringLiteral("EDsubject1"));
+    ASSERT_TRUE(panel && tree && subject);
+    const QString before = subject->text();
+    subject->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(panel->isVisible());
+    const auto found = tree->findItems(str("A01 数学"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    tree->scrollToItem(found.first());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+    ASSERT_EQ(subject->text(), str("数学"));
+
+    const QString zip = out.filePath(QStringLiteral("picked.zip"));
+    save(true, zip);
+    ASSERT_EQ(dialogs->messageTexts(), QStringList{kSaved});
+    ASSERT_TRUE(panel->isVisible());
+    panel->cancelButton()->click();
+    EXPECT_EQ(subject->text(), before);
+    EXPECT_TRUE(window->state().docModified);
+    dialogs->answers = {Dialogs::IdNo};
+    EXPECT_EQ(run("N15"), QStringList{kSaveQuestion});
 }
 
 }  // namespace
