@@ -94,6 +94,11 @@ ApplyGridEditing::ApplyGridEditing(ApplyPage& page, ApplyCounters& counters)
 StringGrid* ApplyGridEditing::grid(const char* name) const { return page_.grid(u(name)); }
 
 void ApplyGridEditing::setUpGrids() {
+    // Clearing or loading the page puts the lists away: a list's text never lands in another document.
+    connect(&page_, &DocumentPage::firstPanelRequested, this, [this] {
+        for (fields::CellChoice* c : choices_)
+            c->dismiss();
+    });
     for (const GridMoves& m : kMoves) {
         StringGrid* g = grid(m.grid);
         g->setEnterMoves(m.enterMoves, m.appendsRows);

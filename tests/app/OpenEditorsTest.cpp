@@ -6,6 +6,7 @@
 #include "pages/fields/GbkMemo.h"
 #include "support/Typing.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -159,6 +160,30 @@ TEST_F(OpenEditors, APickCancelledAfterASaveLeavesTheDocumentModified) {
     EXPECT_TRUE(window->state().docModified);
     dialogs->answers = {Dialogs::IdNo};
     EXPECT_EQ(run("N15"), QStringList{kSaveQuestion});
+}
+
+// A list laid over a member's cell goes with the document it was opened on: the next document
+// shown gets none of its text when the list would be left.
+TEST_F(OpenEditors, AListOverACellClosesWithItsDocument) {
+    newCompleteApplication();
+    fields::StringGrid& members = *page().grid(QStringLiteral("GridPerson"));
+    members.scrollToItem(members.item(1, 4));
+    QTest::mouseClick(members.viewport(), Qt::LeftButton, {}, members.visualItemRect(members.item(1, 4)).center());
+    QApplication::processEvents();
+    auto* choice = window->findChild<QComboBox*>(QStringLiteral("CBoxmemberards"));
+    ASSERT_TRUE(choice && choice->isVisible());
+    const QString title = choice->currentText();
+    ASSERT_FALSE(title.isEmpty());
+
+    dialogs->answers = {Dialogs::IdNo};  // a new document, the first one not saved
+    action("A2")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(choice->isHidden());
+    choice->setFocus(Qt::OtherFocusReason);  // were it reached, and left again
+    members.setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(members.cell(1, 4), QString());
+    EXPECT_FALSE(window->state().docModified);
 }
 
 }  // namespace
