@@ -40,20 +40,6 @@ protected:
         team().editItem(team().item(row, column));
         QApplication::processEvents();
     }
-    void save(bool byToolButton, const QString& zip) {
-        dialogs->fileAnswers << zip;
-        dialogs->shown.clear();
-        if (byToolButton)
-            QTest::mouseClick(window->commandSet().toolButton(QStringLiteral("TBsave")), Qt::LeftButton);
-        else
-            action("S1")->trigger();
-        QApplication::processEvents();
-    }
-    QStringList reopen(const QString& zip) {
-        action("A2")->trigger();
-        dialogs->fileAnswers << zip;
-        return run("O1");
-    }
     QTemporaryDir out;
 };
 
@@ -70,7 +56,7 @@ TEST_F(OpenEditors, ALargeTextStillBeingTypedIsSavedAsItShows) {
         memo()->selectAll();
         typeText(memo(), str("论文一篇"));
         const QString zip = out.filePath(QStringLiteral("large%1.zip").arg(++file));
-        save(byToolButton, zip);
+        saveInto(zip, byToolButton);
         EXPECT_EQ(dialogs->messageTexts(), QStringList{kSaved});
         EXPECT_TRUE(panel()->isVisible());  // the editor stays open with its text
 
@@ -80,7 +66,7 @@ TEST_F(OpenEditors, ALargeTextStillBeingTypedIsSavedAsItShows) {
 
         dialogs->answers = {Dialogs::IdNo};  // the cancel is not saved
         EXPECT_EQ(run("A2"), QStringList{kSaveQuestion});
-        EXPECT_TRUE(reopen(zip).isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+        EXPECT_TRUE(reopenApplication(zip).isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
         EXPECT_EQ(team().cell(1, 3), str("论文一篇"));
         window.reset();
     }
@@ -91,14 +77,14 @@ TEST_F(OpenEditors, ALargeTextStillBeingTypedIsSavedAsItShows) {
 TEST_F(OpenEditors, ALargeTextStillBeingTypedIsSavedWhenTheCloseAsks) {
     newCompleteApplication();
     const QString zip = out.filePath(QStringLiteral("closed.zip"));
-    save(true, zip);
+    saveInto(zip, true);
     ASSERT_FALSE(window->state().docModified);
     openLargeText(2, 1);
     memo()->selectAll();
     typeText(memo(), str("大学本科"));
     dialogs->answers = {Dialogs::IdYes};
     EXPECT_EQ(run("N15"), QStringList{kSaveQuestion});
-    EXPECT_TRUE(reopen(zip).isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(reopenApplication(zip).isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
     EXPECT_EQ(team().cell(2, 1), str("大学本科"));
 }
 
@@ -107,7 +93,7 @@ TEST_F(OpenEditors, ALargeTextStillBeingTypedIsSavedWhenTheCloseAsks) {
 TEST_F(OpenEditors, ALargeTextEditorClosesWithItsDocument) {
     newCompleteApplication();
     const QString zip = out.filePath(QStringLiteral("first.zip"));
-    save(true, zip);
+    saveInto(zip, true);
     const QString typed = str("另一份");
 
     openLargeText(1, 2);
@@ -152,7 +138,7 @@ TEST_F(OpenEditors, APickCancelledAfterASaveLeavesTheDocumentModified) {
     ASSERT_EQ(subject->text(), str("数学"));
 
     const QString zip = out.filePath(QStringLiteral("picked.zip"));
-    save(true, zip);
+    saveInto(zip, true);
     ASSERT_EQ(dialogs->messageTexts(), QStringList{kSaved});
     ASSERT_TRUE(panel->isVisible());
     panel->cancelButton()->click();
