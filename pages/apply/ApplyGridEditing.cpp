@@ -94,6 +94,11 @@ ApplyGridEditing::ApplyGridEditing(ApplyPage& page, ApplyCounters& counters)
 StringGrid* ApplyGridEditing::grid(const char* name) const { return page_.grid(u(name)); }
 
 void ApplyGridEditing::setUpGrids() {
+    // Clearing or loading the page puts the lists away: a list's text never lands in another document.
+    connect(&page_, &DocumentPage::firstPanelRequested, this, [this] {
+        for (fields::CellChoice* c : choices_)
+            c->dismiss();
+    });
     for (const GridMoves& m : kMoves) {
         StringGrid* g = grid(m.grid);
         g->setEnterMoves(m.enterMoves, m.appendsRows);
@@ -157,6 +162,8 @@ void ApplyGridEditing::setUpGrids() {
     StringGrid* team = grid("GridTeamCondition");
     curricula_ = new CurriculaEditor(team);
     connect(curricula_, &CurriculaEditor::edited, &page_, &ApplyPage::markModified);
+    // Clearing or loading the page ends the edit: its text is never written into another document.
+    connect(&page_, &DocumentPage::firstPanelRequested, curricula_, &CurriculaEditor::dismiss);
     team->setEditHandover([this](int row, int column) {
         if (column < kCurriculaFirstLongColumn)
             return false;

@@ -35,9 +35,12 @@ CurriculaEditor::CurriculaEditor(fields::StringGrid* grid) : QFrame(grid->viewpo
     layout->addWidget(memo_, 1);
     layout->addLayout(buttons);
 
-    connect(memo_, &fields::GbkMemo::userEdited, this, &CurriculaEditor::edited);
+    connect(memo_, &fields::GbkMemo::userEdited, this, [this] {
+        writeCell(memo_->text());
+        emit edited();  // typing marks the document modified, whatever the cell holds
+    });
     connect(ok, &QPushButton::clicked, this, &CurriculaEditor::confirm);
-    connect(cancel, &QPushButton::clicked, this, [this] { close(); });
+    connect(cancel, &QPushButton::clicked, this, &CurriculaEditor::cancel);
     hide();
 }
 
@@ -47,7 +50,8 @@ void CurriculaEditor::openAt(int row, int column) {
     row_ = row;
     column_ = column;
     memo_->setMaxBytes(limitOf(column));
-    memo_->setText(grid_->cell(row, column));
+    opened_ = grid_->cell(row, column);
+    memo_->setText(opened_);
     caption_->setText(QStringLiteral("第%1行  %2").arg(row).arg(grid_->cell(0, column)));
     columnNumber_->setText(QString::number(column));
 
@@ -71,11 +75,30 @@ void CurriculaEditor::close() {
     hide();
 }
 
+void CurriculaEditor::dismiss() {
+    hide();
+    row_ = column_ = -1;
+}
+
+bool CurriculaEditor::writeCell(const QString& text) {
+    if (row_ < 0 || grid_->cell(row_, column_) == text)
+        return false;
+    grid_->setCell(row_, column_, text);
+    return true;
+}
+
 void CurriculaEditor::confirm() {
     const QString text = memo_->text();
     close();
-    if (row_ < 0 || grid_->cell(row_, column_) == text)
-        return;
-    grid_->setCell(row_, column_, text);
-    emit edited();
+    if (writeCell(text))
+        emit edited();
+    row_ = column_ = -1;
+}
+
+void CurriculaEditor::cancel() {
+    close();
+    // The cell took what was typed, and may have been saved with it: its own text back is a change.
+    if (writeCell(opened_))
+        emit edited();
+    row_ = column_ = -1;
 }

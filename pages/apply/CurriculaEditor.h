@@ -9,8 +9,10 @@ class StringGrid;
 }
 
 // The larger editor of the curricula grid's long texts (studies, career, works, results): a
-// panel laid over the grid with a memo limited by the column, "确定" to write the memo into
-// the cell and "取消" to leave the cell as it was.
+// panel laid over the grid with a memo limited by the column, "确定" to keep the memo's text
+// in the cell and "取消" to give the cell back the text it had. The cell takes the memo's
+// text on every change, so whatever reads the grid while the panel is open (a save, a check,
+// an export) sees what the memo shows.
 class CurriculaEditor : public QFrame {
     Q_OBJECT
 public:
@@ -19,6 +21,8 @@ public:
     // The byte limit of a column's texts (works 4000, the others 1500).
     static int limitOf(int column);
     void openAt(int row, int column);
+    // Hides the panel and leaves the cell as it stands (the page is cleared or loaded).
+    void dismiss();
 
 signals:
     // The user typed in the memo, or a cell took a new text.
@@ -26,7 +30,10 @@ signals:
 
 private:
     void confirm();
+    void cancel();
     void close();
+    // Writes the cell of the open editor; false when it held the text already.
+    bool writeCell(const QString& text);
 
     fields::StringGrid* grid_;
     fields::GbkMemo* memo_;
@@ -34,4 +41,5 @@ private:
     QLabel* columnNumber_;
     int row_ = -1;
     int column_ = -1;
+    QString opened_;  // the cell's text when the editor opened
 };

@@ -13,7 +13,8 @@ namespace checkapplypage {
 namespace {
 
 // The whole-number editor of a column: the grid's own editor, taking digits only. Reading
-// and writing the cell stay the grid's, so an edit is reported as every other.
+// and writing the cell and the editor's keys stay the grid's, so an edit is reported, and
+// ended, as every other.
 class WholeNumberCells : public QStyledItemDelegate {
 public:
     WholeNumberCells(QAbstractItemDelegate* gridEditor, QObject* parent)
@@ -30,6 +31,10 @@ public:
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         gridEditor_->setModelData(editor, model, index);
+    }
+    // The keys too are the grid's editor's: Escape gives the cell, which took every key, its text back.
+    bool eventFilter(QObject* editor, QEvent* event) override {
+        return static_cast<QObject*>(gridEditor_)->eventFilter(editor, event);
     }
 
 private:

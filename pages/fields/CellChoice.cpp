@@ -52,8 +52,15 @@ void CellChoice::writeCell() {
     }
 }
 
+void CellChoice::dismiss() {
+    row_ = -1;  // first: hiding moves the focus, which leaves the list
+    hide();
+    setCurrentIndex(-1);
+    setEditText(QString());
+}
+
 void CellChoice::leave() {
-    if (!isVisible())
+    if (!isVisible() || row_ < 0)
         return;
     hide();
     writeCell();

@@ -20,6 +20,8 @@ public:
     int column() const { return column_; }
     // Shows the list over the cell of the row in its column, with the cell's text, focused.
     void openAt(int row);
+    // Puts the list away without writing (the page is cleared or loaded: its cell is gone).
+    void dismiss();
 
     // The user changed the list's text; a cell whose text changed, once written.
     std::function<void()> onUserChange;

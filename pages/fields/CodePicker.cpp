@@ -172,10 +172,13 @@ void CodePicker::choose(const QString& entryText) {
 }
 
 void CodePicker::close(bool restore) {
+    bool restored = false;
     if (restore) {
         for (auto it = before_.cbegin(); it != before_.cend(); ++it)
-            if (form_.text(it.key()) == written_.value(it.key()))
+            if (const QString now = form_.text(it.key()); now == written_.value(it.key()) && now != it.value()) {
                 form_.setText(it.key(), it.value());
+                restored = true;
+            }
     }
     // The focus goes back to the field the pick started from before the panel hides, so it
     // neither falls on another picker field nor opens the panel again.
@@ -185,6 +188,9 @@ void CodePicker::close(bool restore) {
         returningFocus_ = false;
     }
     dismiss();
+    // The pick may have been saved: the values back are a change of the document.
+    if (restored)
+        emit chosen();
 }
 
 void CodePicker::dismiss() {

@@ -72,7 +72,7 @@ public:
     void dismiss();
 
 signals:
-    // The user chose an entry: the document is modified.
+    // The user chose an entry, or cancelled a pick that had changed fields: the document is modified.
     void chosen();
 
 protected:

@@ -5,6 +5,8 @@
 #include "AppFixture.h"
 #include "platform/Clock.h"
 
+#include <QToolButton>
+
 class PersonalWindow : public AppFixture {
 protected:
     void SetUp() override {
@@ -26,6 +28,23 @@ protected:
         return w && (w == control || control->isAncestorOf(w));
     }
     bool hasFocus(const char* control) const { return hasFocus(child(control)); }
+    // Saves into zip by the tool button (which takes no focus) or the menu (which leaves the
+    // focus where it is), so that an editor still open stays open while the save runs.
+    void saveInto(const QString& zip, bool byToolButton) {
+        dialogs->fileAnswers << zip;
+        dialogs->shown.clear();
+        if (byToolButton)
+            QTest::mouseClick(window->commandSet().toolButton(QStringLiteral("TBsave")), Qt::LeftButton);
+        else
+            action("S1")->trigger();
+        QApplication::processEvents();
+    }
+    // Opens the application saved into zip after a new one; the messages of the open.
+    QStringList reopenApplication(const QString& zip) {
+        action("A2")->trigger();
+        dialogs->fileAnswers << zip;
+        return run("O1");
+    }
     // Runs a command and gives the texts of the messages it showed.
     QStringList run(const char* command) {
         dialogs->shown.clear();

@@ -50,20 +50,6 @@ protected:
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualItemRect(g.item(row, column)).center());
         QApplication::processEvents();
     }
-    void save(bool byToolButton, const QString& zip) {
-        dialogs->fileAnswers << zip;
-        dialogs->shown.clear();
-        if (byToolButton)
-            QTest::mouseClick(window->commandSet().toolButton(QStringLiteral("TBsave")), Qt::LeftButton);
-        else
-            action("S1")->trigger();
-        QApplication::processEvents();
-    }
-    QStringList reopen(const QString& zip) {
-        action("A2")->trigger();
-        dialogs->fileAnswers << zip;
-        return run("O1");
-    }
     QTemporaryDir out;
 };
 
@@ -106,9 +92,9 @@ TEST_F(TypedCells, ACellStillBeingEditedIsSavedAsItShows) {
                 EXPECT_TRUE(editor->isVisible());
             }
             const QString zip = out.filePath(QStringLiteral("typed%1.zip").arg(++file));
-            save(byToolButton, zip);
+            saveInto(zip, byToolButton);
             EXPECT_EQ(dialogs->messageTexts(), QStringList{kSaved});
-            EXPECT_TRUE(reopen(zip).isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+            EXPECT_TRUE(reopenApplication(zip).isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
             EXPECT_EQ(grid(c.grid).cell(c.row, c.column), str(c.typed));
             window.reset();
         }
