@@ -1,6 +1,8 @@
 #include "pages/fields/FocusLeave.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QInputMethod>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -73,6 +75,14 @@ void whenLeft(QWidget* control, std::function<void()> react) {
 }
 
 void settleFocusedControls() {
+    // A word the input method is still composing is taken, and a date picker typed into shows
+    // the date it holds, as each does when the focus leaves it.
+    QGuiApplication::inputMethod()->commit();
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(w)) {
+            spinBox->interpretText();
+            break;
+        }
     // Gathered first: a reaction may show a message, which moves the focus for a while.
     std::vector<QPointer<LeaveReactions>> holders;
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())

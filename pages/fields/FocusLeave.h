@@ -18,11 +18,12 @@ void whenEntered(QWidget* control, std::function<void()> react);
 // (the grid's cell before the click that left it moves it).
 void whenLeftAtOnce(QWidget* control, std::function<void()> react);
 
-// Runs now the leave reactions of the controls that hold the focus, innermost first, as if
-// the focus had left them. A command started from a tool button, a menu or a shortcut takes
-// no focus, so without this it would read a field whose derived values (a birth month read
-// from a number, a total) wait for a leave that has not come. The reactions run again when
-// the focus does leave.
+// Settles the control that holds the focus as if the focus had left it: a word still being
+// composed is taken, a date picker shows the date it holds, and the leave reactions of the
+// controls around the focus run, innermost first. A command started from a tool button, a
+// menu or a shortcut takes no focus, so without this it would read a field whose derived
+// values (a birth month read from a number, a total) wait for a leave that has not come.
+// The reactions run again when the focus does leave.
 void settleFocusedControls();
 
 // True when w is the control or lies inside it, popups of its own included.

@@ -9,6 +9,7 @@
 #include "pages/PlaceholderPage.h"
 #include "support/Typing.h"
 #include "platform/Clock.h"
+#include "platform/FolderDisposal.h"
 #include "platform/TextCodec.h"
 #include "platform/ZipArchive.h"
 
@@ -387,7 +388,9 @@ TEST_F(FileCommands, AWorkFolderThatCannotBeSwappedWholeIsNeverLeftAside) {
     EXPECT_EQ(applicantShown(), QStringLiteral("张三"));
     EXPECT_TRUE(QFile::exists(QDir(workFolder).filePath(QStringLiteral("申请书-张三.xml"))));
     EXPECT_FALSE(QFile::exists(QDir(workFolder).filePath(QStringLiteral("申请书-李四.xml"))));
-    // No folder of the work base holds the shown document's files aside.
+    // No folder of the work base holds the shown document's files aside (once the folders
+    // handed over for removal are gone).
+    FolderDisposal::waitForAll();
     EXPECT_EQ(QDir(window->paths().workBase).entryList({QStringLiteral("previous-*")}, QDir::Dirs), QStringList());
 }
 

@@ -5,6 +5,7 @@
 #include "CompleteApplication.h"
 #include "CompleteReports.h"
 #include "PersonalWindow.h"
+#include "pages/fields/DatePicker.h"
 #include "pages/fields/GbkLineEdit.h"
 #include "support/Typing.h"
 
@@ -33,7 +34,7 @@ protected:
         if (kind == DocKind::Apply)
             completeapplication::fill(static_cast<ApplyPage&>(page));
         else
-            completereports::set(page, completereports::kTaskFields, completereports::kTaskRows);
+            completereports::set(page, completereports::kCompletionFields, completereports::kCompletionRows);
         window->state().docModified = true;
         return page;
     }
@@ -133,6 +134,27 @@ TEST_F(LeftFields, ACommandSeesWhatLeavingTheFieldWouldShow) {
             for (const Expected& e : c.expected)
                 EXPECT_EQ(shown(e), str(e.text)) << e.control << " in the saved file";
         }
+}
+
+// A date typed only partly ("2015" and the first digit of a month) shows a text that names
+// no date; the command takes the date the picker holds, and the picker shows that date.
+TEST_F(LeftFields, ADatePartlyTypedShowsTheDateTheCommandTakes) {
+    startActive();
+    for (const Save how : {Save::ByToolButton, Save::ByMenu}) {
+        newComplete("N28", DocKind::FinishReporting);
+        auto* picker = qobject_cast<fields::DatePicker*>(child("DTfindate"));
+        ASSERT_NE(picker, nullptr);
+        child("EDfintitle1")->setFocus(Qt::OtherFocusReason);
+        picker->setFocus(Qt::TabFocusReason);  // the year is selected
+        QApplication::processEvents();
+        QTest::keyClicks(picker, QStringLiteral("20150"));
+        ASSERT_TRUE(hasFocus(picker));
+        ASSERT_EQ(picker->text(), QStringLiteral("2015-0-20"));
+        const QString zip = out.filePath(QStringLiteral("date%1.zip").arg(static_cast<int>(how)));
+        EXPECT_EQ(save(how, zip), QStringList{kSaved});
+        EXPECT_EQ(picker->text(), QStringLiteral("2015-04-20"));
+        EXPECT_EQ(picker->dateText(), QStringLiteral("2015-04-20"));
+    }
 }
 
 }  // namespace
