@@ -39,7 +39,7 @@ FinishCounters::FinishCounters(const fields::FieldForm& form, const DocumentStat
 
 QString FinishCounters::text(const char* control) const { return form_.text(u(control)); }
 
-void FinishCounters::setNumber(const char* control, int value) const { form_.setText(u(control), QString::number(value)); }
+void FinishCounters::setNumber(const char* control, qint64 value) const { form_.setText(u(control), QString::number(value)); }
 
 const records::RecordGrid& FinishCounters::recordGrid(const char* name) const {
     return *form_.get<records::RecordGrid>(QString::fromLatin1(name));

@@ -36,7 +36,7 @@ public:
 
 private:
     QString text(const char* control) const;
-    void setNumber(const char* control, int value) const;
+    void setNumber(const char* control, qint64 value) const;
     const records::RecordGrid& recordGrid(const char* name) const;
 
     const fields::FieldForm& form_;

@@ -3,6 +3,8 @@
 #include "pages/records/RecordColumns.h"
 #include "platform/AppError.h"
 
+#include <QtNumeric>
+
 namespace records {
 
 namespace {
@@ -50,10 +52,13 @@ PaperCounts countPapers(const fields::StringGrid& papers, UnreadableCitations un
         if (cited == QStringLiteral("无"))
             continue;
         bool whole = false;
-        const int times = cited.trimmed().toInt(&whole);
-        if (whole)
-            n.citations += times;
-        else if (unreadable == UnreadableCitations::Refuse)
+        const qint64 times = cited.trimmed().toLongLong(&whole);
+        qint64 total = 0;
+        if (whole && !qAddOverflow(n.citations, times, &total)) {
+            n.citations = total;
+            continue;
+        }
+        if (unreadable == UnreadableCitations::Refuse)
             throw AppError(QStringLiteral("论文“%1”的他引数“%2”不是整数，请修改！").arg(name, cited));
     }
     return n;

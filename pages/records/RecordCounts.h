@@ -22,9 +22,10 @@ struct PaperCounts {
     int sci = 0;
     int ei = 0;
     int istp = 0;
-    int citations = 0;
+    qint64 citations = 0;  // the paper dialog takes counts of up to 20 digits
 };
-// Citations by others that are neither "无" nor a whole number (an empty cell included):
+// Citations by others that are neither "无" nor a whole number (an empty cell included), or
+// that take the total past what 64 bits hold:
 // the annual report refuses them, the completion report counts what it can read.
 enum class UnreadableCitations { Refuse, Skip };
 // Refusing, fails (AppError) on the first such paper, before anything is counted into the page.
