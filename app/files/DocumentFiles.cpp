@@ -189,13 +189,9 @@ bool DocumentFiles::savePersonal(bool asNew) {
         RestorableFiles written;  // the work folder as it was, unless the document file is written
         QStringList files{state_.workXmlFile};
         for (const auto& [slot, name] : companionsOf(kind, state_)) {
-            if (!FileNames::isBareFileName(*name))
+            if (!placeWorkingCopy(slot, *name, written))
                 return fail();
-            const QString placed = workFile(*name);
-            written.remember(placed);
-            if (!WorkFolders::copyOver(WorkFolders::workingCopy(paths_, slot, *name), placed))
-                return fail();
-            files << placed;
+            files << workFile(*name);
         }
 
         written.remember(state_.workXmlFile);
@@ -211,6 +207,14 @@ bool DocumentFiles::savePersonal(bool asNew) {
 }
 
 QString DocumentFiles::workFile(const QString& name) const { return QDir(paths_.tempFilesDir()).filePath(name); }
+
+bool DocumentFiles::placeWorkingCopy(Companion slot, const QString& name, RestorableFiles& written) const {
+    if (!FileNames::isBareFileName(name))
+        return false;
+    const QString placed = workFile(name);
+    written.remember(placed);
+    return WorkFolders::copyOver(WorkFolders::workingCopy(paths_, slot, name), placed);
+}
 
 void DocumentFiles::addWorkFile(const QString& name, QStringList* files) const {
     const QString path = workFile(name);
@@ -255,8 +259,13 @@ bool DocumentFiles::saveUnit(bool asNew) {
             written.remember(xml);
             xmlDoc_.save(xml);
             files << xml;
-            for (const auto& companion : companionsOf(kind, state_))
-                addWorkFile(*companion.second, &files);
+            // Its reports as the edit form left them: the form edits their working copies.
+            for (const auto& [slot, name] : companionsOf(kind, state_)) {
+                const bool edited = QFileInfo(WorkFolders::workingCopy(paths_, slot, *name)).isFile();
+                if (edited && !placeWorkingCopy(slot, *name, written))
+                    return false;
+                addWorkFile(*name, &files);
+            }
         }
         ZipArchive::pack(target, files);
         written.keep();
