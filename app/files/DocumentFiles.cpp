@@ -315,14 +315,22 @@ bool DocumentFiles::placeCompanions(DocKind kind, const QString& folder) {
             {Companion::TechReport, &state_.techReportFile, "技术报告没有找到！", "技术报告-"},
             {Companion::WorkReport, &state_.workReportFile, "工作报告没有找到！", "工作报告-"},
         };
+        const QString applicant = FileNames::sanitized(controlText(host_.page(kind), QStringLiteral("EDfinapplyer1")));
+        QStringList placed;
         for (const auto& r : reports) {
             if (FileNames::isBareFileName(*r.name) &&
-                WorkFolders::copyOver(QDir(folder).filePath(*r.name), WorkFolders::workingCopy(paths_, r.slot, *r.name)))
+                WorkFolders::copyOver(QDir(folder).filePath(*r.name), WorkFolders::workingCopy(paths_, r.slot, *r.name))) {
+                // Both reports under one name would be saved as one file, the second over the
+                // first: the second starts from that file under a name of its own.
+                if (placed.contains(*r.name, fileNameCase()))
+                    *r.name = FileNames::companionName(u(r.prefix) + applicant, *r.name);
+                placed << *r.name;
                 continue;
+            }
             Dialogs::inform(u(r.missing), kOpenFailed);
             WorkFolders::copyBlankToWorkingCopy(paths_, r.slot);
-            const QString applicant = FileNames::sanitized(controlText(host_.page(kind), QStringLiteral("EDfinapplyer1")));
             *r.name = FileNames::companionName(u(r.prefix) + applicant);
+            placed << *r.name;
             complete = false;
         }
     }

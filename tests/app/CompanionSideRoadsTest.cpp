@@ -65,6 +65,27 @@ TEST_F(CompanionSideRoads, TheInstitutionsEditOfACompletionReportsReportIsSavedW
     EXPECT_EQ(saved.value(QStringLiteral("w.docx")), QByteArray("work"));
 }
 
+TEST_F(CompanionSideRoads, ReportsThatShareOneNameAreSavedApartAndKeepTheirOwnEdits) {
+    start(QStringLiteral("personal"));
+    const QString zip = completionReport("结题.zip", QStringLiteral("r.docx"), QStringLiteral("r.docx"),
+                                         {{QStringLiteral("r.docx"), "report"}});
+    open(zip);
+    ASSERT_EQ(window->state().curDocType, DocKind::FinishReporting);
+    finishtest::fillEveryField(finishPage());
+    const Session s = editWith(button(DocKind::FinishReporting, "suiButton4"), true, "suiButton1");
+    ASSERT_TRUE(s.followed);
+
+    save();
+    ASSERT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
+    const QMap<QString, QByteArray> saved = entries(zip);
+    const QString tech = reportName(saved, "jguidstr");
+    const QString work = reportName(saved, "gguidstr");
+    EXPECT_NE(tech.toLower(), work.toLower());
+    EXPECT_EQ(saved.value(tech), edited);
+    EXPECT_EQ(saved.value(work), QByteArray("report"));
+    EXPECT_EQ(saved.size(), 3) << saved.keys().join(u'|').toStdString();
+}
+
 TEST_F(CompanionSideRoads, AnEditClosedUnsavedLeavesTheSavedFilesAndTheFirstFileOfASaveAs) {
     start(QStringLiteral("personal"));
     action("A2")->trigger();
