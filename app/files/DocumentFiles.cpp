@@ -8,6 +8,7 @@
 #include "model/Binding.h"
 #include "model/ProgrammeCheck.h"
 #include "model/ValueRules.h"
+#include "model/finish/Review.h"
 #include "pages/DocumentPage.h"
 #include "pages/PageControls.h"
 #include "platform/AppError.h"
@@ -321,9 +322,13 @@ bool DocumentFiles::placeCompanions(DocKind kind, const QString& folder) {
             if (FileNames::isBareFileName(*r.name) &&
                 WorkFolders::copyOver(QDir(folder).filePath(*r.name), WorkFolders::workingCopy(paths_, r.slot, *r.name))) {
                 // Both reports under one name would be saved as one file, the second over the
-                // first: the second starts from that file under a name of its own.
-                if (placed.contains(*r.name, fileNameCase()))
+                // first: the second starts from that file under a name of its own, in the XML
+                // too, which the institution's save writes as it was read.
+                if (placed.contains(*r.name, fileNameCase())) {
                     *r.name = FileNames::companionName(u(r.prefix) + applicant, *r.name);
+                    const finish::Jgstr names(model::Element(xmlDoc_.root()).child("jgstr"));
+                    r.slot == Companion::TechReport ? names.setJguidstr(*r.name) : names.setGguidstr(*r.name);
+                }
                 placed << *r.name;
                 continue;
             }

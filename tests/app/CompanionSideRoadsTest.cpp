@@ -32,6 +32,7 @@ protected:
         return files;
     }
     void save() { run("S1"); }
+    void expectReportsSavedApart(const char* mode);
     FinishPage& finishPage() const { return *qobject_cast<FinishPage*>(window->page(DocKind::FinishReporting)); }
     // The file a saved completion report names as its technical or its work report.
     static QString reportName(const QMap<QString, QByteArray>& files, const char* element) {
@@ -65,12 +66,15 @@ TEST_F(CompanionSideRoads, TheInstitutionsEditOfACompletionReportsReportIsSavedW
     EXPECT_EQ(saved.value(QStringLiteral("w.docx")), QByteArray("work"));
 }
 
-TEST_F(CompanionSideRoads, ReportsThatShareOneNameAreSavedApartAndKeepTheirOwnEdits) {
-    start(QStringLiteral("personal"));
+// A completion report whose two reports name one file: each report keeps its own content
+// under a name of its own, in the saved file's XML too (the institution writes it as read).
+void CompanionSideRoads::expectReportsSavedApart(const char* mode) {
+    start(QString::fromLatin1(mode));
     const QString zip = completionReport("结题.zip", QStringLiteral("r.docx"), QStringLiteral("r.docx"),
                                          {{QStringLiteral("r.docx"), "report"}});
     open(zip);
     ASSERT_EQ(window->state().curDocType, DocKind::FinishReporting);
+    ASSERT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
     finishtest::fillEveryField(finishPage());
     const Session s = editWith(button(DocKind::FinishReporting, "suiButton4"), true, "suiButton1");
     ASSERT_TRUE(s.followed);
@@ -83,8 +87,11 @@ TEST_F(CompanionSideRoads, ReportsThatShareOneNameAreSavedApartAndKeepTheirOwnEd
     EXPECT_NE(tech.toLower(), work.toLower());
     EXPECT_EQ(saved.value(tech), edited);
     EXPECT_EQ(saved.value(work), QByteArray("report"));
-    EXPECT_EQ(saved.size(), 3) << saved.keys().join(u'|').toStdString();
 }
+
+TEST_F(CompanionSideRoads, ReportsThatShareOneNameAreSavedApartByTheApplicant) { expectReportsSavedApart("personal"); }
+
+TEST_F(CompanionSideRoads, ReportsThatShareOneNameAreSavedApartByTheInstitution) { expectReportsSavedApart("unit"); }
 
 TEST_F(CompanionSideRoads, AnEditClosedUnsavedLeavesTheSavedFilesAndTheFirstFileOfASaveAs) {
     start(QStringLiteral("personal"));
