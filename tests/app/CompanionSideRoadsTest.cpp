@@ -129,4 +129,36 @@ TEST_F(CompanionSideRoads, AnEditClosedUnsavedLeavesTheSavedFilesAndTheFirstFile
     EXPECT_EQ(read(workingCopy("temp.docx")), firstFiles.value(blankCompanion));
 }
 
+// A document file packed by hand from a folder: its files stand in that folder inside the zip.
+// The Word export takes the Word file that stands beside the XML, never another of that name.
+TEST_F(CompanionSideRoads, ADocumentPackedInAFolderExportsItsOwnWordFile) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    completeapplication::fill(applyPage());
+    const QString saved = out.filePath(QStringLiteral("saved.zip"));
+    dialogs->fileAnswers << saved;
+    save();
+    ASSERT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
+    const QString companion = companionIn(saved);
+    QList<ZipArchive::MemberData> members;
+    for (const ZipArchive::MemberData& m : ZipArchive::readAll(saved))
+        members.append({str("申请书/") + m.name, m.name == companion ? edited : m.data});
+    members.append({companion, smalldocx::bytes(smalldocx::paragraph(QStringLiteral("另一份文档")))});
+    const QString packed = out.filePath(QStringLiteral("packed.zip"));
+    ZipArchive::write(packed, members);
+
+    open(packed);
+    ASSERT_TRUE(command("W1").enabled);
+    const QString word = out.filePath(QStringLiteral("导出.docx"));
+    dialogs->fileAnswers << word;
+    run("W1");
+    ASSERT_EQ(dialogs->messageTexts().last(), str("文档已经成功导出！")) << dialogs->messageTexts().join(u'|').toStdString();
+    QByteArray body;
+    for (const ZipArchive::MemberData& m : ZipArchive::readAll(word))
+        if (m.name == QLatin1String("word/document.xml"))
+            body = m.data;
+    EXPECT_TRUE(body.contains(kEdited.toUtf8()));
+    EXPECT_FALSE(body.contains(str("另一份文档").toUtf8()));
+}
+
 }  // namespace
