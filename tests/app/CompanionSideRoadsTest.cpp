@@ -148,6 +148,9 @@ TEST_F(CompanionSideRoads, ADocumentPackedInAFolderExportsItsOwnWordFile) {
     ZipArchive::write(packed, members);
 
     open(packed);
+    open(saved);
+    open(packed);  // again, over the folder its first open left
+    ASSERT_EQ(window->state().curFileName, packed) << dialogs->messageTexts().join(u'|').toStdString();
     ASSERT_TRUE(command("W1").enabled);
     const QString word = out.filePath(QStringLiteral("导出.docx"));
     dialogs->fileAnswers << word;
