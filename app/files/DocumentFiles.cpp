@@ -217,8 +217,8 @@ bool DocumentFiles::placeWorkingCopy(Companion slot, const QString& name, Restor
     return WorkFolders::copyOver(WorkFolders::workingCopy(paths_, slot, name), placed);
 }
 
-void DocumentFiles::addWorkFile(const QString& name, QStringList* files) const {
-    const QString path = workFile(name);
+void DocumentFiles::addFileOf(const QDir& folder, const QString& name, QStringList* files) {
+    const QString path = folder.filePath(name);
     if (FileNames::isBareFileName(name) && QFileInfo(path).isFile() && !files->contains(path))
         *files << path;
 }
@@ -253,7 +253,7 @@ bool DocumentFiles::saveUnit(bool asNew) {
             if (kind == DocKind::Apply)
                 for (const model::Element& item : ListItems::itemsOf(xmlDoc_.root(), "applySheet"))
                     for (const QString& name : ListItems::filesNamedBy(item))
-                        addWorkFile(name, &files);
+                        addFileOf(QFileInfo(state_.workXmlPath).dir(), name, &files);
         } else {
             // A personal document viewed by an institution is written back as it was read.
             const QString xml = state_.workXmlFile.isEmpty() ? state_.workXmlPath : state_.workXmlFile;
@@ -265,7 +265,7 @@ bool DocumentFiles::saveUnit(bool asNew) {
                 const bool edited = QFileInfo(WorkFolders::workingCopy(paths_, slot, *name)).isFile();
                 if (edited && !placeWorkingCopy(slot, *name, written))
                     return false;
-                addWorkFile(*name, &files);
+                addFileOf(QDir(paths_.tempFilesDir()), *name, &files);
             }
         }
         ZipArchive::pack(target, files);
@@ -408,6 +408,9 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
 void DocumentFiles::enterOpened(const Opened& opened, const QString& zipPath, const QString& xmlPath) {
     state_.curFileName = zipPath;
     state_.workXmlFile = xmlPath;
+    // The document's files stand beside its XML, in a folder of the work folder when the
+    // document file keeps them in one: a list finds and writes its files there.
+    state_.workXmlPath = QFileInfo(xmlPath).dir().filePath(QStringLiteral("temp.xml"));
     state_.curDocType = opened.kind;
     if (opened.kind == DocKind::MidCheck)
         state_.midCheckMode = 1;

@@ -164,4 +164,27 @@ TEST_F(CompanionSideRoads, ADocumentPackedInAFolderExportsItsOwnWordFile) {
     EXPECT_FALSE(body.contains(str("另一份文档").toUtf8()));
 }
 
+// An institution's list packed in a folder by hand: its projects keep their Word files, and
+// its save packs them.
+TEST_F(CompanionSideRoads, AListPackedInAFolderKeepsItsWordFiles) {
+    start(QStringLiteral("unit"));
+    const QString xml = applicationList({application("A", "A的申请人", "a.docx"), application("B", "B的申请人", "b.docx")});
+    const QString zip = out.filePath(QStringLiteral("list.zip"));
+    ZipArchive::write(zip, {{str("单位/list.xml"), "<?xml version=\"1.0\" encoding=\"GB2312\"?>" + TextCodec::toGbk(xml)},
+                            {str("单位/a.docx"), "a"},
+                            {str("单位/b.docx"), "b"}});
+    open(zip);
+    ASSERT_EQ(nodes().size(), 2);
+    click(node(1));
+    EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+    const Session s = editWith(button(DocKind::Apply, "suiButton1"), true, "suiButton1");
+    ASSERT_TRUE(s.followed);
+
+    save();
+    ASSERT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
+    const QMap<QString, QByteArray> saved = entries(zip);
+    EXPECT_EQ(saved.value(QStringLiteral("a.docx")), QByteArray("a"));
+    EXPECT_EQ(saved.value(QStringLiteral("b.docx")), edited);
+}
+
 }  // namespace
