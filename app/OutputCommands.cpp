@@ -60,8 +60,14 @@ void OutputCommands::checkData() {
 
 QString OutputCommands::companionFile() const {
     const DocumentState& state = workspace_.state();
-    // The shown document's own companion, where the save and the open put it.
-    if (state.workXmlPath.isEmpty() || !FileNames::isBareFileName(state.attachFileName))
+    if (!FileNames::isBareFileName(state.attachFileName))
+        return {};
+    // An applicant's document: its working copy, which the open takes from beside the XML
+    // (wherever that stands in the document file) and the save packs.
+    if (state.isPersonal())
+        return WorkFolders::workingCopy(workspace_.paths(), WorkFolders::Companion::ApplyAttachment, state.attachFileName);
+    // The project an institution's list shows: its file in the list's work folder.
+    if (state.workXmlPath.isEmpty())
         return {};
     return QFileInfo(state.workXmlPath).dir().filePath(state.attachFileName);
 }

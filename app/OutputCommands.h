@@ -25,7 +25,8 @@ public:
     void exportBudgetBook();
 
 private:
-    // The application's companion file (items four to six) in the work folder.
+    // The shown application's companion file (items four to six): the applicant's working copy,
+    // or the file of the project an institution's list shows.
     QString companionFile() const;
     // The budget book's working file, "" (after telling the user) when there is none.
     QString budgetBookFile() const;

@@ -76,15 +76,20 @@ QFileInfoList entriesOf(const QString& dir) {
     return QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Moves every entry of from into to, merging folders; a file of the same name is an error.
-void moveContents(const QString& from, const QString& to, MoveJournal& journal) {
+// Moves every entry of from into to, merging folders. A file of the same name, which an
+// earlier document left in a subfolder the work folder keeps, goes aside first; a folder of
+// the same name as a file is an error.
+void moveContents(const QString& from, const QString& to, const QString& aside, MoveJournal& journal) {
     journal.makeDir(to);
     for (const QFileInfo& entry : entriesOf(from)) {
         const QString target = QDir(to).filePath(entry.fileName());
-        if (entry.isDir() && !entry.isSymLink())
-            moveContents(entry.absoluteFilePath(), target, journal);
-        else
-            journal.move(entry.absoluteFilePath(), target);
+        if (entry.isDir() && !entry.isSymLink()) {
+            moveContents(entry.absoluteFilePath(), target, aside, journal);
+            continue;
+        }
+        if (const QFileInfo there(target); there.isSymLink() || there.isFile())
+            journal.move(target, QDir(aside).filePath(QUuid::createUuid().toString(QUuid::Id128)));
+        journal.move(entry.absoluteFilePath(), target);
     }
 }
 
@@ -196,7 +201,7 @@ QString commit(const Staged& staged, const Paths& paths) {
         if (!entry.isDir() || entry.isSymLink())
             journal.tryMove(entry.absoluteFilePath(), QDir(aside).filePath(entry.fileName()));
     }
-    moveContents(*staged.folder, work, journal);
+    moveContents(*staged.folder, work, aside, journal);
     journal.keep();
     FolderDisposal::dispose(aside);
     return QDir(work).filePath(staged.xmlEntryName);

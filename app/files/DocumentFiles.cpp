@@ -8,6 +8,7 @@
 #include "model/Binding.h"
 #include "model/ProgrammeCheck.h"
 #include "model/ValueRules.h"
+#include "model/finish/Review.h"
 #include "pages/DocumentPage.h"
 #include "pages/PageControls.h"
 #include "platform/AppError.h"
@@ -189,13 +190,9 @@ bool DocumentFiles::savePersonal(bool asNew) {
         RestorableFiles written;  // the work folder as it was, unless the document file is written
         QStringList files{state_.workXmlFile};
         for (const auto& [slot, name] : companionsOf(kind, state_)) {
-            if (!FileNames::isBareFileName(*name))
+            if (!placeWorkingCopy(slot, *name, written))
                 return fail();
-            const QString placed = workFile(*name);
-            written.remember(placed);
-            if (!WorkFolders::copyOver(WorkFolders::workingCopy(paths_, slot, *name), placed))
-                return fail();
-            files << placed;
+            files << workFile(*name);
         }
 
         written.remember(state_.workXmlFile);
@@ -212,8 +209,16 @@ bool DocumentFiles::savePersonal(bool asNew) {
 
 QString DocumentFiles::workFile(const QString& name) const { return QDir(paths_.tempFilesDir()).filePath(name); }
 
-void DocumentFiles::addWorkFile(const QString& name, QStringList* files) const {
-    const QString path = workFile(name);
+bool DocumentFiles::placeWorkingCopy(Companion slot, const QString& name, RestorableFiles& written) const {
+    if (!FileNames::isBareFileName(name))
+        return false;
+    const QString placed = workFile(name);
+    written.remember(placed);
+    return WorkFolders::copyOver(WorkFolders::workingCopy(paths_, slot, name), placed);
+}
+
+void DocumentFiles::addFileOf(const QDir& folder, const QString& name, QStringList* files) {
+    const QString path = folder.filePath(name);
     if (FileNames::isBareFileName(name) && QFileInfo(path).isFile() && !files->contains(path))
         *files << path;
 }
@@ -248,15 +253,20 @@ bool DocumentFiles::saveUnit(bool asNew) {
             if (kind == DocKind::Apply)
                 for (const model::Element& item : ListItems::itemsOf(xmlDoc_.root(), "applySheet"))
                     for (const QString& name : ListItems::filesNamedBy(item))
-                        addWorkFile(name, &files);
+                        addFileOf(QFileInfo(state_.workXmlPath).dir(), name, &files);
         } else {
             // A personal document viewed by an institution is written back as it was read.
             const QString xml = state_.workXmlFile.isEmpty() ? state_.workXmlPath : state_.workXmlFile;
             written.remember(xml);
             xmlDoc_.save(xml);
             files << xml;
-            for (const auto& companion : companionsOf(kind, state_))
-                addWorkFile(*companion.second, &files);
+            // Its reports as the edit form left them: the form edits their working copies.
+            for (const auto& [slot, name] : companionsOf(kind, state_)) {
+                const bool edited = QFileInfo(WorkFolders::workingCopy(paths_, slot, *name)).isFile();
+                if (edited && !placeWorkingCopy(slot, *name, written))
+                    return false;
+                addFileOf(QDir(paths_.tempFilesDir()), *name, &files);
+            }
         }
         ZipArchive::pack(target, files);
         written.keep();
@@ -306,14 +316,26 @@ bool DocumentFiles::placeCompanions(DocKind kind, const QString& folder) {
             {Companion::TechReport, &state_.techReportFile, "技术报告没有找到！", "技术报告-"},
             {Companion::WorkReport, &state_.workReportFile, "工作报告没有找到！", "工作报告-"},
         };
+        const QString applicant = FileNames::sanitized(controlText(host_.page(kind), QStringLiteral("EDfinapplyer1")));
+        QStringList placed;
         for (const auto& r : reports) {
             if (FileNames::isBareFileName(*r.name) &&
-                WorkFolders::copyOver(QDir(folder).filePath(*r.name), WorkFolders::workingCopy(paths_, r.slot, *r.name)))
+                WorkFolders::copyOver(QDir(folder).filePath(*r.name), WorkFolders::workingCopy(paths_, r.slot, *r.name))) {
+                // Both reports under one name would be saved as one file, the second over the
+                // first: the second starts from that file under a name of its own, in the XML
+                // too, which the institution's save writes as it was read.
+                if (placed.contains(*r.name, fileNameCase())) {
+                    *r.name = FileNames::companionName(u(r.prefix) + applicant, *r.name);
+                    const finish::Jgstr names(model::Element(xmlDoc_.root()).child("jgstr"));
+                    r.slot == Companion::TechReport ? names.setJguidstr(*r.name) : names.setGguidstr(*r.name);
+                }
+                placed << *r.name;
                 continue;
+            }
             Dialogs::inform(u(r.missing), kOpenFailed);
             WorkFolders::copyBlankToWorkingCopy(paths_, r.slot);
-            const QString applicant = FileNames::sanitized(controlText(host_.page(kind), QStringLiteral("EDfinapplyer1")));
             *r.name = FileNames::companionName(u(r.prefix) + applicant);
+            placed << *r.name;
             complete = false;
         }
     }
@@ -386,6 +408,9 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
 void DocumentFiles::enterOpened(const Opened& opened, const QString& zipPath, const QString& xmlPath) {
     state_.curFileName = zipPath;
     state_.workXmlFile = xmlPath;
+    // The document's files stand beside its XML, in a folder of the work folder when the
+    // document file keeps them in one: a list finds and writes its files there.
+    state_.workXmlPath = QFileInfo(xmlPath).dir().filePath(QStringLiteral("temp.xml"));
     state_.curDocType = opened.kind;
     if (opened.kind == DocKind::MidCheck)
         state_.midCheckMode = 1;

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/files/DocumentArchive.h"
+#include "app/files/WorkFolders.h"
 #include "model/DocumentState.h"
 #include "model/Element.h"
 #include "platform/Paths.h"
@@ -10,7 +11,10 @@
 #include <map>
 #include <memory>
 
+class RestorableFiles;
+
 #include "pages/DocumentPage.h"
+class QDir;
 class QWidget;
 
 // What saving and opening need of what is open: the pages, the list item the page shows,
@@ -74,9 +78,13 @@ private:
     // The state of a document file that was opened.
     void enterOpened(const Opened& opened, const QString& zipPath, const QString& xmlPath);
     bool placeCompanions(DocKind kind, const QString& folder);
-    // A file of the work folder, and adding it to a pack list when it is a bare name that exists.
+    // Copies a companion's working copy over its file in the work folder, which a failed save
+    // puts back; false for a name that is not bare or a copy that failed.
+    bool placeWorkingCopy(WorkFolders::Companion slot, const QString& name, RestorableFiles& written) const;
+    // A file of the work folder, and adding a file of folder to a pack list when it is a bare
+    // name that exists.
     QString workFile(const QString& name) const;
-    void addWorkFile(const QString& name, QStringList* files) const;
+    static void addFileOf(const QDir& folder, const QString& name, QStringList* files);
 
     const Paths& paths_;
     DocumentState& state_;

@@ -139,7 +139,8 @@ TEST_F(HalfwayFailure, ASaveAsOfALongButValidNameIsWritten) {
 
 TEST_F(HalfwayFailure, AWordExportWhoseOldFormatFileCannotBeConvertedKeepsTheFileItWouldReplace) {
     saveCompleteApplication();
-    const QString companion = QFileInfo(window->state().workXmlPath).dir().filePath(window->state().attachFileName);
+    const QString companion = WorkFolders::workingCopy(window->paths(), WorkFolders::Companion::ApplyAttachment,
+                                                       window->state().attachFileName);
     write(companion, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0'));
     word::LibreOffice::setExecutableForTests(program.filePath(QStringLiteral("no-soffice")));
     const QString target = out.filePath(QStringLiteral("李明-申请书.docx"));

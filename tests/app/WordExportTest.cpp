@@ -165,9 +165,9 @@ TEST_F(WordExport, AnExistingFileIsReplacedOnlyByACompleteExport) {
     exportAs({});  // the file dialog cancelled
     EXPECT_EQ(read(target), QByteArray("an older export"));
 
-    // The companion file gone from the work folder: the export fails, the old file stays.
-    const QString companion =
-        QFileInfo(window->state().workXmlPath).dir().filePath(window->state().attachFileName);
+    // The companion's working copy gone: the export fails, the old file stays.
+    const QString companion = WorkFolders::workingCopy(window->paths(), WorkFolders::Companion::ApplyAttachment,
+                                                       window->state().attachFileName);
     const QByteArray companionBytes = read(companion);
     ASSERT_TRUE(QFile::remove(companion));
     dialogs->shown.clear();
