@@ -3,6 +3,7 @@
 #include "app/files/WorkFolders.h"
 #include "model/DocumentState.h"
 #include "model/Element.h"
+#include "pages/DocumentPage.h"
 #include "platform/Paths.h"
 #include "platform/XmlDocument.h"
 
@@ -11,11 +12,9 @@
 #include <map>
 #include <memory>
 
-class RestorableFiles;
-
-#include "pages/DocumentPage.h"
 class QDir;
 class QWidget;
+class RestorableFiles;
 
 // What saving and opening need of what is open: the pages, the list item the page shows,
 // and a trial load on a page never shown.
