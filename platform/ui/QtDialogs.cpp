@@ -33,13 +33,18 @@ QMessageBox::StandardButtons buttonsOf(int flags) {
 
 }  // namespace
 
-int QtDialogs::message(const QString& text, const QString& caption, int flags) {
-    QMessageBox box(iconOf(flags), caption, text, buttonsOf(flags), parentWindow());
+std::unique_ptr<QMessageBox> QtDialogs::messageBox(const QString& text, const QString& caption, int flags,
+                                                  QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(iconOf(flags), caption, text, buttonsOf(flags), parent);
     // The box sizes itself to its text: a short text would cut a longer caption.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
         grid->addItem(new QSpacerItem(WindowCaption::widthFor(caption), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
-    switch (box.exec()) {
+    return box;
+}
+
+int QtDialogs::message(const QString& text, const QString& caption, int flags) {
+    switch (messageBox(text, caption, flags, parentWindow())->exec()) {
     case QMessageBox::Yes: return IdYes;
     case QMessageBox::No: return IdNo;
     case QMessageBox::Cancel: return IdCancel;

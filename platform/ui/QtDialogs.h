@@ -1,12 +1,18 @@
 #pragma once
 #include "platform/Dialogs.h"
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 // The real message boxes and file dialogs.
 class QtDialogs : public Dialogs {
 public:
     int message(const QString& text, const QString& caption, int flags) override;
+    // The box message() shows, made and sized but not shown.
+    static std::unique_ptr<QMessageBox> messageBox(const QString& text, const QString& caption, int flags,
+                                                   QWidget* parent = nullptr);
 
 protected:
     QString askSaveFileName(const QString& title, const QString& folder, const QString& proposedName,

@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 
 namespace {
 
@@ -22,23 +21,14 @@ int captionTextWidth(const QString& caption) {
 constexpr int kTitleBarButtons = 150;
 
 TEST(MessageBoxes, ShowTheirCaptionsWhole) {
-    QtDialogs real;
     const char* const captions[] = {"文档格式不符", "项目重复", "保存完毕", "错误", "打开文档失败"};
     for (const char* caption : captions) {
-        int width = -1;
-        auto* watch = new QTimer;
-        watch->setInterval(10);
-        QObject::connect(watch, &QTimer::timeout, [watch, &width] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                watch->stop();
-                width = box->width();
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        watch->start();
-        EXPECT_EQ(real.message(QStringLiteral("好"), u(caption), Dialogs::Ok), Dialogs::IdOk);
-        delete watch;
-        EXPECT_GE(width, captionTextWidth(u(caption)) + kTitleBarButtons) << caption;
+        // The box the real service shows, shown without its modal loop.
+        const std::unique_ptr<QMessageBox> box = QtDialogs::messageBox(QStringLiteral("好"), u(caption), Dialogs::Ok);
+        box->show();
+        QApplication::processEvents();
+        EXPECT_GE(box->width(), captionTextWidth(u(caption)) + kTitleBarButtons) << caption;
+        box->hide();
     }
 }
 
