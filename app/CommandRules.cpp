@@ -17,7 +17,7 @@ bool isEnabled(Rule rule, const WorkspaceStatus& s) {
     case Rule::Close: return s.showsDocument() || s.isList();
     // A list without projects is still a list: once changed, opened or saved it can be
     // written; a new one is written when its first project comes.
-    case Rule::Save: return s.showsDocument() || (s.isList() && (s.projects > 0 || s.modified || s.named));
+    case Rule::Save: return s.showsDocument() || (s.isList() && s.usable && (s.projects > 0 || s.modified || s.named));
     case Rule::Page: return s.showsPage();
     case Rule::Clear: return personal && s.showsDocument();
     case Rule::ToTask: return personal && s.showsDocument() && s.kind == DocKind::Apply;

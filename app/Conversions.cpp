@@ -1,6 +1,7 @@
 #include "app/Conversions.h"
 
 #include "app/ApplicationToTask.h"
+#include "app/CommandRules.h"
 #include "app/TaskToAnnualReport.h"
 #include "app/Workspace.h"
 #include "pages/apply/ApplyPage.h"
@@ -36,8 +37,7 @@ void Conversions::finishConverted() {
 void Conversions::applicationToTask() {
     const DocumentState& state = workspace_.state();
     auto* applyPage = qobject_cast<ApplyPage*>(workspace_.page(DocKind::Apply));
-    const WorkspaceStatus status = workspace_.status();
-    const bool shown = status.mode == UserMode::Personal && status.showsDocument() && status.kind == DocKind::Apply && applyPage;
+    const bool shown = CommandRules::isEnabled(commands::Rule::ToTask, workspace_.status()) && applyPage;
     if (shown && !requireSavedDocument())
         return;
     // Saved, it is the application last opened or saved.

@@ -17,8 +17,6 @@ const char* const kEnterpriseControls[] = {
     "EDLastyearGain", "EDResearchInstitution", "EDResearchPercent",
 };
 
-const QString kSaveFailed = QStringLiteral("保存失败！");
-
 }  // namespace
 
 bool DocumentLife::refuseWithoutUserMode() const {
@@ -66,16 +64,10 @@ void DocumentLife::clearPage() {
 }
 
 void DocumentLife::saveWithMessage(bool asNew) {
-    bool saved = false;
-    {
-        const WaitCursor wait;
-        saved = workspace_.save(asNew);
-    }
-    if (!saved) {
-        Dialogs::get().message(kSaveFailed, QStringLiteral("保存"), Dialogs::Ok);
+    if (!saveWaiting(workspace_, asNew)) {
+        tellSaveFailed();
         return;
     }
-    workspace_.setModified(false);
     Dialogs::get().message(QStringLiteral("该文档已经保存成功！"), QStringLiteral("提示"), Dialogs::IconInformation);
 }
 
@@ -107,12 +99,7 @@ void DocumentLife::makeUploadFile() {
         return;
     // The document file is the upload file: it is written again (after the checks the save
     // runs), with its companion files, so the file handed in always holds the document's XML.
-    bool saved = false;
-    {
-        const WaitCursor wait;
-        saved = workspace_.save(false);
-    }
-    if (saved)
+    if (saveWaiting(workspace_, false))
         Dialogs::get().message(QStringLiteral("已经保存在") + state.curFileName + QStringLiteral("中"), QStringLiteral("保存"),
                                Dialogs::Ok);
 }

@@ -231,6 +231,7 @@ bool Workspace::save(bool asNew) {
     if (!files_.saveDocumentFile(asNew))
         return false;
     usable_ = true;  // written whole: a document refused or broken before is now its file
+    state_.docModified = false;
     setCaption(state_.curFileName);
     emit changed();
     return true;

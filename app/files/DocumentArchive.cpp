@@ -1,5 +1,7 @@
 #include "app/files/DocumentArchive.h"
 
+#include "app/files/WorkFolders.h"
+
 #include "platform/AppError.h"
 #include "platform/FolderDisposal.h"
 #include "platform/ZipArchive.h"
@@ -163,7 +165,7 @@ void loadXml(XmlDocument& document, const QString& xmlPath, const QString& zipPa
 QString Staged::xmlPath() const { return QDir(*folder).filePath(xmlEntryName); }
 
 Staged stage(const QString& zipPath, const Paths& paths) {
-    const QString dir = QDir(paths.workBase).filePath(QStringLiteral("opening-") + QUuid::createUuid().toString(QUuid::Id128));
+    const QString dir = QDir(paths.workBase).filePath(WorkFolders::kOpeningPrefix + QUuid::createUuid().toString(QUuid::Id128));
     Staged staged;
     staged.folder = std::shared_ptr<QString>(new QString(dir), [](QString* path) {
         FolderDisposal::dispose(*path);
@@ -190,7 +192,7 @@ QString commit(const Staged& staged, const Paths& paths) {
     const QString work = paths.tempFilesDir();
     if (!QDir().mkpath(work))
         throw AppError(QStringLiteral("无法创建文件夹“%1”").arg(work));
-    const QString aside = QDir(paths.workBase).filePath(QStringLiteral("previous-") + QUuid::createUuid().toString(QUuid::Id128));
+    const QString aside = QDir(paths.workBase).filePath(WorkFolders::kPreviousPrefix + QUuid::createUuid().toString(QUuid::Id128));
     if (swapFolders(work, *staged.folder, aside))
         return QDir(work).filePath(staged.xmlEntryName);
     // The shown document's files go aside first; they come back when any move fails.

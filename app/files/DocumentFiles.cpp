@@ -386,6 +386,10 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
         return opened;
     }
     enterOpened(opened, zipPath, xmlPath);
+    // The state, the work folder and the document are the opened file's from here on, so that
+    // nothing of the document shown before is ever written into it.
+    xmlDoc_ = *staged.document;
+    rootRef(state_, opened.kind, opened.isList) = model::Element(xmlDoc_.root());
     page->clearPage();
     try {
         if (!first.isNull())
@@ -397,8 +401,6 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
         opened.result = OpenResult::OpenedBroken;
         return opened;
     }
-    xmlDoc_ = *staged.document;
-    rootRef(state_, opened.kind, opened.isList) = model::Element(xmlDoc_.root());
     // A list's items bring their companion files into view one at a time, when shown.
     const bool complete = opened.isList || placeCompanions(opened.kind, QFileInfo(xmlPath).absolutePath());
     opened.result = complete ? OpenResult::Opened : OpenResult::OpenedBroken;

@@ -87,7 +87,7 @@ bool isProgramFolder(const Paths& paths, const QString& path) {
     // An open stages its files in folders of the work base that it removes afterwards.
     const QString base = resolved(paths.workBase);
     const QString inBase = isInside(p, base) ? p.mid(base.size() + 1) : QString();
-    return inBase.startsWith(QLatin1String("opening-")) || inBase.startsWith(QLatin1String("previous-"));
+    return inBase.startsWith(kOpeningPrefix) || inBase.startsWith(kPreviousPrefix);
 }
 
 bool refuseTarget(const Paths& paths, const QString& file) {

@@ -34,6 +34,11 @@ QString blankFile(const Paths& paths, Companion companion);
 // Copies the blank onto the working copy (overwriting); false when it failed.
 bool copyBlankToWorkingCopy(const Paths& paths, Companion companion);
 
+// The folders of the work base an open stages in: the opened file's files, and the files of
+// the document shown before, set aside until the open is through. Each name ends in a GUID.
+inline constexpr QLatin1StringView kOpeningPrefix{"opening-"};
+inline constexpr QLatin1StringView kPreviousPrefix{"previous-"};
+
 // True for a path inside the folders the program empties or stages in ("tempfiles",
 // "personfile", the working copies, an open's staging folders) or inside its Template
 // folder: nothing of the user's may be written there.

@@ -193,6 +193,8 @@ void FinishBehaviour::connectGrids() {
     titles->onUserChange = [this] { page_.markModified(); };
     titles->onCellChanged = [this](int) { page_.markModified(); };
     titles->onLeft = [this] { guarded([this] { counters_.countMemberTitles(); }); };
+    // Clearing or loading the page puts the list away: its text never lands in another document.
+    connect(&page_, &DocumentPage::firstPanelRequested, titles, &fields::CellChoice::dismiss);
     connect(&members, &QTableWidget::cellPressed, this, [titles](int row, int column) {
         if (column == titles->column())
             titles->openAt(row);

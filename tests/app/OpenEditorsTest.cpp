@@ -1,6 +1,7 @@
 // Editors other than a grid cell's that are still open when a command runs: the command sees
 // what the screen shows, and nothing an editor holds lands in another document.
 #include "CompleteApplication.h"
+#include "CompleteReports.h"
 #include "PersonalWindow.h"
 #include "pages/fields/CodePanel.h"
 #include "pages/fields/GbkMemo.h"
@@ -151,25 +152,46 @@ TEST_F(OpenEditors, APickCancelledAfterASaveLeavesTheDocumentModified) {
 // A list laid over a member's cell goes with the document it was opened on: the next document
 // shown gets none of its text when the list would be left.
 TEST_F(OpenEditors, AListOverACellClosesWithItsDocument) {
-    newCompleteApplication();
-    fields::StringGrid& members = *page().grid(QStringLiteral("GridPerson"));
-    members.scrollToItem(members.item(1, 4));
-    QTest::mouseClick(members.viewport(), Qt::LeftButton, {}, members.visualItemRect(members.item(1, 4)).center());
-    QApplication::processEvents();
-    auto* choice = window->findChild<QComboBox*>(QStringLiteral("CBoxmemberards"));
-    ASSERT_TRUE(choice && choice->isVisible());
-    const QString title = choice->currentText();
-    ASSERT_FALSE(title.isEmpty());
+    const struct {
+        const char* command;
+        DocKind kind;
+        const char* grid;
+        int column;
+        const char* list;
+    } cases[] = {
+        {"A2", DocKind::Apply, "GridPerson", 4, "CBoxmemberards"},
+        {"N28", DocKind::FinishReporting, "Gridfinmember", 2, "CBoxfinmemberards"},
+    };
+    startActive();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        window->state().docModified = false;
+        action(c.command)->trigger();
+        auto& shown = *static_cast<FormPage*>(window->page(c.kind));
+        if (c.kind == DocKind::Apply)
+            completeapplication::fill(static_cast<ApplyPage&>(shown));
+        else
+            completereports::set(shown, completereports::kCompletionFields, completereports::kCompletionRows);
+        window->state().docModified = true;
+        auto& members = *shown.findChild<fields::StringGrid*>(QString::fromLatin1(c.grid));
+        members.scrollToItem(members.item(1, c.column));
+        QTest::mouseClick(members.viewport(), Qt::LeftButton, {}, members.visualItemRect(members.item(1, c.column)).center());
+        QApplication::processEvents();
+        auto* choice = window->findChild<QComboBox*>(QString::fromLatin1(c.list));
+        ASSERT_TRUE(choice && choice->isVisible());
+        const QString title = choice->currentText();
+        ASSERT_FALSE(title.isEmpty());
 
-    dialogs->answers = {Dialogs::IdNo};  // a new document, the first one not saved
-    action("A2")->trigger();
-    QApplication::processEvents();
-    EXPECT_TRUE(choice->isHidden());
-    choice->setFocus(Qt::OtherFocusReason);  // were it reached, and left again
-    members.setFocus(Qt::OtherFocusReason);
-    QApplication::processEvents();
-    EXPECT_EQ(members.cell(1, 4), QString());
-    EXPECT_FALSE(window->state().docModified);
+        dialogs->answers = {Dialogs::IdNo};  // a new document, the first one not saved
+        action(c.command)->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(choice->isHidden());
+        choice->setFocus(Qt::OtherFocusReason);  // were it reached, and left again
+        members.setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(members.cell(1, c.column), QString());
+        EXPECT_FALSE(window->state().docModified);
+    }
 }
 
 }  // namespace
