@@ -75,6 +75,7 @@ StatisticsWindow::StatisticsWindow(const Paths& paths, QWidget* parent)
 void StatisticsWindow::showTable(statistics::TableKind kind, const model::CellTable& table, const QString& institution) {
     kind_ = kind;
     const bool isStatistics = kind == statistics::TableKind::Statistics;
+    amountsLeftOut_ = !isStatistics && statistics::leavesAmountsOut(table);
     caption_ = isStatistics ? u("项目统计") : u("项目列表");
     institution_->setText(institution);
 
@@ -137,7 +138,7 @@ void StatisticsWindow::followTotals(QTableWidgetItem* edited) {
     if (kind_ == statistics::TableKind::Statistics)
         statistics::totalStatistics(table);
     else
-        statistics::totalProjectList(table);
+        statistics::totalProjectList(table, amountsLeftOut_);
     // Only the totals change; writing them is no edit of the user's.
     fillingTotals_ = true;
     for (int r = 0; r < grid_->rowCount(); ++r)

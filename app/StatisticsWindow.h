@@ -43,4 +43,5 @@ private:
     QString caption_;
     bool placed_ = false;
     bool fillingTotals_ = false;
+    bool amountsLeftOut_ = false;  // the list's projects without an amount, left out of the total
 };

@@ -22,6 +22,7 @@ const char* const kCountedKinds[] = {"重点项目", "一般项目", "青年项�
 
 const char* const kListHeader[] = {"序号", "项目名称", "申请人", "申请类型", "学科名称", "申请费用（万元）"};
 constexpr int kAmountColumn = 5;
+const QString kLeftOutNote = QStringLiteral("（不含无法识别的金额）");
 
 // The two kinds of list: their item element and whether an item names its discipline.
 struct ListShape {
@@ -125,8 +126,12 @@ void totalProjectList(model::CellTable& table, bool leftOut) {
     }
     QString totalText = model::amountText(total) + u("万元");
     if (leftOut)
-        totalText += u("（不含无法识别的金额）");
+        totalText += kLeftOutNote;
     table.setCell(totals, kAmountColumn, totalText);
+}
+
+bool leavesAmountsOut(const model::CellTable& table) {
+    return table.rowCount() > 1 && table.cell(table.rowCount() - 1, kAmountColumn).endsWith(kLeftOutNote);
 }
 
 model::CellTable statisticsTable(const XmlNode& listRoot) {

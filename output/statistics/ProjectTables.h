@@ -40,6 +40,8 @@ model::CellTable projectList(const XmlNode& listRoot);
 // projectList writes it; leftOut says an amount is missing already (a project without its
 // funding record).
 void totalProjectList(model::CellTable& table, bool leftOut = false);
+// True when a project list's totals row says it left an amount out.
+bool leavesAmountsOut(const model::CellTable& table);
 
 // The statistics of an application list: the header row (the type, the fifteen domains,
 // "小计"), one row per counted kind and the subtotal row; column 0 holds the row names.

@@ -343,6 +343,18 @@ TEST_F(StatisticsWindowTest, TheTotalsFollowAnEditedCell) {
     EXPECT_EQ(statistics.grid.cell(4, 16), QStringLiteral("5"));  // the grand total
 }
 
+// A project without the funding record of its amount stays left out of the total after an edit.
+TEST_F(StatisticsWindowTest, TheTotalKeepsSayingAnAmountIsLeftOutAfterAnEdit) {
+    start(QStringLiteral("unit"));
+    QString withoutAmount = item("乙", "一般项目", "B", "2.25");
+    withoutAmount.replace(QStringLiteral("<feebudget><budgetsum>2.25</budgetsum></feebudget>"), QString());
+    openApplications({item("甲", "青年项目", "A", "1.5"), withoutAmount});
+    const Shown list = runWindow("N30", [&](StatisticsWindow& form) {
+        typeIntoCell(form.findChild<QTableWidget*>(QStringLiteral("GridStat")), 0, 5, QStringLiteral("4"));
+    });
+    EXPECT_EQ(list.grid.cell(3, 5), str("4万元（不含无法识别的金额）"));
+}
+
 }  // namespace
 
 namespace {
