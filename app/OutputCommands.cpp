@@ -201,8 +201,7 @@ void OutputCommands::exportBudgetBook() {
         Dialogs::get().message(QStringLiteral("预算表已经成功导出，请补充完整！"), QStringLiteral("提示"),
                                Dialogs::Ok | Dialogs::IconInformation);
     }
-    // An institution's project packs its book with the list; an applicant's book is a working
-    // file of its own, which no save packs.
-    if (CompanionEditing::editWorkingFile(parent_, target) && workspace_.state().isUnit())
-        workspace_.setModified(true);
+    // An institution's project packs its book with the list (marked modified above); an
+    // applicant's book is a working file of its own, which no save packs.
+    CompanionEditing::editWorkingFile(parent_, target);
 }

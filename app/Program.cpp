@@ -4,6 +4,7 @@
 #include "app/StartForm.h"
 #include "app/Workspace.h"
 #include "platform/Paths.h"
+#include "platform/ProgramTitle.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
@@ -17,8 +18,6 @@
 #endif
 
 namespace Program {
-
-QString title() { return QStringLiteral("Velmora市Sorvane计划信息录入系统"); }
 
 void setupApplication(QApplication& app) {
 #ifdef __GLIBC__
@@ -47,7 +46,7 @@ void setupApplication(QApplication& app) {
 std::unique_ptr<MainWindow> startMainWindow(const Paths& paths) {
     {
         StartForm form;
-        form.setWindowTitle(title());  // where the platform names the running program
+        form.setWindowTitle(programTitle());  // where the platform names the running program
         if (form.exec() != QDialog::Accepted)
             return nullptr;
     }

@@ -10,9 +10,6 @@ struct Paths;
 // single-instance check, the start form, the main window, the message loop.
 namespace Program {
 
-// The program's title, shown by the start form.
-QString title();
-
 // The fixed names that place the settings and the per-user data folder (set once, before
 // anything reads a path), the Fusion style and Qt's own Chinese strings (standard buttons
 // read 确定/取消).

@@ -95,8 +95,3 @@ void ProjectTree::applySelection(int index) {
     }
     syncing_ = false;
 }
-
-int ProjectTree::selectedNode() const {
-    const QList<QTreeWidgetItem*> nodes = selectedItems();
-    return nodes.isEmpty() ? -2 : indexOf(nodes.first());
-}

@@ -15,8 +15,6 @@ public:
     void showList(const QString& rootCaption, const QStringList& titles);
     // Selects the root (-1), project index, or no node (-2); no choice of the user.
     void selectNode(int index);
-    // The selected node: -1 the root, 0.. a project, -2 none.
-    int selectedNode() const;
 
 signals:
     void nodeChosen(int index);

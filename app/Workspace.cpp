@@ -1,7 +1,6 @@
 #include "app/Workspace.h"
 
 #include "app/ListItems.h"
-#include "app/Program.h"
 #include "app/files/FileNames.h"
 #include "app/files/WorkFolders.h"
 #include "model/Binding.h"
@@ -9,6 +8,7 @@
 #include "pages/DocumentPage.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/ProgramTitle.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,7 +185,7 @@ void Workspace::close() {
     resetList();
     open_ = WorkspaceStatus::Open::Nothing;
     usable_ = false;
-    setCaption(u("Velmora市Sorvane计划信息录入系统"));
+    setCaption(programTitle());
     emit changed();
 }
 
@@ -276,7 +276,7 @@ bool Workspace::showProject(int index, bool checkCompanion) {
     emit changed();
     // A click also tells the user when the shown application's Word file is missing.
     if (checkCompanion && list->hasCompanion && !placeShownCompanion())
-        Dialogs::inform(u("该个人文档中的三页word文件丢失！"), Program::title(), Dialogs::Ok);
+        Dialogs::inform(u("该个人文档中的三页word文件丢失！"), programTitle(), Dialogs::Ok);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "pages/midcheck/MidCheckPage.h"
 
+#include "model/ListView.h"
 #include "pages/fields/ChangeFilters.h"
 #include "pages/fields/ComboListStart.h"
 #include "pages/fields/DatePicker.h"
@@ -11,10 +12,10 @@
 #include "pages/records/RecordCommands.h"
 #include "pages/records/RecordCounts.h"
 #include "pages/records/RecordGrid.h"
-#include "model/ListView.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/ProgramTitle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,8 +71,6 @@ std::optional<fields::KeyRule> keyRuleOf(const fields::FieldRow& row) {
 }
 
 const QString kDateCaption = QStringLiteral("填报日期");
-// A plain message box is captioned with the program's title.
-const QString kProgramTitle = QStringLiteral("Velmora市Sorvane计划信息录入系统");
 
 // The count fields of each counted grid, in the counter's order.
 const char* const kPatentCounts[] = {"EDMidNumber1", "EDMidNumber2", "EDMidNumber3", "EDMidNumber4",
@@ -303,7 +302,7 @@ void MidCheckPage::adjustClicked() {
     if (!isTicked("CBMidPeopleVary") && !isTicked("CBMidBankIDVary"))
         return;
     form_.setText(QStringLiteral("CBMidAdjust"), QStringLiteral("y"));
-    Dialogs::inform(QStringLiteral("若人员发生变更或账号发生变更,则该选项为必选!"), kProgramTitle);
+    Dialogs::inform(QStringLiteral("若人员发生变更或账号发生变更,则该选项为必选!"), programTitle());
 }
 
 void MidCheckPage::setViewerMode(bool viewer) {
