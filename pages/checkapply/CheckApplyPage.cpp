@@ -22,14 +22,16 @@ const QString kDateCaption = QStringLiteral("申请验收日期");
 
 // What a key does in a control of the page: Enter moves on and a character marks the
 // application modified in the typed single-line fields, the period and the cross-discipline
-// box; in the summary memo and the document list every key is typed and marks. The subject
-// fields, the acceptance form and the date are left alone.
+// box; in the summary memo and the document list every key is typed and marks. Enter moves on
+// from the acceptance form's list too (what is typed next never lands in the list, which would
+// empty it); the subject fields and the date are left alone.
 std::optional<fields::KeyRule> keyRuleOf(const fields::FieldRow& row) {
     switch (row.kind) {
     case fields::FieldKind::Edit:
         return row.has(fields::Picker) ? std::nullopt : std::optional(fields::KeyRule::NextOnEnter);
     case fields::FieldKind::Masked:
     case fields::FieldKind::Check: return fields::KeyRule::NextOnEnter;
+    case fields::FieldKind::Combo: return fields::KeyRule::EnterMovesOn;
     case fields::FieldKind::Memo:
     case fields::FieldKind::Grid: return fields::KeyRule::EveryKeyMarks;
     default: return std::nullopt;

@@ -5,6 +5,8 @@
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/StringGrid.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace fields {
@@ -37,10 +39,34 @@ void CellChoice::openAt(int row) {
     const QString text = grid_->cell(row, column_);
     setCurrentIndex(findText(text, Qt::MatchFixedString));  // the arrows move on from the cell's item
     setEditText(text.trimmed().isEmpty() ? QString() : text);
+    lineEdit()->selectAll();  // a key typed replaces the choice, as in a typed cell
     setGeometry(grid_->visualItemRect(grid_->item(row, column_)));
     show();
     raise();
     setFocus(Qt::OtherFocusReason);
+}
+
+bool CellChoice::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && row_ >= 0) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            if (view()->isVisible())
+                break;  // the open list takes Enter for its highlighted item
+            QKeyEvent moveOn(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+            const int row = row_;
+            grid_->setFocus(Qt::OtherFocusReason);  // leaving writes the cell and puts the list away
+            grid_->setCurrentCell(row, column_);
+            QCoreApplication::sendEvent(grid_, &moveOn);
+            return true;
+        }
+        default: break;
+        }
+    }
+    return QComboBox::event(event);
 }
 
 void CellChoice::writeCell() {

@@ -11,7 +11,8 @@ class StringGrid;
 // the list: opened over the cell with the cell's text, it writes its text into that cell on
 // every change the user makes (so whatever reads the grid while it is open sees what it
 // shows) and when the user leaves it, and then empties itself. Only listed items stay in it
-// (a typed text that is none of them is emptied).
+// (a typed text that is none of them is emptied). Tab and Enter end the choice and move on in
+// the grid as from a typed cell, so the next key goes into the next cell.
 class CellChoice : public QComboBox {
     Q_OBJECT
 public:
@@ -28,6 +29,10 @@ public:
     std::function<void(int row)> onCellChanged;
     // Runs after each leaving, written or not.
     std::function<void()> onLeft;
+
+protected:
+    // Tab and Enter leave the list for the grid, which moves on as from a typed cell.
+    bool event(QEvent* event) override;
 
 private:
     void writeCell();

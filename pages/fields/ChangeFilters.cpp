@@ -81,7 +81,9 @@ void completeListedText(QComboBox* combo) {
     combo->setCompleter(nullptr);  // the completion is this one
     auto before = std::make_shared<QString>(edit->text());
     auto* watch = new TypingWatch(edit);
+    // The combo box hands the keys it gets to its edit directly, past the edit's filters.
     edit->installEventFilter(watch);
+    combo->installEventFilter(watch);
     // The text as it stands: a change made while the user's edit is reported passes stale texts on.
     QObject::connect(edit, &QLineEdit::textChanged, combo, [edit, before] { *before = edit->text(); });
     QObject::connect(edit, &QLineEdit::textEdited, combo, [combo, edit, before, watch](const QString& text) {

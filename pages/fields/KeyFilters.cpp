@@ -35,7 +35,9 @@ bool typed(KeyRule rule, QChar c) {
     }
 }
 
-bool marks(KeyRule rule) { return rule != KeyRule::NothingTyped && rule != KeyRule::EnterClicksOn; }
+bool marks(KeyRule rule) {
+    return rule != KeyRule::NothingTyped && rule != KeyRule::EnterClicksOn && rule != KeyRule::EnterMovesOn;
+}
 
 }  // namespace
 

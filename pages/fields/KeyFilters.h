@@ -21,6 +21,7 @@ enum class KeyRule {
     DigitsAndHyphen,   // the same with "-"
     NothingTyped,      // Enter moves on; every other character is dropped and marks nothing
     EnterClicksOn,     // Enter moves on, then the box reacts as to a click of its own; the rest passes unmarked
+    EnterMovesOn,      // Enter moves on; the rest passes unmarked (a list marks its own changes)
     EveryKeyMarks,     // every character reaches the control, Enter included (a memo's line break, a grid's next cell), and marks
 };
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -101,6 +102,13 @@ public:
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
+    // A cell the user may not edit looks like the fixed rows, whatever makes it so.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!grid_->isEditable(index.row(), index.column()))
+            option->backgroundBrush = grid_->palette().button();
+    }
+
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         // Also called for each change of the cell while the editor is open: an equal text is
         // not set again, which would move the user's cursor.
@@ -166,18 +174,42 @@ bool StringGrid::isEditable(int row, int column) const {
 }
 
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    // A press only asks whether the cell reacts to it: no editing yet.
+    // A press only asks whether the cell reacts to it: no editing yet. The view also asks on
+    // every move of the current cell: only the grid's own triggers start an edit.
+    const bool starts = trigger == AllEditTriggers || (editTriggers() & trigger);
+    if (trigger != NoEditTriggers && !starts)
+        return false;
     if (trigger != NoEditTriggers && index.isValid()) {
         if (!isEditable(index.row(), index.column()))
             return false;
-        if (editHandover_ && editHandover_(index.row(), index.column()))
-            return false;
+        if (editHandover_ && editHandover_(index.row(), index.column())) {
+            // The key that asked for the edit goes into what took it over, as it would into an editor.
+            QWidget* taker = QApplication::focusWidget();
+            const bool typed = event && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod);
+            if (typed && taker && taker != this)
+                QCoreApplication::sendEvent(taker, event);
+            return typed;
+        }
     }
-    return QTableWidget::edit(index, trigger, event);
+    if (!QTableWidget::edit(index, trigger, event))
+        return false;
+    // The view hands the key that opened the editor on to it, but not a word an input method
+    // commits without composing it first.
+    if (event && event->type() == QEvent::InputMethod) {
+        const auto* input = static_cast<QInputMethodEvent*>(event);
+        QWidget* editor = QApplication::focusWidget();
+        if (!input->commitString().isEmpty() && input->preeditString().isEmpty() && editor && editor != this)
+            QCoreApplication::sendEvent(editor, event);
+    }
+    return true;
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
     emit keyPressed();
+    // A paste on a cell not being edited goes into it, as typing does.
+    if (event->matches(QKeySequence::Paste) && state() != EditingState && currentIndex().isValid() &&
+        edit(currentIndex(), AnyKeyPressed, event))
+        return;
     if (enterMoves_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         moveOnFromCurrent();
         return;

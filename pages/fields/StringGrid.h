@@ -97,6 +97,8 @@ private:
     bool needsScrollBar() const;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // No grid searches by keys: a key on a cell the user may not edit goes nowhere.
+    void keyboardSearch(const QString&) override {}
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
     int fixedRows_;

@@ -172,7 +172,7 @@ void FinishBehaviour::leaderTitleChanged() {
 
 void FinishBehaviour::connectGrids() {
     // The grids edited in place: a typed cell is a change; the budget totals follow it and
-    // every key released in them.
+    // every key released in them, and Enter moves on to the next cell.
     for (const fields::GridSpec& spec : editedGrids()) {
         fields::StringGrid* edited = &editedGrid(spec.control);
         connect(edited, &fields::StringGrid::cellEdited, &page_, &FormPage::markModified);
@@ -180,6 +180,7 @@ void FinishBehaviour::connectGrids() {
         if (!spec.tag)
             continue;
         connect(edited, &fields::StringGrid::cellEdited, this, [edited] { totalBudget(*edited); });
+        edited->setEnterMoves(true);  // a column of amounts is typed as amount, Enter, amount, Enter
         for (int column = 0; column < edited->columnCount(); ++column)
             edited->setColumnEditor(column, fields::StringGrid::Editor::Amount);
     }

@@ -52,8 +52,8 @@ const Filtered kFiltered[] = {
 
 // What a key does in a control of the page: Enter moves on and a character marks the report
 // modified in the single-line fields, the year and kind boxes, the date, the progress choices
-// and the important report's memo; the researchers' boxes, the check boxes, the effects' memo
-// and the record grids are left alone.
+// and the important report's memo; Enter moves on from the added researchers' lists, which
+// mark their own changes; the check boxes, the effects' memo and the record grids are left alone.
 std::optional<fields::KeyRule> keyRuleOf(const fields::FieldRow& row) {
     switch (row.kind) {
     case fields::FieldKind::Edit:
@@ -65,6 +65,8 @@ std::optional<fields::KeyRule> keyRuleOf(const fields::FieldRow& row) {
         for (const char* name : {"CBoxMidYear1", "CBoxMidYear2", "CBoxMidKind", "MMMidImportantReport"})
             if (std::strcmp(row.control, name) == 0)
                 return fields::KeyRule::NextOnEnter;
+        if (row.kind == fields::FieldKind::Combo)
+            return fields::KeyRule::EnterMovesOn;
         return std::nullopt;
     default: return std::nullopt;
     }

@@ -1,0 +1,199 @@
+// A data-entry clerk's keyboard in the grids of the main window: every key goes to whatever
+// holds the focus, as the keyboard sends it. A key on a cell that cannot be edited changes
+// nothing; after a choice from a list laid over a cell, Tab and Enter move on as from a typed
+// cell; Enter moves on in every budget grid; a paste on a selected cell goes into it.
+#include "CompleteApplication.h"
+#include "PersonalWindow.h"
+#include "pages/DocumentPage.h"
+#include "pages/fields/StringGrid.h"
+#include "support/Keyboard.h"
+
+#include <QComboBox>
+#include <QImage>
+
+namespace {
+
+QString str(const char* text) { return QString::fromUtf8(text); }
+
+QStringList cellsOf(const fields::StringGrid& g) {
+    QStringList cells;
+    for (int r = 0; r < g.rowCount(); ++r)
+        for (int c = 0; c < g.columnCount(); ++c)
+            cells << g.cell(r, c);
+    return cells;
+}
+
+// The colour a cell is painted with, beside its centred text, when it is not the current one.
+QColor paintedColour(fields::StringGrid& g, int row, int column) {
+    g.clearSelection();
+    g.selectionModel()->clearCurrentIndex();
+    const QRect cell = g.visualItemRect(g.item(row, column));
+    return g.viewport()->grab().toImage().pixelColor(cell.left() + cell.width() / 8, cell.center().y());
+}
+
+class KeyboardGrids : public PersonalWindow {
+protected:
+    DocumentPage& page(DocKind kind) const { return *window->page(kind); }
+    fields::StringGrid& grid(const char* name) const {
+        auto* g = window->findChild<fields::StringGrid*>(QString::fromLatin1(name));
+        EXPECT_NE(g, nullptr) << name;
+        return *g;
+    }
+    void newApplication() {
+        startActive();
+        action("A2")->trigger();
+        completeapplication::fill(*static_cast<ApplyPage*>(&page(DocKind::Apply)));
+    }
+    void newDocument(const char* command) {
+        startActive();
+        action(command)->trigger();
+        keyboard::settle();
+    }
+    // A click as the mouse gives it: the grid gets the focus and the cell becomes current.
+    void clickCell(fields::StringGrid& g, int row, int column) {
+        g.scrollToItem(g.item(row, column));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualItemRect(g.item(row, column)).center());
+        keyboard::settle();
+    }
+};
+
+// Digits typed on a cell the user may not edit go nowhere: no other cell of the grid takes
+// them (the view's search by keys once jumped to a cell below that starts with the key).
+TEST_F(KeyboardGrids, KeysOnACellThatCannotBeEditedChangeNothing) {
+    const struct {
+        const char* grid;
+        int row;
+        int column;
+        const char* typed;
+    } cases[] = {
+        {"Gridbudgetdetail", 10, 1, "0.6\n"},  // 期初运行费 of a youth project
+        {"Gridbudgetdetail", 9, 2, "3\n"},     // 国际科技合作经费
+        {"Gridbudget", 2, 1, "12"},            // 市财政拨款, fixed by the programme
+        {"Gridbudget", 0, 2, "1"},             // the totals
+        {"GridEquipDetail", 11, 5, "2"},       // the equipment's totals
+    };
+    newApplication();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + " row " + std::to_string(c.row));
+        fields::StringGrid& g = grid(c.grid);
+        clickCell(g, c.row, c.column);
+        const QStringList before = cellsOf(g);
+        const QStringList funding = cellsOf(grid("Gridbudget"));
+        keyboard::type(str(c.typed));
+        EXPECT_EQ(cellsOf(g), before);
+        EXPECT_EQ(cellsOf(grid("Gridbudget")), funding);
+        // The cell looks as fixed as it is.
+        EXPECT_EQ(paintedColour(g, c.row, c.column), g.palette().button().color());
+    }
+    // A cell that may be edited looks like one.
+    fields::StringGrid& detail = grid("Gridbudgetdetail");
+    EXPECT_NE(paintedColour(detail, 4, 1), detail.palette().button().color());
+}
+
+// A choice from the list over a cell, then Tab or Enter, then the next cell typed: both stay.
+TEST_F(KeyboardGrids, TheKeyAfterAChoiceGoesIntoTheNextCell) {
+    const struct {
+        const char* document;  // the command that makes it
+        const char* grid;
+        int row;
+        int column;
+        const char* typed;  // into the list: a listed item's beginning completes it
+        const char* chosen;
+        const char* moveKey;
+        int nextColumn;
+        const char* next;
+    } cases[] = {
+        {"A2", "GridPerson", 2, 2, "男", "男", "\t", 3, "38"},
+        {"A2", "GridPerson", 2, 2, "女", "女", "\n", 3, "41"},
+        {"A2", "GridPerson", 3, 4, "教授", "教授", "\t", 5, "硕士"},  // the next cell's own list
+        {"A2", "GridPerson", 3, 5, "博士", "博士学位", "\n", 6, "环境工程"},
+        {"A2", "GridCounitCondition", 1, 6, "B", "B.企业", "\n", 7, "市科委"},
+        {"N28", "Gridfinmember", 1, 2, "副教授", "副教授", "\n", 3, "城市水文"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + " " + c.typed + (c.moveKey[0] == '\t' ? " Tab" : " Enter"));
+        if (std::string(c.document) == "A2")
+            newApplication();
+        else
+            newDocument(c.document);
+        fields::StringGrid& g = grid(c.grid);
+        clickCell(g, c.row, c.column);
+        ASSERT_NE(qobject_cast<QComboBox*>(QApplication::focusWidget()), nullptr);
+        keyboard::type(str(c.typed));
+        keyboard::type(str(c.moveKey));
+        EXPECT_EQ(g.currentColumn(), c.nextColumn);
+        EXPECT_TRUE(hasFocus(&g)) << QApplication::focusWidget()->objectName().toStdString();
+        keyboard::type(str(c.next) + u'\n');
+        EXPECT_EQ(g.cell(c.row, c.column), str(c.chosen));
+        EXPECT_TRUE(g.cell(c.row, c.nextColumn).startsWith(str(c.next)));  // a listed item completes
+    }
+}
+
+// The lists of the report pages' forms: after a choice Enter moves on, and what is typed next
+// goes into the next field, never into the list (which would empty it).
+TEST_F(KeyboardGrids, EnterAfterAChoiceInAListMovesOn) {
+    const struct {
+        const char* document;
+        const char* opener;  // the box that opens the list's part of the form
+        const char* list;
+        const char* typed;
+        const char* chosen;
+    } cases[] = {
+        {"N33", nullptr, "CBfinacheckform", "会", "会议评审验收"},
+        {"P2", "CBMidPeopleVary", "CBoxMidAddSex1", "女", "女"},
+        {"P2", "CBMidPeopleVary", "CBoxMidAddDegree2", "硕", "硕士学位"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        newDocument(c.document);
+        if (c.opener)
+            QTest::mouseClick(child(c.opener), Qt::LeftButton, {}, QPoint(4, 4));
+        auto* list = window->findChild<QComboBox*>(QString::fromLatin1(c.list));
+        ASSERT_NE(list, nullptr);
+        list->setFocus(Qt::TabFocusReason);
+        keyboard::settle();
+        keyboard::type(str(c.typed) + u'\n');
+        EXPECT_FALSE(hasFocus(list));
+        keyboard::type(QStringLiteral("20180101"));
+        EXPECT_EQ(list->currentText(), str(c.chosen));
+    }
+}
+
+// A column typed as digit, Enter, digit, Enter keeps every value, in every budget grid.
+TEST_F(KeyboardGrids, EnterMovesOnInTheCompletionReportsBudgetGrids) {
+    const struct {
+        const char* grid;
+        int row;
+        int column;
+    } cases[] = {
+        {"Gridfinbudget", 1, 1},
+        {"Gridfinbudgetdetail", 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        newDocument("N28");
+        fields::StringGrid& g = grid(c.grid);
+        clickCell(g, c.row, c.column);
+        keyboard::type(QStringLiteral("6\n"));
+        EXPECT_EQ(g.cell(c.row, c.column), QStringLiteral("6"));
+        EXPECT_NE(g.currentColumn() * 100 + g.currentRow(), c.column * 100 + c.row) << "Enter stayed on the cell";
+        keyboard::type(QStringLiteral("7\n"));
+        EXPECT_EQ(g.cell(c.row, c.column), QStringLiteral("6"));
+    }
+}
+
+// Ctrl+V on a cell Enter moved to (selected, not being edited) puts the text into it.
+TEST_F(KeyboardGrids, APasteOnASelectedCellGoesIntoIt) {
+    newApplication();
+    fields::StringGrid& abroad = grid("GridAbroad");
+    clickCell(abroad, 2, 3);
+    keyboard::type(QStringLiteral("\n"));  // on to 留学国别 of the next row, not editing it
+    ASSERT_EQ(abroad.currentRow(), 3);
+    ASSERT_EQ(abroad.currentColumn(), 0);
+    keyboard::paste(str("法国"));
+    keyboard::type(QStringLiteral("\n"));
+    EXPECT_EQ(abroad.cell(3, 0), str("法国"));
+    EXPECT_EQ(abroad.cell(2, 3), str("合作研究"));
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// The keyboard as the user has it: every key goes to whatever holds the focus at that moment,
+// so a focus left in the wrong widget shows as keys landing in the wrong place.
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace keyboard {
+
+// Lets what a key set off happen: queued reactions, focus moves, editors closed.
+inline void settle() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+inline QWidget* focused() {
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+        ADD_FAILURE() << "no widget has the focus: the key goes nowhere";
+    return w;
+}
+
+inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (QWidget* w = focused())
+        QTest::keyClick(w, key, modifiers);
+    settle();
+}
+
+// Types a text key by key: "\t" is Tab, "\n" is Enter, ASCII goes as key clicks and any other
+// character as the input method commits it.
+inline void type(const QString& text) {
+    for (const QChar c : text) {
+        if (c == u'\t') {
+            press(Qt::Key_Tab);
+        } else if (c == u'\n') {
+            press(Qt::Key_Return);
+        } else if (QWidget* w = focused()) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(w, c.toLatin1());
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(QString(c));
+                QApplication::sendEvent(w, &commit);
+            }
+            settle();
+        }
+    }
+}
+
+// Pastes a text through the clipboard with Ctrl+V.
+inline void paste(const QString& text) {
+    QApplication::clipboard()->setText(text);
+    press(Qt::Key_V, Qt::ControlModifier);
+}
+
+}  // namespace keyboard
