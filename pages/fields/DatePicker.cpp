@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <utility>
 
 namespace fields {
 
@@ -34,6 +35,9 @@ void DatePicker::focusInEvent(QFocusEvent* event) {
     dateBeforeTyping_ = date();
     QDateEdit::focusInEvent(event);
     focusedByClick_ = event->reason() == Qt::MouseFocusReason;
+    // Shift+Tab enters at the year too: a whole date typed fills the picker from its start.
+    if (event->reason() == Qt::BacktabFocusReason)
+        setSelectedSection(sectionAt(0));
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event) {
@@ -76,13 +80,14 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
     // Tab selects the first part of the date, so that a whole date typed replaces it part by
-    // part; a click that brings the focus only places the cursor, where typed digits make no
-    // date and are dropped. So that click selects as Tab does; a further click places the
-    // cursor in the part to change.
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease && focusedByClick_) {
-        focusedByClick_ = false;
-        if (!lineEdit()->hasSelectedText())  // not a drag over the text
+    // part; a click only places the cursor, where typed digits would go inside a part and make
+    // no date. So the click that brings the focus selects as Tab does, and a further click
+    // selects the part it hits, to be typed over.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease && !lineEdit()->hasSelectedText()) {
+        if (std::exchange(focusedByClick_, false))
             setSelectedSection(sectionAt(0));
+        else if (currentSection() != NoSection)
+            setSelectedSection(currentSection());
     }
     return QDateEdit::eventFilter(watched, event);
 }

@@ -2,7 +2,12 @@
 
 #include "platform/Clock.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 #include <optional>
+#include <utility>
 
 namespace fields {
 
@@ -128,6 +133,34 @@ void MaskedEdit::stopKeeping() {
     keeping_ = false;
     kept_.clear();
     setToolTip(ownTip_);
+}
+
+void MaskedEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    focusedByClick_ = event->reason() == Qt::MouseFocusReason;
+    // A window given back its focus finds the cursor where the user left it.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        setCursorPosition(0);
+}
+
+void MaskedEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    // The click that brought the focus placed the cursor where it fell, often past the digits,
+    // where typing is dropped; a further click places it for a correction.
+    if (std::exchange(focusedByClick_, false) && !hasSelectedText())
+        setCursorPosition(0);
+}
+
+void MaskedEdit::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    const int at = cursorPosition();
+    if (typed.size() == 1 && !hasSelectedText() && at < mask_.size() && !isInputPosition(mask_.at(at)) &&
+        typed.front() == mask_.at(at)) {
+        setCursorPosition(at + 1);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 QString MaskedEdit::emptyText() const {

@@ -30,6 +30,14 @@ signals:
     // Every change of the text, by the user or from code, in the documents' form.
     void maskedTextChanged(const QString& text);
 
+protected:
+    // However the field is entered (Tab, Shift+Tab, Enter, a click, a check's message), the
+    // cursor starts at its first position, so that the digits typed fill it from the start.
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // A fixed character typed where it stands (the "2" of a year, a "-") steps over it.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QString shownText() const;
     void stopKeeping();
@@ -38,6 +46,7 @@ private:
     bool keeping_ = false;
     QString kept_;     // the text set from code that the mask cannot show
     QString ownTip_;   // the tooltip while none shows a kept text
+    bool focusedByClick_ = false;
 };
 
 }  // namespace fields
