@@ -142,6 +142,8 @@ TEST_F(KeyboardGrids, EnterAfterAChoiceInAListMovesOn) {
         {"N33", nullptr, "CBfinacheckform", "会", "会议评审验收"},
         {"P2", "CBMidPeopleVary", "CBoxMidAddSex1", "女", "女"},
         {"P2", "CBMidPeopleVary", "CBoxMidAddDegree2", "硕", "硕士学位"},
+        {"P2", nullptr, "CBoxMidYear1", "2012", "2012"},  // a listed year typed key by key
+        {"P2", nullptr, "CBoxMidYear2", "2013", "2013"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
