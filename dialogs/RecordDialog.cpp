@@ -181,6 +181,9 @@ std::optional<QString> RecordDialog::failedCheck() const {
         if ((check.trimmed ? trimmedLow(value) : value).isEmpty())
             return u(check.message);
     }
+    for (const fields::FieldRow& row : spec_.fields)
+        if (row.kind == fields::FieldKind::Masked && Clock::namesNoSuchDate(text(row.control)))
+            return fields::noSuchDateMessage();
     return std::nullopt;
 }
 

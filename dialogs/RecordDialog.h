@@ -70,9 +70,10 @@ struct RecordDialogSpec {
 
 // A modal dialog that adds a record to a record grid or changes its selected record. Add
 // mode shows the empty form with today's dates; change mode shows the row, each control from
-// its own cell. OK checks what was entered (a failed check says so under "警告" and keeps
-// the dialog open), marks the document modified, writes the row (add: into the blank last
-// row, which gets its number, and a new blank row follows; change: in place), closes and
+// its own cell. OK checks what was entered, its required fields and the months and days of
+// the year-months typed (a failed check says so under "警告" and keeps the dialog open),
+// marks the document modified, writes the row (add: into the blank last row, which gets its
+// number, and a new blank row follows; change: in place), closes and
 // runs the grid's counters. Cancel, Esc or closing writes nothing.
 class RecordDialog : public QDialog {
     Q_OBJECT

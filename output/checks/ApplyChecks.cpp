@@ -114,7 +114,7 @@ constexpr Rule kRules[] = {
     required("CBoxsex", "性别"),
     code(&identityNumber),
     // The birth month has no message of its own for an untouched edit.
-    maskedDate("MEbirthday", "    -  ", "出生年月必须按格式填写", "出生年月必须按格式填写").focusing("EDIDcard"),
+    maskedDate("MEbirthday", kUntouchedFreeMonth, "出生年月必须按格式填写", "出生年月必须按格式填写").focusing("EDIDcard"),
     // The age edit is never enabled: the number it is computed from takes the focus.
     required("EDApplyerAge", "年龄").focusing("EDIDcard"),
     code(&youthAge).whileTextIs("EDkind", "青年项目"),

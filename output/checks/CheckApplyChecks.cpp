@@ -1,5 +1,6 @@
-// The acceptance and closure application's checks: required fields only, each focusing its
-// control; the application has no grid checks.
+// The acceptance and closure application's checks: required fields and a period that may be
+// left out but names months that exist, each focusing its control; the application has no
+// grid checks.
 #include "output/checks/KindChecks.h"
 
 namespace validity {
@@ -14,6 +15,8 @@ constexpr Rule kRules[] = {
     required("EDfinacounit", "协作单位"),
     required("EDfinatelephone", "联系电话"),
     required("CBfinacheckform", "验收形式"),
+    optionalDate("MEfinabegindate", kUntouchedFreeMonth, "起始时间格式填写错误！"),
+    optionalDate("MEfinaenddate", kUntouchedFreeMonth, "终止时间格式填写错误！"),
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "output/checks/ValidityRules.h"
 
+#include "platform/Clock.h"
 #include "platform/TextCodec.h"
 
 #include <QDate>
@@ -14,22 +15,6 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 const QString kRequiredCaption = QStringLiteral("必填项");
 
 bool isBlankChar(QChar c) { return c <= u' ' || c.isSpace() || c.category() == QChar::Other_Control; }
-
-// A masked year-month or date names one that exists: a month from 01 to 12, a day its month
-// has. A year alone always exists.
-bool exists(const QString& maskedDate) {
-    const QStringList parts = maskedDate.split(u'-');
-    if (parts.size() < 2)
-        return true;
-    const int month = parts[1].toInt();
-    if (month < 1 || month > 12)
-        return false;
-    if (parts.size() < 3)
-        return true;
-    const QDate first(parts[0].toInt(), month, 1);
-    const int day = parts[2].toInt();
-    return first.isValid() && day >= 1 && day <= first.daysInMonth();
-}
 
 bool applies(const Condition& c, const PageValues& page) {
     switch (c.kind) {
@@ -59,9 +44,12 @@ std::optional<Failure> test(const Rule& rule, const PageValues& page) {
         return std::nullopt;
     case Rule::Form::MaskedDate: {
         const QString text = page.text(u(rule.control));
-        if (text == u(rule.untouched))
+        if (text == u(rule.untouched)) {
+            if (!rule.message)
+                return std::nullopt;  // a date the document may leave out
             return Failure{prefix + u(rule.message), kRequiredCaption, focus};
-        if (text.contains(u' ') || !exists(text))
+        }
+        if (text.contains(u' ') || Clock::namesNoSuchDate(text))
             return Failure{prefix + u(rule.formatMessage), kRequiredCaption, focus};
         return std::nullopt;
     }

@@ -58,8 +58,8 @@ struct Rule {
     enum class Form {
         Required,    // blank text: name + "必须填写！", caption "必填项"
         Filled,      // exactly empty text: message, caption "必填项"
-        MaskedDate,  // text equal to the untouched text: message; any blank in it, or a month or day that
-                     // does not exist: formatMessage
+        MaskedDate,  // text equal to the untouched text: message (none: passes); any blank in it, or a
+                     // month or day that does not exist: formatMessage
         Lengths,     // a grid's cells against their byte limits
         Code,        // a rule the table cannot say in one line: code beside the table
     };
@@ -112,6 +112,10 @@ constexpr Rule filled(const char* control, const char* message) {
 constexpr Rule maskedDate(const char* control, const char* untouched, const char* missing, const char* badFormat) {
     return {Rule::Form::MaskedDate, control, missing, badFormat, untouched, nullptr, nullptr, control};
 }
+// A date the document may leave out: only one typed in part, or naming no such day, fails.
+constexpr Rule optionalDate(const char* control, const char* untouched, const char* badFormat) {
+    return maskedDate(control, untouched, nullptr, badFormat);
+}
 constexpr Rule lengths(const GridLengths& grid) {
     return {Rule::Form::Lengths, grid.grid, nullptr, nullptr, nullptr, &grid, nullptr, grid.grid};
 }
@@ -123,6 +127,7 @@ constexpr Rule code(std::optional<Failure> (*check)(const PageValues&)) {
 inline constexpr const char* kUntouchedDate = "2   -  -  ";
 inline constexpr const char* kUntouchedMonth = "2   -  ";
 inline constexpr const char* kUntouchedYear = "    ";
+inline constexpr const char* kUntouchedFreeMonth = "    -  ";  // a year-month without its fixed "2"
 
 // The first failing rule of the table, or nothing when every rule passes.
 std::optional<Failure> firstFailure(std::span<const Rule> rules, const PageValues& page);

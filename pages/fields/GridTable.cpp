@@ -2,8 +2,10 @@
 
 #include "model/ListView.h"
 #include "model/ValueRules.h"
+#include "pages/fields/DatePicker.h"
 #include "pages/fields/MaskedEdit.h"
 #include "platform/AppError.h"
+#include "platform/Clock.h"
 
 #include <QHeaderView>
 #include <cstring>
@@ -103,6 +105,14 @@ void layOutGrid(const GridSpec& spec, StringGrid& grid) {
         grid.horizontalHeader()->show();
     }
     grid.setEditorMaxBytes(spec.editorMaxBytes);
+    QList<int> dateColumns;
+    for (const GridField& field : spec.fields)
+        if (field.flags & DateText)
+            dateColumns << field.column;
+    if (!dateColumns.isEmpty())
+        grid.setCellCheck([dateColumns](int, int column, const QString& text) {
+            return dateColumns.contains(column) && Clock::namesNoSuchDate(text) ? noSuchDateMessage() : QString();
+        });
     grid.fitColumns(96, spec.evenColumns);  // a date "2015-04-01" fits
 }
 

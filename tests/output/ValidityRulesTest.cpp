@@ -64,7 +64,7 @@ CheckPage completeAcceptance() {
     page.set({
         {"EDfinatitle", "管网水质预警"}, {"EDfinaunitID", "QN2015-0042"}, {"EDfinaunit", "理工大学"},
         {"EDfinaapplyer", "李明"}, {"EDfinacounit", "水务院"}, {"EDfinatelephone", "022-27401234"},
-        {"CBfinacheckform", "会议评审验收"},
+        {"CBfinacheckform", "会议评审验收"}, {"MEfinabegindate", "    -  "}, {"MEfinaenddate", "2016-12"},
     });
     return page;
 }
@@ -197,6 +197,9 @@ const Step kAcceptanceSteps[] = {
     {{{"EDfinacounit", " "}}, "协作单位必须填写！", kRequired, "EDfinacounit"},
     {{{"EDfinatelephone", ""}}, "联系电话必须填写！", kRequired, "EDfinatelephone"},
     {{{"CBfinacheckform", ""}}, "验收形式必须填写！", kRequired, "CBfinacheckform"},
+    // The period may be left out, but not typed in part nor with a month that does not exist.
+    {{{"MEfinabegindate", "2015-0 "}}, "起始时间格式填写错误！", kRequired, "MEfinabegindate"},
+    {{{"MEfinaenddate", "2018-13"}}, "终止时间格式填写错误！", kRequired, "MEfinaenddate"},
 };
 
 // Each row's two tests run before the next row's.
