@@ -29,6 +29,19 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
             emit userEdited();
     });
     lineEdit()->installEventFilter(this);
+    // Deleting the whole date leaves no date: the picker's own date stays until it is left.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (textDeleted())
+            emit userEdited();
+    });
+}
+
+bool DatePicker::textDeleted() const { return lineEdit()->text().trimmed().isEmpty(); }
+
+void DatePicker::focusOutEvent(QFocusEvent* event) {
+    if (textDeleted() && date() != kNoDate)
+        showDate(QDate());
+    QDateEdit::focusOutEvent(event);
 }
 
 void DatePicker::focusInEvent(QFocusEvent* event) {
@@ -74,7 +87,7 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         showDate(dateBeforeTyping_);
         partCompleted_ = false;
         QMetaObject::invokeMethod(
-            this, [] { Dialogs::inform(QStringLiteral("填写的日期不存在，请重新填写！")); }, Qt::QueuedConnection);
+            this, [] { Dialogs::inform(noSuchDateMessage()); }, Qt::QueuedConnection);
     }
 }
 
@@ -92,7 +105,7 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
     return QDateEdit::eventFilter(watched, event);
 }
 
-bool DatePicker::isEmpty() const { return date() == kNoDate; }
+bool DatePicker::isEmpty() const { return date() == kNoDate || textDeleted(); }
 
 QString DatePicker::dateText() const { return isEmpty() ? QString() : Clock::formatDate(date()); }
 
@@ -113,6 +126,8 @@ void DatePicker::mousePressEvent(QMouseEvent* event) {
     if (empty && calendarWidget())
         calendarWidget()->setCurrentPage(Clock::today().year(), Clock::today().month());
 }
+
+QString noSuchDateMessage() { return QStringLiteral("填写的日期不存在，请重新填写！"); }
 
 QDate storedDate(const model::Element& from, const char* element, const QString& caption) {
     const pugi::xml_node node = from.xml().node.child(element);  // looked at, not created

@@ -27,6 +27,8 @@ signals:
     void userEdited();
 
 protected:
+    // A picker whose text the user deleted shows no date once left, and holds none already.
+    void focusOutEvent(QFocusEvent* event) override;
     // The calendar of an empty picker opens at today's month.
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -37,12 +39,16 @@ protected:
 
 private:
     void showDate(const QDate& date);
+    bool textDeleted() const;
 
     bool settingFromCode_ = false;
     QDate dateBeforeTyping_;
     bool focusedByClick_ = false;
     bool partCompleted_ = false;  // the last digit typed completed a part and moved on
 };
+
+// What the user is told of a typed date whose month or day does not exist.
+QString noSuchDateMessage();
 
 // The date a document holds in `element` of `from`: "" or absent is no date. A text that
 // names no date cannot be shown: it fails with an AppError naming the field by its caption,
