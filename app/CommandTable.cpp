@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "app/PageNavigator.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace commands {
@@ -149,9 +150,18 @@ const Command kCommands[] = {
     {"TBhelp", "", T::Tool, "", "帮助", Always, R::Always, showHelp, nullptr, QStyle::SP_DialogHelpButton},
 };
 
+constexpr Handler kReadingDocument[] = {saveDocument,     saveDocumentAs,     exportWord,
+                                        exportPersonalDocument, checkData, makeUploadFile,
+                                        applicationToTask, taskToAnnualReport};
+
 }  // namespace
 
 std::span<const Command> table() { return kCommands; }
+
+bool readsDocument(const Command& command) {
+    return std::find(std::begin(kReadingDocument), std::end(kReadingDocument), command.handler) !=
+           std::end(kReadingDocument);
+}
 
 const Command* find(const char* name) {
     for (const Command& c : kCommands)

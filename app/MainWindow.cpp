@@ -289,9 +289,12 @@ bool MainWindow::runGuarded(const std::function<void()>& work) {
 }
 
 void MainWindow::runCommand(const commands::Command& command) {
-    // A command takes no focus: what the field being typed in would show once left is settled first.
+    // A command takes no focus: for a command that reads the document, what the field being
+    // typed in would show once left is settled first (the save question settles it too).
+    const fields::CommandRun run;
     runGuarded([&] {
-        fields::settleFocusedControls();
+        if (commands::readsDocument(command))
+            fields::settleForReading();
         command.handler(*commands_);
     });
 }
@@ -333,10 +336,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A modified document is offered for saving; when the user wants it saved and the save
     // fails, the window stays open so the changes are not lost.
     bool goOn = false;
-    if (runGuarded([&] {
-            fields::settleFocusedControls();
-            goOn = querySaveChanges(workspace_);
-        }) && goOn)
+    const fields::CommandRun run;  // one settle for the close, whether the exit command or the window's own button closes
+    if (runGuarded([&] { goOn = querySaveChanges(workspace_); }) && goOn)
         event->accept();
     else
         event->ignore();

@@ -2,6 +2,7 @@
 
 #include "app/WaitCursor.h"
 #include "app/Workspace.h"
+#include "pages/fields/FocusLeave.h"
 #include "platform/Dialogs.h"
 
 bool saveWaiting(Workspace& workspace, bool asNew) {
@@ -12,6 +13,7 @@ bool saveWaiting(Workspace& workspace, bool asNew) {
 void tellSaveFailed() { Dialogs::get().message(QStringLiteral("保存失败！"), QStringLiteral("保存"), Dialogs::Ok); }
 
 bool querySaveChanges(Workspace& workspace) {
+    fields::settleForReading();  // the field being typed in counts as the user leaves it
     if (!workspace.state().docModified)
         return true;
     if (Dialogs::get().message(QStringLiteral("当前文档是否保存？"), QStringLiteral("提示"),

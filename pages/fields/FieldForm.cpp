@@ -3,6 +3,7 @@
 #include "model/ValueRules.h"
 #include "platform/AppError.h"
 #include "pages/fields/DatePicker.h"
+#include "pages/fields/FocusLeave.h"
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/GbkMemo.h"
 #include "pages/fields/MaskedEdit.h"
@@ -527,6 +528,7 @@ void FieldForm::setViewerMode(bool viewer) const {
         if (!w)
             continue;
         const bool ownEnabled = !row.has(Disabled);
+        holdLeaveReactions(w, viewer);
         switch (row.kind) {
         case FieldKind::Edit:
         case FieldKind::Masked:

@@ -5,6 +5,7 @@
 #include <QInputMethod>
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 namespace fields {
@@ -42,10 +43,18 @@ bool moves(const QWidget* control, QWidget* from, QWidget* to, Move move) {
     return move == Move::Leave ? wasIn && !isIn : !wasIn && isIn;
 }
 
+constexpr const char* kHeld = "leaveReactionsHeld";
+
+bool isHeld(const QObject* control) { return control->property(kHeld).toBool(); }
+
+// How deep in commands the program is, and whether the outermost one has settled.
+int commandDepth = 0;
+bool settledInCommand = false;
+
 void watch(QWidget* control, Move move, bool queued, std::function<void()> react) {
     QObject::connect(qApp, &QApplication::focusChanged, control,
                      [control, move, queued, react = std::move(react)](QWidget* from, QWidget* to) {
-                         if (!moves(control, from, to, move))
+                         if (!moves(control, from, to, move) || (move == Move::Leave && isHeld(control)))
                              return;
                          if (!queued) {
                              react();
@@ -86,13 +95,28 @@ void settleFocusedControls() {
     // Gathered first: a reaction may show a message, which moves the focus for a while.
     std::vector<QPointer<LeaveReactions>> holders;
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (LeaveReactions* kept = LeaveReactions::of(w))
+        if (LeaveReactions* kept = LeaveReactions::of(w); kept && !isHeld(w))
             holders.emplace_back(kept);
     for (const QPointer<LeaveReactions>& kept : holders)
         if (kept)
             for (const std::function<void()>& react : std::vector(kept->reactions))
                 react();
 }
+
+void settleForReading() {
+    if (commandDepth > 0 && std::exchange(settledInCommand, true))
+        return;
+    settleFocusedControls();
+}
+
+CommandRun::CommandRun() {
+    if (commandDepth++ == 0)
+        settledInCommand = false;
+}
+
+CommandRun::~CommandRun() { --commandDepth; }
+
+void holdLeaveReactions(QWidget* control, bool held) { control->setProperty(kHeld, held); }
 
 void whenEntered(QWidget* control, std::function<void()> react) { watch(control, Move::Enter, true, std::move(react)); }
 

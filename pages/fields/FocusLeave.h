@@ -26,6 +26,24 @@ void whenLeftAtOnce(QWidget* control, std::function<void()> react);
 // The reactions run again when the focus does leave.
 void settleFocusedControls();
 
+// Settles as above for a command that reads or writes the document, once within a command
+// however many of its steps read it (a save question and then the save, say). Outside a
+// command it always settles.
+void settleForReading();
+// Marks one command's run; nested marks belong to the outer one.
+class CommandRun {
+public:
+    CommandRun();
+    ~CommandRun();
+    CommandRun(const CommandRun&) = delete;
+    CommandRun& operator=(const CommandRun&) = delete;
+};
+
+// While held (the control shows a document the user cannot change), the control's leave
+// reactions do not run, neither when the focus leaves it nor when a command settles it: what
+// they derive stays as the document has it.
+void holdLeaveReactions(QWidget* control, bool held);
+
 // True when w is the control or lies inside it, popups of its own included.
 bool liesIn(const QWidget* w, const QWidget* control);
 

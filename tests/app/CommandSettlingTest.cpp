@@ -1,0 +1,87 @@
+// What a command does with the field being typed in: only a command that reads or writes the
+// document settles it, once; the institution's read-only page never derives anything anew.
+#include "ListWindow.h"
+#include "PersonalWindow.h"
+#include "app/AboutBox.h"
+#include "support/Keyboard.h"
+
+#include <QDialog>
+
+namespace {
+
+using namespace listwindow;
+
+const QString kWrongBudget = str("项目经费预算中某项的分年度预算有错！");
+
+class CommandSettling : public PersonalWindow {
+protected:
+    // A new application with the focus in a cell of its budget, whose leave check fails (a
+    // row's total without its years).
+    void focusInTheBudget() {
+        startActive();
+        action("A2")->trigger();
+        auto* funding = window->findChild<fields::StringGrid*>(QStringLiteral("Gridbudget"));
+        funding->setCell(4, 0, QStringLiteral("5"));
+        QTest::mouseClick(funding->viewport(), Qt::LeftButton, {},
+                          funding->visualItemRect(funding->item(3, 1)).center());
+        keyboard::settle();
+        ASSERT_TRUE(hasFocus(funding));
+    }
+};
+
+// Help, about and the page commands read nothing: the budget's leave check does not run.
+TEST_F(CommandSettling, CommandsThatReadNothingLeaveTheFieldAlone) {
+    focusInTheBudget();
+    for (const char* command : {"C2", "L1", "P1", "N17"})
+        EXPECT_TRUE(run(command).isEmpty()) << command << ": " << dialogs->messageTexts().join(u'|').toStdString();
+    whenModalShown([](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
+    EXPECT_TRUE(run("N13").isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+}
+
+// The exit settles the field once, for the save question it asks.
+TEST_F(CommandSettling, ExitSettlesTheFieldOnce) {
+    focusInTheBudget();
+    dialogs->answers = {Dialogs::IdYes};
+    EXPECT_EQ(run("C1"), (QStringList{str("确定退出？"), kWrongBudget}));
+    EXPECT_FALSE(window->isVisible());
+}
+
+class ReadOnlyListPage : public ListWindow {};
+
+// An applicant's identity number the page cannot read: in the institution's list neither the
+// leave of its field nor a command empties the birth month and age the applicant entered.
+TEST_F(ReadOnlyListPage, LeavingTheIdentityNumberChangesNothing) {
+    QString item = completeApplication("课题甲", "李明", "");
+    item.replace(str("<IDcard>120101198405123016</IDcard>"), str("<IDcard>G1234567</IDcard>"));
+    ASSERT_TRUE(item.contains(str("G1234567")));
+    const QString list = archive(str("list.zip"), applicationList({item}));
+    start(QStringLiteral("unit"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    open(list);
+    click(node(0));
+    ASSERT_EQ(field("EDIDcard"), str("G1234567"));
+
+    QWidget* number = window->findChild<QWidget*>(QStringLiteral("EDIDcard"));
+    QTest::mouseClick(number, Qt::LeftButton);
+    keyboard::settle();
+    keyboard::press(Qt::Key_Tab);  // leaves the field
+    QTest::mouseClick(number, Qt::LeftButton);
+    keyboard::settle();
+    run("L1");
+    run("N24", {Dialogs::IdNo});  // an export reads the page
+    EXPECT_EQ(field("MEbirthday"), str("1984-05"));
+    EXPECT_EQ(field("EDApplyerAge"), str("30"));
+    EXPECT_FALSE(window->state().docModified);
+
+    window->state().docModified = true;  // a save writes the list as the page shows it
+    dialogs->fileAnswers << out.filePath(QStringLiteral("saved.zip"));
+    run("N7");
+    XmlDocument doc;
+    doc.loadFromBytes(ZipArchive::readAll(out.filePath(QStringLiteral("saved.zip"))).at(0).data);
+    const apply::ApplySheetList saved(doc.root());
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_EQ(saved.item(0).birthday(), str("1984-05"));
+}
+
+}  // namespace
