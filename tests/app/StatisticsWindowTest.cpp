@@ -268,6 +268,8 @@ namespace {
 // Types text into a cell of the window's grid as the user does: a click on the cell, each
 // key to the widget that has the focus then, Enter; what the grid does after it is run.
 void typeIntoCell(QTableWidget* grid, int row, int column, const QString& text) {
+    grid->window()->activateWindow();  // as the click on it makes it
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grid->window()));
     grid->scrollTo(grid->model()->index(row, column));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, column)).center());
     ASSERT_EQ(grid->currentRow(), row);
