@@ -21,6 +21,7 @@ QIcon iconOf(const Command& c) {
 }  // namespace
 
 void CommandSet::build(QMenuBar* menuBar, QToolBar* toolBar, Runner run) {
+    menuBar_ = menuBar;
     for (const Command& c : commands::table()) {
         if (c.type == Type::Tool || c.type == Type::ToolSeparator)
             addToolRow(c, toolBar, run);
@@ -113,8 +114,27 @@ void CommandSet::setEnabled(const QString& name, bool enabled) {
 }
 
 void CommandSet::setVisible(const QString& name, bool visible) {
-    if (const Entry* e = entry(name))
+    if (const Entry* e = entry(name)) {
         e->action->setVisible(visible);
+        if (e->def->type == Type::Menu && !*e->def->parent)
+            placeInMenuBar(name, visible);
+    }
+}
+
+void CommandSet::placeInMenuBar(const QString& name, bool shown) {
+    QAction* menu = entries_[name].action;
+    const bool inBar = menuBar_->actions().contains(menu);
+    if (!shown && inBar)
+        menuBar_->removeAction(menu);
+    if (!shown || inBar)
+        return;
+    // Back in its place: before the next menu of the table that stands in the bar.
+    QAction* before = nullptr;
+    for (qsizetype i = order_.indexOf(name) + 1; i < order_.size() && !before; ++i)
+        if (const Entry& next = entries_[order_[i]];
+            next.def->type == Type::Menu && !*next.def->parent && menuBar_->actions().contains(next.action))
+            before = next.action;
+    menuBar_->insertAction(before, menu);
 }
 
 void CommandSet::setChecked(const QString& name, bool checked) {

@@ -57,7 +57,11 @@ private:
     const Entry* entry(const QString& name) const;
     void addMenuRow(const commands::Command& c, QMenuBar* menuBar, const Runner& run);
     void addToolRow(const commands::Command& c, QToolBar* toolBar, const Runner& run);
+    // A menu of the bar stands in it only while it is shown: Qt gives a hidden menu its Alt
+    // letter all the same, which would take "格式转换(&M)"'s letter from "项目处理(&M)".
+    void placeInMenuBar(const QString& name, bool shown);
 
+    QMenuBar* menuBar_ = nullptr;
     QHash<QString, Entry> entries_;
     QStringList order_;
 };

@@ -322,9 +322,19 @@ void MainWindow::showAbout() {
 void MainWindow::toggleProjectTree() {
     // The menu item has toggled its own check mark already: the tree says what to do.
     const bool show = projectTree_->isHidden();
+    // The tree comes back as wide as the user dragged it, the window grows or shrinks by that
+    // width; a maximised or full-screen window keeps its size and place, and the pages take
+    // or give the room.
+    if (!show)
+        treeWidth_ = projectTree_->width();
     projectTree_->setVisible(show);
     commandSet_.setChecked(QStringLiteral("N11"), show);
-    resize(width() + (show ? projectTree_->width() : -projectTree_->width()), height());
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(width() + (show ? treeWidth_ : -treeWidth_), height());
+    if (show) {
+        auto* splitter = static_cast<QSplitter*>(projectTree_->parentWidget());
+        splitter->setSizes({treeWidth_, std::max(splitter->width() - splitter->handleWidth() - treeWidth_, 0)});
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -95,6 +95,7 @@ private:
     QLabel* welcomeCaption_ = nullptr;
     QWidget* workArea_ = nullptr;
     ProjectTree* projectTree_ = nullptr;
+    int treeWidth_ = 0;  // the project tree's width when it was hidden last
     SideBar* sideBar_ = nullptr;
     QStackedWidget* notebook_ = nullptr;
     QMap<DocKind, DocumentPage*> pages_;

@@ -1,5 +1,6 @@
 #include "app/StatisticsWindow.h"
 
+#include "app/FrozenColumnTable.h"
 #include "app/files/WorkFolders.h"
 #include "output/statistics/ProjectTables.h"
 #include "platform/Clock.h"
@@ -8,13 +9,16 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTableWidget>
+#include <QStyledItemDelegate>
+#include <algorithm>
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -28,6 +32,42 @@ constexpr int kRowHeight = 21;
 constexpr QSize kDesignedSize(709, 243);
 const QColor kCream(255, 250, 232);
 
+// The statistics' counts: a row per counted kind and the subtotal row, a column per domain
+// and the subtotal column (grid rows and columns; column 0 holds the row names).
+int subtotalRow() { return int(statistics::countedKinds().size()); }
+int subtotalColumn() { return int(statistics::domains().size()) + 1; }
+
+// A count as the user may write it: a whole number of 0 or more, blanks around it ignored.
+std::optional<int> countOf(const QString& typed) {
+    const QString text = typed.trimmed();
+    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    bool fits = false;
+    const int count = text.toInt(&fits);
+    return fits ? std::optional<int>(count) : std::nullopt;
+}
+
+// Hands the text of a closing editor to a check before it reaches the cell: a refused text
+// never does, so the cell keeps what it showed.
+class CheckedCellDelegate : public QStyledItemDelegate {
+public:
+    using Check = std::function<std::optional<QString>(const QModelIndex&, const QString&)>;
+    CheckedCellDelegate(Check check, QObject* parent) : QStyledItemDelegate(parent), check_(std::move(check)) {}
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        if (!edit) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        if (const std::optional<QString> text = check_(index, edit->text()))
+            model->setData(index, *text, Qt::EditRole);
+    }
+
+private:
+    Check check_;
+};
+
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(const Paths& paths, QWidget* parent)
@@ -39,7 +79,7 @@ StatisticsWindow::StatisticsWindow(const Paths& paths, QWidget* parent)
     setMaximumSize(1366, 738);
     resize(kDesignedSize);
 
-    grid_ = new QTableWidget(this);
+    grid_ = new FrozenColumnTable(this);
     grid_->setObjectName(QStringLiteral("GridStat"));
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -50,6 +90,8 @@ StatisticsWindow::StatisticsWindow(const Paths& paths, QWidget* parent)
     banded.setColor(QPalette::Base, Qt::white);
     banded.setColor(QPalette::AlternateBase, kCream);
     grid_->setPalette(banded);
+    grid_->setItemDelegate(new CheckedCellDelegate(
+        [this](const QModelIndex& cell, const QString& typed) { return acceptedText(cell, typed); }, grid_));
 
     institution_ = new QLabel(this);
     institution_->setObjectName(QStringLiteral("Label1"));
@@ -78,6 +120,7 @@ void StatisticsWindow::showTable(statistics::TableKind kind, const model::CellTa
     amountsLeftOut_ = !isStatistics && statistics::leavesAmountsOut(table);
     caption_ = isStatistics ? u("项目统计") : u("项目列表");
     institution_->setText(institution);
+    typedTotals_.clear();
 
     const QStringList header = table.rows.value(0);
     // The table as it was computed: its totals stand, nothing is recounted cell by cell.
@@ -108,6 +151,11 @@ void StatisticsWindow::showTable(statistics::TableKind kind, const model::CellTa
         const int fit = std::max(columns->sectionSizeHint(c), std::min(grid_->columnWidth(c), kWidestFit));
         grid_->setColumnWidth(c, std::max(width, fit));
     }
+    // The totals row is read whole, however long its texts.
+    for (int c = 0; c < grid_->columnCount(); ++c)
+        showWhole(grid_->item(grid_->rowCount() - 1, c));
+    // The row names stay in view beside the counts when the table scrolls sideways.
+    grid_->setFirstColumnFrozen(isStatistics);
     fitToTable();
 }
 
@@ -134,18 +182,57 @@ void StatisticsWindow::fitToTable() {
 void StatisticsWindow::followTotals(QTableWidgetItem* edited) {
     if (fillingTotals_ || !edited)
         return;
+    if (isTotalCell(edited->row(), edited->column()))
+        typedTotals_.insert({edited->row(), edited->column()});
+    const auto typed = [this](int tableRow, int column) { return typedTotals_.contains({tableRow - 1, column}); };
     model::CellTable table = gridTexts();
     if (kind_ == statistics::TableKind::Statistics)
-        statistics::totalStatistics(table);
+        statistics::totalStatistics(table, typed);
     else
         statistics::totalProjectList(table, amountsLeftOut_);
-    // Only the totals change; writing them is no edit of the user's.
-    fillingTotals_ = true;
+    // Only the totals the user has not written change; writing them is no edit of the user's.
+    const QScopedValueRollback<bool> filling(fillingTotals_, true);
     for (int r = 0; r < grid_->rowCount(); ++r)
         for (int c = 0; c < grid_->columnCount(); ++c)
-            if (QTableWidgetItem* item = grid_->item(r, c); item && item->text() != table.cell(r + 1, c))
+            if (QTableWidgetItem* item = grid_->item(r, c);
+                item && !typed(r + 1, c) && item->text() != table.cell(r + 1, c)) {
                 item->setText(table.cell(r + 1, c));
-    fillingTotals_ = false;
+                showWhole(item);
+            }
+}
+
+bool StatisticsWindow::isCountCell(int row, int column) const {
+    return kind_ == statistics::TableKind::Statistics && row >= 0 && row <= subtotalRow() && column >= 1 &&
+           column <= subtotalColumn();
+}
+
+bool StatisticsWindow::isTotalCell(int row, int column) const {
+    if (kind_ == statistics::TableKind::Statistics)
+        return isCountCell(row, column) && (row == subtotalRow() || column == subtotalColumn());
+    return row == grid_->rowCount() - 1 && column == statistics::kAmountColumn;
+}
+
+std::optional<QString> StatisticsWindow::acceptedText(const QModelIndex& cell, const QString& typed) {
+    if (!isCountCell(cell.row(), cell.column()))
+        return typed;
+    if (const std::optional<int> count = countOf(typed))
+        return QString::number(*count);
+    const QString text = u("“%1”一行“%2”一栏的“%3”不是项目数：项目数只能是0或正整数。")
+                             .arg(grid_->item(cell.row(), 0)->text(), grid_->horizontalHeaderItem(cell.column())->text(), typed);
+    // Told once the editor has closed and the cell shows its text from before again.
+    QMetaObject::invokeMethod(
+        this, [text] { Dialogs::inform(text, u("提示"), Dialogs::Ok | Dialogs::IconWarning); }, Qt::QueuedConnection);
+    return std::nullopt;
+}
+
+void StatisticsWindow::showWhole(const QTableWidgetItem* item) {
+    if (!item)
+        return;
+    const QModelIndex index = grid_->indexFromItem(item);
+    // The cell is drawn in its column less the grid line.
+    const int shortBy = grid_->sizeHintForIndex(index).width() - grid_->visualRect(index).width();
+    if (shortBy > 0)
+        grid_->setColumnWidth(item->column(), grid_->columnWidth(item->column()) + shortBy);
 }
 
 model::CellTable StatisticsWindow::gridTexts() const {

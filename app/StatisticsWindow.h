@@ -4,15 +4,20 @@
 #include "output/statistics/StatisticsWorkbook.h"
 
 #include <QDialog>
+#include <QSet>
+#include <optional>
 
+class FrozenColumnTable;
 class QBoxLayout;
 class QLabel;
-class QTableWidget;
+class QModelIndex;
 class QTableWidgetItem;
 
 // The statistics window ("统计信息"): the project list or the statistics table of an
 // institution's list in the grid GridStat, the institution in the hidden label Label1, and
 // "另存为Excel" to keep what the grid shows, the user's edits included, as a spreadsheet.
+// The user may correct the grid: a count takes a whole number of 0 or more, and a total
+// follows its cells until the user writes the total itself.
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
@@ -31,12 +36,18 @@ private:
     void saveAsWorkbook();  // "另存为Excel"
     // Opens large enough for the table, within the window's limits and the screen.
     void fitToTable();
-    // The totals follow a cell the user changed.
+    // The totals follow a cell the user changed; a total the user changed stays as typed.
     void followTotals(QTableWidgetItem* edited);
+    // What a cell keeps of the text the user typed into it; nothing when it is refused.
+    std::optional<QString> acceptedText(const QModelIndex& cell, const QString& typed);
+    bool isCountCell(int row, int column) const;
+    bool isTotalCell(int row, int column) const;
+    // Widens the item's column so that its text shows whole.
+    void showWhole(const QTableWidgetItem* item);
     void showEvent(QShowEvent* event) override;
 
     Paths paths_;
-    QTableWidget* grid_;
+    FrozenColumnTable* grid_;
     QBoxLayout* buttons_;
     QLabel* institution_;
     statistics::TableKind kind_ = statistics::TableKind::ProjectList;
@@ -44,4 +55,5 @@ private:
     bool placed_ = false;
     bool fillingTotals_ = false;
     bool amountsLeftOut_ = false;  // the list's projects without an amount, left out of the total
+    QSet<std::pair<int, int>> typedTotals_;  // (row, column) of the totals the user wrote
 };

@@ -3,7 +3,6 @@
 // `budgetdetail` (items of expenditure) under the single child `budget`. These are
 // other records than the application's and the task contract's of the same names.
 #include "model/Schema.h"
-#include "model/report/WrittenOrder.h"
 
 #include <QStringList>
 
@@ -51,8 +50,5 @@ public:
     QStringList feebudgetAt(int position) const;
     QStringList budgetdetailAt(int position) const;
 };
-
-// Order of the children of `budget` in a saved file.
-report::WrittenOrder budgetWrittenOrder();
 
 }  // namespace finish

@@ -6,7 +6,6 @@
 #include "model/finish/Records.h"
 #include "model/finish/Review.h"
 #include "model/finish/SimpleTable.h"
-#include "model/report/WrittenOrder.h"
 #include "platform/XmlDocument.h"
 
 namespace finish {
@@ -103,12 +102,5 @@ public:
 
 // Binds the document's root (created in an empty document).
 FinishReporting getFinishReporting(XmlDocument& document);
-
-// Order of the root's children in a saved file: `number12` never, the `AfterImburse`
-// items before `filelist`, `filelist` and `expert` only when the page has something for
-// them. The children of `budget` and `ExpertCensor` follow budgetWrittenOrder() and
-// expertCensorWrittenOrder(); SimpleTable, jgstr and the records other than `literature`
-// follow their schema (report::schemaWrittenOrder).
-report::WrittenOrder writtenOrder();
 
 }  // namespace finish

@@ -3,7 +3,6 @@
 // the names of the report's two companion Word files.
 #include "model/Schema.h"
 #include "model/finish/Records.h"
-#include "model/report/WrittenOrder.h"
 
 namespace finish {
 
@@ -42,9 +41,5 @@ public:
     X(TEXT, gguidstr, Gguidstr)
     MODEL_ELEMENTS(FINISH_JGSTR_ELEMENTS)
 };
-
-// Order of the children of `ExpertCensor` in a saved file: a rating only when one of its
-// words was chosen, `attitude` always.
-report::WrittenOrder expertCensorWrittenOrder();
 
 }  // namespace finish

@@ -3,7 +3,6 @@
 // funds, results with their counts, other funding, graduates, benefits and effects.
 #include "model/Schema.h"
 #include "model/report/Records.h"
-#include "model/report/WrittenOrder.h"
 #include "platform/XmlDocument.h"
 
 namespace midcheck {
@@ -118,9 +117,5 @@ public:
 
 // Binds the document's root (created in an empty document).
 MidCheck getMidCheck(XmlDocument& document);
-
-// Order of the root's children in a saved file: `do` and `fruit` only when the page has a
-// choice, `project` never, the `meeting` items after `number14`.
-report::WrittenOrder writtenOrder();
 
 }  // namespace midcheck

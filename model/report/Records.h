@@ -47,8 +47,8 @@ public:
     MODEL_ELEMENTS(REPORT_PAPER_ELEMENTS)
 };
 
-// The pages write a book's children in their grid's column order, not in this order
-// (see literatureWrittenOrder()).
+// The pages write a book's children in their grid's column order, not in this order:
+// `firstauthor` before `role`, `company` and `companyaddress` before `page`.
 class Literature : public model::Element {
 public:
 #define REPORT_LITERATURE_ELEMENTS(X)      \

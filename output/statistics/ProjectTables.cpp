@@ -21,7 +21,6 @@ static_assert(std::size(kDomains) + 1 == std::tuple_size_v<DomainCounts>);
 const char* const kCountedKinds[] = {"重点项目", "一般项目", "青年项目"};
 
 const char* const kListHeader[] = {"序号", "项目名称", "申请人", "申请类型", "学科名称", "申请费用（万元）"};
-constexpr int kAmountColumn = 5;
 const QString kLeftOutNote = QStringLiteral("（不含无法识别的金额）");
 
 // The two kinds of list: their item element and whether an item names its discipline.
@@ -159,22 +158,26 @@ model::CellTable statisticsTable(const XmlNode& listRoot) {
     return table;
 }
 
-void totalStatistics(model::CellTable& table) {
+void totalStatistics(model::CellTable& table, const std::function<bool(int row, int column)>& kept) {
     const int totalColumn = int(std::size(kDomains)) + 1;
     const int subtotalRow = int(std::size(kCountedKinds)) + 1;
     // A count the user typed that is no number counts as none.
-    const auto count = [&table](int row, int column) { return table.cell(row, column).trimmed().toInt(); };
+    const auto count = [&table](int row, int column) { return table.cell(row, column).trimmed().toLongLong(); };
+    const auto setTotal = [&](int row, int column, qint64 sum) {
+        if (!kept || !kept(row, column))
+            table.setCell(row, column, QString::number(sum));
+    };
     for (int row = 1; row < subtotalRow; ++row) {
-        int sum = 0;
+        qint64 sum = 0;
         for (int column = 1; column < totalColumn; ++column)
             sum += count(row, column);
-        table.setCell(row, totalColumn, QString::number(sum));
+        setTotal(row, totalColumn, sum);
     }
     for (int column = 1; column <= totalColumn; ++column) {
-        int sum = 0;
+        qint64 sum = 0;
         for (int row = 1; row < subtotalRow; ++row)
             sum += count(row, column);
-        table.setCell(subtotalRow, column, QString::number(sum));
+        setTotal(subtotalRow, column, sum);
     }
 }
 

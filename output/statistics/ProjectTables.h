@@ -6,6 +6,7 @@
 #include "platform/XmlDocument.h"
 
 #include <array>
+#include <functional>
 #include <span>
 
 namespace statistics {
@@ -31,6 +32,9 @@ int itemCount(const XmlNode& listRoot);
 // The institution: the unit of the list's first item ("" for an empty list).
 QString institutionOf(const XmlNode& listRoot);
 
+// The project list's column of the amounts applied for (and of their total).
+inline constexpr int kAmountColumn = 5;
+
 // The project list: the header row, one row per item (number, title, applicant, kind,
 // discipline of an application, amount applied for) and the totals row. The amount is the
 // third funding record's sum as it stands; the total adds those that are numbers, and says so
@@ -47,7 +51,8 @@ bool leavesAmountsOut(const model::CellTable& table);
 // "小计"), one row per counted kind and the subtotal row; column 0 holds the row names.
 model::CellTable statisticsTable(const XmlNode& listRoot);
 // The subtotals of a statistics table (each kind's "小计" and the subtotal row) from the
-// counts its cells hold now.
-void totalStatistics(model::CellTable& table);
+// counts its cells hold now. A total for which kept(row, column) holds stays as it stands,
+// and counts as it stands in the grand total.
+void totalStatistics(model::CellTable& table, const std::function<bool(int row, int column)>& kept = {});
 
 }  // namespace statistics

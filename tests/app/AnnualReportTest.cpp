@@ -67,7 +67,7 @@ TEST_F(AnnualReport, NewReportIsSavedInTheStoreOrderAndReopensWhole) {
     EXPECT_TRUE(files[0].data.startsWith("<?xml version=\"1.0\" encoding=\"GB2312\"?>"));
     XmlDocument saved;
     saved.loadFromBytes(files[0].data);
-    EXPECT_EQ(foldedChildNames(model::Element(saved.root())), partStoreOrder());
+    EXPECT_EQ(foldedChildNames(model::Element(saved.root())), expectedStoreOrder());
     // The save recounted the grids: two patents and two papers, one cited three times.
     EXPECT_TRUE(files[0].data.contains("<number1>2</number1>"));
     EXPECT_TRUE(files[0].data.contains("<number13>3</number13>"));

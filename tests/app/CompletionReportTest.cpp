@@ -112,7 +112,7 @@ TEST_F(CompletionReport, NewReportIsSavedWithItsTwoReportsAndReopensWhole) {
     XmlDocument xml;
     xml.loadFromBytes(files[saved[0]]);
     const model::Element root(xml.root());
-    EXPECT_EQ(foldedChildNames(root.xml().node), partStoreOrder());
+    EXPECT_EQ(foldedChildNames(root.xml().node), expectedStoreOrder());
     EXPECT_EQ(model::Element(root.child("jgstr")).textOf("jguidstr"), saved[1]);
     EXPECT_EQ(model::Element(root.child("jgstr")).textOf("gguidstr"), saved[2]);
     // The save recounted the grids: two patents, two papers, one cited three times.

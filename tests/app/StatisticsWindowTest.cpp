@@ -4,10 +4,13 @@
 #include "app/StatisticsCommands.h"
 #include "app/StatisticsWindow.h"
 #include "platform/Clock.h"
+#include "support/Typing.h"
 #include "support/XlsxReader.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -262,16 +265,31 @@ TEST_F(StatisticsWindowTest, AFailedOrCancelledSaveLeavesTheOldFile) {
 
 namespace {
 
-// Types text into a cell of the window's grid and commits it, as the user does.
+// Types text into a cell of the window's grid as the user does: a click on the cell, each
+// key to the widget that has the focus then, Enter; what the grid does after it is run.
 void typeIntoCell(QTableWidget* grid, int row, int column, const QString& text) {
-    grid->setCurrentCell(row, column);
-    QTest::keyClicks(grid, text.left(1));  // the first key opens the cell's editor
-    auto* editor = grid->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, text.mid(1));
-    QTest::keyClick(editor, Qt::Key_Return);
+    grid->window()->activateWindow();  // as the click on it makes it
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grid->window()));
+    grid->scrollTo(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, column)).center());
+    ASSERT_EQ(grid->currentRow(), row);
+    ASSERT_EQ(grid->currentColumn(), column);
+    for (QChar key : text) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused && grid->isAncestorOf(focused));
+        if (key.unicode() >= 0x80 && !qobject_cast<QLineEdit*>(focused)) {
+            // An input method composes before it commits: the grid opens its editor on that.
+            QInputMethodEvent composing(QString(key), {});
+            QApplication::sendEvent(focused, &composing);
+            focused = QApplication::focusWidget();
+        }
+        typeText(focused, QString(key));
+    }
+    ASSERT_NE(grid->findChild<QLineEdit*>(), nullptr) << "no editor opened";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();  // the delegate commits the cell queued
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // and the editor goes
+    QCoreApplication::processEvents();
 }
 
 TEST_F(StatisticsWindowTest, TheStatisticsWindowShowsEveryHeadingAndScrollsToEveryColumn) {
@@ -297,6 +315,10 @@ TEST_F(StatisticsWindowTest, TheStatisticsWindowShowsEveryHeadingAndScrollsToEve
             QApplication::processEvents();
             const int left = grid->columnViewportPosition(c);
             if (left < 0 || left + grid->columnWidth(c) > grid->viewport()->width())
+                unreachable << heading;
+            // Nothing stands over it, the row names neither (they are the first column).
+            const QPoint middle = grid->viewport()->mapTo(grid, grid->visualRect(grid->model()->index(0, c)).center());
+            if (c > 0 && grid->childAt(middle) != grid->viewport())
                 unreachable << heading;
         }
     });
@@ -371,6 +393,169 @@ TEST_F(StatisticsWindowTest, AWorkbookIsNeverWrittenIntoTheProgramsWorkFolders) 
     EXPECT_FALSE(QFile::exists(inside));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains(QStringLiteral("工作文件夹"))) << messages.first().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// What the grid shows at a point of its own: the text of the item, or of the heading, drawn there.
+QString shownAt(QTableWidget* grid, QPoint point) {
+    QWidget* at = grid->childAt(point);
+    if (auto* header = qobject_cast<QHeaderView*>(at ? at->parentWidget() : nullptr))
+        return header->model()->headerData(header->logicalIndexAt(header->viewport()->mapFrom(grid, point)),
+                                           header->orientation()).toString();
+    if (auto* view = qobject_cast<QAbstractItemView*>(at ? at->parentWidget() : nullptr))
+        return view->indexAt(view->viewport()->mapFrom(grid, point)).data().toString();
+    return QString();
+}
+
+TEST_F(StatisticsWindowTest, TheRowNamesStayInViewWhenTheTableScrollsSideways) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A", "1")});
+    QStringList leftEdge;
+    int scrolled = 0;
+    runWindow("N32", [&](StatisticsWindow& form) {
+        form.resize(400, form.height());  // far narrower than the table
+        QApplication::processEvents();
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        QApplication::processEvents();
+        scrolled = grid->horizontalScrollBar()->value();
+        const int x = grid->viewport()->mapTo(grid, QPoint(4, 0)).x();
+        leftEdge << shownAt(grid, QPoint(x, grid->horizontalHeader()->height() / 2 + grid->frameWidth()));
+        for (int r = 0; r < grid->rowCount(); ++r)
+            leftEdge << shownAt(grid, grid->viewport()->mapTo(grid, QPoint(4, grid->rowViewportPosition(r) + 5)));
+    });
+    EXPECT_GT(scrolled, 0);
+    EXPECT_EQ(leftEdge, (QStringList{str("类型"), str("重点项目"), str("一般项目"), str("青年项目"), str("小计")}));
+}
+
+// Counts: 甲 and 乙 are 青年项目 of 计算机科学 and 农业科学, 丙 一般项目 of 计算机科学.
+QStringList threeProjects() {
+    return {item("甲", "青年项目", "A", "1"), item("乙", "青年项目", "S", "1"), item("丙", "一般项目", "A", "1")};
+}
+
+constexpr int kYouthRow = 2, kSubtotalRow = 3, kComputingColumn = 1, kFarmingColumn = 15, kSubtotalColumn = 16;
+
+TEST_F(StatisticsWindowTest, ACountTakesOnlyAWholeNumberOfZeroOrMore) {
+    start(QStringLiteral("unit"));
+    openApplications(threeProjects());
+    const QString target = out.filePath(QStringLiteral("stat.xlsx"));
+    const struct {
+        int row, column;
+        const char* typed;
+    } refused[] = {
+        {kYouthRow, kFarmingColumn, "2x"},       {kYouthRow, kFarmingColumn, "-3"}, {kYouthRow, kFarmingColumn, "1.5"},
+        {kYouthRow, kFarmingColumn, "+2"},       {kYouthRow, kFarmingColumn, "２"},  {kYouthRow, kFarmingColumn, "1e3"},
+        {kYouthRow, kFarmingColumn, "99999999999"}, {kSubtotalRow, kSubtotalColumn, "-1"},
+        {kYouthRow, kSubtotalColumn, "七"},
+    };
+    QList<QStringList> messages;
+    QList<model::CellTable> grids;
+    const Shown shown = runWindow("N32", [&](StatisticsWindow& form) {
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+        for (const auto& r : refused) {
+            dialogs->shown.clear();
+            typeIntoCell(grid, r.row, r.column, str(r.typed));
+            messages << dialogs->messageTexts();
+            grids << form.gridTexts();
+        }
+        typeIntoCell(grid, kYouthRow, kFarmingColumn, QStringLiteral(" 3 "));
+        saveAs(form, *dialogs, target);
+    });
+    const Shown before = runWindow("N32");
+    for (int i = 0; i < int(std::size(refused)); ++i) {
+        SCOPED_TRACE(refused[i].typed);
+        ASSERT_EQ(messages[i].size(), 1);
+        EXPECT_TRUE(messages[i][0].contains(str("“%1”").arg(str(refused[i].typed)))) << messages[i][0].toStdString();
+        EXPECT_TRUE(messages[i][0].contains(str("0或正整数"))) << messages[i][0].toStdString();
+        EXPECT_EQ(grids[i].rows, before.grid.rows);  // every cell as it was
+    }
+    EXPECT_EQ(messages[0][0], str("“青年项目”一行“农业科学”一栏的“2x”不是项目数：项目数只能是0或正整数。"));
+
+    EXPECT_EQ(shown.grid.cell(kYouthRow + 1, kFarmingColumn), QStringLiteral("3"));
+    EXPECT_EQ(shown.grid.cell(kYouthRow + 1, kSubtotalColumn), QStringLiteral("4"));
+    EXPECT_EQ(shown.grid.cell(kSubtotalRow + 1, kFarmingColumn), QStringLiteral("3"));
+    EXPECT_EQ(shown.grid.cell(kSubtotalRow + 1, kSubtotalColumn), QStringLiteral("5"));
+    const xlsx::SheetCells sheet = xlsx::read(target).at(1);
+    EXPECT_EQ(sheet.at(QStringLiteral("P8")), QStringLiteral("3"));
+    EXPECT_EQ(sheet.at(QStringLiteral("Q8")), QStringLiteral("4"));
+    EXPECT_EQ(sheet.at(QStringLiteral("Q9")), str("合计：5项"));
+}
+
+// A total follows its cells until the user writes the total itself; the workbook gets what
+// the grid shows.
+TEST_F(StatisticsWindowTest, ATotalTheUserWroteKeepsWhatWasTyped) {
+    start(QStringLiteral("unit"));
+    openApplications(threeProjects());
+    const QString statTarget = out.filePath(QStringLiteral("stat.xlsx"));
+    const Shown statistics = runWindow("N32", [&](StatisticsWindow& form) {
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+        typeIntoCell(grid, kYouthRow, kSubtotalColumn, QStringLiteral("7"));  // the grand total follows it
+        typeIntoCell(grid, kSubtotalRow, kSubtotalColumn, QStringLiteral("9"));
+        typeIntoCell(grid, 1, kComputingColumn, QStringLiteral("4"));  // 一般项目
+        typeIntoCell(grid, kYouthRow, kFarmingColumn, QStringLiteral("2"));
+        saveAs(form, *dialogs, statTarget);
+    });
+    const struct {
+        int row, column;
+        const char* shown;
+        const char* cell;
+    } cells[] = {
+        {1, kSubtotalColumn, "4", "Q7"},               // followed its cells
+        {kYouthRow, kSubtotalColumn, "7", "Q8"},       // as typed
+        {kSubtotalRow, kComputingColumn, "5", "B9"},   // followed: 0 + 4 + 1
+        {kSubtotalRow, kFarmingColumn, "2", "P9"},     // followed
+        {kSubtotalRow, kSubtotalColumn, "9", nullptr},  // as typed
+    };
+    const xlsx::SheetCells sheet = xlsx::read(statTarget).at(1);
+    for (const auto& c : cells) {
+        EXPECT_EQ(statistics.grid.cell(c.row + 1, c.column), str(c.shown)) << c.row << "," << c.column;
+        if (c.cell) {
+            EXPECT_EQ(sheet.at(str(c.cell)), str(c.shown)) << c.cell;
+        }
+    }
+    EXPECT_EQ(sheet.at(QStringLiteral("Q9")), str("合计：9项"));
+
+    const QString listTarget = out.filePath(QStringLiteral("list.xlsx"));
+    const Shown list = runWindow("N30", [&](StatisticsWindow& form) {
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+        typeIntoCell(grid, 3, 5, str("约3万元"));
+        typeIntoCell(grid, 0, 5, QStringLiteral("8"));
+        saveAs(form, *dialogs, listTarget);
+    });
+    EXPECT_EQ(list.grid.cell(4, 5), str("约3万元"));
+    EXPECT_EQ(xlsx::read(listTarget).at(0).at(QStringLiteral("F9")), str("约3万元"));
+}
+
+// The width a cell needs to show its text whole: the text in the grid's font and the
+// margins the style keeps on both sides of an item's text.
+int wholeTextWidth(const QTableWidget* grid, const QString& text) {
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    return grid->fontMetrics().horizontalAdvance(text) + 2 * margin;
+}
+
+TEST_F(StatisticsWindowTest, TheProjectListShowsItsTotalWhole) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A", "30"), item("乙", "青年项目", "A", "1.5"), item("丙", "青年项目", "A", "2")});
+    QStringList totals;
+    QList<int> widths, needed;
+    runWindow("N30", [&](StatisticsWindow& form) {
+        QApplication::processEvents();
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+        const auto look = [&] {
+            totals << grid->item(3, 5)->text();
+            widths << grid->visualItemRect(grid->item(3, 5)).width();
+            needed << wholeTextWidth(grid, totals.last());
+        };
+        look();
+        typeIntoCell(grid, 2, 5, str("未定"));  // the total now says it left an amount out
+        look();
+    });
+    EXPECT_EQ(totals, (QStringList{str("33.5万元"), str("31.5万元（不含无法识别的金额）")}));
+    for (int i = 0; i < totals.size(); ++i)
+        EXPECT_GE(widths.value(i), needed.value(i)) << totals[i].toStdString();
 }
 
 }  // namespace

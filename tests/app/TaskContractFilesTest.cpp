@@ -181,7 +181,7 @@ TEST_F(TaskFiles, OriginalFileOpensSavesAndOpensAgainUnchanged) {
     XmlDocument reread;
     const task::Tasksheet sheet = loadedTask(reread, bytes);
     QStringList order;
-    for (const char* name : taskspec::kStoreOrder)
+    for (const char* name : taskexpected::kStoreOrder)
         order << str(name);
     EXPECT_EQ(collapsedNames(sheet), order);  // addname, postdoctor, patentAA1, number2 ... are gone
     EXPECT_EQ(sheet.version(), QStringLiteral("2"));  // saving a task contract never raises it
@@ -237,7 +237,7 @@ TEST_F(TaskFiles, InstitutionSeesItsTaskContractsReadOnly) {
     EXPECT_EQ(text("EDtitle0"), QStringLiteral("城市水系统韧性评估"));
     EXPECT_EQ(visiblePageButtons(), 5);
 
-    for (const taskspec::Control& c : taskspec::kControls) {
+    for (const taskexpected::Control& c : taskexpected::kControls) {
         QWidget* w = page().control(str(c.name));
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             EXPECT_TRUE(e->isReadOnly()) << c.name;

@@ -5,29 +5,50 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QStyleFactory>
+#include <QStyleOptionTitleBar>
+#include <memory>
 
 namespace {
 
 using namespace recordtest;
 
-// The width of a caption in a bold title font, without the title bar's icon and buttons.
-int captionTextWidth(const QString& caption) {
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(caption);
+// Whether a title bar as wide as window shows its caption whole, measured on the title bar
+// Qt draws itself (the one of a window inside a window) with each of its styles: the room
+// the style leaves for the caption beside its icon and buttons (all three of them, as a
+// desktop may show), against the caption in the font Qt writes title bars in. The desktop's
+// own title bar cannot be measured here: the test platform draws none.
+::testing::AssertionResult showsCaptionWhole(const QWidget& window) {
+    const QString caption = window.windowTitle();
+    const int text = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption);
+    for (const QString& key : QStyleFactory::keys()) {
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(key));
+        QStyleOptionTitleBar bar;
+        bar.initFrom(&window);
+        bar.text = caption;
+        bar.icon = style->standardIcon(QStyle::SP_TitleBarMenuButton);
+        bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                            Qt::WindowCloseButtonHint;
+        bar.subControls = QStyle::SC_All;
+        bar.rect = QRect(0, 0, window.width(), style->pixelMetric(QStyle::PM_TitleBarHeight, &bar));
+        const int room = style->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel).width();
+        if (room < text)
+            return ::testing::AssertionFailure() << caption.toStdString() << ": " << text << " pixels of caption, "
+                                                 << room << " of room in a " << key.toStdString() << " title bar "
+                                                 << window.width() << " pixels wide";
+    }
+    return ::testing::AssertionSuccess();
 }
 
-// Room for a title bar's icon and its buttons beside the caption.
-constexpr int kTitleBarButtons = 150;
-
 TEST(MessageBoxes, ShowTheirCaptionsWhole) {
-    const char* const captions[] = {"文档格式不符", "项目重复", "保存完毕", "错误", "打开文档失败"};
+    const char* const captions[] = {"文档格式不符", "项目重复", "保存完毕", "错误", "打开文档失败",
+                                    "Velmora市Sorvane计划青年项目信息录入系统2014年版-单位版"};
     for (const char* caption : captions) {
         // The box the real service shows, shown without its modal loop.
         const std::unique_ptr<QMessageBox> box = QtDialogs::messageBox(QStringLiteral("好"), u(caption), Dialogs::Ok);
         box->show();
         QApplication::processEvents();
-        EXPECT_GE(box->width(), captionTextWidth(u(caption)) + kTitleBarButtons) << caption;
+        EXPECT_TRUE(showsCaptionWhole(*box));
         box->hide();
     }
 }
@@ -40,7 +61,7 @@ TEST_F(RecordFixture, EveryRecordDialogOpensLargeEnoughForItsCaptionAndLabels) {
         dialogs::RecordDialog* d = shownDialog();
         ASSERT_NE(d, nullptr);
         QApplication::processEvents();
-        EXPECT_GE(d->width(), captionTextWidth(d->windowTitle()) + kTitleBarButtons);
+        EXPECT_TRUE(showsCaptionWhole(*d));
         for (QLabel* label : d->findChildren<QLabel*>()) {
             if (!label->isVisible() || label->text().isEmpty())
                 continue;

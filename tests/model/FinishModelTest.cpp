@@ -1,5 +1,6 @@
-// The completion report written in its page's store order, saved, read back, read from a
-// file whose list items stand elsewhere, and its budget read by position.
+// The completion report written whole, saved, read back, read from a file whose list items
+// stand elsewhere, and its budget read by position. (The order a save writes is the page's,
+// checked by its tests.)
 #include "ReportModelSupport.h"
 #include "model/finish/FinishReporting.h"
 #include "support/QtPrinters.h"
@@ -13,39 +14,32 @@ using namespace reporttest;
 const char* const listTags[] = {"person",  "fruit",      "awardfruit", "patent",    "paper",          "literature",
                                 "meeting", "Unpublish", "equipment",  "researchpeople", "AfterImburse"};
 
-// Budget, ratings, summary table and file names are written by every save; the records,
-// the material list and the expert panel only when the page has them.
-Writers writers(const finish::FinishReporting& root, bool full) {
-    Writers w = {
+// Writers of the children that are lists or hold children of their own.
+Writers writers(const finish::FinishReporting& root) {
+    return {
         {"budget",
          [root] {
              const auto budget = root.budget();
              addItems(budget.feebudget(), finish::Budget::feebudgetCount);
              addItems(budget.budgetdetail(), finish::Budget::budgetdetailCount);
-             writeInOrder(budget, finish::budgetWrittenOrder(), QStringLiteral("budget-"),
+             writeInOrder(budget, schemaOrder(finish::Budget::schema()), QStringLiteral("budget-"),
                           {{"feebudget", [] {}}, {"budgetdetail", [] {}}});
          }},
         {"ExpertCensor",
-         [root, full] {
-             writeInOrder(root.ExpertCensor(), finish::expertCensorWrittenOrder(), QStringLiteral("censor-"), {}, full);
+         [root] {
+             writeInOrder(root.ExpertCensor(), schemaOrder(finish::ExpertCensor::schema()), QStringLiteral("censor-"));
          }},
         {"SimpleTable",
          [root] {
-             writeInOrder(root.SimpleTable(), report::schemaWrittenOrder(finish::SimpleTable::schema()),
-                          QStringLiteral("table-"));
+             writeInOrder(root.SimpleTable(), schemaOrder(finish::SimpleTable::schema()), QStringLiteral("table-"));
          }},
-        {"jgstr", [root] {
-             writeInOrder(root.jgstr(), report::schemaWrittenOrder(finish::Jgstr::schema()), QStringLiteral("jg-"));
-         }}};
-    if (!full)
-        return w;
-    w.insert({
+        {"jgstr", [root] { writeInOrder(root.jgstr(), schemaOrder(finish::Jgstr::schema()), QStringLiteral("jg-")); }},
         {"person", [root] { addItems(root.person(), 2); }},
         {"fruit", [root] { addItems(root.fruit(), 1); }},
         {"awardfruit", [root] { addItems(root.awardfruit(), 1); }},
         {"patent", [root] { addItems(root.patent(), 1); }},
         {"paper", [root] { addItems(root.paper(), 1); }},
-        {"literature", [root] { addItems(root.literature(), 1, report::literatureWrittenOrder()); }},
+        {"literature", [root] { addItems(root.literature(), 1); }},
         {"meeting", [root] { addItems(root.meeting(), 1); }},
         {"Unpublish", [root] { addItems(root.Unpublish(), 1); }},
         {"equipment", [root] { addItems(root.equipment(), 1); }},
@@ -57,66 +51,24 @@ Writers writers(const finish::FinishReporting& root, bool full) {
              addItems(expert.leader(), 1);
              addItems(expert.member(), 2);
          }},
-    });
-    return w;
+    };
 }
 
-finish::FinishReporting writeLikeThePage(XmlDocument& doc, bool full = true) {
+// Every element of the report written in schema order, the lists with their items.
+finish::FinishReporting writeEverything(XmlDocument& doc) {
     doc.reset();
     const auto root = finish::getFinishReporting(doc);
-    writeInOrder(root, finish::writtenOrder(), {}, writers(root, full), full);
+    writeInOrder(root, schemaOrder(finish::FinishReporting::schema()), {}, writers(root));
     return root;
-}
-
-const char* const pinnedOrder =
-    "acceptID title applyer mainunit imburse telephone email chargeunit date sort mode identify begindate "
-    "planenddate factenddate plancontent factcontent planaim factaim plansell plantax planexport factsell "
-    "facttax factexport planpaper planliterature planpatent planperson factpaper factliterature factpatent "
-    "factperson plansamplekind plansamplenum planswatchkind planswatchnum plancommkind plancommnum "
-    "factsamplekind factsamplenum factswatchkind factswatchnum factcommkind factcommnum productionbrief "
-    "person person fruit awardfruit patent number1 number2 number3 number4 number5 number6 number7 number8 "
-    "paper literature meeting Unpublish number9 number10 number11 number13 number14 budget equipment "
-    "attachunit1 attachunit2 researchpeople researchpeople AfterImburse filelist filelistother expert "
-    "ExpertCensor SimpleTable jgstr";
-
-TEST(FinishModel, StoreOrderGivesThePinnedElementOrder) {
-    XmlDocument doc;
-    const auto root = writeLikeThePage(doc);
-    EXPECT_EQ(childNames(root), names(pinnedOrder));
-
-    const auto budget = root.budget();
-    EXPECT_EQ(childNames(budget), QStringList(8, QStringLiteral("feebudget")) +
-                                      QStringList(14, QStringLiteral("budgetdetail")) +
-                                      names("minustotal minuscity explain"));
-    EXPECT_EQ(childNames(root.expert()), names("leader member member"));
-    EXPECT_EQ(childNames(root.ExpertCensor()),
-              names("value content discover complex theory promote cite infection fee attitude totalattitude"));
-    EXPECT_EQ(childNames(root.SimpleTable()).size(), 40);
-    EXPECT_EQ(childNames(root.jgstr()), names("jguidstr gguidstr"));
-    EXPECT_EQ(childNames(root.literature()[0]),
-              names("sequencenumber name ISBN firstauthor role number kind date company companyaddress page quantity"));
-}
-
-TEST(FinishModel, EmptyPageWritesOnlyWhatEverySaveWrites) {
-    XmlDocument doc;
-    const auto root = writeLikeThePage(doc, false);
-    QStringList expected = names(pinnedOrder);
-    for (const char* absent : listTags)
-        expected.removeAll(QString::fromUtf8(absent));
-    expected.removeAll(QStringLiteral("filelist"));
-    expected.removeAll(QStringLiteral("expert"));
-    EXPECT_EQ(childNames(root), expected);
-    EXPECT_EQ(childNames(root.ExpertCensor()), names("attitude"));
-    EXPECT_EQ(root.budget().budgetdetail().count(), 14);
 }
 
 TEST(FinishModel, SavedFileReadsBackTheSameValues) {
     XmlDocument doc;
-    writeLikeThePage(doc);
+    writeEverything(doc);
     XmlDocument again = reloaded(doc);
     EXPECT_EQ(again.toBytes(), doc.toBytes());
     const auto root = finish::getFinishReporting(again);
-    expectTexts(root, finish::writtenOrder(), {}, writers(root, true));
+    expectTexts(root, schemaOrder(finish::FinishReporting::schema()), {}, writers(root));
     EXPECT_EQ(root.AfterImburse()[0].imbursefee(), QStringLiteral("AfterImburse0-imbursefee值"));
     EXPECT_EQ(root.Unpublish()[0].firstunit(), QStringLiteral("Unpublish0-firstunit值"));
     EXPECT_EQ(root.awardfruit()[0].fruit(), QStringLiteral("awardfruit0-fruit值"));
@@ -130,12 +82,11 @@ TEST(FinishModel, SavedFileReadsBackTheSameValues) {
               (QStringList{QStringLiteral("feebudget7-plan值"), QStringLiteral("feebudget7-adjust值"),
                            QStringLiteral("feebudget7-fact值")}));
     EXPECT_EQ(root.budget().budgetdetailAt(13).last(), QStringLiteral("budgetdetail13-factcity值"));
-    EXPECT_FALSE(childNames(root).contains(QStringLiteral("number12")));
 }
 
 TEST(FinishModel, ListsAmongOtherChildrenReadTheSame) {
     XmlDocument doc;
-    const auto root = writeLikeThePage(doc);
+    const auto root = writeEverything(doc);
     std::map<const char*, QStringList> before;
     for (const char* tag : listTags)
         before[tag] = itemsOf(root, tag);

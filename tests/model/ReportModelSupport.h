@@ -1,7 +1,6 @@
 #pragma once
-// Helpers of the report model tests: write a report the way its page's store does (in
-// the written order, each element where it is first touched), reload it, and move list
-// items around.
+// Helpers of the report model tests: write a report element by element (each created
+// where it is first touched, as a page's store does), reload it, and move list items around.
 #include "model/Schema.h"
 #include "model/report/WrittenOrder.h"
 #include "platform/XmlDocument.h"
@@ -16,7 +15,25 @@
 
 namespace reporttest {
 
-using report::childNames;
+// Names of the child elements, in document order.
+inline QStringList childNames(const model::Element& parent) {
+    QStringList names;
+    for (pugi::xml_node c = parent.xml().node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element)
+            names << QString::fromUtf8(c.name());
+    return names;
+}
+
+// The children of an element in schema order: texts and single children once, list items
+// together where the list stands.
+inline std::vector<report::WrittenElement> schemaOrder(std::span<const model::ElementInfo> schema) {
+    std::vector<report::WrittenElement> order;
+    for (const model::ElementInfo& info : schema) {
+        const bool repeated = info.kind == model::ElementKind::List || info.kind == model::ElementKind::TextList;
+        order.push_back({info.name, repeated ? report::Occurs::Repeated : report::Occurs::Once});
+    }
+    return order;
+}
 
 // The value a test writes into an element: its name behind a prefix, with a character
 // that only GBK holds, so a codec fault shows.
@@ -50,7 +67,7 @@ void addItems(const model::RecordList<Item>& list, int count, report::WrittenOrd
 
 template <typename Item>
 void addItems(const model::RecordList<Item>& list, int count) {
-    addItems(list, count, report::schemaWrittenOrder(Item::schema()));
+    addItems(list, count, schemaOrder(Item::schema()));
 }
 
 // Every text element of `order` (but the ones written by a writer) reads its value.

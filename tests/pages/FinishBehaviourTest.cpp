@@ -582,7 +582,7 @@ TEST(FinishBehaviour, ClearingGivesANewReport) {
     EXPECT_EQ(p.text("DTfindate"), QStringLiteral("2015-03-09"));
     EXPECT_EQ(p.text("EDfinfactperson"), QStringLiteral("0"));
     EXPECT_EQ(p.text("CBoxfinsort"), QStringLiteral("Sorvane计划青年基金项目"));  // a new report can be opened again
-    for (const PartField& f : kPartFields) {
+    for (const ExpectedField& f : kExpectedFields) {
         const QByteArray name(f.control);
         if (f.kind == Kind::Date || name == "EDfinfactperson" || name == "CBoxfinsort")
             continue;
@@ -594,7 +594,7 @@ TEST(FinishBehaviour, ClearingGivesANewReport) {
             EXPECT_EQ(p.text(name), QStringLiteral("n")) << name.toStdString();
         }
     }
-    for (const PartGrid& g : partGrids())
+    for (const ExpectedGrid& g : expectedGrids())
         EXPECT_EQ(p.recordGrid(g.control).rowCount(), 2);
     EXPECT_EQ(p.grid("Gridfinmember").rowCount(), 13);
     EXPECT_EQ(p.grid("Gridfinbudget").cell(7, 2), QString());

@@ -64,7 +64,7 @@ enum class Kind { Edit, Figure, Memo, Combo, Masked, Check, Date };
 
 // A single field of the page: control, kind, GBK byte limit (-1: none given), the element
 // and the element's parent ("" the root).
-struct PartField {
+struct ExpectedField {
     const char* control;
     Kind kind;
     int limit;
@@ -73,7 +73,7 @@ struct PartField {
 };
 
 // Every single-valued field that carries an element (the ratings and closing materials apart).
-inline const PartField kPartFields[] = {
+inline const ExpectedField kExpectedFields[] = {
     {"EDfinacceptID1", Kind::Edit, 50, "acceptID"},      {"EDfintitle1", Kind::Edit, 50, "title"},
     {"EDfinapplyer1", Kind::Edit, 20, "applyer"},        {"EDfinmainunit1", Kind::Edit, 50, "mainunit"},
     {"EDfinimburse", Kind::Edit, 20, "imburse"},         {"EDfintelephone", Kind::Edit, 20, "telephone"},
@@ -157,15 +157,15 @@ inline const char* const kMirrorFields[] = {"EDfintitle2", "EDfintitle3", "EDfin
 
 // The fixed row groups: the list, its parent ("" the root), its rows, and per column the
 // control stem and element; the first column is the key.
-struct PartGroup {
+struct ExpectedGroup {
     const char* list;
     const char* parent;
     int firstRow;
     int lastRow;
     QList<QPair<QString, QString>> columns;  // stem, element
 };
-inline const QList<PartGroup>& partGroups() {
-    static const QList<PartGroup> groups = {
+inline const QList<ExpectedGroup>& expectedGroups() {
+    static const QList<ExpectedGroup> groups = {
         {"person", "", 1, 5,
          {{"EDfinpersonname", "name"}, {"EDfinpersonold", "old"}, {"MEfinpersontime", "time"},
           {"EDfinpersonschool", "school"}, {"CBoxfinpersondegree", "degree"}}},
@@ -182,18 +182,18 @@ inline const QList<PartGroup>& partGroups() {
     };
     return groups;
 }
-inline QString groupControl(const PartGroup& g, int column, int row) { return g.columns[column].first + QString::number(row); }
+inline QString groupControl(const ExpectedGroup& g, int column, int row) { return g.columns[column].first + QString::number(row); }
 
 // The record grids: control, element, key column, headings, the element of each column.
-struct PartGrid {
+struct ExpectedGrid {
     const char* control;
     const char* tag;
     int keyColumn;
     QStringList headings;
     QStringList elements;
 };
-inline const QList<PartGrid>& partGrids() {
-    static const QList<PartGrid> grids = {
+inline const QList<ExpectedGrid>& expectedGrids() {
+    static const QList<ExpectedGrid> grids = {
         {"Gridfinpatent", "patent", 1,
          {"序号", "专利名称", "申请国别", "专利类别", "发明人", "申请人", "专利申请号", "公开号", "专利批准号",
           "专利状态", "申请日期", "公开日期", "批准日期"},
@@ -230,13 +230,13 @@ inline const QList<PartGrid>& partGrids() {
 }
 
 // The rating groups of ExpertCensor: element, button stem, words in button order.
-struct PartRating {
+struct ExpectedRating {
     const char* element;
     const char* stem;
     QStringList words;
 };
-inline const QList<PartRating>& partRatings() {
-    static const QList<PartRating> ratings = {
+inline const QList<ExpectedRating>& expectedRatings() {
+    static const QList<ExpectedRating> ratings = {
         {"value", "RBfinvalue", {"重大", "重要", "比较重要", "一般"}},
         {"content", "RBfincontent", {"完整", "比较完整", "不全面", "不充分"}},
         {"discover", "RBfindiscover", {"很高", "高", "较高", "不明显"}},
@@ -252,13 +252,13 @@ inline const QList<PartRating>& partRatings() {
 }
 
 // The closing materials' fixed names, boxes 1 to 10.
-inline const QStringList kPartMaterials = {"验收结题申请表", "工作总结报告", "技术总结报告", "发表论文著作原文（复印件）",
+inline const QStringList kExpectedMaterials = {"验收结题申请表", "工作总结报告", "技术总结报告", "发表论文著作原文（复印件）",
                                            "成果查新报告", "专利申请（证书）复印件", "测试（检测）报告", "用户应用证明",
                                            "成果鉴定证书", "项目结题报告"};
 
 // The order of a saved report's root children, every optional element present; "*" marks
 // the items of a list (none or more side by side).
-inline const QStringList& partStoreOrder() {
+inline const QStringList& expectedStoreOrder() {
     static const QStringList order = {
         "acceptID", "title", "applyer", "mainunit", "imburse", "telephone", "email", "chargeunit", "date", "sort",
         "mode", "identify", "begindate", "planenddate", "factenddate", "plancontent", "factcontent", "planaim",
@@ -305,15 +305,15 @@ inline QByteArray finishXml(const QByteArray& children) { return "<FinishReporti
 inline QMap<QString, QString> finishSnapshot(const FinishPage& page) {
     QMap<QString, QString> shown;
     const auto add = [&](const QString& control) { shown.insert(control, page.fieldText(control)); };
-    for (const PartField& f : kPartFields)
+    for (const ExpectedField& f : kExpectedFields)
         add(QString::fromLatin1(f.control));
     for (const char* mirror : kMirrorFields)
         add(QString::fromLatin1(mirror));
-    for (const PartGroup& g : partGroups())
+    for (const ExpectedGroup& g : expectedGroups())
         for (int row = g.firstRow; row <= g.lastRow; ++row)
             for (int column = 0; column < g.columns.size(); ++column)
                 add(groupControl(g, column, row));
-    for (const PartRating& r : partRatings())
+    for (const ExpectedRating& r : expectedRatings())
         for (int i = 1; i <= r.words.size(); ++i)
             add(QString::fromLatin1(r.stem) + QString::number(i));
     for (int box = 1; box <= 11; ++box)
@@ -322,7 +322,7 @@ inline QMap<QString, QString> finishSnapshot(const FinishPage& page) {
                                "EDfinapplyerunit", "EDfinapplyerwork"})
         add(QString::fromLatin1(leader));
     QStringList grids{"Gridfinbudget", "Gridfinbudgetdetail", "Gridfinmember"};
-    for (const PartGrid& g : partGrids())
+    for (const ExpectedGrid& g : expectedGrids())
         grids << QString::fromLatin1(g.control);
     for (const QString& name : grids) {
         const fields::StringGrid& grid = *page.grid(name);
@@ -353,7 +353,7 @@ inline void fillRequiredFields(const FinishPage& page) {
 inline void fillEveryField(const FinishPage& page) {
     const auto set = [&](const QString& control, const QString& value) { page.setFieldText(control, value); };
     const auto setL = [&](const char* control, const QString& value) { set(QString::fromLatin1(control), value); };
-    for (const PartField& f : kPartFields) {
+    for (const ExpectedField& f : kExpectedFields) {
         switch (f.kind) {
         case Kind::Edit:
         case Kind::Figure:
@@ -368,7 +368,7 @@ inline void fillEveryField(const FinishPage& page) {
     setL("CBoxfinmode", QStringLiteral("会议评审验收"));
     setL("CBfinidentify", QStringLiteral("y"));
     // Every row of every group, each cell its own value; the combos hold listed items.
-    for (const PartGroup& g : partGroups())
+    for (const ExpectedGroup& g : expectedGroups())
         for (int row = g.firstRow; row <= g.lastRow; ++row)
             for (int column = 0; column < g.columns.size(); ++column) {
                 const QString& element = g.columns[column].second;
@@ -382,7 +382,7 @@ inline void fillEveryField(const FinishPage& page) {
                                                                           : QStringLiteral("%1-%2%3").arg(element).arg(g.list).arg(row);
                 set(groupControl(g, column, row), value);
             }
-    for (const PartRating& r : partRatings())
+    for (const ExpectedRating& r : expectedRatings())
         set(QStringLiteral("%1%2").arg(r.stem).arg(r.words.size()), QStringLiteral("y"));
     for (int box = 1; box <= 11; ++box)
         set(QStringLiteral("CBoxfinfilelist%1").arg(box), QStringLiteral("y"));
@@ -406,7 +406,7 @@ inline void fillEveryField(const FinishPage& page) {
     }
     // The city's management fee within 5 per cent of its share (132), as the save's check wants.
     page.grid(QStringLiteral("Gridfinbudgetdetail"))->setCell(10, 2, QStringLiteral("6"));
-    for (const PartGrid& g : partGrids()) {
+    for (const ExpectedGrid& g : expectedGrids()) {
         records::RecordGrid& grid = *page.recordGrid(QString::fromLatin1(g.control));
         grid.growTo(4);
         for (int r = 1; r <= 2; ++r)

@@ -64,13 +64,13 @@ TEST(FinishPage, EveryFieldStandsWithItsKindAndLimit) {
             EXPECT_EQ(m->mask(), QStringLiteral("2999-99")) << name.toStdString();
         }
     };
-    for (const PartField& f : kPartFields)
+    for (const ExpectedField& f : kExpectedFields)
         check(QString::fromLatin1(f.control), f.kind, f.limit);
     for (const char* mirror : {"EDfinacceptID3", "EDfintitle3", "EDfinapplyer3", "EDfinunit"})
         check(QString::fromLatin1(mirror), Kind::Figure, -1);
     for (const char* mirror : {"EDfintitle2", "EDfinmainunit2"})
         check(QString::fromLatin1(mirror), Kind::Edit, -1);
-    for (const PartGroup& g : partGroups())
+    for (const ExpectedGroup& g : expectedGroups())
         for (int row = g.firstRow; row <= g.lastRow; ++row)
             for (int column = 0; column < g.columns.size(); ++column) {
                 const QString& element = g.columns[column].second;
@@ -124,13 +124,13 @@ TEST(FinishPage, ChoicesOfferTheirCaptionsAndItems) {
         EXPECT_EQ(titles.filter(QRegularExpression(QStringLiteral(" $"))).size(), 25);
     }
     EXPECT_EQ(p.get<QAbstractButton>("CBfinidentify")->text(), QStringLiteral("是否申请鉴定"));
-    for (const PartRating& r : partRatings())
+    for (const ExpectedRating& r : expectedRatings())
         for (int i = 0; i < r.words.size(); ++i)
             EXPECT_EQ(p.get<QRadioButton>(QStringLiteral("%1%2").arg(r.stem).arg(i + 1))->text(), r.words[i]) << r.stem;
     for (int box = 1; box <= 10; ++box)
-        EXPECT_EQ(p.get<QCheckBox>(QStringLiteral("CBoxfinfilelist%1").arg(box))->text(), kPartMaterials[box - 1]);
+        EXPECT_EQ(p.get<QCheckBox>(QStringLiteral("CBoxfinfilelist%1").arg(box))->text(), kExpectedMaterials[box - 1]);
     EXPECT_EQ(p.get<QCheckBox>("CBoxfinfilelist11")->text(), QStringLiteral("其它(将材料名称填到下行的空格中)"));
-    for (const PartGrid& g : partGrids())
+    for (const ExpectedGrid& g : expectedGrids())
         for (const auto& [suffix, caption] : {std::pair{"_add", "添加"}, {"_change", "修改"}, {"_delete", "删除"}})
             EXPECT_EQ(p.get<QPushButton>(QString::fromLatin1(g.control) + QLatin1String(suffix))->text(),
                       QString::fromUtf8(caption));
@@ -164,7 +164,7 @@ TEST(FinishPage, GridsEditedInPlaceHaveTheirShapes) {
 TEST(FinishPage, EachElementLoadsIntoItsControl) {
     FinishUnderTest p;
     QMap<QByteArray, QByteArray> children;  // parent -> its children
-    for (const PartField& f : kPartFields)
+    for (const ExpectedField& f : kExpectedFields)
         if (f.kind == Kind::Edit || f.kind == Kind::Figure || f.kind == Kind::Memo || f.kind == Kind::Combo)
             children[f.parent] += QByteArray("<") + f.element + ">x-" + f.element + "</" + f.element + ">";
     QByteArray xml = children.value("");
@@ -174,7 +174,7 @@ TEST(FinishPage, EachElementLoadsIntoItsControl) {
            "<planenddate>2015-04</planenddate><factenddate>2015-03</factenddate>";
     XmlDocument doc;
     p.page->loadDocument(loadedRoot(doc, finishXml(xml)));
-    for (const PartField& f : kPartFields) {
+    for (const ExpectedField& f : kExpectedFields) {
         QString expected = QStringLiteral("x-") + QString::fromLatin1(f.element);
         if (f.kind == Kind::Date || f.kind == Kind::Check || f.kind == Kind::Masked)
             continue;
@@ -204,7 +204,7 @@ TEST(FinishPage, SavedReportListsItsElementsInTheStoreOrderAndLoadsBackWhole) {
     XmlDocument doc;
     const model::Element root = freshRoot(doc);
     p.page->storeDocument(root);
-    EXPECT_EQ(childNames(root), partStoreOrder());
+    EXPECT_EQ(childNames(root), expectedStoreOrder());
     EXPECT_EQ(childNames(model::Element(root.child("budget"))),
               (QStringList{"feebudget*", "budgetdetail*", "minustotal", "minuscity", "explain"}));
     EXPECT_EQ(childNames(model::Element(root.child("expert"))), (QStringList{"leader*", "member*"}));
@@ -213,22 +213,22 @@ TEST(FinishPage, SavedReportListsItsElementsInTheStoreOrderAndLoadsBackWhole) {
                            "attitude", "totalattitude"}));
     EXPECT_EQ(childNames(model::Element(root.child("jgstr"))), (QStringList{"jguidstr", "gguidstr"}));
     QStringList table;
-    for (const PartField& f : kPartFields)
+    for (const ExpectedField& f : kExpectedFields)
         if (QByteArray(f.parent) == "SimpleTable")
             table << QString::fromLatin1(f.element);
     EXPECT_EQ(childNames(model::Element(root.child("SimpleTable"))), table);
     const auto count = [&](const char* parent, const char* list) {
         return model::RecordList<model::Element>(childOf(root, parent).xml(), list).count();
     };
-    for (const PartGroup& g : partGroups())
+    for (const ExpectedGroup& g : expectedGroups())
         EXPECT_EQ(count(g.parent, g.list), g.lastRow - g.firstRow + 1) << g.list;
-    for (const PartGrid& g : partGrids())
+    for (const ExpectedGrid& g : expectedGrids())
         EXPECT_EQ(count("", g.tag), 2) << g.tag;
     EXPECT_EQ(count("budget", "feebudget"), 8);
     EXPECT_EQ(count("budget", "budgetdetail"), 14);
     EXPECT_EQ(count("", "researchpeople"), 3);  // the leader and two members
     EXPECT_EQ(root.textOf("identify"), QStringLiteral("是"));
-    EXPECT_EQ(root.textOf("filelist"), kPartMaterials.join(u' ') + QStringLiteral(" 其它材料"));
+    EXPECT_EQ(root.textOf("filelist"), kExpectedMaterials.join(u' ') + QStringLiteral(" 其它材料"));
     EXPECT_EQ(model::Element(root.child("jgstr")).textOf("jguidstr"), QStringLiteral("技术报告-张三-X.docx"));
 
     FinishUnderTest again;
@@ -244,7 +244,7 @@ TEST(FinishPage, EmptyPageWritesWhatEveryReportHolds) {
     XmlDocument doc;
     const model::Element root = freshRoot(doc);
     p.page->storeDocument(root);
-    QStringList expected = partStoreOrder();
+    QStringList expected = expectedStoreOrder();
     for (const char* absent : {"person*", "fruit*", "awardfruit*", "patent*", "paper*", "literature*", "meeting*",
                                "Unpublish*", "equipment*", "researchpeople*", "AfterImburse*", "filelist", "expert"})
         expected.removeAll(QString::fromLatin1(absent));
@@ -265,7 +265,7 @@ TEST(FinishPage, EmptyPageWritesWhatEveryReportHolds) {
 TEST(FinishPage, RecordGridsShowTheirColumnsAndStoreRowsByTheirKey) {
     FinishUnderTest p;
     QByteArray xml;
-    for (const PartGrid& g : partGrids()) {
+    for (const ExpectedGrid& g : expectedGrids()) {
         xml += QByteArray("<") + g.tag + ">";
         for (const QString& element : g.elements)
             xml += "<" + element.toUtf8() + ">" + element.toUtf8() + "</" + element.toUtf8() + ">";
@@ -273,7 +273,7 @@ TEST(FinishPage, RecordGridsShowTheirColumnsAndStoreRowsByTheirKey) {
     }
     XmlDocument doc;
     p.page->loadDocument(loadedRoot(doc, finishXml(xml)));
-    for (const PartGrid& g : partGrids()) {
+    for (const ExpectedGrid& g : expectedGrids()) {
         records::RecordGrid& grid = p.recordGrid(g.control);
         ASSERT_EQ(grid.columnCount(), g.headings.size()) << g.control;
         EXPECT_EQ(grid.rowCount(), 3) << g.control;  // headings, one record, the blank row
@@ -290,14 +290,14 @@ TEST(FinishPage, RecordGridsShowTheirColumnsAndStoreRowsByTheirKey) {
     }
     const model::Element root = freshRoot(doc);
     p.page->storeDocument(root);
-    for (const PartGrid& g : partGrids()) {
+    for (const ExpectedGrid& g : expectedGrids()) {
         const model::RecordList<model::Element> items(root.xml(), g.tag);
         ASSERT_EQ(items.count(), 2) << g.tag;
         EXPECT_EQ(childNames(items.item(0)), g.elements) << g.tag;  // column order, a book's too
         EXPECT_EQ(items.item(1).textOf(g.elements[g.keyColumn].toUtf8().constData()), QStringLiteral(" "));
     }
     p.page->clearPage();
-    for (const PartGrid& g : partGrids())
+    for (const ExpectedGrid& g : expectedGrids())
         EXPECT_EQ(p.recordGrid(g.control).rowCount(), 2) << g.control;
 }
 
@@ -474,7 +474,7 @@ TEST(FinishPage, RatingsFollowTheirWordsExactly) {
                                                 "<attitude>好</attitude><totalattitude>国内领先</totalattitude></ExpertCensor>")));
     const QStringList checked = [&] {
         QStringList on;
-        for (const PartRating& r : partRatings())
+        for (const ExpectedRating& r : expectedRatings())
             for (int i = 1; i <= r.words.size(); ++i)
                 if (p.text(QStringLiteral("%1%2").arg(r.stem).arg(i)) == QStringLiteral("y"))
                     on << QStringLiteral("%1%2").arg(r.stem).arg(i);

@@ -30,7 +30,7 @@ struct MidCheckUnderTest {
 enum class Kind { Edit, Memo, Combo, Masked, Check, Radio, Date, Count };
 
 // A field of the page: its control, kind, GBK byte limit (-1: none given) and element.
-struct PartField {
+struct ExpectedField {
     const char* control;
     Kind kind;
     int limit;
@@ -38,7 +38,7 @@ struct PartField {
 };
 
 // Every single field of the page with its element (the added-researcher rows apart).
-inline const PartField kPartFields[] = {
+inline const ExpectedField kExpectedFields[] = {
     {"CBoxMidYear1", Kind::Combo, -1, "year1"},     {"CBoxMidYear2", Kind::Combo, -1, "year2"},
     {"EDMidID", Kind::Edit, 50, "ID"},              {"EDMidName", Kind::Edit, 50, "name"},
     {"CBoxMidKind", Kind::Combo, -1, "kind"},       {"MEMidBegindate", Kind::Masked, -1, "begindate"},
@@ -82,7 +82,7 @@ inline const PartField kPartFields[] = {
 };
 
 // The added-researcher rows: control name stem (row number appended), kind, limit, element.
-inline const PartField kPartMemberColumns[] = {
+inline const ExpectedField kExpectedMemberColumns[] = {
     {"EDMidAddname", Kind::Edit, 10, "name"},     {"CBoxMidAddSex", Kind::Combo, -1, "sex"},
     {"EDMidAddage", Kind::Edit, 10, "age"},       {"EDMidAddunit", Kind::Edit, 50, "unit"},
     {"EDMidAddID", Kind::Edit, 20, "id"},         {"CBoxMidAddDegree", Kind::Combo, -1, "degree"},
@@ -90,12 +90,12 @@ inline const PartField kPartMemberColumns[] = {
 };
 
 inline QString memberControl(int column, int row) {
-    return QString::fromLatin1(kPartMemberColumns[column].control) + QString::number(row);
+    return QString::fromLatin1(kExpectedMemberColumns[column].control) + QString::number(row);
 }
 
 // The record grids: control, record element, key column, headings (column 0 first) and
 // the element of each column.
-struct PartGrid {
+struct ExpectedGrid {
     const char* control;
     const char* tag;
     int keyColumn;
@@ -103,8 +103,8 @@ struct PartGrid {
     QStringList elements;
 };
 
-inline const QList<PartGrid>& partGrids() {
-    static const QList<PartGrid> grids = {
+inline const QList<ExpectedGrid>& expectedGrids() {
+    static const QList<ExpectedGrid> grids = {
         {"GridMidPatent", "patent", 1,
          {"序号", "专利名称", "申请国别", "专利类别", "发明人", "申请人", "专利申请号", "公开号", "专利批准号",
           "专利状态", "申请日期", "公开日期", "批准日期"},
@@ -138,7 +138,7 @@ inline const QList<PartGrid>& partGrids() {
 
 // The order of a saved report's root children, every optional element present; "*" marks
 // the items of a record element (none or more side by side).
-inline const QStringList& partStoreOrder() {
+inline const QStringList& expectedStoreOrder() {
     static const QStringList order = {
         "year1", "year2", "ID", "name", "kind", "begindate", "enddate", "applyer", "unit", "tel", "date", "do",
         "adjust", "pause", "check", "fee1", "fee2", "fee3", "fee4", "fee5", "fee6", "fee11", "fee22", "fee33",
@@ -174,12 +174,12 @@ inline QMap<QString, QString> midCheckSnapshot(const MidCheckPage& page) {
         shown.insert(control, page.fieldText(control));
         shown.insert(control + QStringLiteral(".enabled"), page.control(control)->isEnabled() ? "on" : "off");
     };
-    for (const PartField& f : kPartFields)
+    for (const ExpectedField& f : kExpectedFields)
         add(QString::fromLatin1(f.control));
-    for (int column = 0; column < int(std::size(kPartMemberColumns)); ++column)
+    for (int column = 0; column < int(std::size(kExpectedMemberColumns)); ++column)
         for (int row = 1; row <= 6; ++row)
             add(memberControl(column, row));
-    for (const PartGrid& g : partGrids()) {
+    for (const ExpectedGrid& g : expectedGrids()) {
         const records::RecordGrid& grid = *page.recordGrid(QString::fromLatin1(g.control));
         shown.insert(QStringLiteral("%1.rows").arg(g.control), QString::number(grid.rowCount()));
         for (int r = 0; r < grid.rowCount(); ++r)
@@ -197,7 +197,7 @@ inline void fillEveryField(const MidCheckPage& page) {
     };
     for (const char* box : {"CBMidPeopleVary", "CBMidBankIDVary", "CBMidImportantReport"})
         page.findChild<QCheckBox*>(QString::fromLatin1(box))->click();
-    for (const PartField& f : kPartFields) {
+    for (const ExpectedField& f : kExpectedFields) {
         switch (f.kind) {
         case Kind::Edit:
         case Kind::Memo:
@@ -217,13 +217,13 @@ inline void fillEveryField(const MidCheckPage& page) {
     // Researchers in rows 1 to 3 (filled rows close up on reading), each column with its own value.
     const char* const combos[] = {"男", "博士学位", "副编审 "};
     for (int row : {1, 2, 3})
-        for (int column = 0; column < int(std::size(kPartMemberColumns)); ++column) {
-            const PartField& f = kPartMemberColumns[column];
+        for (int column = 0; column < int(std::size(kExpectedMemberColumns)); ++column) {
+            const ExpectedField& f = kExpectedMemberColumns[column];
             const QString value = f.kind == Kind::Combo ? QString::fromUtf8(combos[column == 1 ? 0 : column == 5 ? 1 : 2])
                                                         : QStringLiteral("%1-%2").arg(f.element).arg(row);
             page.setFieldText(memberControl(column, row), value);
         }
-    for (const PartGrid& g : partGrids()) {
+    for (const ExpectedGrid& g : expectedGrids()) {
         records::RecordGrid& grid = *page.recordGrid(QString::fromLatin1(g.control));
         grid.growTo(4);
         for (int r = 1; r <= 2; ++r)

@@ -55,7 +55,7 @@ model::Element loadedRoot(XmlDocument& doc, const QByteArray& xml) {
 
 QByteArray report(const QByteArray& children) { return "<MidCheck>" + children + "</MidCheck>"; }
 
-void checkField(const MidCheckUnderTest& p, const QString& name, const PartField& f) {
+void checkField(const MidCheckUnderTest& p, const QString& name, const ExpectedField& f) {
     auto* w = p.get<QWidget>(name);
     ASSERT_NE(w, nullptr) << name.toStdString();
     EXPECT_TRUE(w->inherits(className(f.kind))) << name.toStdString() << " is " << w->metaObject()->className();
@@ -73,11 +73,11 @@ void checkField(const MidCheckUnderTest& p, const QString& name, const PartField
 
 TEST(MidCheckPage, EveryFieldStandsWithItsKindAndLimit) {
     MidCheckUnderTest p;
-    for (const PartField& f : kPartFields)
+    for (const ExpectedField& f : kExpectedFields)
         checkField(p, QString::fromLatin1(f.control), f);
-    for (int column = 0; column < int(std::size(kPartMemberColumns)); ++column)
+    for (int column = 0; column < int(std::size(kExpectedMemberColumns)); ++column)
         for (int row = 1; row <= 6; ++row)
-            checkField(p, memberControl(column, row), kPartMemberColumns[column]);
+            checkField(p, memberControl(column, row), kExpectedMemberColumns[column]);
     EXPECT_EQ(p.page->caption(), QStringLiteral("年度执行情况表"));
     EXPECT_EQ(p.page->scrollBox()->objectName(), QStringLiteral("SBMidCheck"));
     QStringList panels;
@@ -113,7 +113,7 @@ TEST(MidCheckPage, ChoicesOfferTheirCaptionsAndItems) {
         EXPECT_EQ(titles[45], QStringLiteral("副编审 "));
         EXPECT_EQ(titles.last(), QStringLiteral("硕士生"));
     }
-    for (const PartGrid& g : partGrids())
+    for (const ExpectedGrid& g : expectedGrids())
         for (const auto& [suffix, caption] : {std::pair{"_Add", "添加"}, {"_Change", "修改"}, {"_Delete", "删除"}})
             EXPECT_EQ(p.get<QPushButton>(QString::fromLatin1(g.control) + QLatin1String(suffix))->text(),
                       QString::fromUtf8(caption));
@@ -133,7 +133,7 @@ TEST(MidCheckPage, YearsRunFrom2003ToNextYear) {
 TEST(MidCheckPage, EachElementLoadsIntoItsControl) {
     MidCheckUnderTest p;
     QByteArray xml;
-    for (const PartField& f : kPartFields)
+    for (const ExpectedField& f : kExpectedFields)
         if (f.kind == Kind::Edit || f.kind == Kind::Memo || f.kind == Kind::Count || f.kind == Kind::Combo)
             xml += QByteArray("<") + f.element + ">x-" + f.element + "</" + f.element + ">";
     xml += "<begindate>2013-05</begindate><enddate>2016-04</enddate><date>2014-10-08</date>"
@@ -141,7 +141,7 @@ TEST(MidCheckPage, EachElementLoadsIntoItsControl) {
            "<bankIDvary>Y</bankIDvary><importantreportvary>y</importantreportvary><fruit>登记成果 鉴定成果 </fruit>";
     XmlDocument doc;
     p.page->loadDocument(loadedRoot(doc, report(xml)));
-    for (const PartField& f : kPartFields) {
+    for (const ExpectedField& f : kExpectedFields) {
         QString expected;
         switch (f.kind) {
         case Kind::Edit:
@@ -172,9 +172,9 @@ TEST(MidCheckPage, SavedReportListsItsElementsInTheStoreOrderAndLoadsBackWhole) 
     XmlDocument doc;
     const model::Element root = freshRoot(doc);
     p.page->storeDocument(root);
-    EXPECT_EQ(foldedChildNames(root), partStoreOrder());
+    EXPECT_EQ(foldedChildNames(root), expectedStoreOrder());
     EXPECT_EQ(model::RecordList<model::Element>(root.xml(), "addmembers").count(), 3);
-    for (const PartGrid& g : partGrids())
+    for (const ExpectedGrid& g : expectedGrids())
         EXPECT_EQ(model::RecordList<model::Element>(root.xml(), g.tag).count(), 2) << g.tag;
 
     MidCheckUnderTest again;
@@ -188,7 +188,7 @@ TEST(MidCheckPage, UnchosenElementsAreLeftOut) {
     XmlDocument doc;
     model::Element root = freshRoot(doc);
     p.page->storeDocument(root);
-    QStringList expected = partStoreOrder();
+    QStringList expected = expectedStoreOrder();
     for (const char* absent : {"do", "fruit", "addmembers*", "patent*", "paper*", "meeting*", "literature*", "otherimburse*"})
         expected.removeAll(QString::fromLatin1(absent));
     EXPECT_EQ(foldedChildNames(root), expected);  // benefit1 follows master directly
@@ -271,7 +271,7 @@ TEST(MidCheckPage, ResearcherRowsKeepSixAndSkipRowsWithoutName) {
 TEST(MidCheckPage, RecordGridsShowTheirColumnsAndElements) {
     MidCheckUnderTest p;
     QByteArray xml;
-    for (const PartGrid& g : partGrids()) {
+    for (const ExpectedGrid& g : expectedGrids()) {
         xml += QByteArray("<") + g.tag + ">";
         for (const QString& element : g.elements)
             xml += "<" + element.toUtf8() + ">" + element.toUtf8() + "</" + element.toUtf8() + ">";
@@ -279,7 +279,7 @@ TEST(MidCheckPage, RecordGridsShowTheirColumnsAndElements) {
     }
     XmlDocument doc;
     p.page->loadDocument(loadedRoot(doc, report(xml)));
-    for (const PartGrid& g : partGrids()) {
+    for (const ExpectedGrid& g : expectedGrids()) {
         const records::RecordGrid& grid = p.grid(g.control);
         ASSERT_EQ(grid.columnCount(), g.headings.size()) << g.control;
         EXPECT_EQ(grid.rowCount(), 3) << g.control;  // headings, one record, the blank row
@@ -293,7 +293,7 @@ TEST(MidCheckPage, RecordGridsShowTheirColumnsAndElements) {
 
 TEST(MidCheckPage, RecordGridsStoreRowsByTheirKeyColumn) {
     MidCheckUnderTest p;
-    for (const PartGrid& g : partGrids()) {
+    for (const ExpectedGrid& g : expectedGrids()) {
         records::RecordGrid& grid = p.grid(g.control);
         grid.growTo(5);
         const int other = g.keyColumn == 0 ? 1 : 0;
@@ -307,7 +307,7 @@ TEST(MidCheckPage, RecordGridsStoreRowsByTheirKeyColumn) {
     XmlDocument doc;
     const model::Element root = freshRoot(doc);
     p.page->storeDocument(root);
-    for (const PartGrid& g : partGrids()) {
+    for (const ExpectedGrid& g : expectedGrids()) {
         const model::RecordList<model::Element> items(root.xml(), g.tag);
         ASSERT_EQ(items.count(), 2) << g.tag;
         QStringList children;
@@ -410,7 +410,7 @@ QStringList peopleFields() {
     QStringList names{"EDMidPreapplyer", "EDMidNowapplyer"};
     for (int i = 1; i <= 6; ++i)
         names << QStringLiteral("EDMidMinus%1").arg(i);
-    for (int column = 0; column < int(std::size(kPartMemberColumns)); ++column)
+    for (int column = 0; column < int(std::size(kExpectedMemberColumns)); ++column)
         for (int row = 1; row <= 6; ++row)
             names << memberControl(column, row);
     return names;
@@ -483,7 +483,7 @@ TEST(MidCheckPage, ClearingKeepsTheYearsAndStartsFromToday) {
     EXPECT_EQ(p.text("CBoxMidYear1"), QStringLiteral("2013"));
     EXPECT_EQ(p.text("CBoxMidYear2"), QStringLiteral("2014"));
     EXPECT_EQ(p.text("DTMiddate"), QStringLiteral("2014-11-03"));
-    for (const PartField& f : kPartFields) {
+    for (const ExpectedField& f : kExpectedFields) {
         const QString expected = f.kind == Kind::Check || f.kind == Kind::Radio ? QStringLiteral("n")
                                  : f.kind == Kind::Masked                       ? QStringLiteral("2   -  ")
                                                                                 : QString();
@@ -491,7 +491,7 @@ TEST(MidCheckPage, ClearingKeepsTheYearsAndStartsFromToday) {
             EXPECT_EQ(p.text(f.control), expected) << f.control;
         }
     }
-    for (const PartGrid& g : partGrids())
+    for (const ExpectedGrid& g : expectedGrids())
         EXPECT_EQ(p.grid(g.control).rowCount(), 2);
 }
 

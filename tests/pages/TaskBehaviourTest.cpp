@@ -11,7 +11,7 @@ namespace {
 QString u(const char* text) { return QString::fromUtf8(text); }
 
 const char* elementOf(const char* control) {
-    for (const taskspec::Control& c : taskspec::kControls)
+    for (const taskexpected::Control& c : taskexpected::kControls)
         if (std::strcmp(c.name, control) == 0)
             return c.element;
     return nullptr;

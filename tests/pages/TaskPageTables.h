@@ -3,7 +3,7 @@
 // checked against them and not against the tables it was built from.
 #include <initializer_list>
 
-namespace taskspec {
+namespace taskexpected {
 
 enum class Kind { Edit, Memo, Combo, Mask, Check, Label };
 enum State : unsigned { Editable = 0, RO = 1, Off = 2 };
@@ -256,4 +256,4 @@ inline const char* const kLoadReads[] = {
     "SCInum", "EInum", "ISTPnum", "plantpostdoctor", "plantdoctor", "plantmaster", "number1", "number3", "number4",
     "number5", "number6", "number7", "number8", "number9", "number10", "number11", "supply", "term", "accessory"};
 
-}  // namespace taskspec
+}  // namespace taskexpected

@@ -21,7 +21,7 @@
 
 namespace {
 
-using taskspec::Kind;
+using taskexpected::Kind;
 
 QString str(const char* text) { return QString::fromUtf8(text ? text : ""); }
 
@@ -48,7 +48,7 @@ bool isReadOnly(const QWidget* w) {
 bool typedInto(Kind kind) { return kind == Kind::Edit || kind == Kind::Mask || kind == Kind::Memo; }
 
 // A value of the element that its control can show: masks get dates of their form.
-QString sampleValue(const taskspec::Control& c) {
+QString sampleValue(const taskexpected::Control& c) {
     const struct {
         const char* element;
         const char* value;
@@ -68,7 +68,7 @@ QString sampleValue(const taskspec::Control& c) {
 QByteArray everyElementXml() {
     QString xml = QStringLiteral("<tasksheet>");
     QSet<QString> written;
-    for (const taskspec::Control& c : taskspec::kControls) {
+    for (const taskexpected::Control& c : taskexpected::kControls) {
         if (!c.element || std::strcmp(c.element, "keywords") == 0 || written.contains(str(c.element)))
             continue;
         written.insert(str(c.element));
@@ -89,7 +89,7 @@ QStringList strings(std::initializer_list<const char*> texts) {
 TEST(TaskPage, EveryControlIsAsTheTablesDescribeIt) {
     TaskUnderTest p;
     QSet<QString> listed;
-    for (const taskspec::Control& c : taskspec::kControls) {
+    for (const taskexpected::Control& c : taskexpected::kControls) {
         const QString name = str(c.name);
         listed.insert(name);
         auto* w = p.page->findChild<QWidget*>(name);
@@ -98,9 +98,9 @@ TEST(TaskPage, EveryControlIsAsTheTablesDescribeIt) {
         const QWidget* panel = p.page->findChild<QWidget*>(str(c.panel));
         EXPECT_TRUE(panel && panel->isAncestorOf(w)) << c.name << " not in " << c.panel;
         if (typedInto(c.kind)) {
-            EXPECT_EQ(isReadOnly(w), (c.state & taskspec::RO) != 0) << c.name;
+            EXPECT_EQ(isReadOnly(w), (c.state & taskexpected::RO) != 0) << c.name;
         }
-        EXPECT_EQ(w->isEnabled(), (c.state & taskspec::Off) == 0) << c.name;
+        EXPECT_EQ(w->isEnabled(), (c.state & taskexpected::Off) == 0) << c.name;
         if (auto* e = qobject_cast<fields::GbkLineEdit*>(w)) {
             EXPECT_EQ(e->maxBytes(), c.maxBytes) << c.name;
         }
@@ -146,7 +146,7 @@ TEST(TaskPage, EveryControlIsAsTheTablesDescribeIt) {
 
 TEST(TaskPage, CombosOfferTheirLists) {
     TaskUnderTest p;
-    for (const taskspec::ComboItems& c : taskspec::kComboItems) {
+    for (const taskexpected::ComboItems& c : taskexpected::kComboItems) {
         auto* box = p.page->findChild<QComboBox*>(str(c.name));
         ASSERT_NE(box, nullptr) << c.name;
         QStringList items;
@@ -222,7 +222,7 @@ TEST(TaskPage, EveryElementLoadsIntoItsControlsAndIsStoredFromThem) {
     TaskUnderTest p;
     XmlDocument doc;
     p.page->loadDocument(loadedTask(doc, everyElementXml()));
-    for (const taskspec::Control& c : taskspec::kControls) {
+    for (const taskexpected::Control& c : taskexpected::kControls) {
         if (!c.element) {
             // Its twin fills it, not the load.
             const auto twin = std::find_if(std::begin(behaviour::kTaskTwins), std::end(behaviour::kTaskTwins),
@@ -242,7 +242,7 @@ TEST(TaskPage, EveryElementLoadsIntoItsControlsAndIsStoredFromThem) {
     XmlDocument out;
     const task::Tasksheet sheet = freshTask(out);
     p.page->storeDocument(sheet);
-    for (const taskspec::Control& c : taskspec::kControls)
+    for (const taskexpected::Control& c : taskexpected::kControls)
         if (c.element && !c.loadOnly && std::strcmp(c.element, "keywords") != 0) {
             EXPECT_EQ(sheet.textOf(c.element), sampleValue(c)) << c.element;
         }
@@ -280,7 +280,7 @@ TEST(TaskPage, ClearingGivesTheDefaultsOfANewContract) {
         given.insert(str(d.control));
     }
     EXPECT_FALSE(p.text("EDimburseaddress").isEmpty());
-    for (const taskspec::Control& c : taskspec::kControls) {
+    for (const taskexpected::Control& c : taskexpected::kControls) {
         if (given.contains(str(c.name)))
             continue;
         QString empty;
@@ -329,7 +329,7 @@ TEST(TaskPage, SavedContractHoldsTheElementsInTheStoreOrder) {
     const task::Tasksheet sheet = freshTask(out);
     p.page->storeDocument(sheet);
     QStringList expected;
-    for (const char* name : taskspec::kStoreOrder)
+    for (const char* name : taskexpected::kStoreOrder)
         expected << str(name);
     EXPECT_EQ(collapsedNames(sheet), expected);
     EXPECT_EQ(itemsOf(sheet, "budgetdetail").size(), 14);
@@ -341,7 +341,7 @@ TEST(TaskPage, LoadingCreatesTheMissingElementsInTheOrderOfReading) {
     const task::Tasksheet sheet = loadedTask(doc, "<tasksheet/>");
     p.page->loadDocument(sheet);
     QStringList expected;
-    for (const char* name : taskspec::kLoadReads)
+    for (const char* name : taskexpected::kLoadReads)
         if (!expected.contains(str(name)))
             expected << str(name);
     EXPECT_EQ(childNames(sheet), expected);
@@ -428,7 +428,7 @@ TEST(TaskPage, ListItemIsStoredInPlaceWithItsVersionAndForeignElements) {
     const QStringList loadedNames = childNames(item);
     // Loading appended the elements the item lacked, empty, in the order of reading.
     QStringList appended;
-    for (const char* name : taskspec::kLoadReads)
+    for (const char* name : taskexpected::kLoadReads)
         if (!before.contains(str(name)) && !appended.contains(str(name)))
             appended << str(name);
     EXPECT_EQ(loadedNames, before + appended);
@@ -468,7 +468,7 @@ TEST(TaskPage, ListItemIsStoredInPlaceWithItsVersionAndForeignElements) {
 TEST(TaskPage, ViewerMakesEveryFieldReadOnlyAndBack) {
     TaskUnderTest p;
     p.page->setViewerMode(true);
-    for (const taskspec::Control& c : taskspec::kControls) {
+    for (const taskexpected::Control& c : taskexpected::kControls) {
         QWidget* w = p.page->control(str(c.name));
         if (typedInto(c.kind)) {
             EXPECT_TRUE(isReadOnly(w)) << c.name;
@@ -483,12 +483,12 @@ TEST(TaskPage, ViewerMakesEveryFieldReadOnlyAndBack) {
         EXPECT_FALSE(p.grid(spec.control).isEnabled()) << spec.control;
 
     p.page->setViewerMode(false);
-    for (const taskspec::Control& c : taskspec::kControls) {
+    for (const taskexpected::Control& c : taskexpected::kControls) {
         QWidget* w = p.page->control(str(c.name));
         if (typedInto(c.kind)) {
-            EXPECT_EQ(isReadOnly(w), (c.state & taskspec::RO) != 0) << c.name;
+            EXPECT_EQ(isReadOnly(w), (c.state & taskexpected::RO) != 0) << c.name;
         }
-        EXPECT_EQ(w->isEnabled(), (c.state & taskspec::Off) == 0) << c.name;
+        EXPECT_EQ(w->isEnabled(), (c.state & taskexpected::Off) == 0) << c.name;
     }
     EXPECT_TRUE(p.grid("GridPerson0").isEnabled());
     EXPECT_FALSE(p.grid("Gridbudget0").isEnabled());

@@ -1,0 +1,116 @@
+// The main window of the unit mode: its menus by the keyboard, and the project tree hidden
+// and shown again.
+#include "ListWindow.h"
+
+#include <QMenu>
+#include <QSplitter>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}
+QT_END_NAMESPACE
+
+namespace {
+
+using namespace listwindow;
+
+// Alt and a menu's letter, sent where the keyboard's keys go.
+void pressAltAnd(Qt::Key letter) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, letter, Qt::AltModifier);
+    QApplication::processEvents();
+}
+
+class UnitWindow : public ListWindow {
+protected:
+    QMenu* openMenu() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+    void closeMenus() const {
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+};
+
+TEST_F(UnitWindow, AltAndAMenusLetterOpensThatMenu) {
+    const struct {
+        const char* mode;
+        Qt::Key letter;
+        const char* menu;
+    } cases[] = {
+        {"unit", Qt::Key_M, "M1"},      // 项目处理(&M)
+        {"unit", Qt::Key_F, "N1"},      // 文件(&F)
+        {"personal", Qt::Key_M, "N3"},  // 格式转换(&M)
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        start(QString::fromLatin1(c.mode));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        pressAltAnd(c.letter);
+        QMenu* menu = openMenu();
+        EXPECT_EQ(menu ? menu->objectName() : QString(), QString::fromLatin1(c.menu));
+        closeMenus();
+    }
+}
+
+QSplitter* splitterOf(QWidget* tree) { return qobject_cast<QSplitter*>(tree->parentWidget()); }
+
+// Drags the handle between the tree and the pages by dx pixels, as the user does.
+void dragTreeEdge(QSplitter* splitter, int dx) {
+    QWidget* handle = splitter->handle(1);
+    const QPoint middle = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+    QMouseEvent move(QEvent::MouseMove, QPointF(middle + QPoint(dx, 0)), handle->mapToGlobal(QPointF(middle + QPoint(dx, 0))),
+                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, middle + QPoint(dx, 0));
+    QApplication::processEvents();
+}
+
+TEST_F(UnitWindow, TheTreeComesBackAsWideAsItWasDraggedAndTheWindowWhereItWas) {
+    start(QStringLiteral("unit"));
+    run("A1");
+    window->move(60, 30);
+    QApplication::processEvents();
+    QSplitter* splitter = splitterOf(tree());
+    ASSERT_NE(splitter, nullptr);
+    const int designed = tree()->width();
+    dragTreeEdge(splitter, 80);
+    const int dragged = tree()->width();
+    ASSERT_GT(dragged, designed + 40);
+    const QRect before = window->geometry();
+
+    run("N11");
+    QApplication::processEvents();
+    EXPECT_TRUE(tree()->isHidden());
+    EXPECT_EQ(window->geometry(), QRect(before.topLeft(), QSize(before.width() - dragged, before.height())));
+
+    run("N11");
+    QApplication::processEvents();
+    EXPECT_FALSE(tree()->isHidden());
+    EXPECT_EQ(tree()->width(), dragged);
+    EXPECT_EQ(window->geometry(), before);
+}
+
+TEST_F(UnitWindow, AMaximisedWindowStaysMaximisedWhileTheTreeIsHiddenAndShown) {
+    start(QStringLiteral("unit"));
+    run("A1");
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->isMaximized());
+    const QRect maximised = window->geometry();
+    const int treeWidth = tree()->width();
+
+    for (bool shown : {false, true}) {
+        run("N11");
+        QApplication::processEvents();
+        EXPECT_EQ(tree()->isHidden(), !shown);
+        EXPECT_TRUE(window->isMaximized());
+        EXPECT_EQ(window->geometry(), maximised);
+    }
+    EXPECT_EQ(tree()->width(), treeWidth);
+}
+
+}  // namespace
