@@ -1,5 +1,7 @@
 #include "pages/fields/FocusLeave.h"
 
+#include "pages/fields/StringGrid.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QInputMethod>
@@ -90,6 +92,13 @@ void settleFocusedControls() {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
         if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(w)) {
             spinBox->interpretText();
+            break;
+        }
+    // A grid's cell still being edited ends as Enter ends it: a text its check refuses is not
+    // left on screen while the cell holds another.
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto* grid = qobject_cast<StringGrid*>(w)) {
+            grid->finishEditing();
             break;
         }
     // Gathered first: a reaction may show a message, which moves the focus for a while.

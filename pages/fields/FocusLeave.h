@@ -19,7 +19,8 @@ void whenEntered(QWidget* control, std::function<void()> react);
 void whenLeftAtOnce(QWidget* control, std::function<void()> react);
 
 // Settles the control that holds the focus as if the focus had left it: a word still being
-// composed is taken, a date picker shows the date it holds, and the leave reactions of the
+// composed is taken, a date picker shows the date it holds, a grid's cell being edited ends as
+// Enter ends it, and the leave reactions of the
 // controls around the focus run, innermost first. A command started from a tool button, a
 // menu or a shortcut takes no focus, so without this it would read a field whose derived
 // values (a birth month read from a number, a total) wait for a leave that has not come.

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <utility>
 
 namespace fields {
 
@@ -137,14 +138,30 @@ bool StringGrid::takeEditorText(const QModelIndex& index, const QString& text, b
     if (cellCheck_) {
         const QString refusal = cellCheck_(index.row(), index.column(), text);
         if (!refusal.isEmpty()) {
-            // Shown once the editor has closed, never from inside its commit.
-            if (finished)
-                QMetaObject::invokeMethod(this, [refusal] { Dialogs::inform(refusal); }, Qt::QueuedConnection);
+            // Told once the editor has closed, never from inside its commit.
+            if (finished) {
+                refusal_ = refusal;
+                QMetaObject::invokeMethod(this, &StringGrid::tellRefusal, Qt::QueuedConnection);
+            }
             return false;
         }
     }
     writeEdited(index, text);
     return true;
+}
+
+void StringGrid::tellRefusal() {
+    if (const QString refusal = std::exchange(refusal_, QString()); !refusal.isEmpty())
+        Dialogs::inform(refusal);
+}
+
+void StringGrid::finishEditing() {
+    QWidget* editor = QApplication::focusWidget();
+    if (state() != EditingState || !editor || editor == this || !isAncestorOf(editor))
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    tellRefusal();
 }
 
 void StringGrid::writeEdited(const QModelIndex& index, const QString& text) {

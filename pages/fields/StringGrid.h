@@ -67,6 +67,10 @@ public:
     using CellCheck = std::function<QString(int row, int column, const QString& text)>;
     void setCellCheck(CellCheck check) { cellCheck_ = std::move(check); }
 
+    // Ends an edit still open as Enter ends it, without moving on: the text is taken, or its
+    // refusal is told at once and the cell gets back its text from before the edit.
+    void finishEditing();
+
     // Sizes the columns to their contents (at least minWidth each); the last one, or with
     // evenly every one, takes the width left over.
     void fitColumns(int minWidth, bool evenly);
@@ -92,6 +96,7 @@ private:
     // shows the refusal. False when refused.
     bool takeEditorText(const QModelIndex& index, const QString& text, bool finished);
     void writeEdited(const QModelIndex& index, const QString& text);
+    void tellRefusal();
     void prepareRows(int from);
     int contentHeight() const;
     bool needsScrollBar() const;
@@ -106,6 +111,7 @@ private:
     int editorMaxBytes_ = 0;
     int naturalWidth_ = 0;  // the columns' widths before any stretching
     CellCheck cellCheck_;
+    QString refusal_;  // of an edit just ended, not yet told
     QHash<int, Editor> columnEditors_;
     EditableCheck editableCheck_;
     EditHandover editHandover_;

@@ -50,6 +50,7 @@ protected:
         keyboard::settle();
     }
     // A click as the mouse gives it: the grid gets the focus and the cell becomes current.
+    QTemporaryDir out;
     void clickCell(fields::StringGrid& g, int row, int column) {
         g.scrollToItem(g.item(row, column));
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualItemRect(g.item(row, column)).center());
@@ -159,6 +160,26 @@ TEST_F(KeyboardGrids, EnterAfterAChoiceInAListMovesOn) {
         keyboard::type(QStringLiteral("20180101"));
         EXPECT_EQ(list->currentText(), str(c.chosen));
     }
+}
+
+// A save while a cell still shows a text its check refuses settles the cell as Enter does:
+// the refusal is told, the cell gets back its text from before the edit, and the file holds
+// what the screen shows.
+TEST_F(KeyboardGrids, ASaveSettlesACellItsCheckRefuses) {
+    newApplication();
+    fields::StringGrid& plan = grid("GridPlan");
+    const QString before = plan.cell(2, 1);
+    clickCell(plan, 2, 1);
+    keyboard::press(Qt::Key_F2);
+    keyboard::press(Qt::Key_A, Qt::ControlModifier);
+    keyboard::type(str("阶段$"));
+    const QString zip = out.filePath(QStringLiteral("plan.zip"));
+    saveInto(zip, false);
+    EXPECT_EQ(dialogs->messageTexts(), (QStringList{str("进度安排不能以“$”结尾，请修改！"), str("该文档已经保存成功！")}));
+    EXPECT_EQ(plan.cell(2, 1), before);
+    EXPECT_FALSE(hasFocus(&plan) && QApplication::focusWidget() != &plan) << "the editor is still open";
+    EXPECT_TRUE(reopenApplication(zip).isEmpty());
+    EXPECT_EQ(grid("GridPlan").cell(2, 1), before);
 }
 
 // A column typed as digit, Enter, digit, Enter keeps every value, in every budget grid.
