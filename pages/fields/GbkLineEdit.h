@@ -8,8 +8,10 @@ namespace fields {
 void liftLengthLimit(QLineEdit* edit);
 
 // A single-line edit whose input limit counts GBK bytes (a Chinese character takes two).
-// Only the user's typing, pasting and dropping are cut to the limit; a text set from code
-// is shown whole, and the user may then shorten it but not lengthen it.
+// Only the user's typing, pasting and dropping are cut to the limit (a paste cut says so);
+// a text set from code is shown whole, and the user may then shorten it but not lengthen it.
+// What the user puts in is one line: a line break or tab becomes a blank, another control
+// character is dropped, so the field shows what its save writes.
 class GbkLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -24,7 +26,8 @@ private:
     friend class Limit;
 
     int maxBytes_ = 0;
-    int acceptedBytes_ = 0;  // bytes of the text before the change under way
+    QString acceptedText_;   // the text before the change under way
+    int acceptedBytes_ = 0;  // and its bytes
 };
 
 }  // namespace fields

@@ -1,5 +1,6 @@
 #include "pages/fields/GbkMemo.h"
 
+#include "pages/fields/TypedText.h"
 #include "platform/TextCodec.h"
 
 #include <QKeyEvent>
@@ -51,9 +52,10 @@ void GbkMemo::keyPressEvent(QKeyEvent* event) {
 
 void GbkMemo::inputMethodEvent(QInputMethodEvent* event) {
     const QString commit = event->commitString();
-    if (!commit.isEmpty() && byteLength(commit) > room()) {
+    const QString taken = TextCodec::truncateToGbkBytes(memoInput(commit), std::max(0, room()));
+    if (taken != commit) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
-        cut.setCommitString(TextCodec::truncateToGbkBytes(commit, std::max(0, room())));
+        cut.setCommitString(taken);
         editing([&] { QPlainTextEdit::inputMethodEvent(&cut); });
         return;
     }
@@ -61,12 +63,12 @@ void GbkMemo::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void GbkMemo::insertFromMimeData(const QMimeData* source) {
-    if (!source->hasText() || maxBytes_ <= 0) {
+    if (!source->hasText()) {
         editing([&] { QPlainTextEdit::insertFromMimeData(source); });
         return;
     }
-    // Cut the pasted text to the room left, counting each line break as two bytes.
-    const QString text = source->text().replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // Only what the memo can hold, cut to the room left, each line break counting two bytes.
+    const QString text = memoInput(source->text());
     int left = std::max(0, room());
     qsizetype n = 0;
     while (n < text.size()) {
@@ -77,6 +79,8 @@ void GbkMemo::insertFromMimeData(const QMimeData* source) {
         left -= cost;
         n += pair ? 2 : 1;
     }
+    if (n < text.size())
+        tellCutAtLimit(this);
     editing([&] {
         QTextCursor cursor = textCursor();
         cursor.insertText(text.left(n));

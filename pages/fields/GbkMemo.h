@@ -5,7 +5,8 @@ namespace fields {
 
 // A multi-line edit whose input limit counts GBK bytes, a line break counting as the two
 // bytes CR LF it is stored as. Only the user's typing, pasting and dropping are cut to the
-// limit; a text set from code is shown whole.
+// limit (a paste cut says so), and lose the control characters a memo cannot hold; a text
+// set from code is shown whole.
 class GbkMemo : public QPlainTextEdit {
     Q_OBJECT
 public:

@@ -1,0 +1,42 @@
+#include "pages/fields/TypedText.h"
+
+#include "platform/Dialogs.h"
+
+#include <QObject>
+
+namespace fields {
+
+namespace {
+
+// Control characters, and the two a document can never hold.
+bool unwritable(QChar c) { return c.category() == QChar::Other_Control || c == QChar(0xFFFE) || c == QChar(0xFFFF); }
+
+QString cleaned(const QString& text, QChar lineBreak, bool keepTabs) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+            out += lineBreak;
+        } else if (c == u'\t') {
+            out += keepTabs ? c : QChar(u' ');
+        } else if (!unwritable(c)) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+QString oneLineInput(const QString& text) { return cleaned(text, u' ', false); }
+
+QString memoInput(const QString& text) { return cleaned(text, u'\n', true); }
+
+void tellCutAtLimit(QObject* field) {
+    QMetaObject::invokeMethod(field, [] { Dialogs::inform(QStringLiteral("字数超过限制！")); }, Qt::QueuedConnection);
+}
+
+}  // namespace fields

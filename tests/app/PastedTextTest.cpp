@@ -1,0 +1,90 @@
+// Pasting through the clipboard into the application's fields: a field shows exactly what its
+// save writes. Characters a field cannot hold are dropped or replaced as they come in, and a
+// paste cut at the field's limit says so.
+#include "CompleteApplication.h"
+#include "PersonalWindow.h"
+#include "pages/fields/GbkMemo.h"
+#include "support/Keyboard.h"
+
+#include <QLineEdit>
+
+namespace {
+
+QString str(const char* text) { return QString::fromUtf8(text); }
+
+const QString kTooLong = str("字数超过限制！");
+
+class PastedText : public PersonalWindow {
+protected:
+    ApplyPage& page() const { return *static_cast<ApplyPage*>(window->page(DocKind::Apply)); }
+    void newApplication() {
+        startActive();
+        action("A2")->trigger();
+        completeapplication::fill(page());
+    }
+    // Empties the field and pastes into it with Ctrl+V.
+    void pasteInto(const char* control, const QString& text) {
+        child(control)->setFocus(Qt::TabFocusReason);
+        keyboard::settle();
+        keyboard::press(Qt::Key_A, Qt::ControlModifier);
+        keyboard::press(Qt::Key_Delete);
+        dialogs->shown.clear();
+        keyboard::paste(text);
+    }
+    // What the field holds once saved and opened again.
+    QString reopened(const char* control) {
+        const QString zip = out.filePath(QStringLiteral("pasted.zip"));
+        QFile::remove(zip);
+        saveInto(zip, true);
+        EXPECT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
+        EXPECT_TRUE(reopenApplication(zip).isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+        return page().fieldText(QString::fromLatin1(control));
+    }
+    QTemporaryDir out;
+};
+
+TEST_F(PastedText, AOneLineFieldShowsWhatItsSaveWrites) {
+    const struct {
+        const char* pasted;
+        const char* shown;
+    } cases[] = {
+        {"flood\x01warning", "floodwarning"},
+        {"flood\x0bwarning", "floodwarning"},
+        {"flood\rwarning", "flood warning"},
+        {"flood\r\nwarning\nsystem", "flood warning system"},
+        {"flood\twarning", "flood warning"},
+        {"flood\x7f\xc2\x85warning", "floodwarning"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        newApplication();
+        pasteInto("EDenglishtitle", str(c.pasted));
+        EXPECT_EQ(page().fieldText(QStringLiteral("EDenglishtitle")), str(c.shown));
+        EXPECT_TRUE(dialogs->messageTexts().isEmpty());
+        EXPECT_EQ(reopened("EDenglishtitle"), str(c.shown));
+    }
+}
+
+TEST_F(PastedText, APasteCutAtTheLimitSaysSo) {
+    newApplication();
+    // 英文名称 takes 200 bytes.
+    pasteInto("EDenglishtitle", QString(250, u'a'));
+    EXPECT_EQ(page().fieldText(QStringLiteral("EDenglishtitle")), QString(200, u'a'));
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{kTooLong});
+    // 主要研究内容 takes 150 characters.
+    pasteInto("Mmcontent", QString(50000, QChar(0x6C34)));
+    EXPECT_EQ(page().fieldText(QStringLiteral("Mmcontent")), QString(150, QChar(0x6C34)));
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{kTooLong});
+    // A paste that fits says nothing.
+    pasteInto("Mmcontent", str("监测\r\n预警"));
+    EXPECT_TRUE(dialogs->messageTexts().isEmpty());
+}
+
+TEST_F(PastedText, AMemoKeepsItsLinesAndDropsWhatItCannotHold) {
+    newApplication();
+    pasteInto("Mmcontent", str("监测\r预警\x01系统\r\n第二行\t完"));
+    EXPECT_EQ(page().fieldText(QStringLiteral("Mmcontent")), str("监测\r\n预警系统\r\n第二行\t完"));
+    EXPECT_EQ(reopened("Mmcontent"), str("监测\r\n预警系统\r\n第二行\t完"));
+}
+
+}  // namespace
