@@ -35,7 +35,11 @@ bool DocumentPage::checkGrids() {
     bool passed = true;
     for (const validity::GridCheck& step : checks->gridChecks) {
         if (step.pageCheck) {
-            passed = runLeaveCheck(QString::fromUtf8(step.pageCheck)) && passed;
+            const QString control = QString::fromUtf8(step.pageCheck);
+            const bool stepPassed = runLeaveCheck(control);
+            if (!stepPassed && step.focusesOnFailure)
+                focusControl(control);
+            passed = stepPassed && passed;
             continue;
         }
         const QList<validity::Failure> faults = validity::checkMembers(*step.members, PageControls(*this), state_.templateDir);

@@ -1,12 +1,14 @@
 // The checks of the annual report, the acceptance application and the completion report
 // through the main window: the complete reports pass the check command; a failing rule stops
 // the save and focuses its control only when it is a required field; the completion report's
-// grid checks all run and stop the save, its budget check naming a cell that is no number.
+// grid checks all run and stop the save, its budget check naming a cell that is no number, and
+// the leader's identity number comes into view with the focus from any page.
 #include "AppFixture.h"
 #include "CompleteReports.h"
 #include "pages/fields/StringGrid.h"
 
 #include <QFile>
+#include <QScrollArea>
 
 namespace {
 
@@ -133,7 +135,7 @@ TEST_F(ReportChecks, CompletionGridChecksAllRunAndStopTheSave) {
     for (int i = 0; i < captions.size(); ++i)
         EXPECT_EQ(dialogs->shown.value(i).caption, captions[i]) << i;
     EXPECT_FALSE(QFile::exists(zip()));
-    EXPECT_TRUE(hasFocus(r.start));  // none of them moves the focus
+    EXPECT_TRUE(hasFocus("EDfinapplyerID"));  // the number to correct, not the grids
 
     // Mended but for a member's work done, the grid's heading names what is missing.
     newComplete(r);
@@ -142,6 +144,25 @@ TEST_F(ReportChecks, CompletionGridChecksAllRunAndStopTheSave) {
     grid("Gridfinmember").setCell(4, 3, QString());
     grid("Gridfinmember").setCell(4, 5, str("数据采集"));
     EXPECT_EQ(run("I1"), QStringList{kPassed});  // the duty may stay empty
+}
+
+// The number stands on the sixth page while the second is shown: the check brings it up.
+TEST_F(ReportChecks, TheLeadersNumberComesIntoViewFromAnyPage) {
+    const Report& r = report(DocKind::FinishReporting);
+    FormPage& shown = newComplete(r);
+    shown.setFieldText(QStringLiteral("EDfinapplyerID"), QStringLiteral("12345678901234567"));
+    window->clickPageButton(1);
+    QApplication::processEvents();
+    QWidget* number = child("EDfinapplyerID");
+    QWidget* viewport = shown.scrollBox()->viewport();
+    const auto inView = [&] {
+        const QRect at(number->mapTo(viewport, QPoint(0, 0)), number->size());
+        return viewport->rect().contains(at);
+    };
+    ASSERT_FALSE(inView());
+    EXPECT_EQ(run("I1"), QStringList{str("项目负责人的身份证号不正确")});
+    EXPECT_TRUE(hasFocus("EDfinapplyerID"));
+    EXPECT_TRUE(inView());
 }
 
 TEST_F(ReportChecks, BudgetCellThatIsNoNumberIsNamedAndStopsTheSave) {
