@@ -1,11 +1,9 @@
 // Dates typed as digits alone, into masked fields and date pickers entered however the user
 // enters them: Tab, Shift+Tab, Enter from the field before, a click, a further click, or a
 // check's message that puts the focus there. The digits fill the field from its start.
-#include "CompleteApplication.h"
-#include "PersonalWindow.h"
+#include "KeyboardWindow.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/MaskedEdit.h"
-#include "support/Keyboard.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,15 +25,8 @@ const char* nameOf(Entry entry) {
     return "";
 }
 
-class KeyboardDates : public PersonalWindow {
+class KeyboardDates : public KeyboardWindow {
 protected:
-    void newDocument(const char* command) {
-        startActive();
-        action(command)->trigger();
-        if (std::string(command) == "A2")
-            completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));
-        keyboard::settle();
-    }
     // The text of a masked field or a date picker as the document will hold it.
     QString shown(const char* control) const {
         if (auto* masked = qobject_cast<fields::MaskedEdit*>(child(control)))

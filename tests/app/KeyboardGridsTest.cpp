@@ -2,11 +2,7 @@
 // holds the focus, as the keyboard sends it. A key on a cell that cannot be edited changes
 // nothing; after a choice from a list laid over a cell, Tab and Enter move on as from a typed
 // cell; Enter moves on in every budget grid; a paste on a selected cell goes into it.
-#include "CompleteApplication.h"
-#include "PersonalWindow.h"
-#include "pages/DocumentPage.h"
-#include "pages/fields/StringGrid.h"
-#include "support/Keyboard.h"
+#include "KeyboardWindow.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -31,32 +27,7 @@ QColor paintedColour(fields::StringGrid& g, int row, int column) {
     return g.viewport()->grab().toImage().pixelColor(cell.left() + cell.width() / 8, cell.center().y());
 }
 
-class KeyboardGrids : public PersonalWindow {
-protected:
-    DocumentPage& page(DocKind kind) const { return *window->page(kind); }
-    fields::StringGrid& grid(const char* name) const {
-        auto* g = window->findChild<fields::StringGrid*>(QString::fromLatin1(name));
-        EXPECT_NE(g, nullptr) << name;
-        return *g;
-    }
-    void newApplication() {
-        startActive();
-        action("A2")->trigger();
-        completeapplication::fill(*static_cast<ApplyPage*>(&page(DocKind::Apply)));
-    }
-    void newDocument(const char* command) {
-        startActive();
-        action(command)->trigger();
-        keyboard::settle();
-    }
-    // A click as the mouse gives it: the grid gets the focus and the cell becomes current.
-    QTemporaryDir out;
-    void clickCell(fields::StringGrid& g, int row, int column) {
-        g.scrollToItem(g.item(row, column));
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualItemRect(g.item(row, column)).center());
-        keyboard::settle();
-    }
-};
+class KeyboardGrids : public KeyboardWindow {};
 
 // Digits typed on a cell the user may not edit go nowhere: no other cell of the grid takes
 // them (the view's search by keys once jumped to a cell below that starts with the key).
@@ -113,10 +84,7 @@ TEST_F(KeyboardGrids, TheKeyAfterAChoiceGoesIntoTheNextCell) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.grid) + " " + c.typed + (c.moveKey[0] == '\t' ? " Tab" : " Enter"));
-        if (std::string(c.document) == "A2")
-            newApplication();
-        else
-            newDocument(c.document);
+        newDocument(c.document);
         fields::StringGrid& g = grid(c.grid);
         clickCell(g, c.row, c.column);
         ASSERT_NE(qobject_cast<QComboBox*>(QApplication::focusWidget()), nullptr);

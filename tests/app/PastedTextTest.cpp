@@ -1,10 +1,8 @@
 // Pasting through the clipboard into the application's fields: a field shows exactly what its
 // save writes. Characters a field cannot hold are dropped or replaced as they come in, and a
 // paste cut at the field's limit says so.
-#include "CompleteApplication.h"
-#include "PersonalWindow.h"
+#include "KeyboardWindow.h"
 #include "pages/fields/GbkMemo.h"
-#include "support/Keyboard.h"
 
 #include <QLineEdit>
 
@@ -14,14 +12,8 @@ QString str(const char* text) { return QString::fromUtf8(text); }
 
 const QString kTooLong = str("字数超过限制！");
 
-class PastedText : public PersonalWindow {
+class PastedText : public KeyboardWindow {
 protected:
-    ApplyPage& page() const { return *static_cast<ApplyPage*>(window->page(DocKind::Apply)); }
-    void newApplication() {
-        startActive();
-        action("A2")->trigger();
-        completeapplication::fill(page());
-    }
     // Empties the field and pastes into it with Ctrl+V.
     void pasteInto(const char* control, const QString& text) {
         child(control)->setFocus(Qt::TabFocusReason);
@@ -38,9 +30,8 @@ protected:
         saveInto(zip, true);
         EXPECT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
         EXPECT_TRUE(reopenApplication(zip).isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
-        return page().fieldText(QString::fromLatin1(control));
+        return applyPage().fieldText(QString::fromLatin1(control));
     }
-    QTemporaryDir out;
 };
 
 TEST_F(PastedText, AOneLineFieldShowsWhatItsSaveWrites) {
@@ -59,7 +50,7 @@ TEST_F(PastedText, AOneLineFieldShowsWhatItsSaveWrites) {
         SCOPED_TRACE(c.shown);
         newApplication();
         pasteInto("EDenglishtitle", str(c.pasted));
-        EXPECT_EQ(page().fieldText(QStringLiteral("EDenglishtitle")), str(c.shown));
+        EXPECT_EQ(applyPage().fieldText(QStringLiteral("EDenglishtitle")), str(c.shown));
         EXPECT_TRUE(dialogs->messageTexts().isEmpty());
         EXPECT_EQ(reopened("EDenglishtitle"), str(c.shown));
     }
@@ -69,11 +60,11 @@ TEST_F(PastedText, APasteCutAtTheLimitSaysSo) {
     newApplication();
     // 英文名称 takes 200 bytes.
     pasteInto("EDenglishtitle", QString(250, u'a'));
-    EXPECT_EQ(page().fieldText(QStringLiteral("EDenglishtitle")), QString(200, u'a'));
+    EXPECT_EQ(applyPage().fieldText(QStringLiteral("EDenglishtitle")), QString(200, u'a'));
     EXPECT_EQ(dialogs->messageTexts(), QStringList{kTooLong});
     // 主要研究内容 takes 150 characters.
     pasteInto("Mmcontent", QString(50000, QChar(0x6C34)));
-    EXPECT_EQ(page().fieldText(QStringLiteral("Mmcontent")), QString(150, QChar(0x6C34)));
+    EXPECT_EQ(applyPage().fieldText(QStringLiteral("Mmcontent")), QString(150, QChar(0x6C34)));
     EXPECT_EQ(dialogs->messageTexts(), QStringList{kTooLong});
     // A paste that fits says nothing.
     pasteInto("Mmcontent", str("监测\r\n预警"));
@@ -83,7 +74,7 @@ TEST_F(PastedText, APasteCutAtTheLimitSaysSo) {
 TEST_F(PastedText, AMemoKeepsItsLinesAndDropsWhatItCannotHold) {
     newApplication();
     pasteInto("Mmcontent", str("监测\r预警\x01系统\r\n第二行\t完"));
-    EXPECT_EQ(page().fieldText(QStringLiteral("Mmcontent")), str("监测\r\n预警系统\r\n第二行\t完"));
+    EXPECT_EQ(applyPage().fieldText(QStringLiteral("Mmcontent")), str("监测\r\n预警系统\r\n第二行\t完"));
     EXPECT_EQ(reopened("Mmcontent"), str("监测\r\n预警系统\r\n第二行\t完"));
 }
 

@@ -1,13 +1,10 @@
 // What a typed date leaves in the document: a month or day that does not exist is refused
 // wherever it is typed (a field without a rule of its own, a grid's date column, a record
 // dialog), and a date picker that shows no date stores none.
-#include "CompleteApplication.h"
-#include "PersonalWindow.h"
+#include "KeyboardWindow.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/MaskedEdit.h"
-#include "pages/fields/StringGrid.h"
 #include "pages/records/RecordGrid.h"
-#include "support/Keyboard.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -19,15 +16,8 @@ QString str(const char* text) { return QString::fromUtf8(text); }
 
 const QString kNoSuchDate = str("填写的日期不存在，请重新填写！");
 
-class TypedDates : public PersonalWindow {
+class TypedDates : public KeyboardWindow {
 protected:
-    void newDocument(const char* command) {
-        startActive();
-        action(command)->trigger();
-        if (std::string(command) == "A2")
-            completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));
-        keyboard::settle();
-    }
     void focusInto(const char* control) {
         child(control)->setFocus(Qt::TabFocusReason);
         keyboard::settle();
@@ -55,7 +45,6 @@ protected:
         keyboard::press(Qt::Key_A, Qt::ControlModifier);
         keyboard::press(Qt::Key_Delete);
     }
-    QTemporaryDir out;
 };
 
 // The acceptance application's period has no rule of its own: a 13th month stops the save,
@@ -104,12 +93,11 @@ TEST_F(TypedDates, AGridsDateColumnRefusesADateThatDoesNotExist) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         newDocument("A2");
-        auto* abroad = window->findChild<fields::StringGrid*>(QStringLiteral("GridAbroad"));
-        abroad->setFocus(Qt::OtherFocusReason);
-        abroad->setCurrentCell(1, 1);
+        fields::StringGrid& abroad = grid("GridAbroad");
+        clickCell(abroad, 1, 1);
         dialogs->shown.clear();
         keyboard::type(str(c.typed) + u'\n');
-        EXPECT_EQ(abroad->cell(1, 1), str(c.kept));
+        EXPECT_EQ(abroad.cell(1, 1), str(c.kept));
         EXPECT_EQ(dialogs->messageTexts(), c.refused ? QStringList{kNoSuchDate} : QStringList{});
     }
 }
