@@ -2,11 +2,11 @@
 @title Velmora市Sorvane计划项目申请书（青年项目）
 [pt=12] > 版本号：{Version}
 [pt=12] > 受理编号：{acceptID}
-[sp=1200 pt=22] = Velmora市Sorvane计划
+[sp=240 pt=22] = Velmora市Sorvane计划
 [pt=36] = 项目申请书
 [pt=16] ^ （{kind1}）
 
-[lines pt=14 h=520] | 指南代码 | {guideID1} |
+[lines pt=14 h=480] | 指南代码 | {guideID1} |
 | 项目名称 | {title1} |
 | 项目负责人 | {applyer1} |
 | 申请单位（盖章） | {unit} |
