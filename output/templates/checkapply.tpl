@@ -1,4 +1,4 @@
-# 项目验收申请书。每个 {书签} 是导出时填写的位置；[1..8] 表示该行按编号重复，# 代表编号。
+# 项目验收申请书。每个 {书签} 是导出时填写的位置；[1..9] 表示该行按编号重复，# 代表编号。
 @title Velmora市Sorvane计划项目验收申请书
 [pt=12] > 项目编号：{finaunitID}
 [pt=18] = Velmora市Sorvane计划
@@ -18,7 +18,7 @@
 ---
 == 一、提交验收的资料目录
 [head w=1:8:2] | 序号 | 资料名称 | 页数 |
-[1..8 h=440] | {ilsequencenumber#} | {informationname#} | > {pagenumber#} |
+[1..9 h=440] | {ilsequencenumber#} | {informationname#} | > {pagenumber#} |
 
 == 二、审核意见
 [h=2200] | < **承担单位意见**\n< （对项目完成情况、经费使用情况和所附资料的真实性签署意见） |
