@@ -481,6 +481,7 @@ private:
                 m.append_attribute("w:type").set_value("dxa");
             }
         }
+        const bool signatures = std::any_of(source.rows.begin(), source.rows.end(), [](const TemplateRow& r) { return r.joined; });
         for (qsizetype r = 0; r < source.rows.size(); ++r) {
             const TemplateRow& row = source.rows[r];
             const bool longText = row.minHeight > 0 && std::any_of(row.cells.begin(), row.cells.end(), holdsBookmark);
@@ -497,13 +498,15 @@ private:
             // A long table breaks between its rows: a heading row stays with the two rows below
             // it, the last two rows stay together, and a box stays with the signature line joined
             // under it; a short table stays whole (a box for a long text may itself break, so it
-            // is not held back).
+            // is not held back). A table of boxes with their signature lines, most of a page high,
+            // breaks between them: held whole, it would leave the page before it almost empty.
             const qsizetype rows = source.rows.size();
             const bool more = r + 1 < rows;
             const bool firstUnderHeading = r > 0 && source.rows[r - 1].heading && !row.heading;
+            const bool shortTable = rows <= kShortTable && !signatures;
             const bool keepWithNext =
                 row.heading || (!longText && more &&
-                                (source.rows[r + 1].joined || rows <= kShortTable || firstUnderHeading || r + 2 == rows));
+                                (source.rows[r + 1].joined || shortTable || firstUnderHeading || r + 2 == rows));
             for (qsizetype c = 0; c < row.cells.size(); ++c) {
                 pugi::xml_node tc = tr.append_child("w:tc");
                 tablegrid::setCellWidth(tc, edges[r][c + 1] - edges[r][c]);

@@ -257,6 +257,20 @@ TEST(TemplateLayout, PageBreaksStartTheNextParagraphsPageAndSectionsEndWithTheir
     EXPECT_EQ(bodyOf(*xml).select_nodes(".//w:br[@w:type='page']").size(), 1u);
 }
 
+// A table of boxes with their signature lines, most of a page high, breaks between them, each
+// box staying with its line; held whole, it would leave the page before it almost empty.
+TEST(TemplateLayout, SignatureTablesBreakBetweenTheirBoxes) {
+    auto xml = documentOf(QStringLiteral(
+        "[h=2200] | **甲方** |\n[join h=0] | > 签字： |\n[h=2200] | **乙方** |\n[join h=0] | > 签字： |\n"
+        "[h=2200] | **丙方** |\n[join h=0] | > 签字： |"));
+    QList<bool> kept;
+    for (pugi::xml_node r : bodyOf(*xml).child("w:tbl").children("w:tr")) {
+        EXPECT_TRUE(r.child("w:trPr").child("w:cantSplit"));
+        kept << bool(r.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext"));
+    }
+    EXPECT_EQ(kept, (QList<bool>{true, false, true, false, true, false}));
+}
+
 TEST(TemplateLayout, TallBoxesForLongTextsMayBreakAcrossPages) {
     auto xml = documentOf(QStringLiteral("[h=3000] | 简况 | {info} |\n[h=3000] | **意见** |\n[join h=0] | > 签字： |"));
     const pugi::xml_node memo = bodyOf(*xml).child("w:tbl").child("w:tr");
@@ -267,16 +281,23 @@ TEST(TemplateLayout, TallBoxesForLongTextsMayBreakAcrossPages) {
     EXPECT_TRUE(box.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext"));  // with its signature line
 }
 
+// ... and their lines have the exact height of the paragraph they were added at.
 TEST(TemplateLayout, TablesAddedAtTheSelectionKeepTheirRowsTogether) {
     Workspace space;
     word::Document doc(space.buildTemplate(QStringLiteral("{teamCondition}")));
+    const pugi::xml_node at = doc.findBookmarkStart(QStringLiteral("teamCondition")).parent();
+    const int line = at.child("w:pPr").child("w:spacing").attribute("w:line").as_int();
     doc.selection().goTo(QStringLiteral("teamCondition"));
     doc.selection().addTable(3, 1);
     int row = 0;
     for (pugi::xml_node r : doc.body().child("w:tbl").children("w:tr")) {
         EXPECT_TRUE(r.child("w:trPr").child("w:cantSplit"));
-        EXPECT_EQ(bool(r.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext")), row++ < 2);
+        const pugi::xml_node props = r.child("w:tc").child("w:p").child("w:pPr");
+        EXPECT_EQ(bool(props.child("w:keepNext")), row++ < 2);
+        EXPECT_STREQ(props.child("w:spacing").attribute("w:lineRule").value(), "exact");
+        EXPECT_EQ(props.child("w:spacing").attribute("w:line").as_int(), line);
     }
+    EXPECT_GT(line, 0);
     EXPECT_EQ(row, 3);
 }
 
