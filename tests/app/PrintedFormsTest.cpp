@@ -63,23 +63,23 @@ QStringList foldersOf(const char* family) {
     return folders;
 }
 
-// Writes the font set's fontconfig file into folder (its cache beside it, never the machine's):
-// the set's folders and the Latin faces', SimSun and SimHei taken by the set's faces. Returns
-// its path; empty, with a failure naming the package, when a face is not installed.
-QString writeFontConfig(const FontSet& set, const QDir& folder) {
+// The folders of a font set's faces and the Latin faces'; none when any is not installed.
+QStringList foldersOf(const FontSet& set) {
     QStringList folders;
     for (const char* family : {set.song, set.hei, kLatinSerif, kLatinSans}) {
         const QStringList found = foldersOf(family);
-        if (found.isEmpty()) {
-            ADD_FAILURE() << "the face " << family << " of the font set " << set.name << " is not installed ("
-                          << (family == set.song || family == set.hei ? set.package : "fonts-liberation")
-                          << "; bash scripts/install-deps.sh --with-office installs it)";
+        if (found.isEmpty())
             return {};
-        }
         for (const QString& f : found)
             if (!folders.contains(f))
                 folders << f;
     }
+    return folders;
+}
+
+// Writes the font set's fontconfig file into folder (its cache beside it, never the machine's):
+// the set's folders, SimSun and SimHei taken by the set's faces. Returns its path.
+QString writeFontConfig(const FontSet& set, const QStringList& folders, const QDir& folder) {
     auto alias = [](const char* family, std::initializer_list<const char*> faces) {
         QString prefer;
         for (const char* face : faces)
@@ -166,13 +166,20 @@ Printed printedOf(const QString& pdf) {
 }
 
 // Converts the files to PDF under each font set, each set in its own folder, and hands the
-// printed pages of every file to check, in the order of files.
-void underEachFontSet(const QStringList& files, const QDir& out, std::span<const FontSet> sets,
-                      const std::function<void(const QList<Printed>&)>& check) {
+// printed pages of every file to check, in the order of files. Returns the sets that are not
+// installed (their packages, with fonts-liberation for the Latin faces).
+QStringList underEachFontSet(const QStringList& files, const QDir& out, std::span<const FontSet> sets,
+                             const std::function<void(const QList<Printed>&)>& check) {
+    QStringList missing;
     for (const FontSet& set : sets) {
         SCOPED_TRACE(set.name);
+        const QStringList fontFolders = foldersOf(set);
+        if (fontFolders.isEmpty()) {
+            missing << QString::fromUtf8(set.package);
+            continue;
+        }
         const QDir folder(out.filePath(QString::fromUtf8(set.package)));
-        const QString config = writeFontConfig(set, folder);
+        const QString config = writeFontConfig(set, fontFolders, folder);
         if (config.isEmpty())
             continue;
         const ScopedVariable fonts("FONTCONFIG_FILE", config);
@@ -181,6 +188,14 @@ void underEachFontSet(const QStringList& files, const QDir& out, std::span<const
             printed << printedOf(pdf);
         check(printed);
     }
+    return missing;
+}
+
+// Why a test skipped the font sets it could not check under.
+std::string notInstalled(const QStringList& packages) {
+    return "not checked under the font sets of " + packages.join(QStringLiteral(", ")).toStdString() +
+           " (with fonts-liberation for the Latin faces), not installed: bash scripts/install-deps.sh --with-office "
+           "installs them";
 }
 
 // A page's number as the footer prints it ("- 3 -"), at the end of its text.
@@ -424,7 +439,7 @@ TEST_F(PrintedForms, EveryFormKeepsItsLayoutUnderEveryFontSet) {
     QStringList files;
     for (const Form& f : kForms)
         files << out.filePath(QString::fromUtf8(f.file));
-    underEachFontSet(files, QDir(out.path()), kFontSets, [](const QList<Printed>& printed) {
+    const QStringList missing = underEachFontSet(files, QDir(out.path()), kFontSets, [](const QList<Printed>& printed) {
         for (int i = 0; i < int(std::size(kForms)); ++i) {
             const Form& form = kForms[i];
             SCOPED_TRACE(form.file);
@@ -446,6 +461,8 @@ TEST_F(PrintedForms, EveryFormKeepsItsLayoutUnderEveryFontSet) {
         EXPECT_EQ(pageOf(acceptance, QStringLiteral("项目负责人（签字）")), 0);
         EXPECT_GE(pageOf(acceptance, QStringLiteral("9示范应用证明2")), 1);
     });
+    if (!missing.isEmpty())
+        GTEST_SKIP() << notInstalled(missing);
 }
 
 // A heading or caption never stays alone at the foot of a page, a short block goes whole to the
@@ -454,6 +471,8 @@ TEST_F(PrintedForms, EveryFormKeepsItsLayoutUnderEveryFontSet) {
 // materials under its heading. The layout being the same under every font set (above), the
 // first set serves.
 TEST_F(PrintedForms, HeadingsAndShortBlocksGoWholeToTheNextPage) {
+    if (foldersOf(kFontSets[0]).isEmpty())
+        GTEST_SKIP() << notInstalled({QString::fromUtf8(kFontSets[0].package)});
     start(QStringLiteral("personal"));
     using namespace completereports;
 
