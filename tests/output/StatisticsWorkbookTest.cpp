@@ -231,12 +231,7 @@ TEST_F(StatisticsWorkbook, EachWorkbookPrintsItsOwnFormOnly) {
     } forms[] = {{"青年项目清单", "青年项目统计表"}, {"青年项目统计表", "青年项目清单"}};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(forms[i].title);
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfs.value(i), QStringLiteral("-")});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-            pages.removeLast();
+        const QStringList pages = pdfPages(pdfs.value(i));
         ASSERT_EQ(pages.size(), 1);
         const QString text = pages[0].simplified().remove(u' ');
         EXPECT_TRUE(text.contains(u(forms[i].title))) << text.toStdString();
