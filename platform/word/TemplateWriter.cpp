@@ -350,26 +350,24 @@ private:
                        {TemplateParagraph::Style::Heading2, "Heading2", nullptr, kHeading2Size, kParagraphLeading},
                        {TemplateParagraph::Style::Centered, nullptr, "center", kBodyFontSize, kParagraphLeading},
                        {TemplateParagraph::Style::Right, nullptr, "right", kBodyFontSize, kParagraphLeading}};
+        const auto& style = *std::find_if(std::begin(kStyles), std::end(kStyles),
+                                          [&source](const auto& s) { return s.style == source.style; });
         pugi::xml_node p = parent.append_child("w:p");
         pugi::xml_node props = p.append_child("w:pPr");
-        for (const auto& s : kStyles) {
-            if (s.style != source.style)
-                continue;
-            if (s.styleId)
-                ensureChild(props, "w:pStyle", kParagraphPropertyOrder).append_attribute("w:val").set_value(s.styleId);
-            // A caption or unit line stays with its table or text, and a short block with the
-            // line after it (the block's end, written below).
-            if (keepWithNext || isCaption(source) || source.keepWhole)
-                ensureChild(props, "w:keepNext", kParagraphPropertyOrder);
-            if (pageBreakBefore)
-                ensureChild(props, "w:pageBreakBefore", kParagraphPropertyOrder);
-            pugi::xml_node spacing = ensureChild(props, "w:spacing", kParagraphPropertyOrder);
-            if (source.spaceBefore > 0)
-                spacing.append_attribute("w:before").set_value(source.spaceBefore);
-            setExactLine(spacing, source.fontSize > 0 ? source.fontSize : s.size, s.leading);
-            if (s.alignment)
-                ensureChild(props, "w:jc", kParagraphPropertyOrder).append_attribute("w:val").set_value(s.alignment);
-        }
+        if (style.styleId)
+            ensureChild(props, "w:pStyle", kParagraphPropertyOrder).append_attribute("w:val").set_value(style.styleId);
+        // A caption or unit line stays with its table or text, and a short block with the line
+        // after it (the block's end, written below).
+        if (keepWithNext || isCaption(source) || source.keepWhole)
+            ensureChild(props, "w:keepNext", kParagraphPropertyOrder);
+        if (pageBreakBefore)
+            ensureChild(props, "w:pageBreakBefore", kParagraphPropertyOrder);
+        pugi::xml_node spacing = ensureChild(props, "w:spacing", kParagraphPropertyOrder);
+        if (source.spaceBefore > 0)
+            spacing.append_attribute("w:before").set_value(source.spaceBefore);
+        setExactLine(spacing, source.fontSize > 0 ? source.fontSize : style.size, style.leading);
+        if (style.alignment)
+            ensureChild(props, "w:jc", kParagraphPropertyOrder).append_attribute("w:val").set_value(style.alignment);
         inlines(p, source.content, source.fontSize, false);
         if (source.keepWhole)
             blockEnd(parent);

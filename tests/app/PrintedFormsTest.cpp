@@ -4,7 +4,7 @@
 // each page's text is read back. The cover takes one page with its title on page 1, no page is
 // empty or holds almost nothing, every page the form numbers carries its number, no heading or
 // caption is left at the foot of a page, and a year-month field left empty prints nothing, not
-// its mask. Then headings and short blocks are pushed across a page's foot line by line.
+// its mask. Then headings and short blocks are pushed across a page's foot.
 #include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "CompleteReports.h"
@@ -21,7 +21,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <functional>
-#include <set>
 
 namespace {
 
@@ -373,8 +372,8 @@ protected:
         });
         return blockPages;
     }
-    // Pushes the block down a page's length in steps of a few lines, then line by line across
-    // the page's foot where it went to the next page.
+    // Pushes the block down a page's length in steps of a few lines, then across the page's foot
+    // where it went to the next page, every other line.
     void pushAcrossAPageFoot(const Form& form, DocKind kind, const Block& block, const std::function<void(int)>& push) {
         constexpr int kStep = 6;
         QList<int> coarse;
