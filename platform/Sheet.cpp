@@ -37,9 +37,10 @@ std::optional<double> plainNumber(const QString& text) {
 }
 
 // The lines a wrapped text takes in a column of a width: a wide (Chinese) character takes
-// two character widths.
+// two character widths, with a tenth to spare for the face that stands in.
 constexpr double kDefaultColumnWidth = 8.43;
-constexpr double kLineHeight = 15;  // points, of an 11-point line
+constexpr double kLinePitch = 1.5;  // of the size: room for the tallest face's line
+constexpr double kRowRoom = 5;      // points above and below a row's lines together
 
 bool isWide(char32_t c) {
     return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
@@ -48,7 +49,7 @@ bool isWide(char32_t c) {
 }
 
 int linesNeeded(const QString& text, double columnWidth, double size) {
-    const double room = std::max(columnWidth - 1, 1.0) * 11 / size;  // less the cell's padding
+    const double room = std::max(columnWidth - 1, 1.0) * 11 / size / 1.1;  // less the cell's padding
     int lines = 0;
     for (const QString& paragraph : text.split(u'\n')) {
         double units = 0;
@@ -158,11 +159,17 @@ std::map<int, double> Workbook::SheetData::rowHeights() const {
     std::map<int, double> heights;
     for (const auto& [at, cell] : cells) {
         const auto [row, column] = at;
-        if (!cell.style.wrap || cell.text.isEmpty() || isMerged(row, column))
-            continue;  // merged cells are the form's: it sizes their rows
-        const int lines = linesNeeded(cell.text, form.columnWidths.value(column - 1, kDefaultColumnWidth), cell.style.size);
-        if (lines > 1)
-            heights[row] = std::max(heights[row], lines * kLineHeight * cell.style.size / 11);
+        // A merged block shows its first cell's text across its columns; one over several rows
+        // is the form's to size.
+        const auto block = std::find_if(merged.begin(), merged.end(), [&](const Range& m) { return m.contains(row, column); });
+        if (block != merged.end() && (block->row != block->lastRow || block->column != column))
+            continue;
+        const int lastColumn = block != merged.end() ? block->lastColumn : column;
+        double width = 0;
+        for (int c = column; c <= lastColumn; ++c)
+            width += form.columnWidths.value(c - 1, kDefaultColumnWidth);
+        const int lines = cell.style.wrap ? linesNeeded(cell.text, width, cell.style.size) : 1;
+        heights[row] = std::max(heights[row], lines * cell.style.size * kLinePitch + kRowRoom);
     }
     for (const auto& [row, points] : form.rowHeights)
         heights[row] = points;
@@ -206,6 +213,10 @@ void Workbook::writeInto(const QString& tempPath) const {
             worksheet_set_landscape(ws);
         worksheet_fit_to_pages(ws, 1, 0);
         worksheet_center_horizontally(ws);
+        if (data.form.headingRow > 0)
+            check(worksheet_repeat_rows(ws, lxw_row_t(data.form.headingRow - 1), lxw_row_t(data.form.headingRow - 1)));
+        if (data.form.pageNumbers)
+            check(worksheet_set_footer(ws, "&C第 &P 页，共 &N 页"));
         if (s + 1 == active_) {
             worksheet_activate(ws);
             worksheet_set_first_sheet(ws);  // the first tab shown when the sheets before are hidden

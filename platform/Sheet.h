@@ -10,8 +10,10 @@
 // (title, labels, header rows, borders, merged cells, widths, page) is data; the program then
 // writes its cells at the addresses it uses, rows and columns counted from 1 ("B4" is row 4,
 // column 2). Nothing is written to disk until save(), which replaces the target only with a
-// complete workbook. Rows grow to the lines their wrapped texts need (an estimate, as
-// spreadsheet programs keep a row's stored height).
+// complete workbook. Every row holding cells is given the height of its tallest text: its
+// lines (wrapped ones estimated, as spreadsheet programs keep a row's stored height) at one and
+// a half times their size, with a little room above and below, so that rows of one line are
+// all as high and no text is cramped against the lines, whatever face stands in for the font.
 namespace sheet {
 
 enum class Align { Left, Center, Right };
@@ -55,6 +57,8 @@ struct Form {
     QList<QPair<int, double>> rowHeights;  // (row, points)
     QList<FormText> texts;
     bool landscape = false;  // printed on A4, as wide as one page
+    int headingRow = 0;        // a row printed atop every page (0: none)
+    bool pageNumbers = false;  // each printed page numbered in its footer
 };
 
 class Workbook {

@@ -19,8 +19,10 @@ packages=(
 )
 if [ "${1:-}" = "--with-office" ]; then
   # A real word processor and spreadsheet program: the tests check that they read our files,
-  # and read the pages of the PDFs they print (pdftotext).
-  packages+=(libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils)
+  # and read the pages of the PDFs they print (pdftotext). The printed forms are checked under
+  # each face a machine may have for SimSun and SimHei: AR PL UMing (above), Noto CJK and
+  # WenQuanYi Zen Hei with Micro Hei; fc-list finds their folders.
+  packages+=(libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils fontconfig fonts-noto-cjk fonts-wqy-zenhei)
 fi
 
 missing=()

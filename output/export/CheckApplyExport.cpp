@@ -5,7 +5,8 @@ namespace wordexport {
 
 namespace {
 
-// The submitted documents: rows 1 to 8 of the list, a row only when it names its document.
+// The submitted documents: every row of the list that names its document, the form's nine rows
+// and past them as many as the list holds.
 constexpr FamilyColumn kDocument[] = {{"ilsequencenumber", 0}, {"informationname", 1}, {"pagenumber", 2}};
 
 constexpr Step kCheckApply[] = {
@@ -25,7 +26,7 @@ constexpr Step kCheckApply[] = {
     text("finasubject1_code1", "EDfinasubject1_code1"),
     text("finasubject2", "EDfinasubject2"),
     text("finasubject2_code2", "EDfinasubject2_code2"),
-    family("GridfinaInformationList", 1, 8, 1, kDocument),
+    growingList("GridfinaInformationList", 9, 1, kDocument),
 };
 
 }  // namespace

@@ -23,19 +23,23 @@ void typeRow(const Fill& target, const QString& grid, int row, std::span<const F
 
 void fillFamily(const Step& step, const Fill& target) {
     const QString grid = name(step.control);
+    auto keyed = [&](int row) {
+        if (step.keyColumn < 0)
+            return true;
+        const QString key = target.page.cell(grid, row, step.keyColumn);
+        return !(step.blanksCount ? key : key.trimmed()).isEmpty();
+    };
     const int gridLast = target.page.rowCount(grid) - 1;
-    const int last = step.grows ? gridLast : std::min(step.lastRow, gridLast);
-    if (step.grows)
+    int last = step.grows ? gridLast : std::min(step.lastRow, gridLast);
+    if (step.grows) {
+        while (last > step.lastRow && !keyed(last))
+            --last;  // no empty rows are added past the template's own
         for (const FamilyColumn& c : step.columns)
             target.filler.growFamily(name(c.stem), last + step.numberOffset);
-    for (int row = step.firstRow; row <= last; ++row) {
-        if (step.keyColumn >= 0) {
-            const QString key = target.page.cell(grid, row, step.keyColumn);
-            if ((step.blanksCount ? key : key.trimmed()).isEmpty())
-                continue;  // a row without its key types nothing, not even empty texts
-        }
-        typeRow(target, grid, row, step.columns, row + step.numberOffset);
     }
+    for (int row = step.firstRow; row <= last; ++row)
+        if (keyed(row))  // a row without its key types nothing, not even empty texts
+            typeRow(target, grid, row, step.columns, row + step.numberOffset);
 }
 
 void fillCounted(const Step& step, const Fill& target) {

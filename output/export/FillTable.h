@@ -80,8 +80,8 @@ struct Step {
     int numberOffset = 0;
     std::span<const FamilyColumn> columns = {};
     // Family: a key of blanks counts as filled (record grids), and the family grows with the
-    // grid: every row to the grid's last is typed, the template's rows (firstRow..lastRow)
-    // repeated as needed.
+    // grid: every row to the grid's last (with keyed rows, to the last whose key is filled) is
+    // typed, the template's rows (firstRow..lastRow) repeated as needed.
     bool blanksCount = false;
     bool grows = false;
     // Joined: the pieces of the text. Captions: the boxes visited and the text after each
@@ -123,12 +123,16 @@ constexpr Step recordFamily(const char* grid, int lastRow, int keyColumn, std::s
     s.blanksCount = true;
     return s;
 }
-// Every row from 1 to the grid's last, none skipped; the template holds rows 1..templateRows
-// and the row of the highest is repeated for more.
-constexpr Step growingFamily(const char* grid, int templateRows, std::span<const FamilyColumn> columns) {
-    Step s = family(grid, 1, templateRows, -1, columns);
+// A list whose rows are typed when their key (trimmed) is filled: the template holds rows
+// 1..templateRows, and the row of the highest is repeated for named rows past them.
+constexpr Step growingList(const char* grid, int templateRows, int keyColumn, std::span<const FamilyColumn> columns) {
+    Step s = family(grid, 1, templateRows, keyColumn, columns);
     s.grows = true;
     return s;
+}
+// Every row from 1 to the grid's last, none skipped, the template's rows repeated as for a list.
+constexpr Step growingFamily(const char* grid, int templateRows, std::span<const FamilyColumn> columns) {
+    return growingList(grid, templateRows, -1, columns);
 }
 // One text made of control values and fixed texts, typed at a bookmark.
 constexpr Step joined(const char* bookmark, std::span<const Piece> pieces) {

@@ -11,10 +11,13 @@
 
 namespace statistics {
 
-// A research domain: the letter that marks it in a guide code, and its name.
+// A research domain: the letter that marks it in a guide code, its name, and the name as the
+// printed table's heading shows it: broken into lines ("\n") between its words, at most five
+// characters a line, so that the heading's narrow column never breaks it inside a word.
 struct Domain {
     char16_t code;
     const char* name;
+    const char* heading;
 };
 // The fifteen domains, in the order of the statistics columns.
 std::span<const Domain> domains();

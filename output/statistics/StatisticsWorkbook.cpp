@@ -87,26 +87,34 @@ const Text kStatTexts[] = {
     {9, 1, 9, 1, "小计", Look::Heading},
 };
 
+// A list of many projects prints on several pages, each headed by the list's header row and
+// numbered in its footer.
+constexpr int kListHeadingRow = 5;
+
 sheet::Form listForm() {
-    sheet::Form form{u("项目清单"), {10, 42, 11, 12, 18, 20}, {{5, 24}}, {}, false};
+    sheet::Form form{u("项目清单"), {10, 42, 11, 12, 18, 20}, {}, {}, false, kListHeadingRow, true};
     for (const Text& t : kListTexts)
         form.texts << formText(t);
     return form;
 }
 
+// The domain columns are as wide as five characters of a heading's line; the subtotal's is
+// wider for the total count ("合计：416项").
+constexpr double kDomainWidth = 12;
+constexpr double kSubtotalWidth = 14;
+
 sheet::Form statisticsForm() {
-    sheet::Form form{u("项目统计表"), {10}, {{5, 48}}, {}, true};
+    sheet::Form form{u("项目统计表"), {10}, {}, {}, true};
     for (int c = 0; c < kCountColumns - 1; ++c)
-        form.columnWidths << 7.5;
-    form.columnWidths << 11;
+        form.columnWidths << kDomainWidth;
+    form.columnWidths << kSubtotalWidth;
     for (const Text& t : kStatTexts)
         form.texts << formText(t);
     // The domain headings and the empty count cells.
     int column = 2;
     for (const Domain& domain : domains())
-        form.texts << sheet::FormText{sheet::Range::cell(5, column++), u(domain.name), styleOf(Look::Heading)};
+        form.texts << sheet::FormText{sheet::Range::cell(5, column++), u(domain.heading), styleOf(Look::Heading)};
     for (int r = kFirstCountRow; r < kFirstCountRow + kCountRows; ++r) {
-        form.rowHeights << qMakePair(r, 22.0);
         for (int c = 2; c <= kCountColumns + 1; ++c)
             form.texts << sheet::FormText{sheet::Range::cell(r, c), QString(), styleOf(Look::Body)};
     }

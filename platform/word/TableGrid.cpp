@@ -132,6 +132,8 @@ pugi::xml_node create(pugi::xml_node at, int rows, int columns, int width, pugi:
                 props.append_copy(paragraphProps.child("w:pStyle"));
             if (r + 1 < rows)
                 ensureChild(props, "w:keepNext", kParagraphPropertyOrder);
+            if (paragraphProps && paragraphProps.child("w:spacing"))  // the lines' exact height too
+                props.append_copy(paragraphProps.child("w:spacing"));
             if (paragraphProps && paragraphProps.child("w:rPr"))
                 props.append_copy(paragraphProps.child("w:rPr"));
         }

@@ -16,8 +16,8 @@ void setCellWidth(pugi::xml_node cell, int width);
 void setCellSpan(pugi::xml_node cell, int span);
 
 // A bordered table of rows x columns with fixed column widths summing to width (twips),
-// inserted before the node at. Cell paragraphs take the style and mark formatting of
-// paragraphProps (may be null).
+// inserted before the node at. Cell paragraphs take the style, line spacing and mark
+// formatting of paragraphProps (may be null).
 pugi::xml_node create(pugi::xml_node at, int rows, int columns, int width, pugi::xml_node paragraphProps);
 
 int gridSpan(pugi::xml_node cell);

@@ -22,6 +22,7 @@ struct LineOptions {
     bool lines = false;
     int fontSize = 0;  // half-points
     int spaceBefore = 0;
+    bool keep = false;
 };
 
 bool holdsBookmark(const TemplateLine& line) {
@@ -115,6 +116,8 @@ private:
                 options.joined = true;
             } else if (token == QLatin1String("lines")) {
                 options.lines = true;
+            } else if (token == QLatin1String("keep")) {
+                options.keep = true;
             } else if (const auto w = widths.match(token); w.hasMatch()) {
                 for (const QString& part : w.captured(1).split(QLatin1Char(':')))
                     options.widths.append(bounded(token, part, kMaxTwips));
@@ -163,6 +166,7 @@ private:
             paragraph.content = parseInline(text, number);
             paragraph.fontSize = options.fontSize;
             paragraph.spaceBefore = options.spaceBefore;
+            paragraph.keepWhole = options.keep;
             if (foot && holdsBookmark(paragraph.content))
                 fail(QStringLiteral("页脚中不能有书签"));
             if (foot)
@@ -190,8 +194,8 @@ private:
         }
         if (!cell.trimmed().isEmpty() || cells.isEmpty())
             fail(QStringLiteral("表格行必须以“|”结束"));
-        if (options.spaceBefore > 0)
-            fail(QStringLiteral("sp 只能用于段落"));
+        if (options.spaceBefore > 0 || options.keep)
+            fail(QStringLiteral("sp 和 keep 只能用于段落"));
         TemplateRow row;
         row.minHeight = std::max(options.minHeight, 0);
         row.widths = options.widths;

@@ -28,7 +28,10 @@
 // these proportions (a row with h= holds its text at the top: room to write below it); head
 // makes a row a heading row, repeated on each page the table runs onto; join draws no line
 // between a row and the row above; lines draws the table as fill-in lines instead of a grid; pt=14 sets the font size
-// of a paragraph or a table row (points); sp=600 puts space before a paragraph (twips).
+// of a paragraph or a table row (points); sp=600 puts space before a paragraph (twips); keep
+// holds a paragraph, with the lines typed into it, whole on one page together with the caption
+// or heading above it (a short list: "[keep] {accessory}"). Headings and captions (a paragraph
+// of bold text alone) always stay with what follows them.
 // A range ends at 1000 at most, twips go up to 31680 and points up to 1638 (Word's limits).
 // A row without w= takes the widths of the row above when it has as many cells, and without
 // h= or pt= its height and size; rows without widths get columns sized by their content.
@@ -50,6 +53,7 @@ struct TemplateParagraph {
     TemplateLine content;
     int fontSize = 0;     // half-points, 0 for the style's
     int spaceBefore = 0;  // twips
+    bool keepWhole = false;  // keep
 };
 
 struct TemplateRow {

@@ -126,7 +126,8 @@ const char kFontTable[] =
 // The page number, centred: "- 1 -".
 const char kFooter[] =
     "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-    "<w:p><w:pPr><w:pStyle w:val=\"Footer\"/></w:pPr><w:r><w:t xml:space=\"preserve\">- </w:t></w:r>"
+    "<w:p><w:pPr><w:pStyle w:val=\"Footer\"/><w:spacing w:line=\"240\" w:lineRule=\"exact\"/></w:pPr>"
+    "<w:r><w:t xml:space=\"preserve\">- </w:t></w:r>"
     "<w:fldSimple w:instr=\" PAGE \"><w:r><w:t>1</w:t></w:r></w:fldSimple>"
     "<w:r><w:t xml:space=\"preserve\"> -</w:t></w:r></w:p></w:ftr>";
 
@@ -140,6 +141,28 @@ constexpr int kWideCellMargin = 57;   // each side, in tables this wide
 constexpr int kShortLabel = 16;       // text-only cells up to this many characters are centred
 constexpr int kLongestLabel = 12;     // characters a label column is made wide enough for
 constexpr int kShortTable = 10;       // rows of a table kept on one page: no row is left alone
+
+// Every line the template writes has an exact height, a share of its font size: the faces that
+// stand in for SimSun and SimHei differ in their line heights by up to half an em, and a form
+// whose lines follow them moves from one machine to the next (a cover runs onto a second page).
+constexpr int kParagraphLeading = 150;  // percent of the size: body text and headings
+constexpr int kTitleLeading = 125;      // titles, set large
+constexpr int kCellLeading = 130;       // table cells, set single-spaced and compact
+constexpr int kTitleSize = 36;          // half-points of the styles, as in kStyles
+constexpr int kHeading1Size = 28;
+constexpr int kHeading2Size = 24;
+
+void setExactLine(pugi::xml_node spacing, int halfPoints, int percent) {
+    spacing.append_attribute("w:line").set_value(halfPoints * 10 * percent / 100);
+    spacing.append_attribute("w:lineRule").set_value("exact");
+}
+
+// A paragraph of bold text alone is a caption ("**名词解释：**"): it stays with what follows.
+bool isCaption(const TemplateParagraph& p) {
+    return p.style == TemplateParagraph::Style::Body && !p.content.isEmpty() &&
+           std::all_of(p.content.begin(), p.content.end(),
+                       [](const TemplateInline& i) { return i.kind == TemplateInline::Kind::Text && i.bold; });
+}
 
 bool isWide(QChar c) { return c.unicode() >= 0x2E80; }
 
@@ -267,6 +290,7 @@ public:
     }
 
     void write(const TemplateSource& source) {
+        coverFoot_ = !source.firstPageFoot.isEmpty();
         const bool sections = std::any_of(source.blocks.begin(), source.blocks.end(), [](const TemplateBlock& b) {
             return std::holds_alternative<TemplateSectionBreak>(b);
         });
@@ -318,31 +342,44 @@ private:
             TemplateParagraph::Style style;
             const char* styleId;
             const char* alignment;
-        } kStyles[] = {{TemplateParagraph::Style::Body, nullptr, nullptr},
-                       {TemplateParagraph::Style::Title, "Title", nullptr},
-                       {TemplateParagraph::Style::Heading1, "Heading1", nullptr},
-                       {TemplateParagraph::Style::Heading2, "Heading2", nullptr},
-                       {TemplateParagraph::Style::Centered, nullptr, "center"},
-                       {TemplateParagraph::Style::Right, nullptr, "right"}};
+            int size;
+            int leading;
+        } kStyles[] = {{TemplateParagraph::Style::Body, nullptr, nullptr, kBodyFontSize, kParagraphLeading},
+                       {TemplateParagraph::Style::Title, "Title", nullptr, kTitleSize, kTitleLeading},
+                       {TemplateParagraph::Style::Heading1, "Heading1", nullptr, kHeading1Size, kParagraphLeading},
+                       {TemplateParagraph::Style::Heading2, "Heading2", nullptr, kHeading2Size, kParagraphLeading},
+                       {TemplateParagraph::Style::Centered, nullptr, "center", kBodyFontSize, kParagraphLeading},
+                       {TemplateParagraph::Style::Right, nullptr, "right", kBodyFontSize, kParagraphLeading}};
+        const auto& style = *std::find_if(std::begin(kStyles), std::end(kStyles),
+                                          [&source](const auto& s) { return s.style == source.style; });
         pugi::xml_node p = parent.append_child("w:p");
         pugi::xml_node props = p.append_child("w:pPr");
-        for (const auto& s : kStyles) {
-            if (s.style != source.style)
-                continue;
-            if (s.styleId)
-                ensureChild(props, "w:pStyle", kParagraphPropertyOrder).append_attribute("w:val").set_value(s.styleId);
-            if (s.alignment)
-                ensureChild(props, "w:jc", kParagraphPropertyOrder).append_attribute("w:val").set_value(s.alignment);
-        }
-        if (keepWithNext)  // a caption or unit line stays with its table
+        if (style.styleId)
+            ensureChild(props, "w:pStyle", kParagraphPropertyOrder).append_attribute("w:val").set_value(style.styleId);
+        // A caption or unit line stays with its table or text, and a short block with the line
+        // after it (the block's end, written below).
+        if (keepWithNext || isCaption(source) || source.keepWhole)
             ensureChild(props, "w:keepNext", kParagraphPropertyOrder);
         if (pageBreakBefore)
             ensureChild(props, "w:pageBreakBefore", kParagraphPropertyOrder);
+        pugi::xml_node spacing = ensureChild(props, "w:spacing", kParagraphPropertyOrder);
         if (source.spaceBefore > 0)
-            ensureChild(props, "w:spacing", kParagraphPropertyOrder).append_attribute("w:before").set_value(source.spaceBefore);
+            spacing.append_attribute("w:before").set_value(source.spaceBefore);
+        setExactLine(spacing, source.fontSize > 0 ? source.fontSize : style.size, style.leading);
+        if (style.alignment)
+            ensureChild(props, "w:jc", kParagraphPropertyOrder).append_attribute("w:val").set_value(style.alignment);
         inlines(p, source.content, source.fontSize, false);
-        if (!props.first_child())
-            p.remove_child(props);
+        if (source.keepWhole)
+            blockEnd(parent);
+    }
+
+    // An empty line a point high closing a short block: the block's lines (the template's
+    // paragraph and those typed into it, which take its properties) keep with it, so the
+    // block goes to the next page whole, but what follows the block is free of it.
+    static void blockEnd(pugi::xml_node parent) {
+        pugi::xml_node props = parent.append_child("w:p").append_child("w:pPr");
+        setExactLine(ensureChild(props, "w:spacing", kParagraphPropertyOrder), 2, 100);
+        setRunSize(ensureChild(props, "w:rPr", kParagraphPropertyOrder), 2);
     }
 
     // Runs of a line; the paragraph mark takes the size and weight, so text typed at a
@@ -442,6 +479,7 @@ private:
                 m.append_attribute("w:type").set_value("dxa");
             }
         }
+        const bool signatures = std::any_of(source.rows.begin(), source.rows.end(), [](const TemplateRow& r) { return r.joined; });
         for (qsizetype r = 0; r < source.rows.size(); ++r) {
             const TemplateRow& row = source.rows[r];
             const bool longText = row.minHeight > 0 && std::any_of(row.cells.begin(), row.cells.end(), holdsBookmark);
@@ -458,13 +496,15 @@ private:
             // A long table breaks between its rows: a heading row stays with the two rows below
             // it, the last two rows stay together, and a box stays with the signature line joined
             // under it; a short table stays whole (a box for a long text may itself break, so it
-            // is not held back).
+            // is not held back). A table of boxes with their signature lines, most of a page high,
+            // breaks between them: held whole, it would leave the page before it almost empty.
             const qsizetype rows = source.rows.size();
             const bool more = r + 1 < rows;
             const bool firstUnderHeading = r > 0 && source.rows[r - 1].heading && !row.heading;
+            const bool shortTable = rows <= kShortTable && !signatures;
             const bool keepWithNext =
                 row.heading || (!longText && more &&
-                                (source.rows[r + 1].joined || rows <= kShortTable || firstUnderHeading || r + 2 == rows));
+                                (source.rows[r + 1].joined || shortTable || firstUnderHeading || r + 2 == rows));
             for (qsizetype c = 0; c < row.cells.size(); ++c) {
                 pugi::xml_node tc = tr.append_child("w:tc");
                 tablegrid::setCellWidth(tc, edges[r][c + 1] - edges[r][c]);
@@ -508,13 +548,10 @@ private:
             pugi::xml_node props = p.append_child("w:pPr");
             if (keepWithNext)
                 ensureChild(props, "w:keepNext", kParagraphPropertyOrder);
-            // Tables are set single-spaced, off the page's line grid, so that rows stay compact.
-            ensureChild(props, "w:snapToGrid", kParagraphPropertyOrder).append_attribute("w:val").set_value("0");
             pugi::xml_node spacing = ensureChild(props, "w:spacing", kParagraphPropertyOrder);
             spacing.append_attribute("w:before").set_value("30");
             spacing.append_attribute("w:after").set_value("30");
-            spacing.append_attribute("w:line").set_value("240");
-            spacing.append_attribute("w:lineRule").set_value("auto");
+            setExactLine(spacing, halfPoints > 0 ? halfPoints : kBodyFontSize, kCellLeading);
             const char* align = part.align == QLatin1String("^")   ? "center"
                                 : part.align == QLatin1String(">") ? "right"
                                 : part.align == QLatin1String("<") ? "left"
@@ -538,9 +575,11 @@ private:
     }
 
     // With section breaks, the first section (the cover) has no page numbers and the later
-    // ones count from 1; without, every page but the first carries its number.
-    // The first page takes the first-page footer (empty unless the source has a foot).
+    // ones count from 1; without, every page carries its number, but for a first page with a
+    // foot of its own (a cover), which takes the foot instead. Pages have no line grid: the
+    // lines have heights of their own.
     void sectionProperties(pugi::xml_node parent, int section, bool sections) {
+        const bool cover = section == 0 && (sections || coverFoot_);
         pugi::xml_node sect = parent.append_child("w:sectPr");
         auto footer = [&sect](const char* type, const char* id) {
             pugi::xml_node ref = sect.append_child("w:footerReference");
@@ -549,7 +588,7 @@ private:
         };
         if (section > 0 || !sections)
             footer("default", "rId4");
-        if (section == 0)
+        if (cover)
             footer("first", "rId5");
         pugi::xml_node size = sect.append_child("w:pgSz");
         size.append_attribute("w:w").set_value(11906);
@@ -560,15 +599,13 @@ private:
             margins.append_attribute(name).set_value(value);
         if (section > 0)
             sect.append_child("w:pgNumType").append_attribute("w:start").set_value(1);
-        if (section == 0)
+        if (cover)
             sect.append_child("w:titlePg");
-        pugi::xml_node grid = sect.append_child("w:docGrid");
-        grid.append_attribute("w:type").set_value("lines");
-        grid.append_attribute("w:linePitch").set_value(312);
     }
 
     pugi::xml_node body_;
     int nextId_ = 0;
+    bool coverFoot_ = false;  // the first page has a foot of its own
 };
 
 // A part's root element under the XML declaration, in the main namespace.

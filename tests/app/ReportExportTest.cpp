@@ -33,12 +33,14 @@ class ReportExport : public AppFixture {
 protected:
     FormPage& page(DocKind kind) const { return *static_cast<FormPage*>(window->page(kind)); }
 
-    // A new document of the kind, filled and saved under zipName.
+    // A new document of the kind, filled (and its grids given more rows) and saved under zipName.
     void saveNew(const char* newCommand, DocKind kind, std::span<const completereports::Value> values,
-                 std::span<const completereports::Row> rows, const QString& zipName) {
+                 std::span<const completereports::Row> rows, const QString& zipName,
+                 std::span<const completereports::Row> moreRows = {}) {
         start(QStringLiteral("personal"));
         action(newCommand)->trigger();
         completereports::set(page(kind), values, rows);
+        completereports::set(page(kind), {}, moreRows);
         dialogs->fileAnswers << out.filePath(zipName);
         action("S1")->trigger();
         ASSERT_FALSE(window->state().docModified) << dialogs->messageTexts().join(u'|').toStdString();
@@ -128,8 +130,11 @@ TEST_F(ReportExport, CompleteAnnualReportReadsAsTheReport) {
 TEST_F(ReportExport, CompleteAcceptanceApplicationReadsAsTheApplication) {
     if (!word::LibreOffice::isInstalled())
         GTEST_SKIP() << "LibreOffice is not installed";
+    // The list's ninth row, the last the page starts with, and a tenth it grew by.
+    const completereports::Row moreDocuments[] = {{"GridfinaInformationList", 9, 0, {"9", "示范应用证明", "2"}},
+                                                  {"GridfinaInformationList", 10, 0, {"10", "用户使用报告", "5"}}};
     saveNew("N33", DocKind::CheckApply, completereports::kAcceptanceFields, completereports::kAcceptanceRows,
-            QStringLiteral("验收.zip"));
+            QStringLiteral("验收.zip"), moreDocuments);
     const QString text = exportedText(QStringLiteral("验收.docx"));
     EXPECT_EQ(proposedName(), QStringLiteral("李明-结题申请表"));
     expectInOrder(text, {
@@ -138,6 +143,7 @@ TEST_F(ReportExport, CompleteAcceptanceApplicationReadsAsTheApplication) {
         "起止时间\n2015-04 至 2018-03\n申请验收日期\n2018-04-10", "所属学科\n环境科学技术\n学科代码\n610",
         "相关学科\n水利工程\n学科代码\n570", "是否交叉学科项目\n是", "完成了供水管网多源监测数据的融合方法研究",
         "项目负责人（签字）", "1\n项目任务合同书\n18", "2\n工作总结报告\n12", "3\n技术总结报告\n46",
+        "9\n示范应用证明\n2", "10\n用户使用报告\n5",
         "承担单位意见", "（公章）", "主管部门意见", "Velmora市科学技术委员会意见"});
 }
 

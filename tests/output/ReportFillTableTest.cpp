@@ -287,7 +287,8 @@ technictarget=[MMTechnicTarget]
 prebenefit=[MMPreBenefit]
 otherexplain=[MMOtherExplain])";
 
-// The acceptance application's table; rows 1 to 8 of the document list (row 9 is not printed).
+// The acceptance application's table; every named row of the document list (the form's nine
+// rows, made to reach the list's last named row first).
 const char kCheckApplyTable[] = R"(finatitle=[EDfinatitle]
 finaunitID=[EDfinaunitID]
 finaunit=[EDfinaunit]
@@ -304,7 +305,10 @@ finasubject1=[EDfinasubject1]
 finasubject1_code1=[EDfinasubject1_code1]
 finasubject2=[EDfinasubject2]
 finasubject2_code2=[EDfinasubject2_code2]
-*GridfinaInformationList 1..8 ilsequencenumber:0 informationname:1 pagenumber:2)";
+ilsequencenumber^9
+informationname^9
+pagenumber^9
+*GridfinaInformationList 1..9 ilsequencenumber:0 informationname:1 pagenumber:2)";
 
 // The completion report's table, on a page whose record grids have three filled rows (two
 // books), ten members, and boxes 11, 7 and 2 of the closing materials ticked. "stem^n" asks
@@ -497,7 +501,7 @@ TEST(ReportFillTables, NameTheBookmarksOfTheForms) {
     EXPECT_EQ(task.size(), 293);
     EXPECT_EQ(annual.size(), 95);
     EXPECT_EQ(book.size(), 210);
-    EXPECT_EQ(wordexport::bookmarksOf(wordexport::checkApplySteps()).size(), 40);
+    EXPECT_EQ(wordexport::bookmarksOf(wordexport::checkApplySteps()).size(), 16 + 3 * 9);
     // The fixed names, and the template's five equipment and ten member rows.
     const QStringList completion = wordexport::bookmarksOf(wordexport::finishSteps());
     EXPECT_EQ(completion.size(), 375 + 9 * 5 + 6 * 10);
@@ -608,24 +612,33 @@ TEST(ReportFillTables, BudgetBookPartnersAndStayAbroad) {
     EXPECT_TRUE(fill(wordexport::planSteps(), none, true).contains(QStringLiteral("abroadcountry=")));
 }
 
-TEST(ReportFillTables, AcceptanceListPrintsNamedRowsOneToEight) {
+// Every named row is printed: the form's ninth row, and the rows the list grew past it, up to
+// its last named row (the empty rows after it add nothing).
+TEST(ReportFillTables, AcceptanceListPrintsEveryNamedRow) {
     FakePage page;
-    page.rows.insert(QStringLiteral("GridfinaInformationList"), 10);
+    page.rows.insert(QStringLiteral("GridfinaInformationList"), 14);
     const QString list = QStringLiteral("GridfinaInformationList");
     page.setRow(list, 1, {QStringLiteral("1"), QStringLiteral("立项批复"), QStringLiteral("3")});
     page.setRow(list, 2, {QStringLiteral("2"), QStringLiteral("  "), QStringLiteral("5")});  // a name of blanks
     page.setRow(list, 3, {QStringLiteral("3"), QStringLiteral("工作总结"), QStringLiteral("12")});
-    page.setRow(list, 9, {QStringLiteral("9"), QStringLiteral("用户证明"), QStringLiteral("1")});  // beyond the form
+    page.setRow(list, 9, {QStringLiteral("9"), QStringLiteral("示范应用证明"), QStringLiteral("1")});
+    page.setRow(list, 11, {QStringLiteral("11"), QStringLiteral("用户证明"), QStringLiteral("2")});
+    page.setRow(list, 12, {QStringLiteral(""), QStringLiteral(" "), QStringLiteral("")});
     page.ticked = {QStringLiteral("CHBfinacrossproject")};
     const QStringList calls = fill(wordexport::checkApplySteps(), page);
     Recorder recorded;
     recorded.calls = calls;
     EXPECT_EQ(recorded.at(QStringLiteral("informationname")),
-              (QStringList{QStringLiteral("informationname1=立项批复"), QStringLiteral("informationname3=工作总结")}));
+              (QStringList{QStringLiteral("informationname1=立项批复"), QStringLiteral("informationname3=工作总结"),
+                           QStringLiteral("informationname9=示范应用证明"), QStringLiteral("informationname11=用户证明")}));
     EXPECT_EQ(recorded.at(QStringLiteral("ilsequencenumber")),
-              (QStringList{QStringLiteral("ilsequencenumber1=1"), QStringLiteral("ilsequencenumber3=3")}));
+              (QStringList{QStringLiteral("ilsequencenumber1=1"), QStringLiteral("ilsequencenumber3=3"),
+                           QStringLiteral("ilsequencenumber9=9"), QStringLiteral("ilsequencenumber11=11")}));
     EXPECT_EQ(recorded.at(QStringLiteral("pagenumber")),
-              (QStringList{QStringLiteral("pagenumber1=3"), QStringLiteral("pagenumber3=12")}));
+              (QStringList{QStringLiteral("pagenumber1=3"), QStringLiteral("pagenumber3=12"), QStringLiteral("pagenumber9=1"),
+                           QStringLiteral("pagenumber11=2")}));
+    for (const char* stem : {"ilsequencenumber", "informationname", "pagenumber"})
+        EXPECT_TRUE(calls.contains(QString::fromLatin1(stem) + QStringLiteral("^11"))) << stem;
     EXPECT_EQ(recorded.at(QStringLiteral("finacrossproject")), QStringList{QStringLiteral("finacrossproject=是")});
 }
 

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -47,6 +48,72 @@ model::CellTable statisticsGrid() {
 
 // "B6" for row 6, column 2.
 QString address(int row, int column) { return QChar(u'A' + column - 1) + QString::number(row); }
+
+// The records of a CSV text: a quoted field may hold line breaks.
+QStringList csvRecords(const QString& text) {
+    QStringList records{QString()};
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == u'"')
+            quoted = !quoted;
+        if (c == u'\n' && !quoted)
+            records << QString();
+        else
+            records.last() += c;
+    }
+    return records;
+}
+
+// The pages of a PDF as pdftotext reads them, and the words of each with their place
+// ("<word ...>text</word>"), the footer's too.
+QStringList pdfPages(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000))
+        return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+QStringList pdfWords(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000))
+        return {};
+    static const QRegularExpression word(QStringLiteral("<word [^>]*>([^<]*)</word>"));
+    QStringList words;
+    for (auto m = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();)
+        words << m.next().captured(1);
+    return words;
+}
+
+// The domains' headings as the printed table shows them: broken between words or not at all.
+const struct {
+    const char* column;
+    const char* name;
+    QStringList lines;
+} kDomainHeadings[] = {
+    {"B", "计算机科学", {u("计算机科学")}},
+    {"C", "信息与通信技术", {u("信息与"), u("通信技术")}},
+    {"D", "光学与光电子学", {u("光学与"), u("光电子学")}},
+    {"E", "材料科学", {u("材料科学")}},
+    {"F", "自动化科学", {u("自动化科学")}},
+    {"G", "机械学与制造科学", {u("机械学与"), u("制造科学")}},
+    {"H", "化学与化学工程科学", {u("化学与化学"), u("工程科学")}},
+    {"I", "能源科学", {u("能源科学")}},
+    {"J", "城市建设与建筑材料", {u("城市建设与"), u("建筑材料")}},
+    {"K", "环境科学与工程", {u("环境科学"), u("与工程")}},
+    {"L", "生物技术", {u("生物技术")}},
+    {"M", "医学", {u("医学")}},
+    {"N", "医药", {u("医药")}},
+    {"O", "生物医学工程", {u("生物医学"), u("工程")}},
+    {"P", "农业科学", {u("农业科学")}},
+};
+
+// A row of n lines of 11-point text needs n lines of one and a half times the size, whatever
+// face stands in for SimSun.
+double heightOf(int lines) { return lines * 11 * 1.5; }
 
 class StatisticsWorkbook : public ::testing::Test {
 protected:
@@ -136,7 +203,7 @@ TEST_F(StatisticsWorkbook, LibreOfficeReadsTheValuesInTheirCells) {
     EXPECT_EQ(listRows[7], u("合计,项目总数：2,,,申请金额：,12.5万元（不含无法识别的金额）"));
 
     save(TableKind::Statistics, statisticsGrid(), QStringLiteral("stat.xlsx"));
-    const QStringList statRows = csv(u("项目统计表"));
+    const QStringList statRows = csvRecords(csv(u("项目统计表")).join(u'\n'));
     ASSERT_GE(statRows.size(), 9);
     EXPECT_TRUE(statRows[2].startsWith(u("单位名称：,,Velmora市第一研究所,"))) << statRows[2].toStdString();
     EXPECT_EQ(statRows[2].section(u',', 13, 13), QStringLiteral("2024-03-05"));
@@ -164,16 +231,74 @@ TEST_F(StatisticsWorkbook, EachWorkbookPrintsItsOwnFormOnly) {
     } forms[] = {{"青年项目清单", "青年项目统计表"}, {"青年项目统计表", "青年项目清单"}};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(forms[i].title);
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfs.value(i), QStringLiteral("-")});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-            pages.removeLast();
+        const QStringList pages = pdfPages(pdfs.value(i));
         ASSERT_EQ(pages.size(), 1);
         const QString text = pages[0].simplified().remove(u' ');
         EXPECT_TRUE(text.contains(u(forms[i].title))) << text.toStdString();
         EXPECT_FALSE(text.contains(u(forms[i].otherTitle)));
+    }
+}
+
+// The statistics' domain headings are broken between words or not at all, in the workbook and
+// as LibreOffice prints it (each line a word of its own, never cut further); their rows are as
+// high as their lines.
+TEST_F(StatisticsWorkbook, DomainHeadingsBreakBetweenWordsOrNotAtAll) {
+    const xlsx::SheetCells s = save(TableKind::Statistics, statisticsGrid(), QStringLiteral("stat.xlsx")).at(1);
+    for (const auto& d : kDomainHeadings) {
+        const QString cell = QString::fromLatin1(d.column) + QStringLiteral("5");
+        EXPECT_EQ(s.at(cell), d.lines.join(u'\n')) << d.name;
+        EXPECT_EQ(d.lines.join(QString()), u(d.name));
+    }
+    EXPECT_GE(s.heights.value(5), heightOf(2));
+    for (int r = 6; r <= 9; ++r)
+        EXPECT_GE(s.heights.value(r), heightOf(1)) << "row " << r;
+    EXPECT_EQ(s.heights.value(6), s.heights.value(9));
+
+    if (!word::LibreOffice::isInstalled() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    const QStringList words =
+        pdfWords(word::LibreOffice::convert({path}, QStringLiteral("pdf"), dir.filePath(QStringLiteral("pdf"))).at(0));
+    for (const auto& d : kDomainHeadings)
+        for (const QString& line : d.lines)
+            EXPECT_TRUE(words.contains(line)) << d.name << ": " << line.toStdString() << " is not printed whole in "
+                                              << words.join(u' ').toStdString();
+}
+
+// The project list's rows are even: every row of one line as high as the others, a long title
+// or total taller by its lines, none cramped.
+TEST_F(StatisticsWorkbook, ProjectListRowsAreEvenAndFitTheirText) {
+    model::CellTable grid = listGrid();
+    grid.rows.insert(3, row({"3", "城市供水管网水质异常的早期预警方法与示范应用研究", "王五", "青年项目", "环境工程", "8"}));
+    const xlsx::SheetCells s = save(TableKind::ProjectList, grid, QStringLiteral("list.xlsx")).at(0);
+    // Rows 4 to 7 of one line, 8 a title of two, 9 the totals with their note.
+    for (int r = 4; r <= 9; ++r)
+        EXPECT_GE(s.heights.value(r), heightOf(r >= 8 ? 2 : 1)) << "row " << r;
+    for (int r : {5, 6, 7})
+        EXPECT_EQ(s.heights.value(r), s.heights.value(4)) << "row " << r;
+    EXPECT_EQ(s.heights.value(9), s.heights.value(8));
+}
+
+// A long project list prints on several pages, each headed by the list's header row and
+// numbered.
+TEST_F(StatisticsWorkbook, LongProjectListRepeatsItsHeaderAndNumbersItsPages) {
+    model::CellTable grid = listGrid();
+    const QStringList totals = grid.rows.takeLast();
+    for (int n = 3; n <= 90; ++n)
+        grid.rows << QStringList{QString::number(n), u("城市内涝模拟"), u("李四"), u("一般项目"), u("水利工程"), u("3")};
+    grid.rows << totals;
+    const xlsx::SheetCells s = save(TableKind::ProjectList, grid, QStringLiteral("long.xlsx")).at(0);
+    EXPECT_EQ(s.printTitles, u("'项目清单'!$5:$5"));
+
+    if (!word::LibreOffice::isInstalled() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    const QStringList pages =
+        pdfPages(word::LibreOffice::convert({path}, QStringLiteral("pdf"), dir.filePath(QStringLiteral("pdf"))).at(0));
+    ASSERT_GE(pages.size(), 2);
+    for (int p = 0; p < pages.size(); ++p) {
+        const QString text = pages[p].simplified().remove(u' ');
+        for (const char* heading : {"序号", "项目名称", "申请人", "申请类型", "学科名称", "申请费用（万元）"})
+            EXPECT_TRUE(text.contains(u(heading))) << "page " << p + 1 << " lacks " << heading;
+        EXPECT_TRUE(text.contains(QStringLiteral("第%1页，共%2页").arg(p + 1).arg(pages.size()))) << text.right(60).toStdString();
     }
 }
 

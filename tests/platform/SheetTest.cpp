@@ -84,20 +84,55 @@ TEST(Sheet, OnlyATextInItsNumbersPlainFormBecomesANumber) {
     }
 }
 
-TEST(Sheet, RowsGrowToTheLinesOfTheirWrappedTexts) {
+// Every row holding cells is as high as its tallest text's lines, each line one and a half
+// times its size (room for the tallest face that may stand in for the font) and five points
+// besides: rows of one line are all as high, and none is cramped.
+TEST(Sheet, RowsAreAsHighAsTheLinesOfTheirTexts) {
+    auto height = [](int lines, double size) { return lines * size * 1.5 + 5; };
     const sheet::Style wrap{.wrap = true};
     sheet::Workbook book;
-    const int s = book.addSheet({u("行"), {10, 10}, {{5, 40}}, {{{1, 1, 1, 2}, u("合并的长标题不算在内合并的长标题"), wrap}}, false});
+    const int s = book.addSheet({u("行"), {10, 10}, {{5, 40}},
+                                 {{{1, 1, 1, 2}, u("十二个字的标题跨了两列啊"), wrap},  // two lines in both columns, three in one
+                                  {{8, 1, 9, 1}, u("跨两行的块由表单定高"), wrap}},
+                                 false});
     book.write(s, 2, 1, u("十二个汉字的一段长文字啊"), wrap);  // 24 widths in 9: three lines
     book.write(s, 2, 2, u("短"), wrap);
     book.write(s, 3, 1, u("一行\n两行"), wrap);
     book.write(s, 4, 1, u("十二个汉字的一段长文字啊"));  // not wrapped: one line
     book.write(s, 5, 1, u("十二个汉字的一段长文字啊"), wrap);  // the form's height holds
-    book.write(s, 6, 2, QString(18, u'x'), wrap);  // 18 in 9: two lines
+    book.write(s, 6, 2, QString(18, u'x'), wrap);  // 18 in 9: two lines at least
+    book.write(s, 7, 1, QString(), {.size = 9, .border = true});  // an empty cell of a table
+    book.write(s, 7, 2, u("小"), {.size = 9});
     QTemporaryDir dir;
     book.save(dir.filePath(QStringLiteral("h.xlsx")));
     const QMap<int, double> heights = xlsx::read(dir.filePath(QStringLiteral("h.xlsx"))).at(0).heights;
-    EXPECT_EQ(heights, (QMap<int, double>{{2, 45}, {3, 30}, {5, 40}, {6, 30}}));
+    EXPECT_EQ(heights.value(1), height(2, 11));
+    EXPECT_EQ(heights.value(2), height(3, 11));
+    EXPECT_EQ(heights.value(3), height(2, 11));
+    EXPECT_EQ(heights.value(4), height(1, 11));
+    EXPECT_EQ(heights.value(5), 40);
+    EXPECT_GE(heights.value(6), height(2, 11));
+    EXPECT_EQ(heights.value(7), height(1, 9));
+    EXPECT_FALSE(heights.contains(8));  // the block over rows 8 and 9 is the form's to size
+    EXPECT_FALSE(heights.contains(9));
+}
+
+// The heading row is printed atop every page of a long sheet, and each page is numbered.
+TEST(Sheet, HeadingRowRepeatsOnEveryPrintedPageAndPagesAreNumbered) {
+    sheet::Workbook book;
+    sheet::Form form{u("清单"), {10}, {}, {{sheet::Range::cell(3, 1), u("序号"), kBox}}, false};
+    form.headingRow = 3;
+    form.pageNumbers = true;
+    book.addSheet(form);
+    book.addSheet({u("统计"), {}, {}, {}, true});
+    QTemporaryDir dir;
+    book.save(dir.filePath(QStringLiteral("p.xlsx")));
+    const QList<xlsx::SheetCells> sheets = xlsx::read(dir.filePath(QStringLiteral("p.xlsx")));
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets[0].printTitles, u("'清单'!$3:$3"));
+    EXPECT_TRUE(sheets[0].footer.contains(u("&P"))) << sheets[0].footer.toStdString();
+    EXPECT_EQ(sheets[1].printTitles, QString());
+    EXPECT_EQ(sheets[1].footer, QString());
 }
 
 TEST(Sheet, AFailedSaveLeavesTheOldFile) {

@@ -3,6 +3,7 @@
 #include "platform/ZipArchive.h"
 
 #include <QHash>
+#include <cstring>
 #include <pugixml.hpp>
 
 namespace xlsx {
@@ -53,6 +54,10 @@ QList<SheetCells> read(const QString& path) {
         SheetCells cells;
         cells.name = QString::fromUtf8(s.attribute("name").value());
         cells.active = sheets.size() == activeTab;
+        for (pugi::xml_node name : book.child("workbook").child("definedNames").children("definedName"))
+            if (std::strcmp(name.attribute("name").value(), "_xlnm.Print_Titles") == 0 &&
+                name.attribute("localSheetId").as_int(-1) == sheets.size())
+                cells.printTitles = text(name);
         const pugi::xml_document ws = parse(parts, targets.value(QString::fromUtf8(s.attribute("r:id").value())));
         const pugi::xml_node root = ws.child("worksheet");
         for (pugi::xml_node col : root.child("cols").children("col"))
@@ -74,6 +79,7 @@ QList<SheetCells> read(const QString& path) {
                 }
             }
         }
+        cells.footer = text(root.child("headerFooter").child("oddFooter"));
         for (pugi::xml_node m : root.child("mergeCells").children("mergeCell"))
             cells.merged << QString::fromUtf8(m.attribute("ref").value());
         sheets << cells;

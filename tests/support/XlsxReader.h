@@ -1,6 +1,7 @@
 #pragma once
 // Reads an .xlsx package back as tests need it: per sheet, in tab order, its name, each cell's
-// value by its address ("B4"), which cells hold numbers, the merged ranges and the widths.
+// value by its address ("B4"), which cells hold numbers, the merged ranges, the widths and
+// heights, and how its pages print.
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -17,6 +18,8 @@ struct SheetCells {
     QMap<int, double> widths;       // column (from 1) -> width in characters
     QMap<int, double> heights;      // row (from 1) -> height in points, where one is stored
     bool active = false;            // the sheet a reader opens on
+    QString printTitles;            // the rows printed atop every page ("'清单'!$5:$5"), "" for none
+    QString footer;                 // the printed pages' footer, as stored ("&C第 &P 页")
 
     QString at(const QString& address) const { return values.value(address); }
 };

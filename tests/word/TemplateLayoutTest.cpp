@@ -10,6 +10,7 @@
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace wordtest;
 using word::TemplateSource;
@@ -143,6 +144,90 @@ TEST(TemplateLayout, PagesAreNumberedFromTheFirstSectionBreakAndTheFirstPageHasI
     EXPECT_TRUE(rels->select_node("//*[@Id='rId5' and @Target='footer2.xml']"));
 }
 
+// A form without a cover numbers every page, its first too; a first page with a foot of its
+// own takes the foot instead of its number.
+TEST(TemplateLayout, FormsWithoutACoverNumberTheirFirstPage) {
+    const struct {
+        const char* source;
+        bool firstPageFoot;
+    } cases[] = {{"= 申请书\n{a}\n---\n== 一、审核意见", false}, {"= 申请书\n@foot ^ 委员会 制\n---\n== 一", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        Workspace space;
+        auto xml = partXml(space.buildTemplate(QString::fromUtf8(c.source)), QStringLiteral("word/document.xml"));
+        const auto sections = xml->select_nodes("//w:sectPr");
+        ASSERT_EQ(sections.size(), 1u);
+        const pugi::xml_node section = sections[0].node();
+        EXPECT_STREQ(section.find_child_by_attribute("w:footerReference", "w:type", "default").attribute("r:id").value(), "rId4");
+        EXPECT_EQ(bool(section.child("w:titlePg")), c.firstPageFoot);
+        EXPECT_EQ(bool(section.find_child_by_attribute("w:footerReference", "w:type", "first")), c.firstPageFoot);
+    }
+}
+
+// Every line has an exact height of its own, so that the faces standing in for SimSun and
+// SimHei (whose line heights differ by up to half an em) move nothing; pages have no line grid
+// that would round the lines up to its pitch.
+TEST(TemplateLayout, LinesHaveExactHeightsWhateverFaceStandsIn) {
+    Workspace space;
+    const QString docx = space.buildTemplate(QStringLiteral(
+        "[pt=12] > 编号：{no}\n= 申请书\n== 一、基本情况\n=== （一）概况\n正文{a}\n**说明：**\n"
+        "[lines pt=14 h=480] | 项目名称 | {b} |\n\n| 序号 | 名称 |\n[1..2 pt=9] | # | {c#} |\n"
+        "@foot [pt=16] ^ 委员会 制\n+++\n正文"));
+    // Sizes in half-points: the paragraph's own, else its style's.
+    const std::map<std::string, int> styleSizes = {{"", 21}, {"Title", 36}, {"Heading1", 28}, {"Heading2", 24}};
+    int checked = 0;
+    for (const char* part : {"word/document.xml", "word/footer1.xml", "word/footer2.xml"}) {
+        auto xml = partXml(docx, QString::fromLatin1(part));
+        for (pugi::xpath_node n : xml->select_nodes("//w:p")) {
+            const pugi::xml_node props = n.node().child("w:pPr");
+            if (word::ooxml::plainText(n.node()).isEmpty())
+                continue;  // a table's closing paragraph
+            SCOPED_TRACE(word::ooxml::plainText(n.node()).toStdString());
+            const pugi::xml_node spacing = props.child("w:spacing");
+            EXPECT_STREQ(spacing.attribute("w:lineRule").value(), "exact");
+            const int own = props.child("w:rPr").child("w:sz").attribute("w:val").as_int();
+            const auto style = styleSizes.find(props.child("w:pStyle").attribute("w:val").value());
+            const int size = own > 0 ? own : std::string(part) == "word/footer1.xml" ? 18 : style->second;
+            // Room for any face's ascent and descent, and no more than one and a half lines.
+            EXPECT_GE(spacing.attribute("w:line").as_int(), size * 10 * 12 / 10) << size;
+            EXPECT_LE(spacing.attribute("w:line").as_int(), size * 10 * 16 / 10) << size;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 14);
+    auto body = partXml(docx, QStringLiteral("word/document.xml"));
+    EXPECT_TRUE(body->select_nodes("//w:docGrid").empty());
+}
+
+// A caption (bold text alone) and a heading stay with what follows; a short block kept whole
+// ("[keep]") keeps its lines, those typed into it too, with a closing line of its own, so
+// that what follows it is free to start a new page.
+TEST(TemplateLayout, CaptionsAndShortBlocksStayWithWhatFollows) {
+    Workspace space;
+    word::Document doc(space.buildTemplate(
+        QStringLiteral("== 五、其他条款\n**名词解释：**\n{term}\n**合同附件目录：**\n[keep] {accessory}\n== 六、附注")));
+    doc.selection().goTo(QStringLiteral("accessory"));
+    doc.selection().typeText(QStringLiteral("附件一：申请书\r附件二：预算书"));
+    QStringList texts;
+    QList<bool> kept;
+    for (pugi::xml_node p : doc.body().children("w:p")) {
+        texts << word::ooxml::plainText(p);
+        kept << bool(p.child("w:pPr").child("w:keepNext"));
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("五、其他条款"), QStringLiteral("名词解释："), QString(),
+                                  QStringLiteral("合同附件目录："), QStringLiteral("附件一：申请书"),
+                                  QStringLiteral("附件二：预算书"), QString(), QStringLiteral("六、附注")}));
+    // The heading's keep comes from its style.
+    EXPECT_EQ(kept, (QList<bool>{false, true, false, true, true, true, false, false}));
+    const pugi::xml_node end = doc.body().find_child([](pugi::xml_node p) {
+        return word::ooxml::plainText(p).isEmpty() && p.previous_sibling("w:p") &&
+               word::ooxml::plainText(p.previous_sibling("w:p")) == QStringLiteral("附件二：预算书");
+    });
+    ASSERT_TRUE(end);
+    EXPECT_LE(end.child("w:pPr").child("w:spacing").attribute("w:line").as_int(), 40);  // a line of 2 points at most
+    EXPECT_THROW(TemplateSource::parse(QStringLiteral("[keep] | a | {b} |"), QStringLiteral("t.tpl")), AppError);
+}
+
 TEST(TemplateLayout, OptionsThatDoNotFitTheirLineAreRefused) {
     for (const char* source : {"[head] 段落", "[lines] 段落", "[join] 段落", "[h=0] 段落", "[sp=200] | a |", "@foot | a |", "@foot {a}", "[pt=x] a"}) {
         try {
@@ -172,6 +257,20 @@ TEST(TemplateLayout, PageBreaksStartTheNextParagraphsPageAndSectionsEndWithTheir
     EXPECT_EQ(bodyOf(*xml).select_nodes(".//w:br[@w:type='page']").size(), 1u);
 }
 
+// A table of boxes with their signature lines, most of a page high, breaks between them, each
+// box staying with its line; held whole, it would leave the page before it almost empty.
+TEST(TemplateLayout, SignatureTablesBreakBetweenTheirBoxes) {
+    auto xml = documentOf(QStringLiteral(
+        "[h=2200] | **甲方** |\n[join h=0] | > 签字： |\n[h=2200] | **乙方** |\n[join h=0] | > 签字： |\n"
+        "[h=2200] | **丙方** |\n[join h=0] | > 签字： |"));
+    QList<bool> kept;
+    for (pugi::xml_node r : bodyOf(*xml).child("w:tbl").children("w:tr")) {
+        EXPECT_TRUE(r.child("w:trPr").child("w:cantSplit"));
+        kept << bool(r.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext"));
+    }
+    EXPECT_EQ(kept, (QList<bool>{true, false, true, false, true, false}));
+}
+
 TEST(TemplateLayout, TallBoxesForLongTextsMayBreakAcrossPages) {
     auto xml = documentOf(QStringLiteral("[h=3000] | 简况 | {info} |\n[h=3000] | **意见** |\n[join h=0] | > 签字： |"));
     const pugi::xml_node memo = bodyOf(*xml).child("w:tbl").child("w:tr");
@@ -182,16 +281,23 @@ TEST(TemplateLayout, TallBoxesForLongTextsMayBreakAcrossPages) {
     EXPECT_TRUE(box.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext"));  // with its signature line
 }
 
+// ... and their lines have the exact height of the paragraph they were added at.
 TEST(TemplateLayout, TablesAddedAtTheSelectionKeepTheirRowsTogether) {
     Workspace space;
     word::Document doc(space.buildTemplate(QStringLiteral("{teamCondition}")));
+    const pugi::xml_node at = doc.findBookmarkStart(QStringLiteral("teamCondition")).parent();
+    const int line = at.child("w:pPr").child("w:spacing").attribute("w:line").as_int();
     doc.selection().goTo(QStringLiteral("teamCondition"));
     doc.selection().addTable(3, 1);
     int row = 0;
     for (pugi::xml_node r : doc.body().child("w:tbl").children("w:tr")) {
         EXPECT_TRUE(r.child("w:trPr").child("w:cantSplit"));
-        EXPECT_EQ(bool(r.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext")), row++ < 2);
+        const pugi::xml_node props = r.child("w:tc").child("w:p").child("w:pPr");
+        EXPECT_EQ(bool(props.child("w:keepNext")), row++ < 2);
+        EXPECT_STREQ(props.child("w:spacing").attribute("w:lineRule").value(), "exact");
+        EXPECT_EQ(props.child("w:spacing").attribute("w:line").as_int(), line);
     }
+    EXPECT_GT(line, 0);
     EXPECT_EQ(row, 3);
 }
 
