@@ -1,10 +1,15 @@
 #include "app/SaveQuestion.h"
 
+#include "app/CommandRules.h"
 #include "app/WaitCursor.h"
 #include "app/Workspace.h"
 #include "platform/Dialogs.h"
 
 bool saveWaiting(Workspace& workspace, bool asNew) {
+    // Every road to a save (the save commands, the upload file, the save question) writes
+    // only what the save command itself may write.
+    if (!CommandRules::isEnabled(commands::Rule::Save, workspace.status()))
+        return false;
     const WaitCursor wait;
     return workspace.save(asNew);
 }

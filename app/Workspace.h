@@ -34,8 +34,8 @@ struct WorkspaceStatus {
     UserMode mode = UserMode::None;
     Open open = Open::Nothing;
     DocKind kind = DocKind::None;
-    // A document that may be saved and exported: false after an open that was refused or
-    // found a companion file missing.
+    // A document that may be saved and exported: whatever is open, since an open takes in
+    // only a document that loads whole with its companion files.
     bool usable = false;
     bool modified = false;
     bool named = false;   // it has its file
@@ -151,7 +151,6 @@ private:
 
     QString caption_;
     WorkspaceStatus::Open open_ = WorkspaceStatus::Open::Nothing;
-    bool usable_ = false;
     struct Project {
         QString title;
         model::Element item;

@@ -14,6 +14,7 @@
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/WriteFailure.h"
 #include "platform/ZipArchive.h"
 
 #include <QDir>
@@ -83,6 +84,42 @@ QList<QPair<Companion, QString*>> companionsOf(DocKind kind, DocumentState& stat
         named.append({slot, name});
     }
     return named;
+}
+
+// The companion files a personal document names, by kind: where its XML holds the name, and
+// what the messages call the file.
+struct CompanionKind {
+    DocKind kind;
+    Companion slot;
+    const char* element;
+    const char* inner;  // the element inside it that holds the name, or nullptr
+    const char* label;
+};
+
+const CompanionKind kCompanionKinds[] = {
+    {DocKind::Apply, Companion::ApplyAttachment, "GUIDstr", nullptr, "包含第四五六项内容的word文档"},
+    {DocKind::FinishReporting, Companion::TechReport, "jgstr", "jguidstr", "技术报告"},
+    {DocKind::FinishReporting, Companion::WorkReport, "jgstr", "gguidstr", "工作报告"},
+};
+
+// The text of an element (or of one inside it), looked at only: nothing absent is created.
+QString textAt(const XmlNode& root, const char* element, const char* inner = nullptr) {
+    pugi::xml_node node = root.node.child(element);
+    if (inner)
+        node = node.child(inner);
+    return QString::fromUtf8(node.child_value());
+}
+
+// The page's document stored into doc: what the page shows, to be shown again.
+model::Element snapshotOf(DocumentPage& page, XmlDocument& doc) {
+    doc.reset();
+    const KindNames* names = namesOf(page.kind());
+    if (!names)
+        return {};
+    model::requireRoot(doc, names->rootTag);
+    const model::Element root(doc.root());
+    page.storeDocument(root);
+    return root;
 }
 
 }  // namespace
@@ -294,52 +331,50 @@ model::Element DocumentFiles::firstDocument(const Opened& what, XmlDocument& doc
     return items.isEmpty() ? model::Element() : items.first();
 }
 
-bool DocumentFiles::placeCompanions(DocKind kind, const QString& folder) {
-    bool complete = true;
-    if (kind == DocKind::Apply) {
-        const QString name = state_.attachFileName;
+QList<DocumentFiles::CompanionFile> DocumentFiles::companionFilesIn(DocKind kind, XmlDocument& doc, const QString& folder,
+                                                                    const QString& zipPath) {
+    const model::Element root(doc.root());
+    QList<CompanionFile> files;
+    QStringList missing;
+    for (const CompanionKind& c : kCompanionKinds) {
+        if (c.kind != kind)
+            continue;
+        const QString name = textAt(root.xml(), c.element, c.inner);
+        const QString label = u(c.label);
+        if (name.isEmpty())
+            missing << u("%1没有找到：文件“%2”中的文档没有写明它的文件名，无法打开该文档。")
+                           .arg(label, QDir::toNativeSeparators(zipPath));
+        else if (!FileNames::isBareFileName(name) || !QFileInfo(QDir(folder).filePath(name)).isFile())
+            missing << label + u("'") + name + u("'没有找到！\r请将word文档和xml文档放在同一目录下！");
+        else
+            files.append({c.slot, name, label, {}});
+    }
+    for (const QString& text : std::as_const(missing))
+        Dialogs::inform(text, kOpenFailed);
+    if (!missing.isEmpty())
+        throw Refused();
+    // Both reports under one name would be saved as one file, the second over the first: the
+    // second starts from that file under a name of its own, in the XML too, which the
+    // institution's save writes as it was read.
+    if (files.size() == 2 && files[0].name.compare(files[1].name, fileNameCase()) == 0) {
+        const QString applicant = FileNames::sanitized(textAt(root.xml(), "applyer"));
+        files[1].renamed = FileNames::companionName(u("工作报告-") + applicant, files[1].name);
+        finish::Jgstr(root.child("jgstr")).setGguidstr(files[1].renamed);
+    }
+    return files;
+}
+
+void DocumentFiles::placeWorkingCopies(const QList<CompanionFile>& files, const QString& folder,
+                                       RestorableFiles& copies) const {
+    for (const CompanionFile& file : files) {
+        const QString target = WorkFolders::workingCopy(paths_, file.slot, file.renamed.isEmpty() ? file.name : file.renamed);
+        // A working copy of the other format would be taken for this one.
         for (const char* ext : {".docx", ".doc"})
-            QFile::remove(WorkFolders::workingCopy(paths_, Companion::ApplyAttachment, u(ext)));
-        if (!FileNames::isBareFileName(name) ||
-            !WorkFolders::copyOver(QDir(folder).filePath(name), WorkFolders::workingCopy(paths_, Companion::ApplyAttachment, name))) {
-            Dialogs::inform(u("包含第四五六项内容的word文档'") + name + u("'没有找到！\r请将word文档和xml文档放在同一目录下！"), kOpenFailed);
-            complete = false;
-        }
+            copies.remember(WorkFolders::workingCopy(paths_, file.slot, u(ext)));
+        if (!WorkFolders::copyOver(QDir(folder).filePath(file.name), target))
+            throw AppError(u("无法写入%1的工作文件“%2”：%3，无法打开该文档。")
+                               .arg(file.label, QDir::toNativeSeparators(target), WriteFailure::reasonAt(target)));
     }
-    if (kind == DocKind::FinishReporting) {
-        const struct {
-            Companion slot;
-            QString* name;
-            const char* missing;
-            const char* prefix;
-        } reports[] = {
-            {Companion::TechReport, &state_.techReportFile, "技术报告没有找到！", "技术报告-"},
-            {Companion::WorkReport, &state_.workReportFile, "工作报告没有找到！", "工作报告-"},
-        };
-        const QString applicant = FileNames::sanitized(controlText(host_.page(kind), QStringLiteral("EDfinapplyer1")));
-        QStringList placed;
-        for (const auto& r : reports) {
-            if (FileNames::isBareFileName(*r.name) &&
-                WorkFolders::copyOver(QDir(folder).filePath(*r.name), WorkFolders::workingCopy(paths_, r.slot, *r.name))) {
-                // Both reports under one name would be saved as one file, the second over the
-                // first: the second starts from that file under a name of its own, in the XML
-                // too, which the institution's save writes as it was read.
-                if (placed.contains(*r.name, fileNameCase())) {
-                    *r.name = FileNames::companionName(u(r.prefix) + applicant, *r.name);
-                    const finish::Jgstr names(model::Element(xmlDoc_.root()).child("jgstr"));
-                    r.slot == Companion::TechReport ? names.setJguidstr(*r.name) : names.setGguidstr(*r.name);
-                }
-                placed << *r.name;
-                continue;
-            }
-            Dialogs::inform(u(r.missing), kOpenFailed);
-            WorkFolders::copyBlankToWorkingCopy(paths_, r.slot);
-            *r.name = FileNames::companionName(u(r.prefix) + applicant);
-            placed << *r.name;
-            complete = false;
-        }
-    }
-    return complete;
 }
 
 DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
@@ -359,51 +394,66 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
     opened.kind = recognised->kind;
     opened.isList = recognised->isList;
     DocumentPage* page = host_.page(opened.kind);
-    if (!page)
+    if (!page || !youthProgramme(opened, *staged.document))
         return opened;
-    if (!youthProgramme(opened, *staged.document)) {
-        opened.result = OpenResult::Refused;
+
+    // Nothing of the document shown changes until the document has loaded on a page of its
+    // own and its companion files are found: a refusal leaves the page, the work folder, the
+    // working copies and the state exactly as they were.
+    const model::Element first = firstDocument(opened, *staged.document);
+    const QString stagedFolder = QFileInfo(staged.xmlPath()).absolutePath();
+    QList<CompanionFile> companions;
+    try {
+        if (!first.isNull())
+            host_.tryLoad(opened.kind, first);
+        // A list's items bring their companion files into view one at a time, when shown.
+        if (!opened.isList)
+            companions = companionFilesIn(opened.kind, *staged.document, stagedFolder, zipPath);
+    } catch (const Refused&) {
+        return opened;
+    } catch (const AppError& e) {
+        Dialogs::inform(DocumentArchive::damaged(zipPath, e.message()), kOpenFailed);
         return opened;
     }
+
+    // The page as it shows now, shown again should anything below fail.
+    XmlDocument pageBefore;
+    const model::Element shownBefore = snapshotOf(*page, pageBefore);
+    const DocumentState stateBefore = state_;
+    const XmlDocument xmlBefore = xmlDoc_;
+    RestorableFiles copies;  // the working copies as they were, unless the open completes
+    try {
+        placeWorkingCopies(companions, stagedFolder, copies);
+        // The state and the document are the opened file's before its page loads, so that
+        // nothing of the document shown before is ever written into it.
+        enterOpened(opened, zipPath, QDir(paths_.tempFilesDir()).filePath(staged.xmlEntryName));
+        xmlDoc_ = *staged.document;
+        rootRef(state_, opened.kind, opened.isList) = model::Element(xmlDoc_.root());
+        page->clearPage();
+        if (!first.isNull())
+            page->loadDocument(first);
+        DocumentArchive::commit(staged, paths_);
+    } catch (const AppError& e) {
+        page->clearPage();
+        try {
+            page->loadDocument(shownBefore);
+        } catch (const AppError&) {
+            page->clearPage();  // it loaded before: a page that cannot show it again shows nothing
+        }
+        state_ = stateBefore;
+        xmlDoc_ = xmlBefore;
+        Dialogs::inform(e.message(), kOpenFailed);
+        return opened;
+    }
+    copies.keep();
+    opened.result = OpenResult::Opened;
+    // Said only of an application that opens.
     if (opened.kind == DocKind::Apply && !opened.isList) {
-        const int planned = model::Element(staged.document->root()).textOf("begindate").left(4).toInt() - 1;
+        const int planned = textAt(first.xml(), "begindate").left(4).toInt() - 1;
         if (planned != Clock::today().year())
             Dialogs::inform(u("您打开的是往年项目申请书，如果您要再次申请，请新建后重新填写，否则请忽略该提示！"), u("提示"),
                             Dialogs::IconInformation);
     }
-
-    // Nothing of the document shown changes until the document has loaded on a page of its
-    // own and the work folder holds its files: a loader error or a failed move leaves the
-    // page, the work folder and the state exactly as they were.
-    const model::Element first = firstDocument(opened, *staged.document);
-    QString xmlPath;
-    try {
-        if (!first.isNull())
-            host_.tryLoad(opened.kind, first);
-        xmlPath = DocumentArchive::commit(staged, paths_);
-    } catch (const AppError& e) {
-        Dialogs::inform(e.message(), kOpenFailed);
-        return opened;
-    }
-    enterOpened(opened, zipPath, xmlPath);
-    // The state, the work folder and the document are the opened file's from here on, so that
-    // nothing of the document shown before is ever written into it.
-    xmlDoc_ = *staged.document;
-    rootRef(state_, opened.kind, opened.isList) = model::Element(xmlDoc_.root());
-    page->clearPage();
-    try {
-        if (!first.isNull())
-            page->loadDocument(first);
-    } catch (const AppError& e) {
-        // Loaded once already, this cannot fail; should it, the half-shown document stays unsaveable.
-        page->clearPage();
-        Dialogs::inform(e.message(), kOpenFailed);
-        opened.result = OpenResult::OpenedBroken;
-        return opened;
-    }
-    // A list's items bring their companion files into view one at a time, when shown.
-    const bool complete = opened.isList || placeCompanions(opened.kind, QFileInfo(xmlPath).absolutePath());
-    opened.result = complete ? OpenResult::Opened : OpenResult::OpenedBroken;
     return opened;
 }
 

@@ -46,10 +46,8 @@ public:
     model::Element buildDocument(DocKind kind);
 
     enum class OpenResult {
-        Unchanged,     // nothing opened: the document shown, its folder and file stay as they were
-        Opened,        // opened and loaded with its companion files
-        OpenedBroken,  // opened and shown, but a companion file was missing (saving stays off)
-        Refused,       // another programme's document: nothing of it was taken in
+        Unchanged,  // refused or failed: the document shown, its folder and file stay as they were
+        Opened,     // opened and loaded with its companion files
     };
     struct Opened {
         OpenResult result = OpenResult::Unchanged;
@@ -57,8 +55,8 @@ public:
         bool isList = false;
     };
     // Opens a document file in stages: only a recognised document of the programme that
-    // loads replaces the work folder, the state, the XML document and the page; anything
-    // else changes none of them.
+    // loads, with its companion files, replaces the work folder, the working copies, the
+    // state, the XML document and the page; anything else changes none of them.
     Opened openDocumentFile(const QString& zipPath);
 
     // Base name of a first save, made from the page's fields ("申请书-张三").
@@ -76,7 +74,21 @@ private:
     static model::Element firstDocument(const Opened& what, XmlDocument& doc);
     // The state of a document file that was opened.
     void enterOpened(const Opened& opened, const QString& zipPath, const QString& xmlPath);
-    bool placeCompanions(DocKind kind, const QString& folder);
+    // A companion file of an opened document: its slot, its name in the document file, the
+    // name it goes on under (when two shared one) and what the messages call it.
+    struct CompanionFile {
+        WorkFolders::Companion slot;
+        QString name;
+        QString label;
+        QString renamed;
+    };
+    struct Refused {};  // thrown once the refusal has been told
+    // The companion files the document names, each found beside its XML in folder; throws
+    // Refused, after telling which is missing, when one is not.
+    static QList<CompanionFile> companionFilesIn(DocKind kind, XmlDocument& doc, const QString& folder, const QString& zipPath);
+    // Copies them over their working copies, which copies puts back unless kept; throws
+    // AppError when a working copy cannot be written.
+    void placeWorkingCopies(const QList<CompanionFile>& files, const QString& folder, RestorableFiles& copies) const;
     // Copies a companion's working copy over its file in the work folder, which a failed save
     // puts back; false for a name that is not bare or a copy that failed.
     bool placeWorkingCopy(WorkFolders::Companion slot, const QString& name, RestorableFiles& written) const;

@@ -231,7 +231,7 @@ TEST_F(FilesFixture, FailedOpensLeaveTheShownDocument) {
         {"list.zip", {{QStringLiteral("a.xml"), xml("<applySheetList/>")}}, "打开文档失败。"},
         {"loader.zip", {{QStringLiteral("a.xml"), xml(
              "<applySheet><kind>青年项目</kind><title>broken</title><content><![CDATA[x]]></content></applySheet>")}},
-         "single text node"},
+         "元素“content”"},
     };
     for (const auto& c : cases) {
         ZipArchive::write(zip(c.name), c.members);
@@ -255,7 +255,7 @@ TEST_F(FilesFixture, OtherProgrammeIsRefusedWithoutTakingAnythingIn) {
                                          {QStringLiteral("b.docx"), "w"}});
     state.docModified = true;
     const auto opened = files.openDocumentFile(zip("other.zip"));
-    EXPECT_EQ(opened.result, DocumentFiles::OpenResult::Refused);
+    EXPECT_EQ(opened.result, DocumentFiles::OpenResult::Unchanged);
     EXPECT_EQ(opened.kind, DocKind::Apply);
     EXPECT_EQ(dialogs.messageTexts().last(), QStringLiteral("该软件只能打开青年项目！"));
     EXPECT_EQ(state.curFileName, shown);
@@ -281,9 +281,10 @@ TEST_F(FilesFixture, CompanionNameMustBeBare) {
                         gbkXml("<applySheet><kind>青年项目</kind><GUIDstr>../../x.docx</GUIDstr></applySheet>")},
                        {QStringLiteral("x.docx"), "w"}});
     const auto opened = files.openDocumentFile(zip("sneaky.zip"));
-    EXPECT_EQ(opened.result, DocumentFiles::OpenResult::OpenedBroken);
+    EXPECT_EQ(opened.result, DocumentFiles::OpenResult::Unchanged);
     EXPECT_TRUE(dialogs.messageTexts().last().startsWith(QStringLiteral("包含第四五六项内容的word文档'../../x.docx'没有找到！")));
-    EXPECT_FALSE(QFile::exists(WorkFolders::workingCopy(paths, WorkFolders::Companion::ApplyAttachment)));
+    // The refused open keeps the working copy of the document shown.
+    EXPECT_EQ(read(WorkFolders::workingCopy(paths, WorkFolders::Companion::ApplyAttachment)), QByteArray("blank companion"));
 }
 
 TEST_F(FilesFixture, UnitListStoresTheShownItemAndPacksExactlyItsCompanions) {

@@ -225,23 +225,22 @@ TEST_F(RefusedPersonal, TheRefusedArchiveIsNeverWritten) {
     action("O1")->trigger();
     ASSERT_EQ(dialogs->messageTexts().last(), str("该软件只能打开青年项目！"));
 
+    // The document shown before the refusal stays, and goes on into its own file.
     completeapplication::fill(page);
     auto* applicant = qobject_cast<QLineEdit*>(child("EDapplyer"));
+    applicant->clear();
     applicant->setFocus();
     typeText(applicant, QStringLiteral("赵六"));
     ASSERT_TRUE(window->state().docModified);
-    const QString fresh = out.filePath(QStringLiteral("fresh.zip"));
     dialogs->answers = {Dialogs::IdYes};
-    dialogs->fileAnswers << fresh;
     dialogs->shown.clear();
     action("A2")->trigger();  // the save question, answered Yes
-    ASSERT_FALSE(dialogs->shown.isEmpty());
-    EXPECT_EQ(dialogs->shown.at(1).kind, QStringLiteral("save")) << dialogs->messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("当前文档是否保存？")});
     EXPECT_EQ(read(other), otherBytes);
-    // Its Word file is a blank one, not the application shown before the refusal.
-    const auto members = ZipArchive::readAll(fresh);
+    const auto members = ZipArchive::readAll(out.filePath(QStringLiteral("first.zip")));
     ASSERT_EQ(members.size(), 2);
-    EXPECT_NE(members.at(1).data, read(richCompanion()));
+    EXPECT_TRUE(members.at(0).data.contains(TextCodec::toGbk(QStringLiteral("<applyer>赵六</applyer>"))));
+    EXPECT_EQ(members.at(1).data, read(richCompanion()));
 }
 
 TEST_F(ListSideRoads, FilesInsideTheWorkFoldersAreNeitherProposedNorWritten) {
