@@ -388,7 +388,13 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
     }
     const auto recognised = DocumentArchive::recognise(staged.document->rootName(), state_.userType);
     if (!recognised) {
-        Dialogs::inform(u("打开文档失败。"), u("错误"));
+        // The institution opens its lists; an applicant's document goes into one by the add.
+        if (state_.isUnit() && DocumentArchive::recognise(staged.document->rootName(), u("Personal")))
+            Dialogs::inform(u("这是申请人的个人文档，单位版不能直接打开。请新建或打开单位文档，再用“项目处理”菜单中的"
+                              "“添加个人文档”把它添加到单位文档中。"),
+                            u("提示"), Dialogs::IconInformation);
+        else
+            Dialogs::inform(u("打开文档失败。"), u("错误"));
         return opened;
     }
     opened.kind = recognised->kind;
