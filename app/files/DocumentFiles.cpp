@@ -151,8 +151,6 @@ QString DocumentFiles::askZipFileName(const QString& proposed) const {
         return {};
     if (!chosen.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
         chosen += QStringLiteral(".zip");
-    if (WorkFolders::refuseTarget(paths_, chosen))
-        return {};
     return chosen;
 }
 
@@ -218,6 +216,9 @@ bool DocumentFiles::savePersonal(bool asNew) {
             }
         }
 
+        // Also a file opened there by an earlier version: its folder is emptied by the program.
+        if (WorkFolders::refuseTarget(paths_, target))
+            return fail();
         buildDocument(kind);
         if (!reopenable(kind, false, xmlDoc_))
             return fail();
@@ -272,6 +273,8 @@ bool DocumentFiles::saveUnit(bool asNew) {
         if (target.isEmpty())
             return false;
     }
+    if (WorkFolders::refuseTarget(paths_, target))
+        return false;
     try {
         RestorableFiles written;  // the work folder as it was, unless the document file is written
         const bool isList = xmlDoc_.rootName().endsWith(QLatin1String("List"));
@@ -379,6 +382,8 @@ void DocumentFiles::placeWorkingCopies(const QList<CompanionFile>& files, const 
 
 DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
     Opened opened;
+    if (WorkFolders::refuseSource(paths_, zipPath))
+        return opened;
     DocumentArchive::Staged staged;
     try {
         staged = DocumentArchive::stage(zipPath, paths_);
