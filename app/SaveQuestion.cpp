@@ -5,11 +5,11 @@
 #include "app/Workspace.h"
 #include "platform/Dialogs.h"
 
-bool saveWaiting(Workspace& workspace, bool asNew) {
+DocumentFiles::SaveResult saveWaiting(Workspace& workspace, bool asNew) {
     // Every road to a save (the save commands, the upload file, the save question) writes
     // only what the save command itself may write.
     if (!CommandRules::isEnabled(commands::Rule::Save, workspace.status()))
-        return false;
+        return DocumentFiles::SaveResult::Failed;
     const WaitCursor wait;
     return workspace.save(asNew);
 }
@@ -23,8 +23,10 @@ bool querySaveChanges(Workspace& workspace) {
                                Dialogs::YesNo | Dialogs::IconQuestion) != Dialogs::IdYes)
         return true;  // the changes are given up
     // A save written whole leaves the document unmodified, also when the command then goes no further.
-    if (saveWaiting(workspace, false))
-        return true;
-    tellSaveFailed();
+    switch (saveWaiting(workspace, false)) {
+    case DocumentFiles::SaveResult::Saved: return true;
+    case DocumentFiles::SaveResult::Failed: tellSaveFailed(); break;
+    case DocumentFiles::SaveResult::Cancelled: break;
+    }
     return false;
 }

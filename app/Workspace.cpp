@@ -210,13 +210,13 @@ void Workspace::buildList(DocKind kind) {
     ++listRevision_;
 }
 
-bool Workspace::save(bool asNew) {
-    if (!files_.saveDocumentFile(asNew))
-        return false;
+DocumentFiles::SaveResult Workspace::save(bool asNew) {
+    if (const DocumentFiles::SaveResult result = files_.saveDocumentFile(asNew); result != DocumentFiles::SaveResult::Saved)
+        return result;
     state_.docModified = false;
     setCaption(state_.curFileName);
     emit changed();
-    return true;
+    return DocumentFiles::SaveResult::Saved;
 }
 
 void Workspace::setModified(bool modified) {

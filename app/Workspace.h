@@ -90,9 +90,9 @@ public:
     void close();
     // Opens a document file; a failure or a refusal has shown its message.
     void open(const QString& zipPath);
-    // Writes what is open into its file (asNew: save as); false after a failure whose
-    // message (other than the caller's "保存失败！") has been shown.
-    bool save(bool asNew);
+    // Writes what is open into its file (asNew: save as). After a failure its message (other
+    // than the caller's "保存失败！") has been shown; a cancelled file dialog says nothing.
+    DocumentFiles::SaveResult save(bool asNew);
 
     void setModified(bool modified);
     // A field of the page changed by the user. The institution's pages are a viewer: what

@@ -14,7 +14,7 @@
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/WriteFailure.h"
+#include "platform/FileFailure.h"
 #include "platform/ZipArchive.h"
 
 #include <QDir>
@@ -167,34 +167,43 @@ model::Element DocumentFiles::buildDocument(DocKind kind) {
     return root;
 }
 
-bool DocumentFiles::saveDocumentFile(bool asNew) {
+DocumentFiles::SaveResult DocumentFiles::saveDocumentFile(bool asNew) {
     if (DocumentPage* page = host_.page(state_.curDocType); page && !page->checkBuilt())
-        return false;
+        return SaveResult::Failed;
     if (state_.isUnit())
         return saveUnit(asNew);
     if (state_.isPersonal())
         return savePersonal(asNew);
-    return false;  // no user mode: nothing can be written
+    return SaveResult::Failed;  // no user mode: nothing can be written
 }
 
-bool DocumentFiles::savePersonal(bool asNew) {
+DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
     const DocKind kind = state_.curDocType;
     DocumentPage* page = host_.page(kind);
     if (!page || !namesOf(kind))
-        return false;
-    page->prepareForSave();
-    if (!page->passesChecks())
-        return false;
+        return SaveResult::Failed;
+    {
+        // A list file the counters and the checks both read, when missing, is told once.
+        const Dialogs::TellOnce once;
+        try {
+            page->prepareForSave();
+            if (!page->passesChecks())
+                return SaveResult::Failed;
+        } catch (const AppError& e) {
+            Dialogs::inform(e.message(), kSave);
+            return SaveResult::Failed;
+        }
+    }
 
     // Everything below changes the state only when the file was written.
     const DocumentState before = state_;
     QLabel* version = kind == DocKind::Apply ? page->findChild<QLabel*>(QStringLiteral("LVersion1")) : nullptr;
     const QString versionBefore = version ? version->text() : QString();
-    auto fail = [&] {
+    auto fail = [&](SaveResult result = SaveResult::Failed) {
         state_ = before;
         if (version)
             version->setText(versionBefore);
-        return false;
+        return result;
     };
     try {
         if (version && state_.docModified)
@@ -205,7 +214,7 @@ bool DocumentFiles::savePersonal(bool asNew) {
             const QString base = baseName(kind);
             target = askZipFileName(base);
             if (target.isEmpty())
-                return fail();
+                return fail(SaveResult::Cancelled);
             state_.workXmlFile = workFile(base + QStringLiteral(".xml"));
             if (kind == DocKind::Apply)
                 state_.attachFileName = FileNames::companionName(base, state_.attachFileName);
@@ -238,7 +247,7 @@ bool DocumentFiles::savePersonal(bool asNew) {
         ZipArchive::pack(target, files);  // written beside the old file, renamed over it when complete
         written.keep();
         state_.curFileName = target;
-        return true;
+        return SaveResult::Saved;
     } catch (const AppError& e) {
         Dialogs::inform(e.message(), kSave);
         return fail();
@@ -261,20 +270,20 @@ void DocumentFiles::addFileOf(const QDir& folder, const QString& name, QStringLi
         *files << path;
 }
 
-bool DocumentFiles::saveUnit(bool asNew) {
+DocumentFiles::SaveResult DocumentFiles::saveUnit(bool asNew) {
     const DocKind kind = state_.curDocType;
     if (!namesOf(kind))
-        return false;
+        return SaveResult::Failed;
     // The institution's pages are a viewer: the checks of the project shown do not stop the
     // list's save (the check command still reports them).
     QString target = asNew ? QString() : state_.curFileName;
     if (target.trimmed().isEmpty()) {
         target = askZipFileName(baseName(kind));
         if (target.isEmpty())
-            return false;
+            return SaveResult::Cancelled;
     }
     if (WorkFolders::refuseTarget(paths_, target))
-        return false;
+        return SaveResult::Failed;
     try {
         RestorableFiles written;  // the work folder as it was, unless the document file is written
         const bool isList = xmlDoc_.rootName().endsWith(QLatin1String("List"));
@@ -285,7 +294,7 @@ bool DocumentFiles::saveUnit(bool asNew) {
             if (DocumentPage* page = host_.page(kind); page && !item.isNull() && item.xml().tree == xmlDoc_.tree())
                 page->storeIntoListItem(item);
             if (!reopenable(kind, true, xmlDoc_))
-                return false;
+                return SaveResult::Failed;
             written.remember(state_.workXmlPath);
             xmlDoc_.save(state_.workXmlPath);
             files << state_.workXmlPath;
@@ -304,17 +313,17 @@ bool DocumentFiles::saveUnit(bool asNew) {
             for (const auto& [slot, name] : companionsOf(kind, state_)) {
                 const bool edited = QFileInfo(WorkFolders::workingCopy(paths_, slot, *name)).isFile();
                 if (edited && !placeWorkingCopy(slot, *name, written))
-                    return false;
+                    return SaveResult::Failed;
                 addFileOf(QDir(paths_.tempFilesDir()), *name, &files);
             }
         }
         ZipArchive::pack(target, files);
         written.keep();
         state_.curFileName = target;
-        return true;
+        return SaveResult::Saved;
     } catch (const AppError& e) {
         Dialogs::inform(e.message(), kSave);
-        return false;
+        return SaveResult::Failed;
     }
 }
 
@@ -376,7 +385,7 @@ void DocumentFiles::placeWorkingCopies(const QList<CompanionFile>& files, const 
             copies.remember(WorkFolders::workingCopy(paths_, file.slot, u(ext)));
         if (!WorkFolders::copyOver(QDir(folder).filePath(file.name), target))
             throw AppError(u("无法写入%1的工作文件“%2”：%3，无法打开该文档。")
-                               .arg(file.label, QDir::toNativeSeparators(target), WriteFailure::reasonAt(target)));
+                               .arg(file.label, QDir::toNativeSeparators(target), FileFailure::writeReasonAt(target)));
     }
 }
 

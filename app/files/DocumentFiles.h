@@ -36,11 +36,15 @@ class DocumentFiles {
 public:
     DocumentFiles(const Paths& paths, DocumentState& state, XmlDocument& xmlDoc, DocumentHost& host);
 
+    enum class SaveResult {
+        Saved,
+        Failed,     // its message (other than the final "保存失败！" of the caller) has been shown
+        Cancelled,  // the user cancelled the file dialog: nothing to say
+    };
     // Writes the shown document into its file; asks for a file name when it has none, or
     // always with asNew (save as: new XML and companion names; a cancelled dialog leaves the
-    // document attached to its old file). False after any failure, whose message (other
-    // than the final "保存失败！" of the caller) has been shown.
-    bool saveDocumentFile(bool asNew = false);
+    // document attached to its old file). Anything but Saved changes nothing.
+    SaveResult saveDocumentFile(bool asNew = false);
 
     // Resets the XML document, binds the kind's empty root and lets the page store into it.
     model::Element buildDocument(DocKind kind);
@@ -66,8 +70,8 @@ public:
     static QString controlText(const QWidget* page, const QString& objectName);
 
 private:
-    bool savePersonal(bool asNew);
-    bool saveUnit(bool asNew);
+    SaveResult savePersonal(bool asNew);
+    SaveResult saveUnit(bool asNew);
     QString askZipFileName(const QString& proposed) const;
     bool youthProgramme(const Opened& what, XmlDocument& doc) const;
     // The document's root, or a list's first item; null for an empty list.

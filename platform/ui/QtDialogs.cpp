@@ -43,7 +43,7 @@ std::unique_ptr<QMessageBox> QtDialogs::messageBox(const QString& text, const QS
     return box;
 }
 
-int QtDialogs::message(const QString& text, const QString& caption, int flags) {
+int QtDialogs::showMessage(const QString& text, const QString& caption, int flags) {
     switch (messageBox(text, caption, flags, parentWindow())->exec()) {
     case QMessageBox::Yes: return IdYes;
     case QMessageBox::No: return IdNo;

@@ -156,8 +156,8 @@ TEST_F(FileCommands, SaveAsWritesNewNamesAndKeepsTheOldFile) {
     EXPECT_NE(entries(first).at(1), entries(second).at(1));  // a new companion GUID
 
     dialogs->shown.clear();
-    action("N7")->trigger();  // save as, cancelled: still attached to the second file
-    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("保存失败！")});
+    action("N7")->trigger();  // save as, cancelled: still attached to the second file, nothing said
+    EXPECT_TRUE(dialogs->messageTexts().isEmpty());
     EXPECT_EQ(window->state().curFileName, second);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/WriteFailure.h"
+#include "platform/FileFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +6,7 @@
 #include <QStorageInfo>
 #include <cerrno>
 
-namespace WriteFailure {
+namespace FileFailure {
 
 namespace {
 
@@ -22,7 +22,7 @@ const QString kInUse = QStringLiteral("文件正被其他程序使用");
 
 }  // namespace
 
-QString reason(int errorNumber, const QString& target) {
+QString writeReason(int errorNumber, const QString& target) {
     switch (errorNumber) {
     case EACCES:
     case EPERM: return kNoPermission;
@@ -38,11 +38,11 @@ QString reason(int errorNumber, const QString& target) {
     case EISDIR: return kFolderThere;
     case EBUSY:
     case ETXTBSY: return kInUse;
-    default: return reasonAt(target);
+    default: return writeReasonAt(target);
     }
 }
 
-QString reasonAt(const QString& target) {
+QString writeReasonAt(const QString& target) {
     const QFileInfo file(target);
     if (QFile::encodeName(file.fileName()).size() > kMaxNameBytes)
         return kNameTooLong;
@@ -61,8 +61,23 @@ QString reasonAt(const QString& target) {
     return QStringLiteral("写入时出错");
 }
 
+QString readReasonAt(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QStringLiteral("文件不存在");
+    if (file.isDir())
+        return QStringLiteral("这是一个文件夹");
+    if (!file.isReadable())
+        return QStringLiteral("没有读取该文件的权限");
+    return QStringLiteral("读取时出错");
+}
+
 QString cannotWrite(const QString& target, const QString& reason) {
     return QStringLiteral("无法写入文件“%1”：%2").arg(QDir::toNativeSeparators(target), reason);
 }
 
-}  // namespace WriteFailure
+QString cannotRead(const QString& path, const QString& reason) {
+    return QStringLiteral("无法读取文件“%1”：%2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+}  // namespace FileFailure
