@@ -9,6 +9,9 @@ class QWidget;
 // The real message boxes and file dialogs.
 class QtDialogs : public Dialogs {
 public:
+    // The save dialog itself, starting in folder with proposedName; "" when cancelled.
+    static QString saveFileDialog(const QString& title, const QString& folder, const QString& proposedName,
+                                  const QString& filter);
     // The box message() shows, made and sized but not shown.
     static std::unique_ptr<QMessageBox> messageBox(const QString& text, const QString& caption, int flags,
                                                    QWidget* parent = nullptr);
