@@ -74,15 +74,18 @@ bool reopenable(DocKind kind, bool isList, const XmlDocument& doc) {
     return refusal.isEmpty();
 }
 
+// The state variable that names a companion file.
+QString& nameOf(DocumentState& state, Companion slot) {
+    return slot == Companion::ApplyAttachment ? state.attachFileName
+           : slot == Companion::TechReport    ? state.techReportFile
+                                              : state.workReportFile;
+}
+
 // The companion files of a document kind with the state variables that name them.
 QList<QPair<Companion, QString*>> companionsOf(DocKind kind, DocumentState& state) {
     QList<QPair<Companion, QString*>> named;
-    for (Companion slot : WorkFolders::companionsOf(kind)) {
-        QString* name = slot == Companion::ApplyAttachment ? &state.attachFileName
-                        : slot == Companion::TechReport    ? &state.techReportFile
-                                                           : &state.workReportFile;
-        named.append({slot, name});
-    }
+    for (Companion slot : WorkFolders::companionsOf(kind))
+        named.append({slot, &nameOf(state, slot)});
     return named;
 }
 
@@ -101,6 +104,13 @@ const CompanionKind kCompanionKinds[] = {
     {DocKind::FinishReporting, Companion::TechReport, "jgstr", "jguidstr", "技术报告"},
     {DocKind::FinishReporting, Companion::WorkReport, "jgstr", "gguidstr", "工作报告"},
 };
+
+QString labelOf(Companion slot) {
+    for (const CompanionKind& c : kCompanionKinds)
+        if (c.slot == slot)
+            return u(c.label);
+    return {};
+}
 
 // The text of an element (or of one inside it), looked at only: nothing absent is created.
 QString textAt(const XmlNode& root, const char* element, const char* inner = nullptr) {
@@ -196,7 +206,7 @@ DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
     }
 
     // Everything below changes the state only when the file was written.
-    const DocumentState before = state_;
+    DocumentState before = state_;
     QLabel* version = kind == DocKind::Apply ? page->findChild<QLabel*>(QStringLiteral("LVersion1")) : nullptr;
     const QString versionBefore = version ? version->text() : QString();
     auto fail = [&](SaveResult result = SaveResult::Failed) {
@@ -237,7 +247,7 @@ DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
         RestorableFiles written;  // the work folder as it was, unless the document file is written
         QStringList files{state_.workXmlFile};
         for (const auto& [slot, name] : companionsOf(kind, state_)) {
-            if (!placeWorkingCopy(slot, *name, written))
+            if (!placeWorkingCopy(slot, *name, nameOf(before, slot), written))
                 return fail();
             files << workFile(*name);
         }
@@ -256,12 +266,67 @@ DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
 
 QString DocumentFiles::workFile(const QString& name) const { return QDir(paths_.tempFilesDir()).filePath(name); }
 
-bool DocumentFiles::placeWorkingCopy(Companion slot, const QString& name, RestorableFiles& written) const {
+bool DocumentFiles::placeWorkingCopy(Companion slot, const QString& name, const QString& ownName,
+                                     RestorableFiles& written) const {
     if (!FileNames::isBareFileName(name))
         return false;
     const QString placed = workFile(name);
     written.remember(placed);
-    return WorkFolders::copyOver(WorkFolders::workingCopy(paths_, slot, name), placed);
+    const QString copy = WorkFolders::workingCopy(paths_, slot, name);
+    if (!QFileInfo(copy).isFile()) {
+        placeInsteadOfMissing(slot, ownName, copy, placed);
+        return true;
+    }
+    if (!WorkFolders::copyOver(copy, placed))
+        throw AppError(FileFailure::cannotWrite(placed, FileFailure::writeReasonAt(placed)));
+    return true;
+}
+
+QByteArray DocumentFiles::savedInOwnFile(const QString& name) const {
+    if (state_.curFileName.isEmpty() || !FileNames::isBareFileName(name))
+        return {};
+    try {
+        // Wherever it stands in the document file: beside the XML, in a folder of its own.
+        for (const ZipArchive::MemberData& entry : ZipArchive::readAll(state_.curFileName))
+            if (QFileInfo(entry.name).fileName() == name)
+                return entry.data.isNull() ? QByteArray("") : entry.data;
+    } catch (const AppError&) {
+        // A document file that cannot be read holds nothing to take.
+    }
+    return {};
+}
+
+void DocumentFiles::writeFile(const QString& path, const QByteArray& bytes) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
+        throw AppError(FileFailure::cannotWrite(path, FileFailure::writeReasonAt(path)));
+}
+
+void DocumentFiles::placeInsteadOfMissing(Companion slot, const QString& ownName, const QString& copy,
+                                          const QString& placed) const {
+    const QString label = labelOf(slot);
+    QString used;
+    QByteArray bytes = savedInOwnFile(ownName);
+    if (!bytes.isNull())
+        used = u("文档“%1”中上次保存的%2").arg(QFileInfo(state_.curFileName).fileName(), label);
+    // A document never saved (or whose file lacks it) starts again from the blank, as a new one does.
+    const QString blank = WorkFolders::blankFile(paths_, slot);
+    if (used.isEmpty() && QFileInfo(blank).suffix() == QFileInfo(placed).suffix()) {
+        QFile file(blank);
+        if (file.open(QIODevice::ReadOnly)) {
+            bytes = file.readAll();
+            used = u("空白的%1“%2”").arg(label, QDir::toNativeSeparators(blank));
+        }
+    }
+    const QString missing = u("%1的工作文件“%2”已不存在").arg(label, QDir::toNativeSeparators(copy));
+    if (used.isEmpty())
+        throw AppError(missing + u("，也没有可以代替它的word文档，无法保存。"));
+    writeFile(placed, bytes);
+    // The edit form finds it again; should the working copy not be written, the save goes on.
+    QFile again(copy);
+    if (QDir().mkpath(QFileInfo(copy).absolutePath()) && again.open(QIODevice::WriteOnly))
+        again.write(bytes);
+    Dialogs::inform(missing + u("，这次保存使用了") + used + u("。"), kSave, Dialogs::IconWarning);
 }
 
 void DocumentFiles::addFileOf(const QDir& folder, const QString& name, QStringList* files) {
@@ -298,11 +363,30 @@ DocumentFiles::SaveResult DocumentFiles::saveUnit(bool asNew) {
             written.remember(state_.workXmlPath);
             xmlDoc_.save(state_.workXmlPath);
             files << state_.workXmlPath;
-            // Exactly the Word files the list's applications name: companions and plan files.
-            if (kind == DocKind::Apply)
-                for (const model::Element& item : ListItems::itemsOf(xmlDoc_.root(), "applySheet"))
-                    for (const QString& name : ListItems::filesNamedBy(item))
-                        addFileOf(QFileInfo(state_.workXmlPath).dir(), name, &files);
+            // Exactly the Word files the list's applications name: companions and plan files. One
+            // gone from the work folder is taken from the list's own file again, never left out.
+            if (kind == DocKind::Apply) {
+                const QDir work = QFileInfo(state_.workXmlPath).dir();
+                QStringList taken;
+                for (const model::Element& item : ListItems::itemsOf(xmlDoc_.root(), "applySheet")) {
+                    for (const QString& name : ListItems::filesNamedBy(item)) {
+                        const QString path = work.filePath(name);
+                        if (!QFileInfo::exists(path)) {
+                            if (const QByteArray saved = savedInOwnFile(name); !saved.isNull()) {
+                                written.remember(path);
+                                writeFile(path, saved);
+                                taken << u("“%1”").arg(QDir::toNativeSeparators(path));
+                            }
+                        }
+                        addFileOf(work, name, &files);
+                    }
+                }
+                if (!taken.isEmpty())
+                    Dialogs::inform(u("工作文件夹中的以下word文件已不存在，这次保存使用了文档“%1”中上次保存的文件：\n")
+                                            .arg(QFileInfo(state_.curFileName).fileName()) +
+                                        taken.join(QLatin1Char('\n')),
+                                    kSave, Dialogs::IconWarning);
+            }
         } else {
             // A personal document viewed by an institution is written back as it was read.
             const QString xml = state_.workXmlFile.isEmpty() ? state_.workXmlPath : state_.workXmlFile;
@@ -312,7 +396,7 @@ DocumentFiles::SaveResult DocumentFiles::saveUnit(bool asNew) {
             // Its reports as the edit form left them: the form edits their working copies.
             for (const auto& [slot, name] : companionsOf(kind, state_)) {
                 const bool edited = QFileInfo(WorkFolders::workingCopy(paths_, slot, *name)).isFile();
-                if (edited && !placeWorkingCopy(slot, *name, written))
+                if (edited && !placeWorkingCopy(slot, *name, *name, written))
                     return SaveResult::Failed;
                 addFileOf(QDir(paths_.tempFilesDir()), *name, &files);
             }

@@ -94,8 +94,18 @@ private:
     // AppError when a working copy cannot be written.
     void placeWorkingCopies(const QList<CompanionFile>& files, const QString& folder, RestorableFiles& copies) const;
     // Copies a companion's working copy over its file in the work folder, which a failed save
-    // puts back; false for a name that is not bare or a copy that failed.
-    bool placeWorkingCopy(WorkFolders::Companion slot, const QString& name, RestorableFiles& written) const;
+    // puts back; false for a name that is not bare. A working copy that has gone is replaced
+    // (placeInsteadOfMissing); a file that cannot be written throws AppError.
+    bool placeWorkingCopy(WorkFolders::Companion slot, const QString& name, const QString& ownName,
+                          RestorableFiles& written) const;
+    // The bytes of the file the document's own file holds under name (wherever it stands in
+    // it); a null array when there is none.
+    QByteArray savedInOwnFile(const QString& name) const;
+    static void writeFile(const QString& path, const QByteArray& bytes);
+    // Puts in place of a missing working copy the Word file the document's own file holds
+    // under ownName, else the blank, and says so; throws AppError when there is neither.
+    void placeInsteadOfMissing(WorkFolders::Companion slot, const QString& ownName, const QString& copy,
+                               const QString& placed) const;
     // A file of the work folder, and adding a file of folder to a pack list when it is a bare
     // name that exists.
     QString workFile(const QString& name) const;
