@@ -65,13 +65,31 @@ model::Element& rootRef(DocumentState& state, DocKind kind, bool isList) {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
+// The text of an element (or of one inside it), looked at only: nothing absent is created.
+QString textAt(const XmlNode& root, const char* element, const char* inner = nullptr) {
+    pugi::xml_node node = root.node.child(element);
+    if (inner)
+        node = node.child(inner);
+    return QString::fromUtf8(node.child_value());
+}
+
 // False, after telling why, when the open of the same kind would refuse the document about to
-// be written: such a document is never written.
+// be written: such a document is never written. A list is judged by its first project, which
+// its read-only page cannot change: the message names it and says to delete it.
 bool reopenable(DocKind kind, bool isList, const XmlDocument& doc) {
     const QString refusal = model::programmeRefusal(kind, isList, model::Element(doc.root()));
-    if (!refusal.isEmpty())
+    if (refusal.isEmpty())
+        return true;
+    if (!isList) {
         Dialogs::inform(refusal, kSave);
-    return refusal.isEmpty();
+        return false;
+    }
+    const model::Element first = ListItems::itemsOf(doc.root(), listKind(kind)->itemTag).value(0);
+    Dialogs::inform(u("单位文档的第一个项目“%1”的项目类别是“%2”，不是青年项目，这样保存的单位文档将无法再打开。"
+                      "请先用“项目处理”菜单中的“删除个人文档”删除该项目，再保存！")
+                        .arg(textAt(first.xml(), "title"), textAt(first.xml(), "kind")),
+                    kSave);
+    return false;
 }
 
 // The state variable that names a companion file.
@@ -112,13 +130,6 @@ QString labelOf(Companion slot) {
     return {};
 }
 
-// The text of an element (or of one inside it), looked at only: nothing absent is created.
-QString textAt(const XmlNode& root, const char* element, const char* inner = nullptr) {
-    pugi::xml_node node = root.node.child(element);
-    if (inner)
-        node = node.child(inner);
-    return QString::fromUtf8(node.child_value());
-}
 
 // The page's document stored into doc: what the page shows, to be shown again.
 model::Element snapshotOf(DocumentPage& page, XmlDocument& doc) {

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <cstring>
 
 namespace {
 
@@ -100,6 +101,41 @@ TEST_F(ListSideRoads, AListWithoutProjectsIsSavedAndReopensEmpty) {
     EXPECT_EQ(entries(zip), QStringList{QStringLiteral("temp.xml")});
     run("S1");
     EXPECT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
+}
+
+// A list whose first project is of another programme once the project before it is deleted
+// cannot be saved: the message names that project and what lets the list be saved, nothing
+// changes, and the close question lets the user leave.
+TEST_F(ListSideRoads, AListLedByAnotherProgrammesProjectSaysWhichProjectToDelete) {
+    const QString zip = openList("ab.zip",
+                                 {completeApplication("甲", "张三", "a.docx"),
+                                  completeApplication("乙", "李四", "b.docx").replace(str("青年项目"), str("一般项目"))},
+                                 wordFiles({"a.docx", "b.docx"}));
+    const QByteArray bytes = read(zip);
+    click(node(0));
+    run("N25", {Dialogs::IdYes});
+    ASSERT_EQ(nodes(), QStringList{str("乙")});
+    const QString caption = window->caption();
+    for (const char* command : {"S1", "N15"}) {
+        SCOPED_TRACE(command);
+        run(command, {Dialogs::IdYes});  // the close question answered Yes
+        const QStringList said = dialogs->messageTexts();
+        ASSERT_FALSE(said.isEmpty());
+        const QString refusal = said.at(std::strcmp(command, "N15") == 0 ? 1 : 0);
+        for (const char* part : {"“乙”", "一般项目", "删除个人文档"})
+            EXPECT_TRUE(refusal.contains(str(part))) << refusal.toStdString();
+        EXPECT_FALSE(refusal.contains(str("修改"))) << refusal.toStdString();
+        EXPECT_EQ(said.last(), str("保存失败！"));
+        EXPECT_EQ(read(zip), bytes);
+        EXPECT_EQ(nodes(), QStringList{str("乙")});
+        EXPECT_EQ(titleShown(), str("乙"));
+        EXPECT_EQ(window->caption(), caption);
+        EXPECT_TRUE(window->state().docModified);
+        EXPECT_TRUE(window->isWorkAreaShown());
+    }
+    run("N15", {Dialogs::IdNo});  // the changes given up: the list is put away
+    EXPECT_FALSE(window->isWorkAreaShown());
+    EXPECT_EQ(read(zip), bytes);
 }
 
 TEST_F(ListSideRoads, KeyboardMovesInTheTreeShowTheProjectTheySelect) {
