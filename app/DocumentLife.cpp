@@ -64,11 +64,13 @@ void DocumentLife::clearPage() {
 }
 
 void DocumentLife::saveWithMessage(bool asNew) {
-    if (!saveWaiting(workspace_, asNew)) {
-        tellSaveFailed();
-        return;
+    switch (saveWaiting(workspace_, asNew)) {
+    case DocumentFiles::SaveResult::Saved:
+        Dialogs::get().message(QStringLiteral("该文档已经保存成功！"), QStringLiteral("提示"), Dialogs::IconInformation);
+        break;
+    case DocumentFiles::SaveResult::Failed: tellSaveFailed(); break;
+    case DocumentFiles::SaveResult::Cancelled: break;  // the user's choice: nothing to tell
     }
-    Dialogs::get().message(QStringLiteral("该文档已经保存成功！"), QStringLiteral("提示"), Dialogs::IconInformation);
 }
 
 void DocumentLife::save() { saveWithMessage(false); }
@@ -99,7 +101,7 @@ void DocumentLife::makeUploadFile() {
         return;
     // The document file is the upload file: it is written again (after the checks the save
     // runs), with its companion files, so the file handed in always holds the document's XML.
-    if (saveWaiting(workspace_, false))
+    if (saveWaiting(workspace_, false) == DocumentFiles::SaveResult::Saved)
         Dialogs::get().message(QStringLiteral("已经保存在") + state.curFileName + QStringLiteral("中"), QStringLiteral("保存"),
                                Dialogs::Ok);
 }

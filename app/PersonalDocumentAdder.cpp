@@ -32,7 +32,7 @@ PersonalDocumentAdder::~PersonalDocumentAdder() {
 
 void PersonalDocumentAdder::addFromArchive() {
     const QString zip = Dialogs::get().openFileName(u("打开"), FileNames::zipFilter());
-    if (zip.isEmpty())
+    if (zip.isEmpty() || WorkFolders::refuseSource(workspace_.paths(), zip))
         return;
     // The folder holds the last handed-in document only: an earlier one's files, in
     // subfolders too, could otherwise stand in for files this one lacks.

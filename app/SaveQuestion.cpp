@@ -1,11 +1,16 @@
 #include "app/SaveQuestion.h"
 
+#include "app/CommandRules.h"
 #include "app/WaitCursor.h"
 #include "app/Workspace.h"
 #include "pages/fields/FocusLeave.h"
 #include "platform/Dialogs.h"
 
-bool saveWaiting(Workspace& workspace, bool asNew) {
+DocumentFiles::SaveResult saveWaiting(Workspace& workspace, bool asNew) {
+    // Every road to a save (the save commands, the upload file, the save question) writes
+    // only what the save command itself may write.
+    if (!CommandRules::isEnabled(commands::Rule::Save, workspace.status()))
+        return DocumentFiles::SaveResult::Failed;
     const WaitCursor wait;
     return workspace.save(asNew);
 }
@@ -20,8 +25,10 @@ bool querySaveChanges(Workspace& workspace) {
                                Dialogs::YesNo | Dialogs::IconQuestion) != Dialogs::IdYes)
         return true;  // the changes are given up
     // A save written whole leaves the document unmodified, also when the command then goes no further.
-    if (saveWaiting(workspace, false))
-        return true;
-    tellSaveFailed();
+    switch (saveWaiting(workspace, false)) {
+    case DocumentFiles::SaveResult::Saved: return true;
+    case DocumentFiles::SaveResult::Failed: tellSaveFailed(); break;
+    case DocumentFiles::SaveResult::Cancelled: break;
+    }
     return false;
 }

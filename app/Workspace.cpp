@@ -78,7 +78,7 @@ WorkspaceStatus Workspace::status() const {
     s.mode = mode_;
     s.open = open_;
     s.kind = state_.curDocType;
-    s.usable = usable_;
+    s.usable = open_ != WorkspaceStatus::Open::Nothing;
     s.modified = state_.docModified;
     s.named = !state_.curFileName.isEmpty();
     s.projects = projectCount();
@@ -140,7 +140,6 @@ void Workspace::newDocument(DocKind kind) {
         WorkFolders::copyBlankToWorkingCopy(paths_, slot);
     resetList();
     open_ = WorkspaceStatus::Open::Document;
-    usable_ = true;
     setCaption(unsavedCaption(shown->caption()));
     emit changed();
 }
@@ -171,7 +170,6 @@ void Workspace::newList(DocKind kind) {
     shown_ = {};
     ++listRevision_;
     open_ = WorkspaceStatus::Open::List;
-    usable_ = true;
     setCaption(u("Velmora市Sorvane计划青年项目-未保存"));
     emit changed();
 }
@@ -184,35 +182,20 @@ void Workspace::close() {
     state_.docModified = false;
     resetList();
     open_ = WorkspaceStatus::Open::Nothing;
-    usable_ = false;
     setCaption(programTitle());
     emit changed();
 }
 
 void Workspace::open(const QString& zipPath) {
+    // A refusal or a failure has told the user and changed nothing of what is open.
     const DocumentFiles::Opened opened = files_.openDocumentFile(zipPath);
-    switch (opened.result) {
-    case DocumentFiles::OpenResult::Unchanged: return;
-    case DocumentFiles::OpenResult::Refused:
-        // The applicant sees the kind's page cleared under the refused file's name; it is a
-        // new document, so nothing is ever written into the refused file. A refused list, and
-        // anything refused in the institution's viewer, changes nothing.
-        if (mode_ == UserMode::Personal && !opened.isList) {
-            newDocument(opened.kind);
-            usable_ = false;
-            setCaption(zipPath);
-            emit changed();
-        }
+    if (opened.result != DocumentFiles::OpenResult::Opened)
         return;
-    case DocumentFiles::OpenResult::Opened:
-    case DocumentFiles::OpenResult::OpenedBroken: break;
-    }
     if (opened.isList)
         buildList(opened.kind);
     else
         resetList();
     open_ = opened.isList ? WorkspaceStatus::Open::List : WorkspaceStatus::Open::Document;
-    usable_ = opened.result == DocumentFiles::OpenResult::Opened;
     setCaption(state_.curFileName);
     emit changed();
 }
@@ -227,14 +210,13 @@ void Workspace::buildList(DocKind kind) {
     ++listRevision_;
 }
 
-bool Workspace::save(bool asNew) {
-    if (!files_.saveDocumentFile(asNew))
-        return false;
-    usable_ = true;  // written whole: a document refused or broken before is now its file
+DocumentFiles::SaveResult Workspace::save(bool asNew) {
+    if (const DocumentFiles::SaveResult result = files_.saveDocumentFile(asNew); result != DocumentFiles::SaveResult::Saved)
+        return result;
     state_.docModified = false;
     setCaption(state_.curFileName);
     emit changed();
-    return true;
+    return DocumentFiles::SaveResult::Saved;
 }
 
 void Workspace::setModified(bool modified) {

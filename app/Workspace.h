@@ -34,8 +34,8 @@ struct WorkspaceStatus {
     UserMode mode = UserMode::None;
     Open open = Open::Nothing;
     DocKind kind = DocKind::None;
-    // A document that may be saved and exported: false after an open that was refused or
-    // found a companion file missing.
+    // A document that may be saved and exported: whatever is open, since an open takes in
+    // only a document that loads whole with its companion files.
     bool usable = false;
     bool modified = false;
     bool named = false;   // it has its file
@@ -90,9 +90,9 @@ public:
     void close();
     // Opens a document file; a failure or a refusal has shown its message.
     void open(const QString& zipPath);
-    // Writes what is open into its file (asNew: save as); false after a failure whose
-    // message (other than the caller's "保存失败！") has been shown.
-    bool save(bool asNew);
+    // Writes what is open into its file (asNew: save as). After a failure its message (other
+    // than the caller's "保存失败！") has been shown; a cancelled file dialog says nothing.
+    DocumentFiles::SaveResult save(bool asNew);
 
     void setModified(bool modified);
     // A field of the page changed by the user. The institution's pages are a viewer: what
@@ -151,7 +151,6 @@ private:
 
     QString caption_;
     WorkspaceStatus::Open open_ = WorkspaceStatus::Open::Nothing;
-    bool usable_ = false;
     struct Project {
         QString title;
         model::Element item;

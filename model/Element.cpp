@@ -14,7 +14,8 @@ pugi::xml_node singleTextNode(pugi::xml_node element) {
         element.append_child(pugi::node_pcdata);
     pugi::xml_node text = element.first_child();
     if (text.next_sibling() || text.type() != pugi::node_pcdata)
-        throw AppError(QStringLiteral("Element does not contain a single text node"));
+        throw AppError(QStringLiteral("元素“%1”中除文字外还有标记或CDATA段，无法读取")
+                           .arg(QString::fromUtf8(element.name())));
     return text;
 }
 

@@ -22,7 +22,8 @@ public:
     XmlNode child(const char* name) const;
 
     // Text of the named child element. After any access the child holds exactly one text
-    // node; anything else in it fails with "Element does not contain a single text node".
+    // node; anything else in it (markup, a CDATA section) fails with a message naming the
+    // element.
     QString textOf(const char* name) const;
     void setTextOf(const char* name, const QString& value) const;
 

@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/AppError.h"
+#include "platform/FileFailure.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -82,8 +83,11 @@ void write(const QString& target, const std::function<void(const QString& tempPa
         std::error_code ec;
         // std::filesystem::rename replaces an existing target in one step.
         std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(info.absoluteFilePath()).toStdString(), ec);
-        if (ec)
-            throw AppError(QStringLiteral("无法写入文件“%1”：%2").arg(target, QString::fromLocal8Bit(ec.message().c_str())));
+        if (ec) {
+            const std::error_condition condition = ec.default_error_condition();
+            const int number = condition.category() == std::generic_category() ? condition.value() : 0;
+            throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReason(number, info.absoluteFilePath())));
+        }
     } catch (...) {
         QFile::remove(temp);
         throw;

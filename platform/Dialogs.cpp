@@ -11,13 +11,12 @@ namespace {
 
 // Used before the real service is installed: never blocks, declines every question.
 class SilentDialogs : public Dialogs {
-public:
-    int message(const QString& text, const QString& caption, int flags) override {
+protected:
+    int showMessage(const QString& text, const QString& caption, int flags) override {
         qWarning().noquote() << caption << ":" << text;
         return (flags & 0x0F) == Ok ? IdOk : ((flags & 0x0F) == YesNo ? IdNo : IdCancel);
     }
 
-protected:
     QString askSaveFileName(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     QString askOpenFileName(const QString&, const QString&, const QString&) override { return {}; }
 };
@@ -39,6 +38,11 @@ std::function<bool(const QString&)>& avoidedFolders() {
 
 bool avoided(const QString& folder) { return avoidedFolders() && avoidedFolders()(folder); }
 
+Dialogs::TellOnce*& innermostTellOnce() {
+    static Dialogs::TellOnce* scope = nullptr;
+    return scope;
+}
+
 const QString kLastFolder = QStringLiteral("LastFolder");
 
 // The folder of a file, when it exists.
@@ -50,6 +54,19 @@ QString existingFolderOf(const QString& file) {
 }
 
 }  // namespace
+
+Dialogs::TellOnce::TellOnce() : outer_(innermostTellOnce()) { innermostTellOnce() = this; }
+
+Dialogs::TellOnce::~TellOnce() { innermostTellOnce() = outer_; }
+
+int Dialogs::message(const QString& text, const QString& caption, int flags) {
+    if (TellOnce* once = innermostTellOnce(); once && (flags & 0x0F) == Ok) {
+        if (once->told_.contains(text))
+            return IdOk;
+        once->told_ << text;
+    }
+    return showMessage(text, caption, flags);
+}
 
 QString Dialogs::saveFileName(const QString& title, const QString& proposedName, const QString& filter) {
     const QString chosen = askSaveFileName(title, startFolder(), proposedName, filter);

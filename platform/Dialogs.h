@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -22,7 +23,7 @@ public:
     virtual ~Dialogs() = default;
 
     // Shows text under caption with the given flags; returns the button pressed.
-    virtual int message(const QString& text, const QString& caption, int flags) = 0;
+    int message(const QString& text, const QString& caption, int flags);
     // File dialogs; "" when the user cancels. filter in Qt's form ("压缩文件 (*.zip)"). They
     // start in startFolder() and remember the folder of the file chosen.
     QString saveFileName(const QString& title, const QString& proposedName, const QString& filter);
@@ -43,6 +44,22 @@ public:
     static Dialogs& get();
     static void install(std::unique_ptr<Dialogs> dialogs);
 
+    // While one lives, a plain message (a box with an OK button alone) whose text was shown
+    // since it began is not shown again: a fault that two steps of one command meet is told
+    // once. Scopes nest; each has its own record.
+    class TellOnce {
+    public:
+        TellOnce();
+        ~TellOnce();
+        TellOnce(const TellOnce&) = delete;
+        TellOnce& operator=(const TellOnce&) = delete;
+
+    private:
+        friend class Dialogs;
+        QStringList told_;
+        TellOnce* outer_ = nullptr;
+    };
+
     // Shorthands of the common boxes.
     static void inform(const QString& text, const QString& caption = QStringLiteral("提示"), int flags = Ok) {
         get().message(text, caption, flags);
@@ -52,6 +69,8 @@ public:
     }
 
 protected:
+    // The box itself.
+    virtual int showMessage(const QString& text, const QString& caption, int flags) = 0;
     // The dialogs themselves, starting in folder (proposedName is a bare name).
     virtual QString askSaveFileName(const QString& title, const QString& folder, const QString& proposedName,
                                     const QString& filter) = 0;

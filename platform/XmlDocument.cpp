@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileFailure.h"
 #include "platform/TextCodec.h"
 #include "platform/XmlDocumentText.h"
 
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -122,7 +124,7 @@ void XmlDocument::load(const QString& path) {
         throw AppError(QStringLiteral("FileName cannot be blank"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("无法读取文件“%1”：%2").arg(path, file.errorString()));
+        throw AppError(FileFailure::cannotRead(path, FileFailure::readReasonAt(path)));
     loadFromBytes(file.readAll());
 }
 
@@ -191,8 +193,11 @@ void XmlDocument::save(const QString& path) const {
     const QByteArray bytes = toBytes();
     AtomicFile::write(path, [&](const QString& temp) {
         QFile file(temp);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-            throw AppError(QStringLiteral("无法写入文件“%1”：%2").arg(path, file.errorString()));
+        errno = 0;
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+            const int number = errno;
+            throw AppError(FileFailure::cannotWrite(path, FileFailure::writeReason(number, path)));
+        }
     });
 }
 

@@ -2,12 +2,14 @@
 
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileFailure.h"
 #include "platform/TextCodec.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
 
@@ -86,9 +88,12 @@ private:
 
 void writeZip(const QString& zipPath, const QList<ZipArchive::MemberData>& members, int level = ZipArchive::kDocumentLevel) {
     AtomicFile::write(zipPath, [&](const QString& tempPath) {
+        errno = 0;
         zipFile zf = zipOpen64(QFile::encodeName(tempPath).constData(), APPEND_STATUS_CREATE);
-        if (!zf)
-            throw AppError(tr("无法创建压缩文件“%1”").arg(zipPath));
+        if (!zf) {
+            const int number = errno;
+            throw AppError(FileFailure::cannotWrite(zipPath, FileFailure::writeReason(number, zipPath)));
+        }
         bool ok = true;
         const QDateTime now = QDateTime::currentDateTime();
         for (const auto& m : members) {
@@ -108,8 +113,11 @@ void writeZip(const QString& zipPath, const QList<ZipArchive::MemberData>& membe
             if (!ok)
                 break;
         }
-        if (zipClose(zf, nullptr) != ZIP_OK || !ok)
-            throw AppError(tr("写入压缩文件“%1”失败").arg(zipPath));
+        int number = errno;
+        if (zipClose(zf, nullptr) != ZIP_OK || !ok) {
+            number = ok ? errno : number;
+            throw AppError(FileFailure::cannotWrite(zipPath, FileFailure::writeReason(number, zipPath)));
+        }
     });
 }
 
@@ -122,7 +130,7 @@ void pack(const QString& zipPath, const QStringList& files) {
     for (const QString& path : files) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            throw AppError(tr("无法读取文件“%1”：%2").arg(path, file.errorString()));
+            throw AppError(FileFailure::cannotRead(path, FileFailure::readReasonAt(path)));
         members.append({QFileInfo(path).fileName(), file.readAll()});
     }
     writeZip(zipPath, members);
@@ -199,8 +207,11 @@ QList<Entry> unpack(const QString& zipPath, const QString& destDir) {
         if (!fresh)
             QFile::remove(target);  // a link in its place is replaced, never followed
         QFile out(target);
-        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size())
-            throw AppError(tr("无法写入文件“%1”：%2").arg(target, out.errorString()));
+        errno = 0;
+        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size()) {
+            const int number = errno;
+            throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReason(number, target)));
+        }
     });
     return entries;
 }

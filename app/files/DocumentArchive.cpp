@@ -157,9 +157,12 @@ void loadXml(XmlDocument& document, const QString& xmlPath, const QString& zipPa
         QString detail = e.message();
         if (detail.size() > kDetailLength)
             detail = detail.left(kDetailLength) + QStringLiteral("…");
-        throw AppError(QStringLiteral("文件“%1”已损坏：其中的XML文档无法读取。\n\n详细信息：%2")
-                           .arg(QDir::toNativeSeparators(zipPath), detail));
+        throw AppError(damaged(zipPath, QStringLiteral("其中的XML文档无法读取。\n\n详细信息：") + detail));
     }
+}
+
+QString damaged(const QString& zipPath, const QString& what) {
+    return QStringLiteral("文件“%1”已损坏：").arg(QDir::toNativeSeparators(zipPath)) + what;
 }
 
 QString Staged::xmlPath() const { return QDir(*folder).filePath(xmlEntryName); }

@@ -26,6 +26,9 @@ std::optional<Recognised> recognise(const QString& rootName, const QString& user
 // True when the entry name's extension is exactly ".xml" (lower case).
 bool hasXmlExtension(const QString& entryName);
 
+// The message of a damaged document file: "文件“<file>”已损坏：" and what is wrong with it.
+QString damaged(const QString& zipPath, const QString& what);
+
 // Loads the XML file unpacked from the document file zipPath. XML that cannot be read makes
 // the document file a damaged one: the AppError says so and names it, the parser's detail
 // after that.

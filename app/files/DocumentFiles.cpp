@@ -14,6 +14,7 @@
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/FileFailure.h"
 #include "platform/ZipArchive.h"
 
 #include <QDir>
@@ -64,25 +65,82 @@ model::Element& rootRef(DocumentState& state, DocKind kind, bool isList) {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
+// The text of an element (or of one inside it), looked at only: nothing absent is created.
+QString textAt(const XmlNode& root, const char* element, const char* inner = nullptr) {
+    pugi::xml_node node = root.node.child(element);
+    if (inner)
+        node = node.child(inner);
+    return QString::fromUtf8(node.child_value());
+}
+
 // False, after telling why, when the open of the same kind would refuse the document about to
-// be written: such a document is never written.
+// be written: such a document is never written. A list is judged by its first project, which
+// its read-only page cannot change: the message names it and says to delete it.
 bool reopenable(DocKind kind, bool isList, const XmlDocument& doc) {
     const QString refusal = model::programmeRefusal(kind, isList, model::Element(doc.root()));
-    if (!refusal.isEmpty())
+    if (refusal.isEmpty())
+        return true;
+    if (!isList) {
         Dialogs::inform(refusal, kSave);
-    return refusal.isEmpty();
+        return false;
+    }
+    const model::Element first = ListItems::itemsOf(doc.root(), listKind(kind)->itemTag).value(0);
+    Dialogs::inform(u("单位文档的第一个项目“%1”的项目类别是“%2”，不是青年项目，这样保存的单位文档将无法再打开。"
+                      "请先用“项目处理”菜单中的“删除个人文档”删除该项目，再保存！")
+                        .arg(textAt(first.xml(), "title"), textAt(first.xml(), "kind")),
+                    kSave);
+    return false;
+}
+
+// The state variable that names a companion file.
+QString& nameOf(DocumentState& state, Companion slot) {
+    return slot == Companion::ApplyAttachment ? state.attachFileName
+           : slot == Companion::TechReport    ? state.techReportFile
+                                              : state.workReportFile;
 }
 
 // The companion files of a document kind with the state variables that name them.
 QList<QPair<Companion, QString*>> companionsOf(DocKind kind, DocumentState& state) {
     QList<QPair<Companion, QString*>> named;
-    for (Companion slot : WorkFolders::companionsOf(kind)) {
-        QString* name = slot == Companion::ApplyAttachment ? &state.attachFileName
-                        : slot == Companion::TechReport    ? &state.techReportFile
-                                                           : &state.workReportFile;
-        named.append({slot, name});
-    }
+    for (Companion slot : WorkFolders::companionsOf(kind))
+        named.append({slot, &nameOf(state, slot)});
     return named;
+}
+
+// The companion files a personal document names, by kind: where its XML holds the name, and
+// what the messages call the file.
+struct CompanionKind {
+    DocKind kind;
+    Companion slot;
+    const char* element;
+    const char* inner;  // the element inside it that holds the name, or nullptr
+    const char* label;
+};
+
+const CompanionKind kCompanionKinds[] = {
+    {DocKind::Apply, Companion::ApplyAttachment, "GUIDstr", nullptr, "包含第四五六项内容的word文档"},
+    {DocKind::FinishReporting, Companion::TechReport, "jgstr", "jguidstr", "技术报告"},
+    {DocKind::FinishReporting, Companion::WorkReport, "jgstr", "gguidstr", "工作报告"},
+};
+
+QString labelOf(Companion slot) {
+    for (const CompanionKind& c : kCompanionKinds)
+        if (c.slot == slot)
+            return u(c.label);
+    return {};
+}
+
+
+// The page's document stored into doc: what the page shows, to be shown again.
+model::Element snapshotOf(DocumentPage& page, XmlDocument& doc) {
+    doc.reset();
+    const KindNames* names = namesOf(page.kind());
+    if (!names)
+        return {};
+    model::requireRoot(doc, names->rootTag);
+    const model::Element root(doc.root());
+    page.storeDocument(root);
+    return root;
 }
 
 }  // namespace
@@ -114,8 +172,6 @@ QString DocumentFiles::askZipFileName(const QString& proposed) const {
         return {};
     if (!chosen.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
         chosen += QStringLiteral(".zip");
-    if (WorkFolders::refuseTarget(paths_, chosen))
-        return {};
     return chosen;
 }
 
@@ -132,34 +188,43 @@ model::Element DocumentFiles::buildDocument(DocKind kind) {
     return root;
 }
 
-bool DocumentFiles::saveDocumentFile(bool asNew) {
+DocumentFiles::SaveResult DocumentFiles::saveDocumentFile(bool asNew) {
     if (DocumentPage* page = host_.page(state_.curDocType); page && !page->checkBuilt())
-        return false;
+        return SaveResult::Failed;
     if (state_.isUnit())
         return saveUnit(asNew);
     if (state_.isPersonal())
         return savePersonal(asNew);
-    return false;  // no user mode: nothing can be written
+    return SaveResult::Failed;  // no user mode: nothing can be written
 }
 
-bool DocumentFiles::savePersonal(bool asNew) {
+DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
     const DocKind kind = state_.curDocType;
     DocumentPage* page = host_.page(kind);
     if (!page || !namesOf(kind))
-        return false;
-    page->prepareForSave();
-    if (!page->passesChecks())
-        return false;
+        return SaveResult::Failed;
+    {
+        // A list file the counters and the checks both read, when missing, is told once.
+        const Dialogs::TellOnce once;
+        try {
+            page->prepareForSave();
+            if (!page->passesChecks())
+                return SaveResult::Failed;
+        } catch (const AppError& e) {
+            Dialogs::inform(e.message(), kSave);
+            return SaveResult::Failed;
+        }
+    }
 
     // Everything below changes the state only when the file was written.
-    const DocumentState before = state_;
+    DocumentState before = state_;
     QLabel* version = kind == DocKind::Apply ? page->findChild<QLabel*>(QStringLiteral("LVersion1")) : nullptr;
     const QString versionBefore = version ? version->text() : QString();
-    auto fail = [&] {
+    auto fail = [&](SaveResult result = SaveResult::Failed) {
         state_ = before;
         if (version)
             version->setText(versionBefore);
-        return false;
+        return result;
     };
     try {
         if (version && state_.docModified)
@@ -170,7 +235,7 @@ bool DocumentFiles::savePersonal(bool asNew) {
             const QString base = baseName(kind);
             target = askZipFileName(base);
             if (target.isEmpty())
-                return fail();
+                return fail(SaveResult::Cancelled);
             state_.workXmlFile = workFile(base + QStringLiteral(".xml"));
             if (kind == DocKind::Apply)
                 state_.attachFileName = FileNames::companionName(base, state_.attachFileName);
@@ -181,6 +246,9 @@ bool DocumentFiles::savePersonal(bool asNew) {
             }
         }
 
+        // Also a file opened there by an earlier version: its folder is emptied by the program.
+        if (WorkFolders::refuseTarget(paths_, target))
+            return fail();
         buildDocument(kind);
         if (!reopenable(kind, false, xmlDoc_))
             return fail();
@@ -190,7 +258,7 @@ bool DocumentFiles::savePersonal(bool asNew) {
         RestorableFiles written;  // the work folder as it was, unless the document file is written
         QStringList files{state_.workXmlFile};
         for (const auto& [slot, name] : companionsOf(kind, state_)) {
-            if (!placeWorkingCopy(slot, *name, written))
+            if (!placeWorkingCopy(slot, *name, nameOf(before, slot), written))
                 return fail();
             files << workFile(*name);
         }
@@ -200,7 +268,7 @@ bool DocumentFiles::savePersonal(bool asNew) {
         ZipArchive::pack(target, files);  // written beside the old file, renamed over it when complete
         written.keep();
         state_.curFileName = target;
-        return true;
+        return SaveResult::Saved;
     } catch (const AppError& e) {
         Dialogs::inform(e.message(), kSave);
         return fail();
@@ -209,12 +277,67 @@ bool DocumentFiles::savePersonal(bool asNew) {
 
 QString DocumentFiles::workFile(const QString& name) const { return QDir(paths_.tempFilesDir()).filePath(name); }
 
-bool DocumentFiles::placeWorkingCopy(Companion slot, const QString& name, RestorableFiles& written) const {
+bool DocumentFiles::placeWorkingCopy(Companion slot, const QString& name, const QString& ownName,
+                                     RestorableFiles& written) const {
     if (!FileNames::isBareFileName(name))
         return false;
     const QString placed = workFile(name);
     written.remember(placed);
-    return WorkFolders::copyOver(WorkFolders::workingCopy(paths_, slot, name), placed);
+    const QString copy = WorkFolders::workingCopy(paths_, slot, name);
+    if (!QFileInfo(copy).isFile()) {
+        placeInsteadOfMissing(slot, ownName, copy, placed);
+        return true;
+    }
+    if (!WorkFolders::copyOver(copy, placed))
+        throw AppError(FileFailure::cannotWrite(placed, FileFailure::writeReasonAt(placed)));
+    return true;
+}
+
+QByteArray DocumentFiles::savedInOwnFile(const QString& name) const {
+    if (state_.curFileName.isEmpty() || !FileNames::isBareFileName(name))
+        return {};
+    try {
+        // Wherever it stands in the document file: beside the XML, in a folder of its own.
+        for (const ZipArchive::MemberData& entry : ZipArchive::readAll(state_.curFileName))
+            if (QFileInfo(entry.name).fileName() == name)
+                return entry.data.isNull() ? QByteArray("") : entry.data;
+    } catch (const AppError&) {
+        // A document file that cannot be read holds nothing to take.
+    }
+    return {};
+}
+
+void DocumentFiles::writeFile(const QString& path, const QByteArray& bytes) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
+        throw AppError(FileFailure::cannotWrite(path, FileFailure::writeReasonAt(path)));
+}
+
+void DocumentFiles::placeInsteadOfMissing(Companion slot, const QString& ownName, const QString& copy,
+                                          const QString& placed) const {
+    const QString label = labelOf(slot);
+    QString used;
+    QByteArray bytes = savedInOwnFile(ownName);
+    if (!bytes.isNull())
+        used = u("文档“%1”中上次保存的%2").arg(QFileInfo(state_.curFileName).fileName(), label);
+    // A document never saved (or whose file lacks it) starts again from the blank, as a new one does.
+    const QString blank = WorkFolders::blankFile(paths_, slot);
+    if (used.isEmpty() && QFileInfo(blank).suffix() == QFileInfo(placed).suffix()) {
+        QFile file(blank);
+        if (file.open(QIODevice::ReadOnly)) {
+            bytes = file.readAll();
+            used = u("空白的%1“%2”").arg(label, QDir::toNativeSeparators(blank));
+        }
+    }
+    const QString missing = u("%1的工作文件“%2”已不存在").arg(label, QDir::toNativeSeparators(copy));
+    if (used.isEmpty())
+        throw AppError(missing + u("，也没有可以代替它的word文档，无法保存。"));
+    writeFile(placed, bytes);
+    // The edit form finds it again; should the working copy not be written, the save goes on.
+    QFile again(copy);
+    if (QDir().mkpath(QFileInfo(copy).absolutePath()) && again.open(QIODevice::WriteOnly))
+        again.write(bytes);
+    Dialogs::inform(missing + u("，这次保存使用了") + used + u("。"), kSave, Dialogs::IconWarning);
 }
 
 void DocumentFiles::addFileOf(const QDir& folder, const QString& name, QStringList* files) {
@@ -223,18 +346,20 @@ void DocumentFiles::addFileOf(const QDir& folder, const QString& name, QStringLi
         *files << path;
 }
 
-bool DocumentFiles::saveUnit(bool asNew) {
+DocumentFiles::SaveResult DocumentFiles::saveUnit(bool asNew) {
     const DocKind kind = state_.curDocType;
     if (!namesOf(kind))
-        return false;
+        return SaveResult::Failed;
     // The institution's pages are a viewer: the checks of the project shown do not stop the
     // list's save (the check command still reports them).
     QString target = asNew ? QString() : state_.curFileName;
     if (target.trimmed().isEmpty()) {
         target = askZipFileName(baseName(kind));
         if (target.isEmpty())
-            return false;
+            return SaveResult::Cancelled;
     }
+    if (WorkFolders::refuseTarget(paths_, target))
+        return SaveResult::Failed;
     try {
         RestorableFiles written;  // the work folder as it was, unless the document file is written
         const bool isList = xmlDoc_.rootName().endsWith(QLatin1String("List"));
@@ -245,15 +370,34 @@ bool DocumentFiles::saveUnit(bool asNew) {
             if (DocumentPage* page = host_.page(kind); page && !item.isNull() && item.xml().tree == xmlDoc_.tree())
                 page->storeIntoListItem(item);
             if (!reopenable(kind, true, xmlDoc_))
-                return false;
+                return SaveResult::Failed;
             written.remember(state_.workXmlPath);
             xmlDoc_.save(state_.workXmlPath);
             files << state_.workXmlPath;
-            // Exactly the Word files the list's applications name: companions and plan files.
-            if (kind == DocKind::Apply)
-                for (const model::Element& item : ListItems::itemsOf(xmlDoc_.root(), "applySheet"))
-                    for (const QString& name : ListItems::filesNamedBy(item))
-                        addFileOf(QFileInfo(state_.workXmlPath).dir(), name, &files);
+            // Exactly the Word files the list's applications name: companions and plan files. One
+            // gone from the work folder is taken from the list's own file again, never left out.
+            if (kind == DocKind::Apply) {
+                const QDir work = QFileInfo(state_.workXmlPath).dir();
+                QStringList taken;
+                for (const model::Element& item : ListItems::itemsOf(xmlDoc_.root(), "applySheet")) {
+                    for (const QString& name : ListItems::filesNamedBy(item)) {
+                        const QString path = work.filePath(name);
+                        if (!QFileInfo::exists(path)) {
+                            if (const QByteArray saved = savedInOwnFile(name); !saved.isNull()) {
+                                written.remember(path);
+                                writeFile(path, saved);
+                                taken << u("“%1”").arg(QDir::toNativeSeparators(path));
+                            }
+                        }
+                        addFileOf(work, name, &files);
+                    }
+                }
+                if (!taken.isEmpty())
+                    Dialogs::inform(u("工作文件夹中的以下word文件已不存在，这次保存使用了文档“%1”中上次保存的文件：\n")
+                                            .arg(QFileInfo(state_.curFileName).fileName()) +
+                                        taken.join(QLatin1Char('\n')),
+                                    kSave, Dialogs::IconWarning);
+            }
         } else {
             // A personal document viewed by an institution is written back as it was read.
             const QString xml = state_.workXmlFile.isEmpty() ? state_.workXmlPath : state_.workXmlFile;
@@ -263,18 +407,18 @@ bool DocumentFiles::saveUnit(bool asNew) {
             // Its reports as the edit form left them: the form edits their working copies.
             for (const auto& [slot, name] : companionsOf(kind, state_)) {
                 const bool edited = QFileInfo(WorkFolders::workingCopy(paths_, slot, *name)).isFile();
-                if (edited && !placeWorkingCopy(slot, *name, written))
-                    return false;
+                if (edited && !placeWorkingCopy(slot, *name, *name, written))
+                    return SaveResult::Failed;
                 addFileOf(QDir(paths_.tempFilesDir()), *name, &files);
             }
         }
         ZipArchive::pack(target, files);
         written.keep();
         state_.curFileName = target;
-        return true;
+        return SaveResult::Saved;
     } catch (const AppError& e) {
         Dialogs::inform(e.message(), kSave);
-        return false;
+        return SaveResult::Failed;
     }
 }
 
@@ -294,56 +438,56 @@ model::Element DocumentFiles::firstDocument(const Opened& what, XmlDocument& doc
     return items.isEmpty() ? model::Element() : items.first();
 }
 
-bool DocumentFiles::placeCompanions(DocKind kind, const QString& folder) {
-    bool complete = true;
-    if (kind == DocKind::Apply) {
-        const QString name = state_.attachFileName;
+QList<DocumentFiles::CompanionFile> DocumentFiles::companionFilesIn(DocKind kind, XmlDocument& doc, const QString& folder,
+                                                                    const QString& zipPath) {
+    const model::Element root(doc.root());
+    QList<CompanionFile> files;
+    QStringList missing;
+    for (const CompanionKind& c : kCompanionKinds) {
+        if (c.kind != kind)
+            continue;
+        const QString name = textAt(root.xml(), c.element, c.inner);
+        const QString label = u(c.label);
+        if (name.isEmpty())
+            missing << u("%1没有找到：文件“%2”中的文档没有写明它的文件名，无法打开该文档。")
+                           .arg(label, QDir::toNativeSeparators(zipPath));
+        else if (!FileNames::isBareFileName(name) || !QFileInfo(QDir(folder).filePath(name)).isFile())
+            missing << label + u("'") + name + u("'没有找到！\r请将word文档和xml文档放在同一目录下！");
+        else
+            files.append({c.slot, name, label, {}});
+    }
+    for (const QString& text : std::as_const(missing))
+        Dialogs::inform(text, kOpenFailed);
+    if (!missing.isEmpty())
+        throw Refused();
+    // Both reports under one name would be saved as one file, the second over the first: the
+    // second starts from that file under a name of its own, in the XML too, which the
+    // institution's save writes as it was read.
+    if (files.size() == 2 && files[0].name.compare(files[1].name, fileNameCase()) == 0) {
+        const QString applicant = FileNames::sanitized(textAt(root.xml(), "applyer"));
+        files[1].renamed = FileNames::companionName(u("工作报告-") + applicant, files[1].name);
+        finish::Jgstr(root.child("jgstr")).setGguidstr(files[1].renamed);
+    }
+    return files;
+}
+
+void DocumentFiles::placeWorkingCopies(const QList<CompanionFile>& files, const QString& folder,
+                                       RestorableFiles& copies) const {
+    for (const CompanionFile& file : files) {
+        const QString target = WorkFolders::workingCopy(paths_, file.slot, file.renamed.isEmpty() ? file.name : file.renamed);
+        // A working copy of the other format would be taken for this one.
         for (const char* ext : {".docx", ".doc"})
-            QFile::remove(WorkFolders::workingCopy(paths_, Companion::ApplyAttachment, u(ext)));
-        if (!FileNames::isBareFileName(name) ||
-            !WorkFolders::copyOver(QDir(folder).filePath(name), WorkFolders::workingCopy(paths_, Companion::ApplyAttachment, name))) {
-            Dialogs::inform(u("包含第四五六项内容的word文档'") + name + u("'没有找到！\r请将word文档和xml文档放在同一目录下！"), kOpenFailed);
-            complete = false;
-        }
+            copies.remember(WorkFolders::workingCopy(paths_, file.slot, u(ext)));
+        if (!WorkFolders::copyOver(QDir(folder).filePath(file.name), target))
+            throw AppError(u("无法写入%1的工作文件“%2”：%3，无法打开该文档。")
+                               .arg(file.label, QDir::toNativeSeparators(target), FileFailure::writeReasonAt(target)));
     }
-    if (kind == DocKind::FinishReporting) {
-        const struct {
-            Companion slot;
-            QString* name;
-            const char* missing;
-            const char* prefix;
-        } reports[] = {
-            {Companion::TechReport, &state_.techReportFile, "技术报告没有找到！", "技术报告-"},
-            {Companion::WorkReport, &state_.workReportFile, "工作报告没有找到！", "工作报告-"},
-        };
-        const QString applicant = FileNames::sanitized(controlText(host_.page(kind), QStringLiteral("EDfinapplyer1")));
-        QStringList placed;
-        for (const auto& r : reports) {
-            if (FileNames::isBareFileName(*r.name) &&
-                WorkFolders::copyOver(QDir(folder).filePath(*r.name), WorkFolders::workingCopy(paths_, r.slot, *r.name))) {
-                // Both reports under one name would be saved as one file, the second over the
-                // first: the second starts from that file under a name of its own, in the XML
-                // too, which the institution's save writes as it was read.
-                if (placed.contains(*r.name, fileNameCase())) {
-                    *r.name = FileNames::companionName(u(r.prefix) + applicant, *r.name);
-                    const finish::Jgstr names(model::Element(xmlDoc_.root()).child("jgstr"));
-                    r.slot == Companion::TechReport ? names.setJguidstr(*r.name) : names.setGguidstr(*r.name);
-                }
-                placed << *r.name;
-                continue;
-            }
-            Dialogs::inform(u(r.missing), kOpenFailed);
-            WorkFolders::copyBlankToWorkingCopy(paths_, r.slot);
-            *r.name = FileNames::companionName(u(r.prefix) + applicant);
-            placed << *r.name;
-            complete = false;
-        }
-    }
-    return complete;
 }
 
 DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
     Opened opened;
+    if (WorkFolders::refuseSource(paths_, zipPath))
+        return opened;
     DocumentArchive::Staged staged;
     try {
         staged = DocumentArchive::stage(zipPath, paths_);
@@ -353,57 +497,78 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
     }
     const auto recognised = DocumentArchive::recognise(staged.document->rootName(), state_.userType);
     if (!recognised) {
-        Dialogs::inform(u("打开文档失败。"), u("错误"));
+        // The institution opens its lists; an applicant's document goes into one by the add.
+        if (state_.isUnit() && DocumentArchive::recognise(staged.document->rootName(), u("Personal")))
+            Dialogs::inform(u("这是申请人的个人文档，单位版不能直接打开。请新建或打开单位文档，再用“项目处理”菜单中的"
+                              "“添加个人文档”把它添加到单位文档中。"),
+                            u("提示"), Dialogs::IconInformation);
+        else
+            Dialogs::inform(u("打开文档失败。"), u("错误"));
         return opened;
     }
     opened.kind = recognised->kind;
     opened.isList = recognised->isList;
     DocumentPage* page = host_.page(opened.kind);
-    if (!page)
+    if (!page || !youthProgramme(opened, *staged.document))
         return opened;
-    if (!youthProgramme(opened, *staged.document)) {
-        opened.result = OpenResult::Refused;
+
+    // Nothing of the document shown changes until the document has loaded on a page of its
+    // own and its companion files are found: a refusal leaves the page, the work folder, the
+    // working copies and the state exactly as they were.
+    const model::Element first = firstDocument(opened, *staged.document);
+    const QString stagedFolder = QFileInfo(staged.xmlPath()).absolutePath();
+    QList<CompanionFile> companions;
+    try {
+        if (!first.isNull())
+            host_.tryLoad(opened.kind, first);
+        // A list's items bring their companion files into view one at a time, when shown.
+        if (!opened.isList)
+            companions = companionFilesIn(opened.kind, *staged.document, stagedFolder, zipPath);
+    } catch (const Refused&) {
+        return opened;
+    } catch (const AppError& e) {
+        Dialogs::inform(DocumentArchive::damaged(zipPath, e.message()), kOpenFailed);
         return opened;
     }
+
+    // The page as it shows now, shown again should anything below fail.
+    XmlDocument pageBefore;
+    const model::Element shownBefore = snapshotOf(*page, pageBefore);
+    const DocumentState stateBefore = state_;
+    const XmlDocument xmlBefore = xmlDoc_;
+    RestorableFiles copies;  // the working copies as they were, unless the open completes
+    try {
+        placeWorkingCopies(companions, stagedFolder, copies);
+        // The state and the document are the opened file's before its page loads, so that
+        // nothing of the document shown before is ever written into it.
+        enterOpened(opened, zipPath, QDir(paths_.tempFilesDir()).filePath(staged.xmlEntryName));
+        xmlDoc_ = *staged.document;
+        rootRef(state_, opened.kind, opened.isList) = model::Element(xmlDoc_.root());
+        page->clearPage();
+        if (!first.isNull())
+            page->loadDocument(first);
+        DocumentArchive::commit(staged, paths_);
+    } catch (const AppError& e) {
+        page->clearPage();
+        try {
+            page->loadDocument(shownBefore);
+        } catch (const AppError&) {
+            page->clearPage();  // it loaded before: a page that cannot show it again shows nothing
+        }
+        state_ = stateBefore;
+        xmlDoc_ = xmlBefore;
+        Dialogs::inform(e.message(), kOpenFailed);
+        return opened;
+    }
+    copies.keep();
+    opened.result = OpenResult::Opened;
+    // Said only of an application that opens.
     if (opened.kind == DocKind::Apply && !opened.isList) {
-        const int planned = model::Element(staged.document->root()).textOf("begindate").left(4).toInt() - 1;
+        const int planned = textAt(first.xml(), "begindate").left(4).toInt() - 1;
         if (planned != Clock::today().year())
             Dialogs::inform(u("您打开的是往年项目申请书，如果您要再次申请，请新建后重新填写，否则请忽略该提示！"), u("提示"),
                             Dialogs::IconInformation);
     }
-
-    // Nothing of the document shown changes until the document has loaded on a page of its
-    // own and the work folder holds its files: a loader error or a failed move leaves the
-    // page, the work folder and the state exactly as they were.
-    const model::Element first = firstDocument(opened, *staged.document);
-    QString xmlPath;
-    try {
-        if (!first.isNull())
-            host_.tryLoad(opened.kind, first);
-        xmlPath = DocumentArchive::commit(staged, paths_);
-    } catch (const AppError& e) {
-        Dialogs::inform(e.message(), kOpenFailed);
-        return opened;
-    }
-    enterOpened(opened, zipPath, xmlPath);
-    // The state, the work folder and the document are the opened file's from here on, so that
-    // nothing of the document shown before is ever written into it.
-    xmlDoc_ = *staged.document;
-    rootRef(state_, opened.kind, opened.isList) = model::Element(xmlDoc_.root());
-    page->clearPage();
-    try {
-        if (!first.isNull())
-            page->loadDocument(first);
-    } catch (const AppError& e) {
-        // Loaded once already, this cannot fail; should it, the half-shown document stays unsaveable.
-        page->clearPage();
-        Dialogs::inform(e.message(), kOpenFailed);
-        opened.result = OpenResult::OpenedBroken;
-        return opened;
-    }
-    // A list's items bring their companion files into view one at a time, when shown.
-    const bool complete = opened.isList || placeCompanions(opened.kind, QFileInfo(xmlPath).absolutePath());
-    opened.result = complete ? OpenResult::Opened : OpenResult::OpenedBroken;
     return opened;
 }
 

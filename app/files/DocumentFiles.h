@@ -36,20 +36,22 @@ class DocumentFiles {
 public:
     DocumentFiles(const Paths& paths, DocumentState& state, XmlDocument& xmlDoc, DocumentHost& host);
 
+    enum class SaveResult {
+        Saved,
+        Failed,     // its message (other than the final "保存失败！" of the caller) has been shown
+        Cancelled,  // the user cancelled the file dialog: nothing to say
+    };
     // Writes the shown document into its file; asks for a file name when it has none, or
     // always with asNew (save as: new XML and companion names; a cancelled dialog leaves the
-    // document attached to its old file). False after any failure, whose message (other
-    // than the final "保存失败！" of the caller) has been shown.
-    bool saveDocumentFile(bool asNew = false);
+    // document attached to its old file). Anything but Saved changes nothing.
+    SaveResult saveDocumentFile(bool asNew = false);
 
     // Resets the XML document, binds the kind's empty root and lets the page store into it.
     model::Element buildDocument(DocKind kind);
 
     enum class OpenResult {
-        Unchanged,     // nothing opened: the document shown, its folder and file stay as they were
-        Opened,        // opened and loaded with its companion files
-        OpenedBroken,  // opened and shown, but a companion file was missing (saving stays off)
-        Refused,       // another programme's document: nothing of it was taken in
+        Unchanged,  // refused or failed: the document shown, its folder and file stay as they were
+        Opened,     // opened and loaded with its companion files
     };
     struct Opened {
         OpenResult result = OpenResult::Unchanged;
@@ -57,8 +59,8 @@ public:
         bool isList = false;
     };
     // Opens a document file in stages: only a recognised document of the programme that
-    // loads replaces the work folder, the state, the XML document and the page; anything
-    // else changes none of them.
+    // loads, with its companion files, replaces the work folder, the working copies, the
+    // state, the XML document and the page; anything else changes none of them.
     Opened openDocumentFile(const QString& zipPath);
 
     // Base name of a first save, made from the page's fields ("申请书-张三").
@@ -68,18 +70,42 @@ public:
     static QString controlText(const QWidget* page, const QString& objectName);
 
 private:
-    bool savePersonal(bool asNew);
-    bool saveUnit(bool asNew);
+    SaveResult savePersonal(bool asNew);
+    SaveResult saveUnit(bool asNew);
     QString askZipFileName(const QString& proposed) const;
     bool youthProgramme(const Opened& what, XmlDocument& doc) const;
     // The document's root, or a list's first item; null for an empty list.
     static model::Element firstDocument(const Opened& what, XmlDocument& doc);
     // The state of a document file that was opened.
     void enterOpened(const Opened& opened, const QString& zipPath, const QString& xmlPath);
-    bool placeCompanions(DocKind kind, const QString& folder);
+    // A companion file of an opened document: its slot, its name in the document file, the
+    // name it goes on under (when two shared one) and what the messages call it.
+    struct CompanionFile {
+        WorkFolders::Companion slot;
+        QString name;
+        QString label;
+        QString renamed;
+    };
+    struct Refused {};  // thrown once the refusal has been told
+    // The companion files the document names, each found beside its XML in folder; throws
+    // Refused, after telling which is missing, when one is not.
+    static QList<CompanionFile> companionFilesIn(DocKind kind, XmlDocument& doc, const QString& folder, const QString& zipPath);
+    // Copies them over their working copies, which copies puts back unless kept; throws
+    // AppError when a working copy cannot be written.
+    void placeWorkingCopies(const QList<CompanionFile>& files, const QString& folder, RestorableFiles& copies) const;
     // Copies a companion's working copy over its file in the work folder, which a failed save
-    // puts back; false for a name that is not bare or a copy that failed.
-    bool placeWorkingCopy(WorkFolders::Companion slot, const QString& name, RestorableFiles& written) const;
+    // puts back; false for a name that is not bare. A working copy that has gone is replaced
+    // (placeInsteadOfMissing); a file that cannot be written throws AppError.
+    bool placeWorkingCopy(WorkFolders::Companion slot, const QString& name, const QString& ownName,
+                          RestorableFiles& written) const;
+    // The bytes of the file the document's own file holds under name (wherever it stands in
+    // it); a null array when there is none.
+    QByteArray savedInOwnFile(const QString& name) const;
+    static void writeFile(const QString& path, const QByteArray& bytes);
+    // Puts in place of a missing working copy the Word file the document's own file holds
+    // under ownName, else the blank, and says so; throws AppError when there is neither.
+    void placeInsteadOfMissing(WorkFolders::Companion slot, const QString& ownName, const QString& copy,
+                               const QString& placed) const;
     // A file of the work folder, and adding a file of folder to a pack list when it is a bare
     // name that exists.
     QString workFile(const QString& name) const;

@@ -75,20 +75,24 @@ QString templateFolderHolding(const Paths& paths, const QString& path) {
 
 }  // namespace
 
-bool isProgramFolder(const Paths& paths, const QString& path) {
+QString programFolderHolding(const Paths& paths, const QString& path) {
     if (path.isEmpty())
-        return false;
+        return {};
     const QString p = resolved(path);
-    if (!templateFolderHolding(paths, p).isEmpty())
-        return true;
+    if (const QString folder = templateFolderHolding(paths, p); !folder.isEmpty())
+        return folder;
     for (const QString& folder : {paths.tempFilesDir(), paths.personFileDir()})
         if (isInside(p, resolved(folder)))
-            return true;
+            return folder;
     // An open stages its files in folders of the work base that it removes afterwards.
     const QString base = resolved(paths.workBase);
     const QString inBase = isInside(p, base) ? p.mid(base.size() + 1) : QString();
-    return inBase.startsWith(kOpeningPrefix) || inBase.startsWith(kPreviousPrefix);
+    if (inBase.startsWith(kOpeningPrefix) || inBase.startsWith(kPreviousPrefix))
+        return QDir(paths.workBase).filePath(inBase.section(QLatin1Char('/'), 0, 0));
+    return {};
 }
+
+bool isProgramFolder(const Paths& paths, const QString& path) { return !programFolderHolding(paths, path).isEmpty(); }
 
 bool refuseTarget(const Paths& paths, const QString& file) {
     // A file written there would replace a template or a working file the program relies on.
@@ -101,6 +105,17 @@ bool refuseTarget(const Paths& paths, const QString& file) {
         return false;
     Dialogs::inform(QStringLiteral("“%1”位于本程序的工作文件夹中，那里的文件会被程序清除，请选择其他位置。")
                         .arg(QDir::toNativeSeparators(file)),
+                    QStringLiteral("提示"), Dialogs::IconWarning);
+    return true;
+}
+
+bool refuseSource(const Paths& paths, const QString& file) {
+    const QString folder = programFolderHolding(paths, QFileInfo(file).absolutePath());
+    if (folder.isEmpty())
+        return false;
+    Dialogs::inform(QStringLiteral("文件“%1”位于本程序的工作文件夹“%2”中，程序会清除那里的文件，不能从那里打开。"
+                                   "请先将它复制到其他位置。")
+                        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))),
                     QStringLiteral("提示"), Dialogs::IconWarning);
     return true;
 }

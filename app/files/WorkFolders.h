@@ -39,12 +39,16 @@ bool copyBlankToWorkingCopy(const Paths& paths, Companion companion);
 inline constexpr QLatin1StringView kOpeningPrefix{"opening-"};
 inline constexpr QLatin1StringView kPreviousPrefix{"previous-"};
 
-// True for a path inside the folders the program empties or stages in ("tempfiles",
-// "personfile", the working copies, an open's staging folders) or inside its Template
-// folder: nothing of the user's may be written there.
+// The folder of the program holding path: one it empties or stages in ("tempfiles",
+// "personfile", the working copies, an open's staging folders) or its Template folder, where
+// nothing of the user's may be read from or written; "" for a path outside them.
+QString programFolderHolding(const Paths& paths, const QString& path);
 bool isProgramFolder(const Paths& paths, const QString& path);
 // Tells the user, and returns true, when a file chosen as a target lies in such a folder.
 bool refuseTarget(const Paths& paths, const QString& file);
+// Tells the user, and returns true, when a document file to be opened or added lies in such
+// a folder: the open or the add would empty the folder it is read from.
+bool refuseSource(const Paths& paths, const QString& file);
 
 // Copies a file over another (the target is replaced); false when it failed.
 bool copyOver(const QString& from, const QString& to);

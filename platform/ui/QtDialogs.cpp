@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -31,6 +32,32 @@ QMessageBox::StandardButtons buttonsOf(int flags) {
     }
 }
 
+// The save dialog of Qt's own widgets reads a name typed with double quotes as a list of
+// names and selects the first quoted one ("a \"b\" c.zip" selects "b"); a save takes one
+// file, so the name is taken as the user typed it.
+class SaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    QString chosenFile() const {
+        const QString selected = selectedFiles().value(0);
+        if (!typed_.contains(QLatin1Char('"')))
+            return selected;
+        return QDir(directory()).absoluteFilePath(typed_);
+    }
+
+protected:
+    void accept() override {
+        // The name field of the widget dialog; a native dialog has none and returns the name as typed.
+        if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            typed_ = name->text();
+        QFileDialog::accept();
+    }
+
+private:
+    QString typed_;
+};
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> QtDialogs::messageBox(const QString& text, const QString& caption, int flags,
@@ -43,7 +70,7 @@ std::unique_ptr<QMessageBox> QtDialogs::messageBox(const QString& text, const QS
     return box;
 }
 
-int QtDialogs::message(const QString& text, const QString& caption, int flags) {
+int QtDialogs::showMessage(const QString& text, const QString& caption, int flags) {
     switch (messageBox(text, caption, flags, parentWindow())->exec()) {
     case QMessageBox::Yes: return IdYes;
     case QMessageBox::No: return IdNo;
@@ -54,9 +81,18 @@ int QtDialogs::message(const QString& text, const QString& caption, int flags) {
 
 QString QtDialogs::askSaveFileName(const QString& title, const QString& folder, const QString& proposedName,
                                    const QString& filter) {
-    // Our own overwrite question is asked where the program needs one.
-    return QFileDialog::getSaveFileName(parentWindow(), title, QDir(folder).filePath(proposedName), filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return saveFileDialog(title, folder, proposedName, filter);
+}
+
+QString QtDialogs::saveFileDialog(const QString& title, const QString& folder, const QString& proposedName,
+                                  const QString& filter) {
+    SaveDialog dialog(parentWindow(), title, QDir(folder).filePath(proposedName), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);  // our own question is asked where the program needs one
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.chosenFile();
 }
 
 QString QtDialogs::askOpenFileName(const QString& title, const QString& folder, const QString& filter) {

@@ -9,12 +9,15 @@ class QWidget;
 // The real message boxes and file dialogs.
 class QtDialogs : public Dialogs {
 public:
-    int message(const QString& text, const QString& caption, int flags) override;
+    // The save dialog itself, starting in folder with proposedName; "" when cancelled.
+    static QString saveFileDialog(const QString& title, const QString& folder, const QString& proposedName,
+                                  const QString& filter);
     // The box message() shows, made and sized but not shown.
     static std::unique_ptr<QMessageBox> messageBox(const QString& text, const QString& caption, int flags,
                                                    QWidget* parent = nullptr);
 
 protected:
+    int showMessage(const QString& text, const QString& caption, int flags) override;
     QString askSaveFileName(const QString& title, const QString& folder, const QString& proposedName,
                             const QString& filter) override;
     QString askOpenFileName(const QString& title, const QString& folder, const QString& filter) override;

@@ -202,22 +202,24 @@ TEST_F(CompletionReport, NewReportAfterALegacyOneMakesNamesOfItsOwn) {
     EXPECT_EQ(entries(zip)[saved[1]], blank("jsbg.docx"));
 }
 
-TEST_F(CompletionReport, MissingReportsAreReplacedByBlanksUnderNewNames) {
+TEST_F(CompletionReport, MissingReportsRefuseTheOpenNamingEach) {
     start(QStringLiteral("personal"));
     const QString zip = documentFile("missing.zip", legacyReport(QStringLiteral("技术报告-甲-1.docx"), QString()));
     run("O1", zip);
-    EXPECT_EQ(dialogs->messageTexts(), (QStringList{QStringLiteral("技术报告没有找到！"), QStringLiteral("工作报告没有找到！")}));
+    EXPECT_EQ(dialogs->messageTexts(),
+              (QStringList{QStringLiteral("技术报告'技术报告-甲-1.docx'没有找到！\r请将word文档和xml文档放在同一目录下！"),
+                           QStringLiteral("工作报告没有找到：文件“%1”中的文档没有写明它的文件名，无法打开该文档。")
+                               .arg(QDir::toNativeSeparators(zip))}));
     for (const ScriptedDialogs::Shown& box : dialogs->shown) {
         if (box.kind == QLatin1String("message")) {
             EXPECT_EQ(box.caption, QStringLiteral("打开文档失败"));
         }
     }
-    EXPECT_EQ(shown("EDfinapplyer1"), QStringLiteral("甲"));  // the report is shown
-    EXPECT_TRUE(window->state().techReportFile.startsWith(QStringLiteral("技术报告-甲-")));
-    EXPECT_TRUE(window->state().workReportFile.startsWith(QStringLiteral("工作报告-甲-")));
-    EXPECT_NE(window->state().techReportFile, QStringLiteral("技术报告-甲-1.docx"));
-    EXPECT_EQ(read(workingCopy("tempjsbg.docx")), blank("jsbg.docx"));
-    EXPECT_EQ(read(workingCopy("tempgzbg.docx")), blank("gzbg.docx"));
+    // Nothing of it is taken in: no document is shown, and no working copy is made.
+    EXPECT_FALSE(window->isWorkAreaShown());
+    EXPECT_TRUE(window->state().curFileName.isEmpty());
+    EXPECT_FALSE(QFile::exists(workingCopy("tempjsbg.docx")));
+    EXPECT_FALSE(QFile::exists(workingCopy("tempgzbg.docx")));
     EXPECT_FALSE(command("S1").enabled);
 }
 
@@ -238,8 +240,8 @@ TEST_F(CompletionReport, UnreadableDateOrAnotherProgrammeIsRefused) {
         "other.zip", QStringLiteral("<FinishReporting><applyer>乙</applyer><sort>重点项目</sort></FinishReporting>"));
     run("O1", other);
     EXPECT_EQ(dialogs->messageTexts().last(), QStringLiteral("该软件只能打开应用基础研究计划青年项目！"));
-    EXPECT_EQ(shown("EDfinapplyer1"), QString());
-    EXPECT_FALSE(command("S1").enabled);
+    EXPECT_EQ(shown("EDfinapplyer1"), QStringLiteral("张三"));
+    EXPECT_TRUE(command("S1").enabled);
 }
 
 TEST_F(CompletionReport, FileNamesMadeFromTheLeaderAreSafe) {

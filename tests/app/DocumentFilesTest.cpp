@@ -124,7 +124,7 @@ protected:
     }
     QString saveNew(const char* name) {
         dialogs.fileAnswers << zip(name);
-        EXPECT_TRUE(files.saveDocumentFile());
+        EXPECT_EQ(files.saveDocumentFile(), DocumentFiles::SaveResult::Saved);
         return zip(name);
     }
 };
@@ -148,7 +148,7 @@ TEST_F(FilesFixture, FirstSavePacksXmlThenCompanionAndRaisesVersion) {
 
     // A second save of the unmodified document keeps the file, the names and the version.
     state.docModified = false;
-    EXPECT_TRUE(files.saveDocumentFile());
+    EXPECT_EQ(files.saveDocumentFile(), DocumentFiles::SaveResult::Saved);
     EXPECT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(entryNames(state.curFileName).at(1), companion);
     EXPECT_EQ(applyPage.version->text(), QStringLiteral("1"));
@@ -157,13 +157,13 @@ TEST_F(FilesFixture, FirstSavePacksXmlThenCompanionAndRaisesVersion) {
 TEST_F(FilesFixture, FailedOrCancelledSaveChangesNothing) {
     state.docModified = true;
     dialogs.fileAnswers << QString();  // cancelled
-    EXPECT_FALSE(files.saveDocumentFile());
+    EXPECT_EQ(files.saveDocumentFile(), DocumentFiles::SaveResult::Cancelled);
     EXPECT_EQ(applyPage.version->text(), QStringLiteral("0"));
     EXPECT_TRUE(state.curFileName.isEmpty());
     EXPECT_TRUE(state.attachFileName.isEmpty());
 
     applyPage.valid = false;  // a failing check: no dialog at all
-    EXPECT_FALSE(files.saveDocumentFile());
+    EXPECT_EQ(files.saveDocumentFile(), DocumentFiles::SaveResult::Failed);
     EXPECT_EQ(dialogs.shown.size(), 1);
     applyPage.valid = true;
 
@@ -171,7 +171,7 @@ TEST_F(FilesFixture, FailedOrCancelledSaveChangesNothing) {
     const QByteArray oldBytes = read(old);
     state.docModified = true;
     state.curFileName = base.filePath(QStringLiteral("missing-folder/doc.zip"));  // cannot be written
-    EXPECT_FALSE(files.saveDocumentFile());
+    EXPECT_NE(files.saveDocumentFile(), DocumentFiles::SaveResult::Saved);
     EXPECT_EQ(applyPage.version->text(), QStringLiteral("1"));
     EXPECT_EQ(read(old), oldBytes);
     EXPECT_EQ(dialogs.shown.last().caption, QStringLiteral("保存"));
@@ -184,12 +184,12 @@ TEST_F(FilesFixture, SaveAsMakesNewNamesAndLeavesOldFile) {
     applyPage.applicant->setText(QStringLiteral("李四/王"));
 
     dialogs.fileAnswers << QString();  // save as cancelled: still attached to the first file
-    EXPECT_FALSE(files.saveDocumentFile(true));
+    EXPECT_NE(files.saveDocumentFile(true), DocumentFiles::SaveResult::Saved);
     EXPECT_EQ(state.curFileName, first);
     EXPECT_EQ(state.attachFileName, firstCompanion);
 
     dialogs.fileAnswers << zip("second.ZIP");
-    EXPECT_TRUE(files.saveDocumentFile(true));
+    EXPECT_EQ(files.saveDocumentFile(true), DocumentFiles::SaveResult::Saved);
     EXPECT_EQ(state.curFileName, zip("second.ZIP"));
     EXPECT_EQ(entryNames(state.curFileName).at(0), QStringLiteral("申请书-李四_王.xml"));
     EXPECT_NE(state.attachFileName, firstCompanion);
@@ -231,7 +231,7 @@ TEST_F(FilesFixture, FailedOpensLeaveTheShownDocument) {
         {"list.zip", {{QStringLiteral("a.xml"), xml("<applySheetList/>")}}, "打开文档失败。"},
         {"loader.zip", {{QStringLiteral("a.xml"), xml(
              "<applySheet><kind>青年项目</kind><title>broken</title><content><![CDATA[x]]></content></applySheet>")}},
-         "single text node"},
+         "元素“content”"},
     };
     for (const auto& c : cases) {
         ZipArchive::write(zip(c.name), c.members);
@@ -255,7 +255,7 @@ TEST_F(FilesFixture, OtherProgrammeIsRefusedWithoutTakingAnythingIn) {
                                          {QStringLiteral("b.docx"), "w"}});
     state.docModified = true;
     const auto opened = files.openDocumentFile(zip("other.zip"));
-    EXPECT_EQ(opened.result, DocumentFiles::OpenResult::Refused);
+    EXPECT_EQ(opened.result, DocumentFiles::OpenResult::Unchanged);
     EXPECT_EQ(opened.kind, DocKind::Apply);
     EXPECT_EQ(dialogs.messageTexts().last(), QStringLiteral("该软件只能打开青年项目！"));
     EXPECT_EQ(state.curFileName, shown);
@@ -281,9 +281,10 @@ TEST_F(FilesFixture, CompanionNameMustBeBare) {
                         gbkXml("<applySheet><kind>青年项目</kind><GUIDstr>../../x.docx</GUIDstr></applySheet>")},
                        {QStringLiteral("x.docx"), "w"}});
     const auto opened = files.openDocumentFile(zip("sneaky.zip"));
-    EXPECT_EQ(opened.result, DocumentFiles::OpenResult::OpenedBroken);
+    EXPECT_EQ(opened.result, DocumentFiles::OpenResult::Unchanged);
     EXPECT_TRUE(dialogs.messageTexts().last().startsWith(QStringLiteral("包含第四五六项内容的word文档'../../x.docx'没有找到！")));
-    EXPECT_FALSE(QFile::exists(WorkFolders::workingCopy(paths, WorkFolders::Companion::ApplyAttachment)));
+    // The refused open keeps the working copy of the document shown.
+    EXPECT_EQ(read(WorkFolders::workingCopy(paths, WorkFolders::Companion::ApplyAttachment)), QByteArray("blank companion"));
 }
 
 TEST_F(FilesFixture, UnitListStoresTheShownItemAndPacksExactlyItsCompanions) {
@@ -302,7 +303,7 @@ TEST_F(FilesFixture, UnitListStoresTheShownItemAndPacksExactlyItsCompanions) {
 
     applyPage.applicant->setText(QStringLiteral("改过"));
     shown = apply::getApplySheetList(xmlDoc).item(0);  // the item the page was loaded from
-    ASSERT_TRUE(files.saveDocumentFile());
+    ASSERT_EQ(files.saveDocumentFile(), DocumentFiles::SaveResult::Saved);
     EXPECT_EQ(entryNames(zip("list.zip")), (QStringList{QStringLiteral("temp.xml"), QStringLiteral("a.docx")}));
     XmlDocument back;
     back.loadFromBytes(ZipArchive::readAll(zip("list.zip")).at(0).data);
@@ -320,7 +321,7 @@ TEST_F(FilesFixture, UnitListStoresTheShownItemAndPacksExactlyItsCompanions) {
 TEST_F(FilesFixture, NoUserModeWritesNothing) {
     state.userType.clear();
     dialogs.fileAnswers << zip("x.zip");
-    EXPECT_FALSE(files.saveDocumentFile());
+    EXPECT_NE(files.saveDocumentFile(), DocumentFiles::SaveResult::Saved);
     EXPECT_FALSE(QFile::exists(zip("x.zip")));
 }
 

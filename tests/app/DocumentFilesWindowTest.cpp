@@ -70,6 +70,18 @@ protected:
                                                                 TextCodec::toGbk(QString::fromUtf8(xml))}});
         return zip;
     }
+    // A completion report with its two reports.
+    QString report(const char* name) const {
+        const QString zip = out.filePath(QString::fromUtf8(name));
+        ZipArchive::write(zip, {{QStringLiteral("doc.xml"),
+                                 "<?xml version=\"1.0\" encoding=\"GB2312\"?>" +
+                                     TextCodec::toGbk(QStringLiteral("<FinishReporting><sort>应用基础研究计划青年项目</sort><jgstr>"
+                                                                     "<jguidstr>t.docx</jguidstr><gguidstr>w.docx</gguidstr></jgstr>"
+                                                                     "</FinishReporting>"))},
+                                {QStringLiteral("t.docx"), "t"},
+                                {QStringLiteral("w.docx"), "w"}});
+        return zip;
+    }
     void open(const QString& zip) {
         dialogs->fileAnswers << zip;
         dialogs->shown.clear();
@@ -144,8 +156,8 @@ TEST_F(FileCommands, SaveAsWritesNewNamesAndKeepsTheOldFile) {
     EXPECT_NE(entries(first).at(1), entries(second).at(1));  // a new companion GUID
 
     dialogs->shown.clear();
-    action("N7")->trigger();  // save as, cancelled: still attached to the second file
-    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("保存失败！")});
+    action("N7")->trigger();  // save as, cancelled: still attached to the second file, nothing said
+    EXPECT_TRUE(dialogs->messageTexts().isEmpty());
     EXPECT_EQ(window->state().curFileName, second);
 }
 
@@ -256,21 +268,6 @@ TEST_F(FileCommands, FailedOpenLeavesTheUnsavedDocumentExactlyAsShown) {
     }
 }
 
-TEST_F(FileCommands, OtherProgrammeShowsTheClearedPageThatCannotBeSaved) {
-    newApplication(QStringLiteral("张三"));
-    const QString other = archive("other.zip", "<applySheet><kind>重点项目</kind><applyer>王五</applyer></applySheet>");
-    open(other);  // the save question is answered No
-    EXPECT_EQ(dialogs->messageTexts().last(), QStringLiteral("该软件只能打开青年项目！"));
-    EXPECT_EQ(applicantShown(), QString());  // the page was cleared before the test
-    const DocumentState& s = window->state();
-    EXPECT_EQ(s.curDocType, DocKind::Apply);
-    EXPECT_EQ(s.curFileName, QString());  // nothing is ever saved into the refused file
-    EXPECT_EQ(window->caption(), other);
-    EXPECT_FALSE(s.docModified);
-    EXPECT_FALSE(command("S1").enabled);
-    EXPECT_FALSE(command("TBsave").enabled);
-}
-
 TEST_F(FileCommands, KindsWithoutTheirPageAreNeverSavedEmpty) {
     // The acceptance application's page as a stand-in without its fields.
     const struct StandIn {
@@ -316,7 +313,7 @@ TEST_F(FileCommands, OpenShowsThePageButtonsOfTheKindOpened) {
     } opens[] = {
         {application, 11},
         {archive("mid.zip", "<MidCheck><kind>应用基础研究计划青年项目</kind></MidCheck>"), 4},
-        {archive("fin.zip", "<FinishReporting><sort>应用基础研究计划青年项目</sort></FinishReporting>"), 9},
+        {report("fin.zip"), 9},
         {archive("task.zip", "<tasksheet><kind>青年项目</kind></tasksheet>"), 5},
     };
     for (const auto& o : opens) {

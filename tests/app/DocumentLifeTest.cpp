@@ -96,11 +96,10 @@ TEST_F(AppFixture, SaveQuestionBeforeReplacingModifiedDocument) {
 
     completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));  // it passes the checks
     window->state().docModified = true;
-    dialogs->answers = {Dialogs::IdYes};  // save it, and the save fails (no file chosen)
+    dialogs->answers = {Dialogs::IdYes};  // save it, and the file dialog is cancelled: nothing more is said
     action("P2")->trigger();
-    EXPECT_EQ(dialogs->messageTexts(), (QStringList{QStringLiteral("当前文档是否保存？"), QStringLiteral("保存失败！")}));
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("当前文档是否保存？")});
     EXPECT_EQ(dialogs->shown[1].kind, QStringLiteral("save"));
-    EXPECT_EQ(dialogs->shown.last().caption, QStringLiteral("保存"));
     EXPECT_EQ(window->state().curDocType, DocKind::Apply);  // the old document stays
     EXPECT_TRUE(window->state().docModified);
 

@@ -47,8 +47,7 @@ TEST_F(AppFixture, ClosingWhenTheWantedSaveFailsKeepsTheWindow) {
     window->state().docModified = true;  // and no file is chosen
     dialogs->answers = {Dialogs::IdYes, Dialogs::IdYes};  // exit, then save
     action("C1")->trigger();
-    EXPECT_EQ(dialogs->messageTexts(),
-              (QStringList{QStringLiteral("确定退出？"), QStringLiteral("当前文档是否保存？"), QStringLiteral("保存失败！")}));
+    EXPECT_EQ(dialogs->messageTexts(), (QStringList{QStringLiteral("确定退出？"), QStringLiteral("当前文档是否保存？")}));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->state().docModified);
 }

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <cstring>
 
 namespace {
 
@@ -100,6 +101,41 @@ TEST_F(ListSideRoads, AListWithoutProjectsIsSavedAndReopensEmpty) {
     EXPECT_EQ(entries(zip), QStringList{QStringLiteral("temp.xml")});
     run("S1");
     EXPECT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
+}
+
+// A list whose first project is of another programme once the project before it is deleted
+// cannot be saved: the message names that project and what lets the list be saved, nothing
+// changes, and the close question lets the user leave.
+TEST_F(ListSideRoads, AListLedByAnotherProgrammesProjectSaysWhichProjectToDelete) {
+    const QString zip = openList("ab.zip",
+                                 {completeApplication("甲", "张三", "a.docx"),
+                                  completeApplication("乙", "李四", "b.docx").replace(str("青年项目"), str("一般项目"))},
+                                 wordFiles({"a.docx", "b.docx"}));
+    const QByteArray bytes = read(zip);
+    click(node(0));
+    run("N25", {Dialogs::IdYes});
+    ASSERT_EQ(nodes(), QStringList{str("乙")});
+    const QString caption = window->caption();
+    for (const char* command : {"S1", "N15"}) {
+        SCOPED_TRACE(command);
+        run(command, {Dialogs::IdYes});  // the close question answered Yes
+        const QStringList said = dialogs->messageTexts();
+        ASSERT_FALSE(said.isEmpty());
+        const QString refusal = said.at(std::strcmp(command, "N15") == 0 ? 1 : 0);
+        for (const char* part : {"“乙”", "一般项目", "删除个人文档"})
+            EXPECT_TRUE(refusal.contains(str(part))) << refusal.toStdString();
+        EXPECT_FALSE(refusal.contains(str("修改"))) << refusal.toStdString();
+        EXPECT_EQ(said.last(), str("保存失败！"));
+        EXPECT_EQ(read(zip), bytes);
+        EXPECT_EQ(nodes(), QStringList{str("乙")});
+        EXPECT_EQ(titleShown(), str("乙"));
+        EXPECT_EQ(window->caption(), caption);
+        EXPECT_TRUE(window->state().docModified);
+        EXPECT_TRUE(window->isWorkAreaShown());
+    }
+    run("N15", {Dialogs::IdNo});  // the changes given up: the list is put away
+    EXPECT_FALSE(window->isWorkAreaShown());
+    EXPECT_EQ(read(zip), bytes);
 }
 
 TEST_F(ListSideRoads, KeyboardMovesInTheTreeShowTheProjectTheySelect) {
@@ -225,23 +261,22 @@ TEST_F(RefusedPersonal, TheRefusedArchiveIsNeverWritten) {
     action("O1")->trigger();
     ASSERT_EQ(dialogs->messageTexts().last(), str("该软件只能打开青年项目！"));
 
+    // The document shown before the refusal stays, and goes on into its own file.
     completeapplication::fill(page);
     auto* applicant = qobject_cast<QLineEdit*>(child("EDapplyer"));
+    applicant->clear();
     applicant->setFocus();
     typeText(applicant, QStringLiteral("赵六"));
     ASSERT_TRUE(window->state().docModified);
-    const QString fresh = out.filePath(QStringLiteral("fresh.zip"));
     dialogs->answers = {Dialogs::IdYes};
-    dialogs->fileAnswers << fresh;
     dialogs->shown.clear();
     action("A2")->trigger();  // the save question, answered Yes
-    ASSERT_FALSE(dialogs->shown.isEmpty());
-    EXPECT_EQ(dialogs->shown.at(1).kind, QStringLiteral("save")) << dialogs->messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("当前文档是否保存？")});
     EXPECT_EQ(read(other), otherBytes);
-    // Its Word file is a blank one, not the application shown before the refusal.
-    const auto members = ZipArchive::readAll(fresh);
+    const auto members = ZipArchive::readAll(out.filePath(QStringLiteral("first.zip")));
     ASSERT_EQ(members.size(), 2);
-    EXPECT_NE(members.at(1).data, read(richCompanion()));
+    EXPECT_TRUE(members.at(0).data.contains(TextCodec::toGbk(QStringLiteral("<applyer>赵六</applyer>"))));
+    EXPECT_EQ(members.at(1).data, read(richCompanion()));
 }
 
 TEST_F(ListSideRoads, FilesInsideTheWorkFoldersAreNeitherProposedNorWritten) {

@@ -69,7 +69,7 @@ TEST(BindingCore, TextElementMustHoldSingleTextNode) {
             model::bindRoot<demo::Sheet>(doc).title();
             ADD_FAILURE() << xml;
         } catch (const AppError& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Element does not contain a single text node"));
+            EXPECT_EQ(e.message(), QStringLiteral("元素“title”中除文字外还有标记或CDATA段，无法读取"));
         }
     }
 }

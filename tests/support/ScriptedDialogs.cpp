@@ -2,7 +2,7 @@
 
 #include <memory>
 
-int ScriptedDialogs::message(const QString& text, const QString& caption, int flags) {
+int ScriptedDialogs::showMessage(const QString& text, const QString& caption, int flags) {
     shown.append({QStringLiteral("message"), text, caption, flags, {}, {}});
     if (!answers.isEmpty())
         return answers.takeFirst();

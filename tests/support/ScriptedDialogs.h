@@ -19,8 +19,6 @@ public:
         QString folder;  // the folder a file dialog starts in
     };
 
-    int message(const QString& text, const QString& caption, int flags) override;
-
     QList<int> answers;        // message answers, first first
     QStringList fileAnswers;   // file dialog answers, first first
     QList<Shown> shown;
@@ -30,6 +28,7 @@ public:
     static ScriptedDialogs& install();
 
 protected:
+    int showMessage(const QString& text, const QString& caption, int flags) override;
     QString askSaveFileName(const QString& title, const QString& folder, const QString& proposedName,
                             const QString& filter) override;
     QString askOpenFileName(const QString& title, const QString& folder, const QString& filter) override;

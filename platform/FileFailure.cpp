@@ -1,0 +1,83 @@
+#include "platform/FileFailure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <cerrno>
+
+namespace FileFailure {
+
+namespace {
+
+constexpr qsizetype kMaxNameBytes = 255;  // of one file name, on every file system the program meets
+
+const QString kNameTooLong = QStringLiteral("文件名太长");
+const QString kNoFolder = QStringLiteral("文件夹不存在");
+const QString kFolderThere = QStringLiteral("那里已有同名的文件夹");
+const QString kNoPermission = QStringLiteral("没有在该文件夹中写入文件的权限");
+const QString kReadOnlyDisk = QStringLiteral("该磁盘只能读取，不能写入");
+const QString kDiskFull = QStringLiteral("磁盘已满");
+const QString kInUse = QStringLiteral("文件正被其他程序使用");
+
+}  // namespace
+
+QString writeReason(int errorNumber, const QString& target) {
+    switch (errorNumber) {
+    case EACCES:
+    case EPERM: return kNoPermission;
+    case EROFS: return kReadOnlyDisk;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return kDiskFull;
+    case ENAMETOOLONG: return kNameTooLong;
+    case ENOENT:
+    case ENOTDIR: return kNoFolder;
+    case EISDIR: return kFolderThere;
+    case EBUSY:
+    case ETXTBSY: return kInUse;
+    default: return writeReasonAt(target);
+    }
+}
+
+QString writeReasonAt(const QString& target) {
+    const QFileInfo file(target);
+    if (QFile::encodeName(file.fileName()).size() > kMaxNameBytes)
+        return kNameTooLong;
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return kNoFolder;
+    if (file.isDir())
+        return kFolderThere;
+    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+        return kNoPermission;
+    const QStorageInfo disk(folder.absoluteFilePath());
+    if (disk.isValid() && disk.isReadOnly())
+        return kReadOnlyDisk;
+    if (disk.isValid() && disk.bytesAvailable() == 0)
+        return kDiskFull;
+    return QStringLiteral("写入时出错");
+}
+
+QString readReasonAt(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QStringLiteral("文件不存在");
+    if (file.isDir())
+        return QStringLiteral("这是一个文件夹");
+    if (!file.isReadable())
+        return QStringLiteral("没有读取该文件的权限");
+    return QStringLiteral("读取时出错");
+}
+
+QString cannotWrite(const QString& target, const QString& reason) {
+    return QStringLiteral("无法写入文件“%1”：%2").arg(QDir::toNativeSeparators(target), reason);
+}
+
+QString cannotRead(const QString& path, const QString& reason) {
+    return QStringLiteral("无法读取文件“%1”：%2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+}  // namespace FileFailure

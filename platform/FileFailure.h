@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+// Why a file could not be written or read, said in the user's words: the system's own error
+// texts are English and name no remedy.
+namespace FileFailure {
+
+// The reason for the system's error number of a failed write of target; a number without a
+// reason of its own is looked into at the target (writeReasonAt).
+QString writeReason(int errorNumber, const QString& target);
+// The reason found by looking at the target after a write that left no error number: a name
+// too long, a folder missing or not writable, a folder of that name, a full disk.
+QString writeReasonAt(const QString& target);
+// The reason found by looking at a file that could not be read.
+QString readReasonAt(const QString& path);
+
+// "无法写入文件“target”：reason" and "无法读取文件“path”：reason".
+QString cannotWrite(const QString& target, const QString& reason);
+QString cannotRead(const QString& path, const QString& reason);
+
+}  // namespace FileFailure

@@ -1,0 +1,82 @@
+// What a save says: nothing when the user cancels its file dialog, and for a save that fails,
+// why, in Chinese, never the system's English text.
+#include "CompleteApplication.h"
+#include "OwnProgramFolder.h"
+#include "PersonalWindow.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+class SaveMessages : public PersonalWindow {
+protected:
+    ApplyPage& applyPage() const { return *static_cast<ApplyPage*>(window->page(DocKind::Apply)); }
+    void newCompleteApplication() {
+        action("A2")->trigger();
+        completeapplication::fill(applyPage());
+        window->state().docModified = true;
+    }
+    QTemporaryDir out;
+};
+
+TEST_F(SaveMessages, CancellingTheFileDialogSaysNothing) {
+    startActive();
+    newCompleteApplication();
+    for (const char* command : {"S1", "N7", "Z1"}) {
+        EXPECT_TRUE(run(command).isEmpty()) << command << ": " << dialogs->messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(dialogs->shown.size(), 1) << command;  // the file dialog alone
+        EXPECT_TRUE(window->state().docModified) << command;
+    }
+    // The save question answered Yes, its dialog cancelled: the command goes no further.
+    dialogs->answers = {Dialogs::IdYes};
+    EXPECT_EQ(run("N15"), QStringList{QStringLiteral("当前文档是否保存？")});
+    EXPECT_TRUE(window->isWorkAreaShown());
+    EXPECT_TRUE(window->state().docModified);
+}
+
+TEST_F(SaveMessages, CancellingTheListsFileDialogSaysNothing) {
+    start(QStringLiteral("unit"));
+    action("A1")->trigger();
+    window->workspace().setModified(true);
+    EXPECT_TRUE(run("S1").isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+}
+
+// Strips the file's path from a message: what is left is the program's own words.
+QString withoutPath(QString text, const QString& path) { return text.remove(QDir::toNativeSeparators(path)); }
+
+TEST_F(SaveMessages, AFailedSaveSaysWhyInChinese) {
+    startActive();
+    newCompleteApplication();
+    const QString tooLong = out.filePath(QString(90, QChar(u'长')) + QStringLiteral(".zip"));
+    dialogs->fileAnswers << tooLong;
+    const QStringList said = run("S1");
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said.first().contains(QStringLiteral("文件名太长"))) << said.first().toStdString();
+    EXPECT_FALSE(withoutPath(said.first(), tooLong).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+        << said.first().toStdString();
+    EXPECT_EQ(said.last(), QStringLiteral("保存失败！"));
+}
+
+// A list file of the program that is missing is met by the counters and by the checks of a
+// save: it is told once, and the save fails.
+class MissingListFile : public ownprogram::OwnProgramFolder {};
+
+TEST_F(MissingListFile, IsToldOnceBySave) {
+    startIn(program.path(), QStringLiteral("personal"));
+    action("A2")->trigger();
+    completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));
+    window->state().docModified = true;
+    ASSERT_TRUE(QFile::remove(templateFile("ards1.ini")));
+    for (const char* command : {"S1", "N7"}) {
+        dialogs->shown.clear();
+        dialogs->fileAnswers << out.filePath(QStringLiteral("申请书.zip"));
+        action(command)->trigger();
+        EXPECT_EQ(dialogs->messageTexts(), (QStringList{QStringLiteral("缺少文件") + QDir::toNativeSeparators(QStringLiteral("Template/ards1.ini")),
+                                                        QStringLiteral("保存失败！")}))
+            << command;
+        dialogs->fileAnswers.clear();
+    }
+    EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("申请书.zip"))));
+}
+
+}  // namespace
