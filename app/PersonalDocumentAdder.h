@@ -41,6 +41,7 @@ private:
 
     Workspace& workspace_;
     const ListKind& kind_;
+    QString zip_;               // the handed-in document file
     QString sourceFolder_;      // folder of the handed-in XML file
     QSet<QString> titles_;      // titles in the list, the root's caption included
     QSet<QString> namedFiles_;  // files the list's items name, lower case
