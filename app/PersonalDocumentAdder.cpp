@@ -98,8 +98,9 @@ void PersonalDocumentAdder::addPersonalDocument(const QString& path, const QStri
     for (int i = 0; i < workspace_.projectCount(); ++i)
         titles_.insert(workspace_.projectTitle(i));
     namedFiles_ = ListItems::filesNamedByList(workspace_.xmlDoc().root(), kind_.itemTag);
-    // Projects added before a refusal stay added, shown and saveable; an error throws out
-    // and takes every one of them back (the destructor).
+    // A list's project skipped (a duplicate, a missing Word file, one the page cannot show)
+    // leaves the others added, shown and saveable; an error throws out and takes every one of
+    // them back (the destructor).
     for (const model::Element& project : projects)
         if (take(project, single) == Outcome::Stopped)
             break;
