@@ -11,12 +11,11 @@ namespace {
 
 const char* const kNamedFiles[] = {"GUIDstr", "planstr"};
 
-// Text of a child element that exists; "" without creating it.
-QString existingText(const model::Element& item, const char* element) {
+}  // namespace
+
+QString textIn(const model::Element& item, const char* element) {
     return QString::fromUtf8(item.xml().node.child(element).child_value());
 }
-
-}  // namespace
 
 QList<model::Element> itemsOf(const XmlNode& root, const char* itemTag) {
     QList<model::Element> items;
@@ -31,7 +30,7 @@ QList<model::Element> itemsOf(const XmlNode& root, const char* itemTag) {
 QStringList filesNamedBy(const model::Element& item) {
     QStringList names;
     for (const char* element : kNamedFiles)
-        if (const QString name = existingText(item, element); !name.isEmpty())
+        if (const QString name = textIn(item, element); !name.isEmpty())
             names << name;
     return names;
 }

@@ -49,7 +49,7 @@ void PersonalDocumentAdder::addFromArchive() {
         }
     }
     if (entry.isEmpty())
-        throw AppError(u("文件“%1”中没有XML文档（扩展名为.xml的文件），无法添加。").arg(QFileInfo(zip).fileName()));
+        throw AppError(u("文件“%1”中没有XML文档（扩展名为.xml的文件），无法添加。").arg(QDir::toNativeSeparators(zip)));
     addPersonalDocument(QDir(folder).filePath(entry), zip);
 }
 
@@ -61,21 +61,46 @@ void PersonalDocumentAdder::addPersonalDocument(const QString& path, const QStri
         Dialogs::inform(u(kind_.wrongKindMessage), u("文档格式不符"), Dialogs::Ok);
         return;
     }
+    const QString file = QDir::toNativeSeparators(zip);
     const bool single = root == u(kind_.itemTag);
     QList<model::Element> projects;
     if (single)
         projects << model::Element(handedIn.root());
     else if (root == u(kind_.listTag))
         projects = ListItems::itemsOf(handedIn.root(), kind_.itemTag);
-    // Anything else adds nothing.
+    else {
+        Dialogs::inform(u("文件“%1”不是申请人的%2文档，不能添加到单位文档中。").arg(file, u(kind_.rootCaption)),
+                        u("文档格式不符"), Dialogs::Ok);
+        return;
+    }
+    if (projects.isEmpty()) {
+        Dialogs::inform(u("文件“%1”中没有项目，没有添加任何项目。").arg(file), u("提示"), Dialogs::Ok);
+        return;
+    }
+    // A handed-in list is taken whole or not at all as to the programme: a project of another
+    // one stops the add before anything is added, naming each such project.
+    if (!single) {
+        QStringList others;
+        for (const model::Element& project : std::as_const(projects))
+            if (const QString kind = ListItems::textIn(project, "kind"); kind != u("青年项目"))
+                others << u("“%1”（项目类别“%2”）").arg(ListItems::textIn(project, "title"), kind);
+        if (!others.isEmpty()) {
+            Dialogs::inform(u("文件“%1”中的以下项目不是青年项目，该软件只能添加青年项目：\n%2\n文件中的项目都没有添加。")
+                                .arg(file, others.join(QLatin1Char('\n'))),
+                            u("提示"), Dialogs::IconInformation);
+            return;
+        }
+    }
+    zip_ = zip;
 
     sourceFolder_ = QFileInfo(path).absolutePath();
     titles_ = {u(kind_.rootCaption)};
     for (int i = 0; i < workspace_.projectCount(); ++i)
         titles_.insert(workspace_.projectTitle(i));
     namedFiles_ = ListItems::filesNamedByList(workspace_.xmlDoc().root(), kind_.itemTag);
-    // Projects added before a refusal stay added, shown and saveable; an error throws out
-    // and takes every one of them back (the destructor).
+    // A list's project skipped (a duplicate, a missing Word file, one the page cannot show)
+    // leaves the others added, shown and saveable; an error throws out and takes every one of
+    // them back (the destructor).
     for (const model::Element& project : projects)
         if (take(project, single) == Outcome::Stopped)
             break;
@@ -98,7 +123,7 @@ PersonalDocumentAdder::Outcome PersonalDocumentAdder::take(const model::Element&
     try {
         workspace_.tryLoad(kind_.kind, project);
     } catch (const AppError& e) {
-        Dialogs::inform(u("无法添加项目“%1”：%2").arg(title, e.message()), u("文档格式不符"), Dialogs::Ok);
+        Dialogs::inform(DocumentArchive::damaged(zip_, u("项目“%1”：").arg(title) + e.message()), u("文档格式不符"), Dialogs::Ok);
         return refused;
     }
     QString companion;

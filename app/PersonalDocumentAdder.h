@@ -10,11 +10,12 @@ class Workspace;
 struct ListKind;
 
 // Adds the projects of an applicant's document file to the open list: a personal document
-// of the list's kind, or a whole list of that kind item by item. A project of another
-// programme, a title already in the list, an application without its Word file and a
-// project the page cannot show are refused with the user's message. The add either
-// completes (projects in the list, the last one shown, the list modified) or leaves the
-// list, its files and the page as they were.
+// of the list's kind, or a whole list of that kind item by item. A file of another kind, a
+// list holding a project of another programme, a title already in the list, an application
+// without its Word file and a project the page cannot show are refused with the user's
+// message, naming the file or the project. The add either completes (projects in the list,
+// the last one shown, the list modified) or leaves the list, its files and the page as they
+// were.
 class PersonalDocumentAdder {
 public:
     explicit PersonalDocumentAdder(Workspace& workspace);
@@ -41,6 +42,7 @@ private:
 
     Workspace& workspace_;
     const ListKind& kind_;
+    QString zip_;               // the handed-in document file
     QString sourceFolder_;      // folder of the handed-in XML file
     QSet<QString> titles_;      // titles in the list, the root's caption included
     QSet<QString> namedFiles_;  // files the list's items name, lower case

@@ -181,7 +181,7 @@ Staged stage(const QString& zipPath, const Paths& paths) {
         }
     }
     if (staged.xmlEntryName.isEmpty())
-        throw AppError(QStringLiteral("文件“%1”中没有XML文档（扩展名为.xml的文件），无法打开。").arg(QFileInfo(zipPath).fileName()));
+        throw AppError(QStringLiteral("文件“%1”中没有XML文档（扩展名为.xml的文件），无法打开。").arg(QDir::toNativeSeparators(zipPath)));
     staged.document = std::make_shared<XmlDocument>();
     loadXml(*staged.document, staged.xmlPath(), zipPath);
     return staged;

@@ -1,5 +1,6 @@
 // Commands that write files, failing halfway: the file they would replace stays as it was,
 // nothing is left beside it, the document shown keeps its state, and no message says "成功".
+#include "FolderContents.h"
 #include "OwnProgramFolder.h"
 #include "app/files/WorkFolders.h"
 #include "platform/Clock.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using namespace ownprogram;
+using foldercontents::contentsOf;
 
 QStringList entriesOf(const QString& folder) {
     QStringList names;
@@ -20,15 +22,6 @@ QStringList entriesOf(const QString& folder) {
         names << QDir(folder).relativeFilePath(it.next());
     names.sort();
     return names;
-}
-
-// Every file under folder with its bytes.
-QMap<QString, QByteArray> contentsOf(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    for (const QString& name : entriesOf(folder))
-        if (QFileInfo(QDir(folder).filePath(name)).isFile())
-            files.insert(name, read(QDir(folder).filePath(name)));
-    return files;
 }
 
 class HalfwayFailure : public OwnProgramFolder {

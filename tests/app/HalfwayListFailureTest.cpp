@@ -1,23 +1,12 @@
 // An institution's list whose save fails halfway: the list file and the work folder stay as
 // they were, and the list stays modified.
+#include "FolderContents.h"
 #include "ListWindow.h"
-
-#include <QDirIterator>
 
 namespace {
 
 using namespace listwindow;
-
-// Every file under folder with its bytes.
-QMap<QString, QByteArray> contentsOf(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        files.insert(QDir(folder).relativeFilePath(file), read(file));
-    }
-    return files;
-}
+using foldercontents::contentsOf;
 
 class HalfwayListFailure : public ListWindow {};
 

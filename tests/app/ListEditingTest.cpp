@@ -65,20 +65,22 @@ TEST_F(ListEditing, RefusedDocumentsChangeNothing) {
     }
 }
 
-TEST_F(ListEditing, ProjectsAddedBeforeAProjectOfAnotherKindStayShownAndSaveable) {
+// A handed-in list holding a project of another programme adds none of its projects, as an
+// add that fails, and names the project refused.
+TEST_F(ListEditing, AListWithAProjectOfAnotherKindAddsNothingAndNamesIt) {
     start(QStringLiteral("unit"));
     run("A1");
     add(archive(QStringLiteral("mixed.zip"),
                 applicationList({application("P", "P的申请人", "p.docx"), application("Q", "Q的申请人", "q.docx", "一般项目"),
                                  application("R", "R的申请人", "r.docx")}),
                 {{QStringLiteral("p.docx"), "p"}, {QStringLiteral("q.docx"), "q"}, {QStringLiteral("r.docx"), "r"}}));
-    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("该软件只能打开青年项目！")});
-    EXPECT_EQ(nodes(), QStringList{str("P")});
-    EXPECT_EQ(window->selectedProjectTitle(), str("P"));
-    EXPECT_EQ(field("EDapplyer"), str("P的申请人"));
-    EXPECT_FALSE(child("Notebook1")->isHidden());
-    EXPECT_TRUE(window->state().docModified);
-    EXPECT_TRUE(on("S1") && on("N25"));
+    const QStringList said = dialogs->messageTexts();
+    ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
+    for (const char* part : {"“Q”", "一般项目", "mixed.zip", "没有添加"})
+        EXPECT_TRUE(said.first().contains(str(part))) << said.first().toStdString() << " lacks " << part;
+    EXPECT_TRUE(nodes().isEmpty());
+    EXPECT_FALSE(window->state().docModified);
+    EXPECT_FALSE(QFile::exists(workFile(QStringLiteral("p.docx"))));
 }
 
 TEST_F(ListEditing, AWordFileNameAnotherProjectUsesGetsAFreshName) {

@@ -3,6 +3,7 @@
 // the blank one), and the message says which file was missing and which took its place.
 #include "CompleteApplication.h"
 #include "CompleteReports.h"
+#include "FolderContents.h"
 #include "PersonalWindow.h"
 #include "app/files/WorkFolders.h"
 #include "platform/TextCodec.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-QByteArray read(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using foldercontents::read;
 
 class MissingWorkingCopy : public PersonalWindow {
 protected:

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 
 namespace {
 
@@ -28,16 +29,18 @@ protected:
         dialogs = real.get();
         Dialogs::install(std::move(real));
     }
-    // Types name into the save dialog once it is shown, over the name it proposes, and
-    // presses Enter; each key goes to the widget that has the focus.
+    // Types name into the save dialog once it is shown, over the name it proposes (kept in
+    // proposed), and presses Enter; each key goes to the widget that has the focus.
     void typeIntoTheSaveDialog(const QString& name) {
-        whenModalShown([name](QWidget* dialog) {
+        whenModalShown([this, name](QWidget* dialog) {
             if (!qobject_cast<QFileDialog*>(dialog))
                 return;
             // As a window system does, the new dialog becomes the active window.
             dialog->activateWindow();
             if (!QTest::qWaitFor([dialog] { return QGuiApplication::focusWindow() == dialog->windowHandle(); }))
                 return;
+            if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+                proposed = field->text();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             for (QChar c : name)
                 typeText(QApplication::focusWidget(), QString(c));
@@ -45,6 +48,7 @@ protected:
         });
     }
     QTemporaryDir out;
+    QString proposed;
 };
 
 TEST_F(TypedFileName, QuotesInTheNameAreWrittenAsTyped) {
@@ -57,6 +61,7 @@ TEST_F(TypedFileName, QuotesInTheNameAreWrittenAsTyped) {
     typeIntoTheSaveDialog(typed);
     dialogs->shown.clear();
     action("S1")->trigger();
+    EXPECT_EQ(proposed, QStringLiteral("申请书-李明"));
     EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("该文档已经保存成功！")});
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{typed});
     EXPECT_EQ(window->state().curFileName, out.filePath(typed));

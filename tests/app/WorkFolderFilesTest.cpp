@@ -2,34 +2,31 @@
 // the working copies' folder, its Template folder, an open's staging folders) is never
 // opened, added or saved there: the program would delete it or write over its own files.
 #include "CompleteApplication.h"
-#include "PersonalWindow.h"
+#include "OwnProgramFolder.h"
+#include "app/CommandSet.h"
 #include "app/files/WorkFolders.h"
 #include "platform/ZipArchive.h"
 
 #include <QDir>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <cstring>
 
 namespace {
 
-QByteArray read(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using ownprogram::read;
 
-class WorkFolderFiles : public PersonalWindow {
+class WorkFolderFiles : public ownprogram::OwnProgramFolder {
 protected:
-    ApplyPage& applyPage() const { return *static_cast<ApplyPage*>(window->page(DocKind::Apply)); }
     // A complete application saved into out, shown and unchanged.
     QString savedApplication() {
-        action("A2")->trigger();
-        completeapplication::fill(applyPage());
-        window->state().docModified = true;
-        const QString zip = out.filePath(QStringLiteral("申请书.zip"));
-        dialogs->fileAnswers << zip;
-        action("S1")->trigger();
-        EXPECT_FALSE(window->state().docModified);
-        return zip;
+        saveCompleteApplication();
+        return out.filePath(QStringLiteral("申请书.zip"));
+    }
+    QStringList run(const char* command) {
+        dialogs->shown.clear();
+        action(command)->trigger();
+        return dialogs->messageTexts();
     }
     // The program's folders a document file must not be in.
     QStringList programFolders() const {
@@ -45,11 +42,9 @@ protected:
         EXPECT_TRUE(QFile::copy(file, copy));
         return copy;
     }
-    QTemporaryDir out;
 };
 
 TEST_F(WorkFolderFiles, OpeningOneIsRefusedNamingTheFolderAndTheFileStays) {
-    startActive();
     const QString saved = savedApplication();
     const QString caption = window->caption();
     for (const QString& folder : programFolders()) {
@@ -68,7 +63,6 @@ TEST_F(WorkFolderFiles, OpeningOneIsRefusedNamingTheFolderAndTheFileStays) {
 }
 
 TEST_F(WorkFolderFiles, AddingOneToAListIsRefusedAndTheFileStays) {
-    startActive();
     const QString saved = savedApplication();
     start(QStringLiteral("unit"));
     action("A1")->trigger();
@@ -85,7 +79,6 @@ TEST_F(WorkFolderFiles, AddingOneToAListIsRefusedAndTheFileStays) {
 // A document whose file lies in a work folder (an earlier version opened it there) is not
 // saved back into it, by any command: the user is asked for another place by save as.
 TEST_F(WorkFolderFiles, SavingInPlaceIntoOneIsRefusedLikeASaveAs) {
-    startActive();
     savedApplication();
     const QString inside = QDir(window->paths().tempFilesDir()).filePath(QStringLiteral("放错地方.zip"));
     window->state().curFileName = inside;
