@@ -158,7 +158,8 @@ bool Workbook::SheetData::isMerged(int row, int column) const {
 std::map<int, double> Workbook::SheetData::rowHeights() const {
     std::map<int, double> heights;
     for (const auto& [at, cell] : cells) {
-        const auto [row, column] = at;
+        const int row = at.first;  // plain names: lambdas below take them (clang 14 cannot take bindings)
+        const int column = at.second;
         // A merged block shows its first cell's text across its columns; one over several rows
         // is the form's to size.
         const auto block = std::find_if(merged.begin(), merged.end(), [&](const Range& m) { return m.contains(row, column); });
