@@ -3,6 +3,7 @@
 #include "pages/fields/GbkMemo.h"
 #include "pages/fields/StringGrid.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +17,7 @@ CurriculaEditor::CurriculaEditor(fields::StringGrid* grid) : QFrame(grid->viewpo
     setAutoFillBackground(true);
     memo_ = new fields::GbkMemo(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setTabChangesFocus(true);  // Tab goes on to the buttons, as from every other memo
     caption_ = new QLabel(this);
     caption_->setObjectName(QStringLiteral("PanelContentCaption"));
     columnNumber_ = new QLabel(this);  // holds the column being edited; the row's caption names it
@@ -25,6 +27,10 @@ CurriculaEditor::CurriculaEditor(fields::StringGrid* grid) : QFrame(grid->viewpo
     ok->setObjectName(QStringLiteral("FlatButton1"));
     auto* cancel = new QPushButton(QStringLiteral("取消"), this);
     cancel->setObjectName(QStringLiteral("FlatButton2"));
+    // Enter presses the button that has the focus, as in a dialog.
+    ok->setAutoDefault(true);
+    cancel->setAutoDefault(true);
+    tabOrder_ = {memo_, ok, cancel};
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(caption_);
@@ -42,6 +48,17 @@ CurriculaEditor::CurriculaEditor(fields::StringGrid* grid) : QFrame(grid->viewpo
     connect(ok, &QPushButton::clicked, this, &CurriculaEditor::confirm);
     connect(cancel, &QPushButton::clicked, this, &CurriculaEditor::cancel);
     hide();
+}
+
+bool CurriculaEditor::focusNextPrevChild(bool next) {
+    // Tab and Shift+Tab go round the memo and the buttons until one of them ends the edit; the
+    // grid below would otherwise take them as moves between its cells.
+    const int at = int(tabOrder_.indexOf(QApplication::focusWidget()));
+    if (at < 0)
+        return QFrame::focusNextPrevChild(next);
+    const int count = int(tabOrder_.size());
+    tabOrder_[(at + (next ? 1 : count - 1)) % count]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 int CurriculaEditor::limitOf(int column) { return column == 3 ? 4000 : 1500; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFrame>
+#include <QList>
 
 class QLabel;
 
@@ -28,6 +29,9 @@ signals:
     // The user typed in the memo, or a cell took a new text.
     void edited();
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void confirm();
     void cancel();
@@ -42,4 +46,5 @@ private:
     int row_ = -1;
     int column_ = -1;
     QString opened_;  // the cell's text when the editor opened
+    QList<QWidget*> tabOrder_;
 };

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -199,13 +200,20 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     if (trigger != NoEditTriggers && index.isValid()) {
         if (!isEditable(index.row(), index.column()))
             return false;
+        // A key handed over and left unused by the taker comes back up to the grid: there it ends.
+        if (handingOver_)
+            return false;
         if (editHandover_ && editHandover_(index.row(), index.column())) {
-            // The key that asked for the edit goes into what took it over, as it would into an editor.
+            // The key typed to edit goes into what took it over, as it would into an editor;
+            // F2 only opens it.
             QWidget* taker = QApplication::focusWidget();
-            const bool typed = event && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod);
-            if (typed && taker && taker != this)
+            const bool typed = trigger == AnyKeyPressed && event &&
+                               (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod);
+            if (typed && taker && taker != this) {
+                const QScopedValueRollback<bool> handing(handingOver_, true);
                 QCoreApplication::sendEvent(taker, event);
-            return typed;
+            }
+            return typed || trigger == EditKeyPressed;
         }
     }
     if (!QTableWidget::edit(index, trigger, event))

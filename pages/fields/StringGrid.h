@@ -118,6 +118,7 @@ private:
     bool enterMoves_ = false;
     bool enterAppends_ = false;
     int tag_ = 1;
+    bool handingOver_ = false;  // a key is being handed to what took an edit over
 };
 
 }  // namespace fields

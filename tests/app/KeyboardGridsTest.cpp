@@ -188,3 +188,53 @@ TEST_F(KeyboardGrids, APasteOnASelectedCellGoesIntoIt) {
 }
 
 }  // namespace
+
+namespace {
+
+QString focusedName() {
+    const QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("(nothing)");
+}
+
+// F2 on a cell edited through a list opens the list, as it opens an editor; the cell keeps its text.
+TEST_F(KeyboardGrids, F2OnAListedCellOpensItsList) {
+    newApplication();
+    fields::StringGrid& members = grid("GridPerson");
+    const QString sex = members.cell(2, 2);
+    clickCell(members, 2, 1);
+    keyboard::press(Qt::Key_Right);
+    keyboard::press(Qt::Key_F2);
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(list, nullptr) << focusedName().toStdString();
+    EXPECT_EQ(list->currentText(), sex);
+    keyboard::type(QStringLiteral("\t"));
+    EXPECT_EQ(members.cell(2, 2), sex);
+    EXPECT_EQ(members.currentColumn(), 3);
+}
+
+// The curricula's larger editor is worked by the keyboard alone: Tab leaves the text for the
+// editor's buttons (a tab is never typed into a curriculum) and Enter presses the button.
+TEST_F(KeyboardGrids, TheCurriculaEditorIsWorkedByTabAndEnter) {
+    newApplication();
+    fields::StringGrid& team = grid("GridTeamCondition");
+    const QString career = team.cell(2, 2);
+    clickCell(team, 2, 2);
+    keyboard::press(Qt::Key_F2);
+    ASSERT_EQ(focusedName(), QStringLiteral("Memo1"));
+    keyboard::press(Qt::Key_End, Qt::ControlModifier);
+    keyboard::type(QStringLiteral("\n2015\t"));
+    EXPECT_EQ(focusedName(), QStringLiteral("FlatButton1"));  // 确定
+    keyboard::type(QStringLiteral("\n"));
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("PanelContent"))->isVisible());
+    EXPECT_EQ(team.cell(2, 2), career + QStringLiteral("\r\n2015"));  // a memo keeps its lines as CR LF
+    EXPECT_TRUE(hasFocus(&team));
+
+    // 取消 by the keyboard gives the cell back its text.
+    clickCell(team, 2, 3);
+    const QString works = team.cell(2, 3);
+    keyboard::type(QStringLiteral("9\t\t\n"));  // the key opens the editor and goes into it
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("PanelContent"))->isVisible());
+    EXPECT_EQ(team.cell(2, 3), works);
+}
+
+}  // namespace
