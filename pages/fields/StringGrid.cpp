@@ -4,10 +4,10 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
-#include <QScopedValueRollback>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <utility>
