@@ -13,8 +13,11 @@ const char* const kNamedFiles[] = {"GUIDstr", "planstr"};
 
 }  // namespace
 
-QString textIn(const model::Element& item, const char* element) {
-    return QString::fromUtf8(item.xml().node.child(element).child_value());
+QString textIn(const model::Element& item, const char* element, const char* inner) {
+    pugi::xml_node node = item.xml().node.child(element);
+    if (inner)
+        node = node.child(inner);
+    return QString::fromUtf8(node.child_value());
 }
 
 QList<model::Element> itemsOf(const XmlNode& root, const char* itemTag) {

@@ -12,8 +12,9 @@ namespace ListItems {
 // The items (elements named itemTag) directly under root, in list order.
 QList<model::Element> itemsOf(const XmlNode& root, const char* itemTag);
 
-// The text of a child element of an item that exists; "" without creating it.
-QString textIn(const model::Element& item, const char* element);
+// The text of a child element of an item (or of one inside it) that exists; "" without
+// creating it.
+QString textIn(const model::Element& item, const char* element, const char* inner = nullptr);
 
 // The files an application item names: its companion Word file (GUIDstr) and its plan
 // file (planstr), as they stand; an absent element is not created.

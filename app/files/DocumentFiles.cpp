@@ -65,14 +65,6 @@ model::Element& rootRef(DocumentState& state, DocKind kind, bool isList) {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-// The text of an element (or of one inside it), looked at only: nothing absent is created.
-QString textAt(const XmlNode& root, const char* element, const char* inner = nullptr) {
-    pugi::xml_node node = root.node.child(element);
-    if (inner)
-        node = node.child(inner);
-    return QString::fromUtf8(node.child_value());
-}
-
 // False, after telling why, when the open of the same kind would refuse the document about to
 // be written: such a document is never written. A list is judged by its first project, which
 // its read-only page cannot change: the message names it and says to delete it.
@@ -87,7 +79,7 @@ bool reopenable(DocKind kind, bool isList, const XmlDocument& doc) {
     const model::Element first = ListItems::itemsOf(doc.root(), listKind(kind)->itemTag).value(0);
     Dialogs::inform(u("单位文档的第一个项目“%1”的项目类别是“%2”，不是青年项目，这样保存的单位文档将无法再打开。"
                       "请先用“项目处理”菜单中的“删除个人文档”删除该项目，再保存！")
-                        .arg(textAt(first.xml(), "title"), textAt(first.xml(), "kind")),
+                        .arg(ListItems::textIn(first, "title"), ListItems::textIn(first, "kind")),
                     kSave);
     return false;
 }
@@ -446,7 +438,7 @@ QList<DocumentFiles::CompanionFile> DocumentFiles::companionFilesIn(DocKind kind
     for (const CompanionKind& c : kCompanionKinds) {
         if (c.kind != kind)
             continue;
-        const QString name = textAt(root.xml(), c.element, c.inner);
+        const QString name = ListItems::textIn(root, c.element, c.inner);
         const QString label = u(c.label);
         if (name.isEmpty())
             missing << u("%1没有找到：文件“%2”中的文档没有写明它的文件名，无法打开该文档。")
@@ -464,7 +456,7 @@ QList<DocumentFiles::CompanionFile> DocumentFiles::companionFilesIn(DocKind kind
     // second starts from that file under a name of its own, in the XML too, which the
     // institution's save writes as it was read.
     if (files.size() == 2 && files[0].name.compare(files[1].name, fileNameCase()) == 0) {
-        const QString applicant = FileNames::sanitized(textAt(root.xml(), "applyer"));
+        const QString applicant = FileNames::sanitized(ListItems::textIn(root, "applyer"));
         files[1].renamed = FileNames::companionName(u("工作报告-") + applicant, files[1].name);
         finish::Jgstr(root.child("jgstr")).setGguidstr(files[1].renamed);
     }
@@ -564,7 +556,7 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
     opened.result = OpenResult::Opened;
     // Said only of an application that opens.
     if (opened.kind == DocKind::Apply && !opened.isList) {
-        const int planned = textAt(first.xml(), "begindate").left(4).toInt() - 1;
+        const int planned = ListItems::textIn(first, "begindate").left(4).toInt() - 1;
         if (planned != Clock::today().year())
             Dialogs::inform(u("您打开的是往年项目申请书，如果您要再次申请，请新建后重新填写，否则请忽略该提示！"), u("提示"),
                             Dialogs::IconInformation);
