@@ -93,7 +93,7 @@ TEST_F(KeyboardDates, DigitsTypedFillTheFieldFromItsStart) {
             SCOPED_TRACE(std::string(c.control) + " entered by " + nameOf(entry) + ", typed " + c.typed);
             newDocument(c.document);
             enter(entry, entry == Entry::Backtab ? c.after : c.before, c.control);
-            ASSERT_TRUE(hasFocus(c.control)) << QApplication::focusWidget()->objectName().toStdString();
+            ASSERT_TRUE(hasFocus(c.control)) << keyboard::focusedName().toStdString();
             keyboard::type(str(c.typed));
             EXPECT_EQ(shown(c.control), str(c.expected));
             EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();

@@ -91,7 +91,7 @@ TEST_F(KeyboardGrids, TheKeyAfterAChoiceGoesIntoTheNextCell) {
         keyboard::type(str(c.typed));
         keyboard::type(str(c.moveKey));
         EXPECT_EQ(g.currentColumn(), c.nextColumn);
-        EXPECT_TRUE(hasFocus(&g)) << QApplication::focusWidget()->objectName().toStdString();
+        EXPECT_TRUE(hasFocus(&g)) << keyboard::focusedName().toStdString();
         keyboard::type(str(c.next) + u'\n');
         EXPECT_EQ(g.cell(c.row, c.column), str(c.chosen));
         EXPECT_TRUE(g.cell(c.row, c.nextColumn).startsWith(str(c.next)));  // a listed item completes
@@ -187,15 +187,6 @@ TEST_F(KeyboardGrids, APasteOnASelectedCellGoesIntoIt) {
     EXPECT_EQ(abroad.cell(2, 3), str("合作研究"));
 }
 
-}  // namespace
-
-namespace {
-
-QString focusedName() {
-    const QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName() : QStringLiteral("(nothing)");
-}
-
 // F2 on a cell edited through a list opens the list, as it opens an editor; the cell keeps its text.
 TEST_F(KeyboardGrids, F2OnAListedCellOpensItsList) {
     newApplication();
@@ -205,7 +196,7 @@ TEST_F(KeyboardGrids, F2OnAListedCellOpensItsList) {
     keyboard::press(Qt::Key_Right);
     keyboard::press(Qt::Key_F2);
     auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
-    ASSERT_NE(list, nullptr) << focusedName().toStdString();
+    ASSERT_NE(list, nullptr) << keyboard::focusedName().toStdString();
     EXPECT_EQ(list->currentText(), sex);
     keyboard::type(QStringLiteral("\t"));
     EXPECT_EQ(members.cell(2, 2), sex);
@@ -220,10 +211,10 @@ TEST_F(KeyboardGrids, TheCurriculaEditorIsWorkedByTabAndEnter) {
     const QString career = team.cell(2, 2);
     clickCell(team, 2, 2);
     keyboard::press(Qt::Key_F2);
-    ASSERT_EQ(focusedName(), QStringLiteral("Memo1"));
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("Memo1"));
     keyboard::press(Qt::Key_End, Qt::ControlModifier);
     keyboard::type(QStringLiteral("\n2015\t"));
-    EXPECT_EQ(focusedName(), QStringLiteral("FlatButton1"));  // 确定
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("FlatButton1"));  // 确定
     keyboard::type(QStringLiteral("\n"));
     EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("PanelContent"))->isVisible());
     EXPECT_EQ(team.cell(2, 2), career + QStringLiteral("\r\n2015"));  // a memo keeps its lines as CR LF

@@ -23,6 +23,12 @@ inline QWidget* focused() {
     return w;
 }
 
+// The name of what holds the focus, for a failure's message.
+inline QString focusedName() {
+    const QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("(nothing)");
+}
+
 inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     if (QWidget* w = focused())
         QTest::keyClick(w, key, modifiers);
