@@ -70,7 +70,7 @@ void Workspace::tryLoad(DocKind kind, const model::Element& root) {
     if (!scratch)
         return;
     scratch->clearPage();
-    scratch->loadDocument(root);
+    scratch->loadDocument(root.detachedCopy());  // a trial leaves the document as it is
 }
 
 WorkspaceStatus Workspace::status() const {
@@ -237,8 +237,6 @@ model::Element Workspace::project(int index) const {
     return index >= 0 && index < projectCount() ? projects_[index].item : model::Element();
 }
 
-model::Element Workspace::shownItem() const { return openList() ? shown_ : model::Element(); }
-
 bool Workspace::showProject(int index, bool checkCompanion) {
     const ListKind* list = openList();
     DocumentPage* shown = list ? page(list->kind) : nullptr;
@@ -252,7 +250,7 @@ bool Workspace::showProject(int index, bool checkCompanion) {
         emit changed();  // the tree goes back to the project shown
         return false;
     }
-    shown->loadDocument(chosen.item);
+    shown->loadDocument(chosen.item.detachedCopy());  // the page shows it, the list keeps it as it is
     shown_ = chosen.item;
     selected_ = index;
     emit changed();

@@ -104,8 +104,6 @@ public:
     QString projectTitle(int index) const;
     model::Element project(int index) const;
     int selected() const { return selected_; }
-    // The item the page shows, into which the save writes the page back; null when none.
-    model::Element shownItem() const override;
     // Counts the list's structure changes (new, open, add, delete): the tree follows it.
     int listRevision() const { return listRevision_; }
 

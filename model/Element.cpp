@@ -23,6 +23,14 @@ pugi::xml_node singleTextNode(pugi::xml_node element) {
 
 QString Element::tagName() const { return node_ ? QString::fromUtf8(node_.node.name()) : QString(); }
 
+Element Element::detachedCopy() const {
+    if (!node_)
+        return {};
+    auto tree = std::make_shared<pugi::xml_document>();
+    const pugi::xml_node copy = tree->append_copy(node_.node);
+    return Element(XmlNode{tree, copy});
+}
+
 XmlNode Element::child(const char* name) const {
     for (pugi::xml_node c = node_.node.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element && std::strcmp(c.name(), name) == 0)

@@ -17,6 +17,10 @@ public:
     QString tagName() const;
     bool operator==(const Element& other) const { return node_ == other.node_; }
 
+    // A copy of this element in a tree of its own: reading the copy (which creates absent
+    // elements) leaves this one exactly as it is.
+    Element detachedCopy() const;
+
     // The first child element with exactly this name, created empty and appended as the
     // last child when there is none (reading an absent element creates it).
     XmlNode child(const char* name) const;

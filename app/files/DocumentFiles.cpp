@@ -357,10 +357,7 @@ DocumentFiles::SaveResult DocumentFiles::saveUnit(bool asNew) {
         const bool isList = xmlDoc_.rootName().endsWith(QLatin1String("List"));
         QStringList files;
         if (isList) {
-            // The very item the page was loaded from: two projects of one title stay apart.
-            const model::Element item = host_.shownItem();
-            if (DocumentPage* page = host_.page(kind); page && !item.isNull() && item.xml().tree == xmlDoc_.tree())
-                page->storeIntoListItem(item);
+            // The page only shows a project: each is written as the applicant's file held it.
             if (!reopenable(kind, true, xmlDoc_))
                 return SaveResult::Failed;
             written.remember(state_.workXmlPath);
@@ -537,8 +534,9 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
         xmlDoc_ = *staged.document;
         rootRef(state_, opened.kind, opened.isList) = model::Element(xmlDoc_.root());
         page->clearPage();
+        // The institution's page only shows: its load must not add to what is saved again.
         if (!first.isNull())
-            page->loadDocument(first);
+            page->loadDocument(state_.isUnit() ? first.detachedCopy() : first);
         DocumentArchive::commit(staged, paths_);
     } catch (const AppError& e) {
         page->clearPage();

@@ -16,15 +16,12 @@ class QDir;
 class QWidget;
 class RestorableFiles;
 
-// What saving and opening need of what is open: the pages, the list item the page shows,
-// and a trial load on a page never shown.
+// What saving and opening need of what is open: the pages and a trial load on a page never
+// shown.
 class DocumentHost {
 public:
     virtual ~DocumentHost() = default;
     virtual DocumentPage* page(DocKind kind) = 0;
-    // The item of the open list that the page shows, into which a save writes the page
-    // back; a null element when it shows none.
-    virtual model::Element shownItem() const = 0;
     // Loads root on a page of kind that is never shown; throws AppError when it cannot.
     virtual void tryLoad(DocKind kind, const model::Element& root) = 0;
 };

@@ -86,8 +86,6 @@ protected:
         SmallApplyPage scratch(scratchState);
         scratch.loadDocument(root);
     }
-    model::Element shownItem() const override { return shown; }
-    model::Element shown;
 
     void SetUp() override {
         GuidSource::setGeneratorForTests([n = 0]() mutable {
@@ -287,7 +285,7 @@ TEST_F(FilesFixture, CompanionNameMustBeBare) {
     EXPECT_EQ(read(WorkFolders::workingCopy(paths, WorkFolders::Companion::ApplyAttachment)), QByteArray("blank companion"));
 }
 
-TEST_F(FilesFixture, UnitListStoresTheShownItemAndPacksExactlyItsCompanions) {
+TEST_F(FilesFixture, UnitListKeepsTheShownItemAndPacksExactlyItsCompanions) {
     state.userType = QStringLiteral("Unit");
     ZipArchive::write(zip("list.zip"),
                       {{QStringLiteral("temp.xml"),
@@ -302,14 +300,13 @@ TEST_F(FilesFixture, UnitListStoresTheShownItemAndPacksExactlyItsCompanions) {
     EXPECT_EQ(applyPage.title->text(), QStringLiteral("甲"));  // the first item is shown
 
     applyPage.applicant->setText(QStringLiteral("改过"));
-    shown = apply::getApplySheetList(xmlDoc).item(0);  // the item the page was loaded from
     ASSERT_EQ(files.saveDocumentFile(), DocumentFiles::SaveResult::Saved);
     EXPECT_EQ(entryNames(zip("list.zip")), (QStringList{QStringLiteral("temp.xml"), QStringLiteral("a.docx")}));
     XmlDocument back;
     back.loadFromBytes(ZipArchive::readAll(zip("list.zip")).at(0).data);
     const auto list = apply::ApplySheetList(back.root());
     ASSERT_EQ(list.count(), 2);
-    EXPECT_EQ(list.item(0).applyer(), QStringLiteral("改过"));
+    EXPECT_EQ(list.item(0).applyer(), QString());  // the page only shows the item
     EXPECT_EQ(list.item(1).title(), QStringLiteral("乙"));
 
     // A personal document is refused in the unit mode, a list in the personal mode.

@@ -1,6 +1,6 @@
 // The institution's list through the main window in the unit mode: new lists, applicants'
-// document files added, the project tree as the index of the list, navigation, the page
-// written back into its own item on save, deleting and exporting a project.
+// document files added, the project tree as the index of the list, navigation, each project
+// saved as its applicant's file holds it, deleting and exporting a project.
 #include "ListWindow.h"
 #include "app/SideBar.h"
 
@@ -77,7 +77,7 @@ TEST_F(ListWindow, ApplicantsDocumentsGoThroughTheListAndBackIntoTheirOwnItems) 
     EXPECT_TRUE(dialogs->shown.isEmpty());
     EXPECT_EQ(read(WorkFolders::workingCopy(window->paths(), WorkFolders::Companion::ApplyAttachment)), read(richCompanion()));
 
-    // The page of the shown project goes back into its own item.
+    // The page only shows the project: what it holds never goes back into the item.
     applyPage().setFieldText(QStringLiteral("EDapplyer"), str("李四改"));
     const QString list = out.filePath(QStringLiteral("list.zip"));
     dialogs->fileAnswers << list;
@@ -86,7 +86,7 @@ TEST_F(ListWindow, ApplicantsDocumentsGoThroughTheListAndBackIntoTheirOwnItems) 
 
     open(list);
     EXPECT_EQ(savedItems(list), (QList<QStringList>{{str("管网水质预警"), str("张三"), firstCompanion},
-                                                      {str("城市内涝模拟"), str("李四改"), secondCompanion}}));
+                                                      {str("城市内涝模拟"), str("李四"), secondCompanion}}));
     EXPECT_EQ(entries(list), (QStringList{QStringLiteral("temp.xml"), firstCompanion, secondCompanion}));
     EXPECT_EQ(nodes().size(), 2);
 
@@ -95,14 +95,14 @@ TEST_F(ListWindow, ApplicantsDocumentsGoThroughTheListAndBackIntoTheirOwnItems) 
     EXPECT_EQ(dialogs->messageTexts(), QStringList{str("确认删除该个人项目？")});
     EXPECT_EQ(dialogs->shown.first().flags, Dialogs::YesNo | Dialogs::IconWarning);
     EXPECT_EQ(nodes(), QStringList{str("城市内涝模拟")});
-    EXPECT_EQ(field("EDapplyer"), str("李四改"));  // the page never shows the deleted project
+    EXPECT_EQ(field("EDapplyer"), str("李四"));  // the page never shows the deleted project
     EXPECT_FALSE(QFile::exists(workFile(firstCompanion)));
     run("S1");
     EXPECT_EQ(entries(list), (QStringList{QStringLiteral("temp.xml"), secondCompanion}));
     EXPECT_EQ(savedItems(list).size(), 1);
 }
 
-TEST_F(ListWindow, ProjectsOfOneTitleAreEachReachedAndStoredOnTheirOwn) {
+TEST_F(ListWindow, ProjectsOfOneTitleAreEachReachedAndSavedOnTheirOwn) {
     start(QStringLiteral("unit"));
     const QString list = archive(QStringLiteral("same.zip"),
                                  applicationList({completeApplication("同名", "甲一", "a.docx"),
@@ -135,11 +135,10 @@ TEST_F(ListWindow, ProjectsOfOneTitleAreEachReachedAndStoredOnTheirOwn) {
     EXPECT_TRUE(dialogs->shown.isEmpty());
     EXPECT_EQ(field("EDapplyer"), str("乙二"));
 
-    applyPage().setFieldText(QStringLiteral("EDapplyer"), str("乙二改"));
     window->state().docModified = true;
     run("S1");
     EXPECT_EQ(savedItems(list), (QList<QStringList>{{str("同名"), str("甲一"), QStringLiteral("a.docx")},
-                                                      {str("同名"), str("乙二改"), QStringLiteral("b.docx")},
+                                                      {str("同名"), str("乙二"), QStringLiteral("b.docx")},
                                                       {str("申请书"), str("丙三"), QStringLiteral("c.docx")}}));
 }
 

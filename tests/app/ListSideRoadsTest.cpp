@@ -213,6 +213,37 @@ TEST_F(ListSideRoads, EveryWordFileAnItemNamesIsPacked) {
     EXPECT_EQ(entries(zip), (QStringList{QStringLiteral("temp.xml"), QStringLiteral("a.docx"), QStringLiteral("p.docx")}));
 }
 
+// The page of the unit mode is a viewer: the save writes every project as the applicant's file
+// holds it, whichever projects were shown, even where the page would fill in empty fields.
+TEST_F(ListSideRoads, ASaveWritesEachProjectAsTheApplicantsFileHoldsIt) {
+    QString sparse = completeApplication("甲", "张三", "a.docx");
+    for (const char* element : {"address", "postcode", "telephone", "if_export", "plan"})
+        sparse.replace(QRegularExpression(QStringLiteral("<%1>[^<]*</%1>").arg(QLatin1String(element))), QString());
+    const QStringList items{sparse, application("乙", "李四", "b.docx", "青年项目", "<unit>某所</unit>")};
+    const QString zip = openList("ab.zip", items, wordFiles({"a.docx", "b.docx"}));
+    const auto asWritten = [](const QString& xml) {
+        XmlDocument doc;
+        doc.loadFromBytes("<?xml version=\"1.0\" encoding=\"GB2312\"?>" + TextCodec::toGbk(xml));
+        return TextCodec::fromGbk(doc.toBytes());
+    };
+
+    click(node(1));
+    click(node(0));
+    ASSERT_EQ(titleShown(), str("甲"));
+    run("S1");
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
+    const QByteArray saved = ZipArchive::readAll(zip).at(0).data;
+    EXPECT_EQ(TextCodec::fromGbk(saved), asWritten(applicationList(items)));
+
+    // A report the institution views is written back as it was read, too.
+    const QString report = str("<MidCheck><kind>应用基础研究计划青年项目</kind><title>丙</title></MidCheck>");
+    const QString reportZip = archive(QStringLiteral("mid.zip"), report);
+    open(reportZip);
+    ASSERT_EQ(window->state().curDocType, DocKind::MidCheck);
+    run("S1");
+    EXPECT_EQ(TextCodec::fromGbk(ZipArchive::readAll(reportZip).at(0).data), asWritten(report));
+}
+
 TEST_F(ListSideRoads, TheShownProjectsChecksDoNotStopTheListsSave) {
     QString item = completeApplication("甲", "张三", "a.docx");
     item.replace(QRegularExpression(QStringLiteral("<guidename>[^<]*</guidename>")), QStringLiteral("<guidename></guidename>"));
