@@ -31,8 +31,6 @@ public:
     virtual void loadDocument(const model::Element& root) = 0;
     // Writes the page into a root the save has just bound, in the page's fixed order.
     virtual void storeDocument(const model::Element& root) = 0;
-    // Writes the page into an existing item of an institution's list, in place.
-    virtual void storeIntoListItem(const model::Element& item) { storeDocument(item); }
 
     // Derived fields the save recomputes before it stores (counters, age from the identity number).
     virtual void prepareForSave() {}

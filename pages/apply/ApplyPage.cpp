@@ -151,29 +151,21 @@ void ApplyPage::loadElement(const model::Element& from, const char* element) {
     }
 }
 
-void ApplyPage::storeDocument(const model::Element& root) { store(root, Target::NewDocument); }
-
-void ApplyPage::storeIntoListItem(const model::Element& item) { store(item, Target::ListItem); }
-
-void ApplyPage::store(const model::Element& into, Target target) {
-    if (target == Target::NewDocument)
-        dropAbroadDatesWithoutCountry();
+void ApplyPage::storeDocument(const model::Element& root) {
+    dropAbroadDatesWithoutCountry();
     for (const char* element : storeOrder())
-        storeElement(into, element, target);
+        storeElement(root, element);
 }
 
-void ApplyPage::storeElement(const model::Element& into, const char* element, Target target) {
+void ApplyPage::storeElement(const model::Element& into, const char* element) {
     if (is(element, "GUIDstr")) {
         into.setTextOf(element, state_.attachFileName);
     } else if (is(element, "planstr")) {
         into.setTextOf(element, state_.planStr);
-    } else if (is(element, "version")) {
-        if (target == Target::NewDocument)  // a list item keeps the version it was added with
-            form_.store(into, element, false);
     } else if (is(element, "plan")) {
         into.setTextOf(element, planText());
     } else {
-        storeByTables(into, element, target == Target::ListItem);
+        storeByTables(into, element, false);
     }
 }
 

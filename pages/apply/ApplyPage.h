@@ -23,9 +23,6 @@ public:
     void clearPage() override;
     void loadDocument(const model::Element& root) override;
     void storeDocument(const model::Element& root) override;
-    // The same rows and elements as storeDocument, into the item in place; the item keeps
-    // its version, and an unticked previous funding is written empty.
-    void storeIntoListItem(const model::Element& item) override;
     // The birth month and age from the identity number, and every counter.
     void prepareForSave() override;
     void setViewerMode(bool viewer) override;
@@ -50,11 +47,8 @@ protected:
     bool runLeaveCheck(const QString& control) override;
 
 private:
-    enum class Target { NewDocument, ListItem };
-
-    void store(const model::Element& into, Target target);
     void loadElement(const model::Element& from, const char* element);
-    void storeElement(const model::Element& into, const char* element, Target target);
+    void storeElement(const model::Element& into, const char* element);
     void setDefaults();
     void showPlan(const QString& text);
     QString planText() const;

@@ -90,20 +90,13 @@ void TaskPage::loadElement(const model::Element& from, const char* element) {
         loadByTables(from, element);
 }
 
-void TaskPage::storeDocument(const model::Element& root) { store(root, Target::NewDocument); }
-
-void TaskPage::storeIntoListItem(const model::Element& item) { store(item, Target::ListItem); }
-
-void TaskPage::store(const model::Element& into, Target target) {
+void TaskPage::storeDocument(const model::Element& root) {
     for (const char* element : elementOrder())
-        storeElement(into, element, target);
+        storeElement(root, element);
 }
 
-void TaskPage::storeElement(const model::Element& into, const char* element, Target target) {
-    if (is(element, "version")) {
-        if (target == Target::NewDocument)  // a list item keeps the version it was added with
-            form_.store(into, element, false);
-    } else if (is(element, "plan")) {
+void TaskPage::storeElement(const model::Element& into, const char* element) {
+    if (is(element, "plan")) {
         into.setTextOf(element, fields::planStages(*grid(QStringLiteral("GridPlan0"))));
     } else {
         storeByTables(into, element, false);

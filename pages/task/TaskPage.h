@@ -19,9 +19,6 @@ public:
     void clearPage() override;
     void loadDocument(const model::Element& root) override;
     void storeDocument(const model::Element& root) override;
-    // The same rows and elements as storeDocument, into the item in place; the item keeps
-    // its version and every element the page does not hold.
-    void storeIntoListItem(const model::Element& item) override;
     void setViewerMode(bool viewer) override;
 
     // The budget checks of the contract's two budget grids (no limit on the basis texts):
@@ -34,9 +31,6 @@ protected:
     bool runLeaveCheck(const QString& control) override;
 
 private:
-    enum class Target { NewDocument, ListItem };
-
-    void store(const model::Element& into, Target target);
     void loadElement(const model::Element& from, const char* element);
-    void storeElement(const model::Element& into, const char* element, Target target);
+    void storeElement(const model::Element& into, const char* element);
 };

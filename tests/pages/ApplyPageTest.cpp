@@ -378,13 +378,8 @@ TEST(ApplyPage, AbroadGridGrowsAndWritesDatesWithDashes) {
     EXPECT_EQ(sheet.abroad().item(3).goabroaddate(), QStringLiteral("2001-02-04"));  // the document too
     EXPECT_EQ(sheet.abroad().item(0).abroadreason(), QString());                     // read, so created
 
-    // A stay without a country is not stored; a new document drops its dates on the page too.
+    // A stay without a country is not stored; its dates go from the page too.
     p.grid("GridAbroad").setCell(2, 0, QString());
-    XmlDocument listDoc;
-    listDoc.loadFromBytes("<applySheetList><applySheet/></applySheetList>");
-    const apply::ApplySheet item = apply::getApplySheetList(listDoc).item(0);
-    p.page->storeIntoListItem(item);
-    EXPECT_EQ(item.abroad().count(), 3);
     EXPECT_EQ(p.grid("GridAbroad").cell(2, 1), QStringLiteral("2001-02-02"));
     XmlDocument out;
     const apply::ApplySheet written = freshSheet(out);
@@ -429,43 +424,6 @@ TEST(ApplyPage, EquipmentTotalsStayInTheLastRowAndNoItemIsLost) {
     }
 }
 
-TEST(ApplyPage, ListItemStoreKeepsTheRowsAndElementsOfANewDocument) {
-    PageUnderTest p;
-    XmlDocument listDoc;
-    listDoc.loadFromBytes(
-        "<applySheetList><applySheet><project>p</project><title>T</title><version>7</version>"
-        "<counitcondition><counitname>u1</counitname><counitID>C01</counitID><cotask>t</cotask></counitcondition>"
-        "<equipment><equipID></equipID><equipname>no number</equipname></equipment>"
-        "<equipment><equipID>2</equipID><equipname>e2</equipname></equipment>"
-        "<preimburse>国家自然科学基金 </preimburse><keywords>k</keywords></applySheet></applySheetList>");
-    const apply::ApplySheet item = apply::getApplySheetList(listDoc).item(0);
-    p.page->loadDocument(item);
-    p.set("CHBPreImburse2", QStringLiteral("n"));
-    p.set("LVersion1", QStringLiteral("8"));
-    p.grid("GridCounitCondition").setCell(2, 0, QStringLiteral("typed"));
-
-    p.page->storeIntoListItem(item);
-    XmlDocument out;
-    const apply::ApplySheet written = freshSheet(out);
-    p.page->storeDocument(written);
-
-    for (const char* tag : {"abroad", "counitcondition", "mainTeamer", "feebudget", "budgetdetail", "equipment",
-                            "teamoperation", "otherNatureProject", "otherProject", "keywords", "annex"})
-        EXPECT_EQ(itemsOf(item, tag), itemsOf(written, tag)) << tag;
-    EXPECT_EQ(itemsOf(item, "equipment").size(), 2);
-    EXPECT_EQ(itemsOf(item, "counitcondition"),
-              (QStringList{"counitname=u1;counitID=C01;counitadd=;copostcode=;colinkman=;colinkphone=;"
-                           "colinkemail=;counitproperty=;cochargeunit=;cotask=t;",
-                           "counitname=typed;counitadd=;copostcode=;colinkman=;colinkphone=;colinkemail=;"
-                           "counitproperty=;cochargeunit=;cotask=;"}));
-    // The item keeps its version and its own elements in place; unticked funding is written empty.
-    EXPECT_EQ(item.version(), QStringLiteral("7"));
-    EXPECT_EQ(written.version(), QStringLiteral("8"));
-    EXPECT_EQ(childNames(item).mid(0, 3), (QStringList{"project", "title", "version"}));
-    EXPECT_EQ(item.preimburse(), QString());
-    EXPECT_FALSE(childNames(written).contains(QStringLiteral("preimburse")));
-}
-
 // The code of a co-operating unit belongs to that unit: a row given another unit loses it,
 // and a new row never gets one.
 TEST(ApplyPage, UnitCodeStaysWithItsUnit) {
@@ -481,23 +439,14 @@ TEST(ApplyPage, UnitCodeStaysWithItsUnit) {
     typeIntoCell(units, 1, 0, QStringLiteral("new1"));  // another unit in the row
     units.setCell(3, 0, QStringLiteral("new3"));         // changed from code, as a twin field does
     typeIntoCell(units, 4, 0, QStringLiteral("new4"));  // a row of its own
-    const auto codesAfterStore = [&](bool listItem) {
-        XmlDocument out;
-        out.loadFromBytes("<applySheetList><applySheet/></applySheetList>");
-        const apply::ApplySheet item = apply::getApplySheetList(out).item(0);
-        if (listItem)
-            p.page->storeIntoListItem(item);
-        else
-            p.page->storeDocument(item);
-        QStringList codes;
-        for (const QString& line : itemsOf(item, "counitcondition"))
-            codes << line.section(u';', 0, 1);
-        return codes;
-    };
-    const QStringList expected = {"counitname=new1;counitadd=", "counitname=u2;counitID=C02",
-                                  "counitname=new3;counitadd=", "counitname=new4;counitadd="};
-    EXPECT_EQ(codesAfterStore(false), expected);
-    EXPECT_EQ(codesAfterStore(true), expected);
+    XmlDocument out;
+    const apply::ApplySheet written = freshSheet(out);
+    p.page->storeDocument(written);
+    QStringList codes;
+    for (const QString& line : itemsOf(written, "counitcondition"))
+        codes << line.section(u';', 0, 1);
+    EXPECT_EQ(codes, (QStringList{"counitname=new1;counitadd=", "counitname=u2;counitID=C02",
+                                  "counitname=new3;counitadd=", "counitname=new4;counitadd="}));
 }
 
 TEST(ApplyPage, CompanionFileNamesFollowTheDocument) {

@@ -410,7 +410,9 @@ TEST(TaskPage, TypedContractSurvivesTheFileBytes) {
     EXPECT_EQ(loaded.text("MMEnglishcontent0"), QStringLiteral("First line\r\n\r\nthird line  "));
 }
 
-TEST(TaskPage, ListItemIsStoredInPlaceWithItsVersionAndForeignElements) {
+// Reading creates what it reads: a page never loads an item it must leave as it was (the
+// institution's pages load a copy).
+TEST(TaskPage, LoadingAnItemAppendsTheElementsItLacks) {
     TaskUnderTest p;
     XmlDocument listDoc;
     listDoc.loadFromBytes(
@@ -433,36 +435,6 @@ TEST(TaskPage, ListItemIsStoredInPlaceWithItsVersionAndForeignElements) {
             appended << str(name);
     EXPECT_EQ(loadedNames, before + appended);
     EXPECT_EQ(item.declare(), QString());
-
-    p.set("EDacceptID0", QStringLiteral("HT-1"));
-    p.set("LVersion2", QStringLiteral("8"));
-    p.set("MMterm", QStringLiteral("术语"));
-    p.page->storeIntoListItem(item);
-
-    EXPECT_EQ(item.version(), QStringLiteral("7"));  // the item keeps its version
-    EXPECT_EQ(item.addname(), QStringLiteral("A"));
-    EXPECT_EQ(item.patentAA1(), QStringLiteral("p"));
-    EXPECT_EQ(item.number2(), QStringLiteral("n"));
-    EXPECT_EQ(item.acceptID(), QStringLiteral("HT-1"));
-    EXPECT_EQ(item.term(), QStringLiteral("术语"));
-    EXPECT_EQ(item.keywords().values(), (QStringList{"k1", "k2", "k3", "k4", "k5"}));
-    // Text elements keep their places; the emptied lists are written again at the end.
-    QStringList texts = loadedNames;
-    texts.removeAll(QStringLiteral("keywords"));
-    texts.removeAll(QStringLiteral("mainTeamer"));
-    texts.removeAll(QStringLiteral("feebudget"));
-    EXPECT_EQ(collapsedNames(item), texts + QStringList({"keywords", "mainTeamer", "feebudget", "budgetdetail"}));
-    EXPECT_EQ(itemsOf(item, "feebudget").size(), 8);
-    EXPECT_EQ(itemsOf(item, "budgetdetail").size(), 14);
-
-    // The same page stored into a fresh root writes the same records.
-    XmlDocument out;
-    const task::Tasksheet fresh = freshTask(out);
-    p.page->storeDocument(fresh);
-    for (const char* tag : {"keywords", "mainTeamer", "feebudget", "budgetdetail"})
-        EXPECT_EQ(itemsOf(item, tag), itemsOf(fresh, tag)) << tag;
-    EXPECT_EQ(fresh.version(), QStringLiteral("8"));
-    EXPECT_EQ(childNames(list.item(1)), (QStringList{"title", "version"}));  // the other item is untouched
 }
 
 TEST(TaskPage, ViewerMakesEveryFieldReadOnlyAndBack) {
