@@ -15,8 +15,6 @@
 
 namespace {
 
-QString str(const char* text) { return QString::fromUtf8(text); }
-
 class KeyboardPages : public KeyboardWindow {
 protected:
     QScrollArea* scrollBox() const { return window->shownPage()->scrollBox(); }
