@@ -3,6 +3,7 @@
 // code picker's field lets Tab pass without a change, opens its list by the keyboard and
 // closes it when the focus leaves. Every key goes where the keyboard sends it.
 #include "KeyboardWindow.h"
+#include "ListWindow.h"
 #include "MenuKeys.h"
 #include "pages/fields/CodePanel.h"
 #include "pages/fields/DatePicker.h"
@@ -131,6 +132,30 @@ TEST_F(KeyboardPages, ANewDocumentOrAnOpenPutsTheFocusIntoThePagesFirstField) {
     menukeys::command({Qt::Key_F, Qt::Key_N, Qt::Key_A});  // 项目申请书
     EXPECT_TRUE(hasFocus("EDkind")) << keyboard::focusedName().toStdString();
     EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+}
+
+// The institution goes through its projects in the tree by the keyboard: an open puts the
+// focus into the page, and a project shown from the tree leaves it in the tree.
+class KeyboardList : public listwindow::ListWindow {
+protected:
+    static bool hasFocus(const QWidget* control) {
+        const QWidget* w = QApplication::focusWidget();
+        return w && (w == control || control->isAncestorOf(w));
+    }
+};
+
+TEST_F(KeyboardList, AProjectShownFromTheTreeLeavesTheFocusInTheTree) {
+    start(QStringLiteral("unit"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    open(archive(QStringLiteral("list.zip"), applicationList({application("A", "甲", ""), application("B", "乙", "")})));
+    EXPECT_TRUE(hasFocus(child("EDkind"))) << keyboard::focusedName().toStdString();
+    click(node(0));
+    for (const auto& [key, title] : {std::pair{Qt::Key_Down, "B"}, {Qt::Key_Up, "A"}}) {
+        keyboard::press(key);
+        EXPECT_EQ(field("EDtitle"), QString::fromLatin1(title));
+        EXPECT_TRUE(hasFocus(tree())) << keyboard::focusedName().toStdString();
+    }
 }
 
 }  // namespace
