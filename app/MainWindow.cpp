@@ -65,6 +65,11 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent) : QMainWindow(pare
     qApp->installEventFilter(wheelFilter_);
 
     navigator_ = new PageNavigator(workspace_.state(), [this](DocKind kind) { return page(kind); }, this);
+    // The institution goes through its projects in the tree: showing one leaves the focus there.
+    navigator_->setFocusRule([this] {
+        const QWidget* focus = QApplication::focusWidget();
+        return !focus || !(focus == projectTree_ || projectTree_->isAncestorOf(focus));
+    });
     commands_ = std::make_unique<Commands>(workspace_, *this, *navigator_, static_cast<WindowCommands&>(*this));
 
     menuBar()->setObjectName(QStringLiteral("MainMenu"));
@@ -262,6 +267,8 @@ void MainWindow::refresh() {
 
     commandSet_.applyRules(s);
     enableEditButton(pages_.value(DocKind::Apply, nullptr), s.showsPage());
+    // A new document or an open moved to the first panel of a page not shown then.
+    navigator_->placePendingFocus();
 }
 
 void MainWindow::showSideBarOf(DocKind kind, bool show) {

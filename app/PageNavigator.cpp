@@ -34,25 +34,72 @@ const Range* rangeOf(DocKind kind) {
     return nullptr;
 }
 
+// The panel of page button index, by its name; nullptr when the page has none.
+QWidget* panelOf(DocumentPage* page, int index) {
+    const PageLayout* layout = page ? pageLayout(page->kind()) : nullptr;
+    QScrollArea* box = page ? page->scrollBox() : nullptr;
+    const QString name = layout ? layout->panelName(index) : QString();
+    return box && box->widget() && !name.isEmpty() ? box->widget()->findChild<QWidget*>(name) : nullptr;
+}
+
+// The first control in the panel that Tab would stop at, as Qt's own Tab chooses.
+QWidget* firstField(QWidget* panel) {
+    const QWidget* window = panel->window();
+    for (QWidget* w = panel->nextInFocusChain(); w && w != panel; w = w->nextInFocusChain()) {
+        if (!panel->isAncestorOf(w))
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisibleTo(window) &&
+            w->isEnabled())
+            return w;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 PageNavigator::PageNavigator(DocumentState& state, std::function<DocumentPage*(DocKind)> pageOf, QObject* parent)
     : QObject(parent), state_(state), pageOf_(std::move(pageOf)) {}
 
 void PageNavigator::scrollToPanel(DocumentPage* page, int index) {
-    const PageLayout* layout = page ? pageLayout(page->kind()) : nullptr;
-    QScrollArea* box = page ? page->scrollBox() : nullptr;
-    const QString name = layout ? layout->panelName(index) : QString();
-    QWidget* panel = box && box->widget() && !name.isEmpty() ? box->widget()->findChild<QWidget*>(name) : nullptr;
+    QWidget* panel = panelOf(page, index);
     if (!panel)
         return;
+    QScrollArea* box = page->scrollBox();
     QScrollBar* bar = box->verticalScrollBar();
     bar->setValue(bar->value() + panel->mapTo(box->viewport(), QPoint(0, 0)).y());
 }
 
 void PageNavigator::pageButtonClicked(int n) {
-    scrollToPanel(pageOf_(state_.curDocType), n);
+    DocumentPage* page = pageOf_(state_.curDocType);
+    scrollToPanel(page, n);
     state_.curPage = n;
+    focusPanel(page, n);
+}
+
+void PageNavigator::focusPanel(DocumentPage* page, int index) {
+    pendingPage_ = nullptr;
+    QWidget* panel = panelOf(page, index);
+    if (!panel)
+        return;
+    if (!page->isVisible()) {
+        pendingPage_ = page;
+        pendingPanel_ = index;
+        return;
+    }
+    if (mayTakeFocus_ && !mayTakeFocus_())
+        return;
+    QWidget* field = firstField(panel);
+    (field ? field : page->scrollBox())->setFocus(Qt::TabFocusReason);
+}
+
+void PageNavigator::placePendingFocus() {
+    if (pendingPage_ && pendingPage_->isVisible())
+        focusPanel(pendingPage_, pendingPanel_);
+}
+
+void PageNavigator::showFixedPanel(DocumentPage* page, int index) {
+    scrollToPanel(page, index);
+    focusPanel(page, index);
 }
 
 void PageNavigator::previousPage() {
@@ -60,7 +107,7 @@ void PageNavigator::previousPage() {
     if (!r)
         return;
     if (r->fixedPanels)
-        scrollToPanel(pageOf_(r->kind), 0);
+        showFixedPanel(pageOf_(r->kind), 0);
     else if (state_.curPage >= r->previousFrom && state_.curPage <= r->previousTo)
         pageButtonClicked(state_.curPage - 1);
 }
@@ -70,7 +117,7 @@ void PageNavigator::nextPage() {
     if (!r)
         return;
     if (r->fixedPanels)
-        scrollToPanel(pageOf_(r->kind), 1);
+        showFixedPanel(pageOf_(r->kind), 1);
     else if (state_.curPage >= r->nextFrom && state_.curPage <= r->nextTo)
         pageButtonClicked(state_.curPage + 1);
 }

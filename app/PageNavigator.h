@@ -2,6 +2,7 @@
 #include "model/DocumentState.h"
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 class DocumentPage;
@@ -16,10 +17,19 @@ public:
     PageNavigator(DocumentState& state, std::function<DocumentPage*(DocKind)> pageOf, QObject* parent = nullptr);
 
     // Page button n (0..10): brings panel n of the current kind to the top, when the kind
-    // has one; CurPage := n in every case.
+    // has one, and the focus into it; CurPage := n in every case.
     void pageButtonClicked(int n);
     void previousPage();
     void nextPage();
+
+    // A page move takes the focus along, so no key goes to a field out of view, unless this
+    // says the focus is better left where it is.
+    void setFocusRule(std::function<bool()> mayTakeFocus) { mayTakeFocus_ = std::move(mayTakeFocus); }
+    // Puts the focus into the first field of panel index of the page: the first control Tab
+    // reaches in it, or the page's scroll box when nothing in it takes the focus. A page not
+    // shown yet gets it once it is shown (placePendingFocus).
+    void focusPanel(DocumentPage* page, int index);
+    void placePendingFocus();
 
     // Scrolls the page so that the panel of page button index (found by its name) comes to
     // the top of the visible area, as far as the scroll range allows.
@@ -34,6 +44,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The acceptance application's panels, without CurPage.
+    void showFixedPanel(DocumentPage* page, int index);
+
     DocumentState& state_;
     std::function<DocumentPage*(DocKind)> pageOf_;
+    std::function<bool()> mayTakeFocus_;
+    QPointer<DocumentPage> pendingPage_;  // moved to while it was not shown
+    int pendingPanel_ = 0;
 };

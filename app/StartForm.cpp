@@ -56,8 +56,8 @@ StartForm::StartForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     QPushButton* cancel = formButton(picture, QStringLiteral("suiButton2"), QStringLiteral("取消"), 280);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    ok->setAutoDefault(false);
-    cancel->setAutoDefault(false);
+    // Enter confirms, unless the focus is on "取消", which Enter then presses.
+    ok->setDefault(true);
 }
 
 void StartForm::storeChoice() { UserType::store(personal_->isChecked() ? QStringLiteral("personal") : QStringLiteral("unit")); }

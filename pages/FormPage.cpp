@@ -1,8 +1,26 @@
 #include "pages/FormPage.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QEvent>
 #include <QScrollArea>
+#include <QTableView>
 #include <QVBoxLayout>
+
+namespace {
+
+// The room shown beside a control scrolled into view, so its frame and its neighbours' edges show.
+constexpr int kViewMargin = 8;
+
+// The grid w lies in (w itself, an editor laid over a cell, ...), up to the page's content.
+QTableView* gridOf(QWidget* w, const QWidget* content) {
+    for (; w && w != content; w = w->parentWidget())
+        if (auto* grid = qobject_cast<QTableView*>(w))
+            return grid;
+    return nullptr;
+}
+
+}  // namespace
 
 FormPage::FormPage(DocumentState& state, std::span<const fields::FieldRow> rows,
                    std::span<const fields::GridSpec> grids, const QString& scrollBoxName, QWidget* parent,
@@ -22,6 +40,40 @@ FormPage::FormPage(DocumentState& state, std::span<const fields::FieldRow> rows,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollBox_);
+    followFocus();
+}
+
+void FormPage::followFocus() {
+    QWidget* content = scrollBox_->widget();
+    connect(qApp, &QApplication::focusChanged, this, [this, content](QWidget*, QWidget* now) {
+        if (now && content->isAncestorOf(now))
+            showInView(now);
+    });
+    for (QTableView* grid : content->findChildren<QTableView*>())
+        connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, grid] {
+            const QWidget* focus = QApplication::focusWidget();
+            if (focus && (focus == grid || grid->isAncestorOf(focus)))
+                showInView(grid);
+        });
+}
+
+void FormPage::showInView(QWidget* focused) {
+    QWidget* content = scrollBox_->widget();
+    // A grid shows its current cell; any other control itself, or its top part where it is
+    // taller than the view.
+    QRect shown(focused->mapTo(content, QPoint(0, 0)), focused->size());
+    if (QTableView* grid = gridOf(focused, content)) {
+        const QRect cell = grid->visualRect(grid->currentIndex());
+        if (cell.isValid())
+            shown = QRect(grid->viewport()->mapTo(content, cell.topLeft()), cell.size());
+    }
+    const QRect visible(-content->pos(), scrollBox_->viewport()->size());
+    if (visible.contains(shown))
+        return;
+    shown.setHeight(qMin(shown.height(), visible.height() - 2 * kViewMargin));
+    shown.setWidth(qMin(shown.width(), visible.width() - 2 * kViewMargin));
+    const QPoint middle = shown.center();
+    scrollBox_->ensureVisible(middle.x(), middle.y(), shown.width() / 2 + kViewMargin, shown.height() / 2 + kViewMargin);
 }
 
 fields::StringGrid* FormPage::grid(const QString& name) const { return form_.get<fields::StringGrid>(name); }

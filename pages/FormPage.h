@@ -43,6 +43,11 @@ protected:
     fields::FieldForm form_;
 
 private:
+    // The view follows the focus: a control that gets it, or a grid cell that becomes current
+    // while its grid has it, is scrolled into view however it got there.
+    void followFocus();
+    void showInView(QWidget* focused);
+
     std::span<const fields::GridSpec> grids_;
     QScrollArea* scrollBox_ = nullptr;
 };

@@ -44,12 +44,13 @@ constexpr KeyRuleRow kKeyRules[] = {
     {"EDcommKind", KeyRule::DigitsOnly},     {"EDPostdoctor1", KeyRule::DigitsOnly}, {"EDDoctor1", KeyRule::DigitsOnly},
     {"EDMaster1", KeyRule::DigitsOnly},      {"EDPreNumber4", KeyRule::DigitsOnly},  {"EDPreNumber5", KeyRule::DigitsOnly},
     {"EDPreNumber7", KeyRule::DigitsOnly},   {"EDbankID", KeyRule::DigitsAndHyphen}, {"EDbankID3", KeyRule::DigitsAndHyphen},
-    {"EDguideID", KeyRule::NothingTyped},    {"CHBCorperate", KeyRule::EnterClicksOn},
+    {"CHBCorperate", KeyRule::EnterClicksOn},
     {"CHBParryExpert", KeyRule::NextOnEnter}, {"CHBIf_Export", KeyRule::NextOnEnter},
 };
-// Code fields filled by their pickers: no key rule at all.
-constexpr const char* kWithoutKeyRule[] = {"EDacceptID", "EDguideID2",       "EDguidename", "EDsubject1", "EDsubject1_code1",
-                                           "EDsubject1_code2", "EDsubject2", "EDchargeunit", "EDunitID"};
+// Code fields filled by their pickers: no key rule at all (they are read-only, and their
+// pickers take Enter to open the list).
+constexpr const char* kWithoutKeyRule[] = {"EDacceptID", "EDguideID",        "EDguideID2", "EDguidename",  "EDsubject1",
+                                           "EDsubject1_code1", "EDsubject1_code2", "EDsubject2", "EDchargeunit", "EDunitID"};
 
 struct FilteredEdit {
     const char* control;

@@ -69,16 +69,16 @@ fields::CodePicker* addCodePickers(FormPage& page, const DocumentState& state) {
     const auto relatedSubject = [] { return &kRelatedSubject; };
     const auto unit = [] { return &kUnit; };
     const CodeOpener openers[] = {
-        // field, list, anchor, right-aligned, opens on click, closes on exit
-        {"EDguideID", guide, "EDguideID", true, true, true},
-        {"EDguideID2", guide, "EDguideID2", false, false, true},
-        {"EDguidename", guide, "EDguideID2", false, false, true},
-        {"EDsubject1", subject, "EDsubject1_code1", false, true, true},
-        {"EDsubject1_code1", subject, "EDsubject1_code1", false, true, true},
-        {"EDsubject1_code2", relatedSubject, "EDsubject1_code1", false, true, true},
-        {"EDsubject2", relatedSubject, "EDsubject1_code1", false, true, true},
-        {"EDchargeunit", unit, "EDchargeunit", false, true, false},
-        {"EDunitID", unit, "EDchargeunit", false, false, false},
+        // field, list, anchor, right-aligned, opens on click
+        {"EDguideID", guide, "EDguideID", true, true},
+        {"EDguideID2", guide, "EDguideID2", false, false},
+        {"EDguidename", guide, "EDguideID2", false, false},
+        {"EDsubject1", subject, "EDsubject1_code1", false, true},
+        {"EDsubject1_code1", subject, "EDsubject1_code1", false, true},
+        {"EDsubject1_code2", relatedSubject, "EDsubject1_code1", false, true},
+        {"EDsubject2", relatedSubject, "EDsubject1_code1", false, true},
+        {"EDchargeunit", unit, "EDchargeunit", false, true},
+        {"EDunitID", unit, "EDchargeunit", false, false},
     };
     picker->addOpeners(openers);
     picker->setTwins(kTwins);

@@ -25,11 +25,11 @@ fields::CodePicker* addSubjectPicker(FormPage& page, const DocumentState& state)
     const auto relatedSubject = [] { return &kRelatedSubject; };
     // Each subject's panel stands under its own code edit, clear of the other subject.
     const CodeOpener openers[] = {
-        // field, list, anchor, right-aligned, opens on click, closes on exit
-        {"EDfinasubject1", subject, "EDfinasubject1_code1", false, true, true},
-        {"EDfinasubject1_code1", subject, "EDfinasubject1_code1", false, true, true},
-        {"EDfinasubject2", relatedSubject, "EDfinasubject2_code2", false, true, true},
-        {"EDfinasubject2_code2", relatedSubject, "EDfinasubject2_code2", false, true, true},
+        // field, list, anchor, right-aligned, opens on click
+        {"EDfinasubject1", subject, "EDfinasubject1_code1", false, true},
+        {"EDfinasubject1_code1", subject, "EDfinasubject1_code1", false, true},
+        {"EDfinasubject2", relatedSubject, "EDfinasubject2_code2", false, true},
+        {"EDfinasubject2_code2", relatedSubject, "EDfinasubject2_code2", false, true},
     };
     picker->addOpeners(openers);
     QObject::connect(picker, &fields::CodePicker::chosen, &page, &DocumentPage::modified);

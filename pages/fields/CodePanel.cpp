@@ -41,8 +41,10 @@ CodePanel::CodePanel(const CodePanelNames& names, QWidget* parent) : QFrame(pare
     tree_->installEventFilter(this);
     ok_ = new QPushButton(QStringLiteral("确定"), this);
     ok_->setObjectName(QString::fromLatin1(names.ok));
+    ok_->installEventFilter(this);
     cancel_ = new QPushButton(QStringLiteral("取消"), this);
     cancel_->setObjectName(QString::fromLatin1(names.cancel));
+    cancel_->installEventFilter(this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -82,6 +84,17 @@ void CodePanel::showList(const QString& listName, const std::vector<IndentedTree
         }
 }
 
+bool CodePanel::selectEntry(const QString& entryText) {
+    const QList<QTreeWidgetItem*> found = tree_->findItems(entryText, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty())
+        return false;
+    for (QTreeWidgetItem* branch = found.first()->parent(); branch; branch = branch->parent())
+        branch->setExpanded(true);
+    tree_->setCurrentItem(found.first());
+    tree_->scrollToItem(found.first());
+    return true;
+}
+
 void CodePanel::dismiss() {
     hide();
     tree_->clear();
@@ -92,18 +105,36 @@ bool CodePanel::holdsFocus() const {
     return focus && (focus == this || isAncestorOf(focus));
 }
 
+void CodePanel::focusNeighbour(QWidget* from, bool next) {
+    const QList<QWidget*> round = {tree_, ok_, cancel_};
+    const qsizetype at = round.indexOf(from);
+    round[(at + (next ? 1 : round.size() - 1)) % round.size()]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
 bool CodePanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == tree_ && event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (QTreeWidgetItem* item = tree_->currentItem())
-                emit entryChosen(item->text(0));
-            emit confirmed();
+    if (event->type() != QEvent::KeyPress || (watched != tree_ && watched != ok_ && watched != cancel_))
+        return QFrame::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (watched != tree_) {
+            static_cast<QPushButton*>(watched)->click();
             return true;
-        case Qt::Key_Escape: emit cancelled(); return true;
-        default: break;
         }
+        if (QTreeWidgetItem* item = tree_->currentItem())
+            emit entryChosen(item->text(0));
+        emit confirmed();
+        return true;
+    case Qt::Key_Escape: emit cancelled(); return true;
+    // The focus stays in the panel until it closes: a Tab never carries it to a field under it.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            break;
+        focusNeighbour(static_cast<QWidget*>(watched), key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        return true;
+    default: break;
     }
     return QFrame::eventFilter(watched, event);
 }

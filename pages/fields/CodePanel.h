@@ -20,8 +20,8 @@ struct CodePanelNames {
 // A floating panel with the read-only tree of one code list and the buttons "确定" and
 // "取消". It knows nothing of fields: it tells which entry the user chose and how the
 // panel is to close. Mouse: a click on an entry chooses it, a double click chooses and
-// confirms. Keyboard: the arrows move without choosing, Enter chooses and confirms, Esc
-// cancels.
+// confirms. Keyboard: the arrows move without choosing, Enter chooses and confirms (on a
+// button, presses it), Esc cancels; Tab and Shift+Tab go round the tree and the two buttons.
 class CodePanel : public QFrame {
     Q_OBJECT
 public:
@@ -34,6 +34,9 @@ public:
     // Replaces the tree by the list's nodes (all collapsed, the first one selected) and
     // shows the panel at `at` in its parent's coordinates, kept inside the parent.
     void showList(const QString& listName, const std::vector<IndentedTree::Node>& nodes, QPoint at);
+    // Makes the entry with this text the current one, its branch opened; false when the list
+    // has none.
+    bool selectEntry(const QString& entryText);
     // Hides the panel and removes its nodes.
     void dismiss();
     // The list shown ("" while the panel is hidden): the caption the handlers go by.
@@ -50,6 +53,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Tab from one of the panel's controls to the next, round them.
+    void focusNeighbour(QWidget* from, bool next);
+
     QTreeWidget* tree_;
     QPushButton* ok_;
     QPushButton* cancel_;

@@ -1,9 +1,11 @@
 #include "pages/fields/CodePicker.h"
 
 #include "pages/fields/FieldForm.h"
+#include "pages/fields/KeyFilters.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -43,6 +45,7 @@ CodePicker::CodePicker(const FieldForm& form, QWidget* area, const CodePanelName
     connect(panel_, &CodePanel::entryChosen, this, &CodePicker::choose);
     connect(panel_, &CodePanel::confirmed, this, [this] { close(false); });
     connect(panel_, &CodePanel::cancelled, this, [this] { close(true); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
 }
 
 QLineEdit* CodePicker::field(const char* name) const { return form_.get<QLineEdit>(str(name)); }
@@ -79,43 +82,64 @@ bool CodePicker::eventFilter(QObject* watched, QEvent* event) {
             open(opener);
         break;
     }
-    case QEvent::FocusOut:
-        if (!isWindowFocusChange(event) && opener.closesOnExit && !panel_->isHidden() && !panel_->holdsFocus())
-            close(false);
-        break;
-    case QEvent::KeyPress: {
-        if (panel_->isHidden())
-            break;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Down) {  // into the list, as in a drop-down
-            panel_->tree()->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            close(true);
-            return true;
-        }
-        break;
-    }
+    case QEvent::KeyPress: return keyPressed(opener, *static_cast<QKeyEvent*>(event));
     default: break;
     }
     return false;
 }
 
-void CodePicker::open(const CodeOpener& opener) {
+bool CodePicker::keyPressed(const CodeOpener& opener, const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool enter = modifiers == Qt::NoModifier && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
+    const bool opens = enter ||
+                       (modifiers == Qt::NoModifier && (key.key() == Qt::Key_Space || key.key() == Qt::Key_F4)) ||
+                       (modifiers == Qt::AltModifier && key.key() == Qt::Key_Down);
+    if (panel_->isHidden()) {
+        if (!opens)
+            return false;
+        if (!open(opener)) {
+            // No list now (a guide code of another project kind): Enter moves on as in any field.
+            if (!enter)
+                return false;
+            focusNextControl(field(opener.field));
+            return true;
+        }
+        panel_->tree()->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (opens || (modifiers == Qt::NoModifier && key.key() == Qt::Key_Down)) {  // into the list, as in a drop-down
+        panel_->tree()->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (key.key() == Qt::Key_Escape) {
+        close(true);
+        return true;
+    }
+    return false;
+}
+
+void CodePicker::focusMoved(QWidget* now) {
+    // A message box or another window taking the focus for a while ends nothing.
+    if (!now || panel_->isHidden() || now->window() != area_->window())
+        return;
+    if (!panel_->holdsFocus() && now != openedFrom_)
+        close(false);
+}
+
+bool CodePicker::open(const CodeOpener& opener) {
     const CodeList* list = opener.list();
     if (!list)
-        return;
+        return false;
     const QString path = QDir(listFolder_()).filePath(str(list->file));
     if (!QFileInfo(path).isFile())
-        return;
+        return false;
     std::vector<IndentedTree::Node> nodes;
     try {
         nodes = IndentedTree::readFile(path);
     } catch (const AppError& e) {
         dismiss();
         showError(e);
-        return;
+        return false;
     }
     // Another list, or a hidden panel, starts a new pick; the one before it stands.
     if (panel_->listName() != QString::fromLatin1(list->name)) {
@@ -125,6 +149,9 @@ void CodePicker::open(const CodeOpener& opener) {
     list_ = list;
     openedFrom_ = field(opener.field);
     panel_->showList(QString::fromLatin1(list->name), nodes, placeFor(opener));
+    // Enter on the entry shown writes what the fields hold already.
+    panel_->selectEntry(form_.text(str(list->codeField)) + form_.text(str(list->nameField)));
+    return true;
 }
 
 QPoint CodePicker::placeFor(const CodeOpener& opener) const {
@@ -160,6 +187,10 @@ void CodePicker::choose(const QString& entryText) {
     if (!list_ || panel_->isHidden())
         return;
     const CodeEntry entry = splitCodeEntry(entryText);
+    // The entry the fields hold already, chosen again (Enter on the list just opened on it),
+    // changes nothing: neither the document nor what the user typed beside it (a unit's bank).
+    if (form_.text(str(list_->nameField)) == entry.name && form_.text(str(list_->codeField)) == entry.code)
+        return;
     write(list_->nameField, entry.name);
     write(list_->codeField, entry.code);
     emit chosen();

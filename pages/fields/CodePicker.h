@@ -44,14 +44,16 @@ struct CodeOpener {
     const char* anchor;  // the panel stands under this field, at its left edge...
     bool alignRight;     // ...or with its right edge under the field's right edge
     bool opensOnClick;   // a click into the field while it has the focus opens it again
-    bool closesOnExit;   // leaving the field closes the panel unless the focus went into it
 };
 
 // The code picker of a page: opens its panel over the page's fields from the openers,
 // writes a chosen entry into the list's fields, and closes. Each time the panel opens
-// (or changes list) it starts a pick: "确定", a double click, Enter or leaving the field
-// keeps what was chosen; "取消" or Esc gives every field the pick wrote its value from
-// before the pick, unless the user changed it since.
+// (or changes list) it starts a pick: "确定", a double click, Enter or the focus leaving
+// the field and the panel keeps what was chosen; "取消" or Esc gives every field the pick
+// wrote its value from before the pick, unless the user changed it since.
+// The panel opens on the entry the fields hold. On the field, Enter, Space, F4 and Alt+Down
+// open it and put the focus in the list (Down too while it is open), where the keys work it;
+// a key that only passes by the field never chooses anything.
 class CodePicker : public QObject {
     Q_OBJECT
 public:
@@ -79,7 +81,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void open(const CodeOpener& opener);
+    // False when the opener has no list now (or its file cannot be read).
+    bool open(const CodeOpener& opener);
+    bool keyPressed(const CodeOpener& opener, const class QKeyEvent& key);
+    // The focus went elsewhere in the page's window: the pick ends as it stands.
+    void focusMoved(QWidget* now);
     void choose(const QString& entryText);
     void close(bool restore);
     QPoint placeFor(const CodeOpener& opener) const;

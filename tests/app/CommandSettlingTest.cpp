@@ -29,13 +29,21 @@ protected:
     }
 };
 
-// Help, about and the page commands read nothing: the budget's leave check does not run.
+// Help and about read nothing: the budget's leave check does not run.
 TEST_F(CommandSettling, CommandsThatReadNothingLeaveTheFieldAlone) {
     focusInTheBudget();
-    for (const char* command : {"C2", "L1", "P1", "N17"})
+    for (const char* command : {"C2", "N17"})
         EXPECT_TRUE(run(command).isEmpty()) << command << ": " << dialogs->messageTexts().join(u'|').toStdString();
     whenModalShown([](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
     EXPECT_TRUE(run("N13").isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+}
+
+// A page move takes the focus along to the page shown: the budget is left as by Tab, and its
+// check tells what is wrong.
+TEST_F(CommandSettling, APageMoveLeavesTheField) {
+    focusInTheBudget();
+    EXPECT_EQ(run("L1"), QStringList{kWrongBudget});
+    EXPECT_TRUE(hasFocus("EDtitle2"));
 }
 
 // The exit settles the field once, for the save question it asks.

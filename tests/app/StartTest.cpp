@@ -2,6 +2,7 @@
 #include "app/Program.h"
 #include "app/StartForm.h"
 #include "app/UserType.h"
+#include "support/Keyboard.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +98,19 @@ TEST(ProgramStart, ConfirmWithoutChoiceOpensWindowWithoutMode) {
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("用户类型未选择，请重新启动本程序！"));
     EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("错误"));
     EXPECT_EQ(dialogs.shown[0].flags, 0);
+}
+
+// The start form is confirmed with Enter.
+TEST(ProgramStart, EnterConfirmsTheStartForm) {
+    ScriptedDialogs::install();
+    Settings::setUserType(QStringLiteral("personal"));
+    whenModalShown([](QWidget* form) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        keyboard::press(Qt::Key_Return);  // on 申请人用, preselected
+    });
+    QTemporaryDir work;
+    std::unique_ptr<MainWindow> window = Program::startMainWindow(Paths::at(work.path()));
+    EXPECT_NE(window, nullptr);
 }
 
 // A lock file "Mervalt.lock" in folder held by a live process, as a running program leaves it.

@@ -198,20 +198,6 @@ TEST_F(CodePickers, CancelGivesEveryFieldItTouchedItsEarlierValue) {
     }
 }
 
-TEST_F(CodePickers, CancelKeepsWhatTheUserTypedAfterTheChoice) {
-    p.set("EDbank", QStringLiteral("旧银行"));
-    focus("EDunitID");
-    tree->expandAll();
-    click("gx01 某单位");
-    focus("EDbank");  // leaving the unit fields keeps the panel open
-    ASSERT_TRUE(panel->isVisible());
-    edit("EDbank")->selectAll();
-    typeText(edit("EDbank"), QStringLiteral("新银行"));
-    panel->findChild<QPushButton*>(QStringLiteral("ButtonCancel"))->click();
-    EXPECT_EQ(p.text("EDbank"), QStringLiteral("新银行"));
-    EXPECT_EQ(p.text("EDunitID"), QString());
-}
-
 TEST_F(CodePickers, ArrowsMoveWithoutWritingAndEnterChoosesAndCloses) {
     focus("EDsubject1");
     key(edit("EDsubject1"), Qt::Key_Down);  // from the field into the list
@@ -257,22 +243,28 @@ TEST_F(CodePickers, DoubleClickAndOkKeepTheChoice) {
     EXPECT_EQ(tree->topLevelItemCount(), 0) << "closing removes the nodes";
 }
 
-TEST_F(CodePickers, LeavingAGuideOrSubjectFieldClosesThePanelLeavingAUnitFieldDoesNot) {
+// The panel stands open only while the focus is in its field or in the panel: leaving either
+// for another field keeps the choice and closes it, the unit's fields too.
+TEST_F(CodePickers, LeavingTheFieldOrThePanelClosesThePanelKeepingTheChoice) {
     focus("EDsubject1");
     focus("EDsubject1_code1");  // leaves one field of the list and enters the other
     EXPECT_EQ(shownList(), QStringLiteral("nationalcode1"));
     tree->expandAll();
-    click("A01 数学");
-    focus("EDtitle");
-    EXPECT_EQ(shownList(), QStringLiteral("nationalcode1")) << "the focus had gone into the list";
-    closePanel();
-    focus("EDsubject1");
+    click("A01 数学");  // the focus goes into the list
     focus("EDtitle");
     EXPECT_EQ(shownList(), QString());
     EXPECT_EQ(p.text("EDsubject1"), QStringLiteral("数学"));
-    focus("EDchargeunit");
+    focus("EDsubject1");
     focus("EDtitle");
-    EXPECT_EQ(shownList(), QStringLiteral("unitcode"));
+    EXPECT_EQ(shownList(), QString());
+    p.set("EDbank", QStringLiteral("旧银行"));
+    focus("EDunitID");
+    tree->expandAll();
+    click("gx01 某单位");
+    focus("EDbank");
+    EXPECT_EQ(shownList(), QString());
+    EXPECT_EQ(p.text("EDunitID"), QStringLiteral("gx01 "));
+    EXPECT_EQ(p.text("EDbank"), QStringLiteral("某银行"));
 }
 
 TEST_F(CodePickers, MissingEmptyAndMalformedListFiles) {

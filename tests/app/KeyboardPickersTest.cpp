@@ -1,0 +1,181 @@
+// The code pickers by the keyboard in the main window (指南代码, 学科, 上级单位 and the
+// acceptance application's subjects): Tab and Shift+Tab pass through their fields without
+// changing a code and leave no list open; Enter, Space, F4 and Alt+Down open the list, whose
+// tree the keys work; Esc closes it without a change. Every key goes where the keyboard sends it.
+#include "KeyboardWindow.h"
+#include "pages/FormPage.h"
+#include "pages/fields/CodePanel.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace {
+
+QString str(const char* text) { return QString::fromUtf8(text); }
+
+// The code fields of both pages, with entries of the shipped lists.
+const std::pair<const char*, const char*> kApplyCodes[] = {
+    {"EDguideID", "A04 "},          {"EDguideID2", "A04 "},       {"EDguidename", "人工智能与模式识别"},
+    {"EDsubject1_code1", "A01 "},   {"EDsubject1", "数学"},        {"EDsubject1_code2", "A02 "},
+    {"EDsubject2", "力学"},          {"EDunitID", "GX01 "},        {"EDchargeunit", "Velmora大学"},
+};
+const std::pair<const char*, const char*> kCheckApplyCodes[] = {
+    {"EDfinasubject1_code1", "A01 "}, {"EDfinasubject1", "数学"}, {"EDfinasubject2_code2", "B01 "},
+    {"EDfinasubject2", "无机化学"},
+};
+
+class KeyboardPickers : public KeyboardWindow {
+protected:
+    // A new document of kind whose code fields hold entries of the lists, saved as unchanged.
+    void newDocumentWithCodes(const char* command) {
+        newDocument(command);
+        auto* page = static_cast<FormPage*>(window->shownPage());
+        for (const auto& [field, value] : codes())
+            page->setFieldText(QString::fromLatin1(field), str(value));
+        window->state().docModified = false;
+    }
+    std::span<const std::pair<const char*, const char*>> codes() const {
+        if (window->state().curDocType == DocKind::CheckApply)
+            return kCheckApplyCodes;
+        return kApplyCodes;
+    }
+    void expectCodesKept() const {
+        for (const auto& [field, value] : codes())
+            EXPECT_EQ(text(field), str(value)) << field;
+        EXPECT_FALSE(window->state().docModified);
+    }
+    QString text(const char* field) const { return qobject_cast<QLineEdit*>(child(field))->text(); }
+    fields::CodePanel* panel() const {
+        return window->findChild<fields::CodePanel*>(
+            QString::fromLatin1(window->state().curDocType == DocKind::CheckApply ? "PanelfinaCode" : "PanelCode"));
+    }
+    // True when the focus is in one of the fields the panel fills.
+    bool inCodeField() const {
+        for (const auto& [field, value] : codes())
+            if (hasFocus(field))
+                return true;
+        return false;
+    }
+    void startIn(const char* field) {
+        child(field)->setFocus(Qt::TabFocusReason);
+        keyboard::settle();
+    }
+};
+
+// A code field's list stands open only while the focus is in the field: no list is left
+// over the fields after it, and no code changes by passing.
+TEST_F(KeyboardPickers, TabAndShiftTabPassThroughTheCodeFieldsChangingNothing) {
+    const struct {
+        const char* document;
+        const char* from;
+        int tabs;  // to the field after the last code field
+    } cases[] = {
+        {"A2", "EDkind", 2},             // 指南代码
+        {"A2", "CBoxMainAdvantage", 7},  // 指南代码 名称, 代码, the subjects
+        {"A2", "EDlinkemail", 3},        // 上级单位, 代码
+        {"N33", "CHBfinacrossproject", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.document) + " from " + c.from);
+        newDocumentWithCodes(c.document);
+        startIn(c.from);
+        for (const bool back : {false, true})
+            for (int i = 0; i < c.tabs; ++i) {
+                if (back)
+                    keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+                else
+                    keyboard::press(Qt::Key_Tab);
+                EXPECT_EQ(panel()->isVisible(), inCodeField()) << keyboard::focusedName().toStdString();
+            }
+        EXPECT_TRUE(hasFocus(c.from)) << keyboard::focusedName().toStdString();
+        expectCodesKept();
+    }
+}
+
+// Enter, Space, F4 or Alt+Down on a code field opens its list at the entry the field holds,
+// with the focus in it: the arrows move, Enter picks that entry and Esc closes without a
+// change, each giving the focus back to the field.
+TEST_F(KeyboardPickers, KeysOpenTheListAndWorkItsTree) {
+    const struct {
+        const char* document;
+        const char* field;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* held;  // the entry the fields hold
+        const char* next;  // the entry after it in the list
+    } cases[] = {
+        {"A2", "EDsubject1", Qt::Key_Return, Qt::NoModifier, "A01 数学", "A02 力学"},
+        {"A2", "EDguideID", Qt::Key_Return, Qt::NoModifier, "A04 人工智能与模式识别", "A05 数据库与大数据处理"},
+        {"A2", "EDguidename", Qt::Key_Space, Qt::NoModifier, "A04 人工智能与模式识别", "A05 数据库与大数据处理"},
+        {"A2", "EDunitID", Qt::Key_F4, Qt::NoModifier, "GX01 Velmora大学", "GX02 Velmora理工大学"},
+        {"N33", "EDfinasubject2_code2", Qt::Key_Down, Qt::AltModifier, "B01 无机化学", "B02 有机化学"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + QKeySequence(c.key | c.modifiers).toString().toStdString());
+        newDocumentWithCodes(c.document);
+        startIn(c.field);
+        keyboard::press(Qt::Key_Escape);  // the list entering opened
+        ASSERT_FALSE(panel()->isVisible());
+        ASSERT_TRUE(hasFocus(c.field));
+
+        // Opened at the entry held: Enter picks it again, which changes nothing.
+        keyboard::press(c.key, c.modifiers);
+        ASSERT_TRUE(panel()->isVisible());
+        ASSERT_TRUE(hasFocus(panel()->tree())) << keyboard::focusedName().toStdString();
+        EXPECT_EQ(panel()->tree()->currentItem()->text(0), str(c.held));
+        keyboard::press(Qt::Key_Return);
+        EXPECT_FALSE(panel()->isVisible());
+        EXPECT_TRUE(hasFocus(c.field)) << keyboard::focusedName().toStdString();
+        expectCodesKept();
+
+        // Down and Enter pick the next entry.
+        keyboard::press(c.key, c.modifiers);
+        keyboard::press(Qt::Key_Down);
+        keyboard::press(Qt::Key_Return);
+        EXPECT_FALSE(panel()->isVisible());
+        EXPECT_TRUE(hasFocus(c.field));
+        const QString picked = text(c.field);
+        EXPECT_TRUE(str(c.next).contains(picked) && !picked.isEmpty()) << picked.toStdString();
+        EXPECT_TRUE(window->state().docModified);
+
+        // Esc after moving closes without a change.
+        keyboard::press(c.key, c.modifiers);
+        EXPECT_EQ(panel()->tree()->currentItem()->text(0), str(c.next));
+        keyboard::press(Qt::Key_Up);
+        keyboard::press(Qt::Key_Escape);
+        EXPECT_FALSE(panel()->isVisible());
+        EXPECT_TRUE(hasFocus(c.field));
+        EXPECT_EQ(text(c.field), picked);
+    }
+}
+
+// Tab goes round the list and its two buttons while the list is open; the buttons take
+// Enter; the list closes when the focus leaves its field, the unit's fields too.
+TEST_F(KeyboardPickers, TheListKeepsTheFocusUntilItClosesAndClosesWhenTheFieldIsLeft) {
+    newDocumentWithCodes("A2");
+    startIn("EDchargeunit");
+    keyboard::press(Qt::Key_F4);
+    ASSERT_TRUE(hasFocus(panel()->tree()));
+    const char* round[] = {"ButtonOK", "ButtonCancel", "TVcode", "ButtonOK"};
+    for (const char* control : round) {
+        keyboard::press(Qt::Key_Tab);
+        EXPECT_EQ(keyboard::focusedName(), QString::fromLatin1(control));
+    }
+    keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("TVcode"));
+    keyboard::press(Qt::Key_Down);
+    keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);  // to 取消
+    keyboard::press(Qt::Key_Return);
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_TRUE(hasFocus("EDchargeunit"));
+    expectCodesKept();
+
+    keyboard::press(Qt::Key_Tab);  // into 代码, which opens the list again
+    EXPECT_TRUE(hasFocus("EDunitID"));
+    keyboard::press(Qt::Key_Tab);
+    EXPECT_TRUE(hasFocus("EDbank"));
+    EXPECT_FALSE(panel()->isVisible()) << "the list stays open over the fields after it";
+    expectCodesKept();
+}
+
+}  // namespace
