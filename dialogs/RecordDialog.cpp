@@ -94,6 +94,9 @@ void RecordDialog::build() {
     for (const fields::FieldRow& row : spec_.fields)
         if (row.kind == fields::FieldKind::Combo)
             fields::completeListedText(form_.get<QComboBox>(u(row.control)));
+    for (const fields::FieldRow& row : spec_.fields)
+        if (row.kind == fields::FieldKind::Date)
+            form_.get<fields::DatePicker>(u(row.control))->setMayHoldNoDate(true);  // a record's date may be left out
     for (const NumberField& number : spec_.numbers)
         fields::filterTyping(form_.get<QLineEdit>(u(number.control)), number.filter);
     for (const BoxOpens& opens : spec_.boxOpens)

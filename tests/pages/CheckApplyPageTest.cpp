@@ -316,7 +316,11 @@ TEST(CheckApplyPage, EveryChangeByTheUserMarksTheDocumentModified) {
         {"period", [&] { typeText(p.get<QWidget>("MEfinabegindate"), QStringLiteral("2")); }},
         {"memo", [&] { typeText(p.get<QWidget>("MMfinaProjectInfo"), QStringLiteral("m")); }},
         {"check box", [&] { p.get<QCheckBox>("CHBfinacrossproject")->click(); }},
-        {"date", [&] { QTest::keyClick(p.get<QWidget>("DTfinadate"), Qt::Key_Up); }},
+        {"date",  // the year chosen, then stepped
+         [&] {
+             QTest::keyClick(p.get<QWidget>("DTfinadate"), Qt::Key_Left);
+             QTest::keyClick(p.get<QWidget>("DTfinadate"), Qt::Key_Up);
+         }},
         {"combo box",
          [&] {
              auto* combo = p.get<QComboBox>("CBfinacheckform");

@@ -522,6 +522,7 @@ TEST(MidCheckPage, OnlyTheUsersChangesMarkTheReportModified) {
     changed("kind");
     auto* date = p.get<fields::DatePicker>("DTMiddate");
     date->setFocus();
+    QTest::keyClick(date, Qt::Key_Left);  // the year chosen, then stepped
     QTest::keyClick(date, Qt::Key_Up);
     changed("date");
 }
