@@ -106,7 +106,12 @@ protected:
 private:
     void build();
     bool isAdding() const;
-    std::optional<QString> failedCheck() const;
+    // A failed check: its message and the control it names.
+    struct Failure {
+        QString message;
+        const char* control;
+    };
+    std::optional<Failure> failedCheck() const;
     void okClicked();
     void tellUnreadableDates() const;
     // Opens wide enough for the caption shown.
