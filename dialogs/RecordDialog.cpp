@@ -221,6 +221,8 @@ void RecordDialog::okClicked() {
 
 QString RecordDialog::text(const char* control) const { return form_.text(u(control)); }
 
+QString RecordDialog::typedText(const char* control) const { return form_.storedText(u(control)); }
+
 void RecordDialog::setText(const char* control, const QString& text) const { form_.setText(u(control), text); }
 
 bool RecordDialog::isTicked(const char* box) const { return form_.get<QCheckBox>(u(box))->isChecked(); }

@@ -97,6 +97,8 @@ protected:
 
     const records::RecordTarget& target() const { return target_; }
     QString text(const char* control) const;
+    // As a document stores it: a masked edit's typed text alone.
+    QString typedText(const char* control) const;
     void setText(const char* control, const QString& text) const;
     bool isTicked(const char* box) const;
     void setTicked(const char* box, bool ticked) const;

@@ -67,6 +67,13 @@ protected:
         EXPECT_NE(dialog, nullptr) << button;
         return dialog;
     }
+    // The window system gives the main window back its activation once a dialog over it
+    // closes (the offscreen platform leaves that to the test), and with it its focus.
+    void windowBack() {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        keyboard::settle();
+    }
     QStringList row(const char* grid, int row) const {
         auto* g = window->findChild<records::RecordGrid*>(QString::fromLatin1(grid));
         QStringList cells;

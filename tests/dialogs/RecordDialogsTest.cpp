@@ -173,7 +173,7 @@ TEST_F(RecordFixture, AnEmptyFormFailsItsFirstCheckOnlyTheFundingDialogChecksNot
     press("GridfinAfterImburse_add");
     ok();
     EXPECT_EQ(row("GridfinAfterImburse", 1),
-              (QStringList{"", "", "", "", "", "", "", QStringLiteral("2   -  至2   -  ")}));
+              (QStringList{"", "", "", "", "", "", "", ""}));  // no period typed, none written
 }
 
 // The focused control of the shown dialog among the names given.

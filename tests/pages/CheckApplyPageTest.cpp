@@ -128,7 +128,7 @@ TEST(CheckApplyPage, AnUntouchedApplicationWritesEveryTextAndNoList) {
     const struct {
         const char* element;
         const char* text;
-    } written[] = {{"finabegindate", "    -  "}, {"finaenddate", "    -  "}, {"finacrossproject", "n"},
+    } written[] = {{"finabegindate", ""}, {"finaenddate", ""}, {"finacrossproject", "n"},
                    {"finadate", "2015-04-02"},   {"finatitle", ""},          {"finacheckform", ""}};
     for (const auto& w : written)
         EXPECT_EQ(root.textOf(w.element), QString::fromUtf8(w.text)) << w.element;

@@ -193,7 +193,7 @@ TEST(MidCheckPage, UnchosenElementsAreLeftOut) {
         expected.removeAll(QString::fromLatin1(absent));
     EXPECT_EQ(foldedChildNames(root), expected);  // benefit1 follows master directly
     EXPECT_EQ(root.textOf("date"), Clock::formatDate(Clock::today()));
-    EXPECT_EQ(root.textOf("begindate"), QStringLiteral("2   -  "));
+    EXPECT_EQ(root.textOf("begindate"), QString());  // nothing typed, nothing stored
     EXPECT_EQ(root.textOf("adjust"), QStringLiteral("n"));
 
     const struct {
