@@ -72,10 +72,7 @@ TEST_F(CheckFocus, TheCorrectionTypedAfterARulesMessageGoesIntoTheFieldItNames) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.emptied) + " from " + c.startIn);
-        if (std::string(c.command) == "A2")
-            newApplication();
-        else
-            newReport(c.command);
+        newReport(c.command);
         setField(c.emptied, c.emptyText);
         const QString before = shown(c.startIn);
         startIn(c.startIn);
@@ -128,10 +125,7 @@ TEST_F(CheckFocus, AMemberGridsMessageMakesTheNamedCellCurrent) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        if (std::string(c.command) == "A2")
-            newApplication();
-        else
-            newReport(c.command);
+        newReport(c.command);
         fields::StringGrid& members = grid(c.grid);
         if (std::string(c.command) == "A2")
             members.setCell(c.row, 0, str("刘洋"));

@@ -15,9 +15,9 @@ class KeyedDocument : public KeyboardWindow {
 protected:
     static QString str(const char* text) { return QString::fromUtf8(text); }
 
-    // A new report of the command's kind, every field filled as its leader fills it.
+    // A new document of the command's kind, every field filled as its leader fills it.
     FormPage& newReport(const char* command) {
-        newDocument(command);
+        newDocument(command);  // an application is filled by it
         auto& page = *static_cast<FormPage*>(window->page(window->state().curDocType));
         using namespace completereports;
         const std::string c = command;

@@ -70,10 +70,7 @@ TEST_F(MaskLeftovers, APagesMaskedFieldsStoreOnlyWhatWasTyped) {
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " typed " + c.typed);
-        if (std::string(c.command) == "A2")
-            newApplication();
-        else
-            newReport(c.command);
+        newReport(c.command);
         auto* field = qobject_cast<fields::MaskedEdit*>(child(c.control));
         ASSERT_NE(field, nullptr);
         field->setMaskedText(QString());
