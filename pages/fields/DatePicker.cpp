@@ -48,7 +48,8 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
 bool DatePicker::textDeleted() const { return lineEdit()->text().trimmed().isEmpty(); }
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {
-    // A page's picker reads its text as it is left, which brings its date back.
+    // A record's picker whose text the user deleted holds no date once left; a page's reads
+    // its text as it is left, which brings its date back.
     if (mayHoldNoDate_ && textDeleted() && date() != kNoDate)
         showDate(QDate());
     QDateEdit::focusOutEvent(event);
@@ -119,10 +120,14 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     }
     if (digit)
         worksIn_ = true;
-    if (digit && isEmpty()) {
-        // An empty picker shows no date to type over: today's is typed over, from its year.
-        setDate(Clock::today());
+    if (digit && (isEmpty() || textDeleted())) {
+        // A picker that shows no date has none to type over: the date it holds, or today's
+        // when it holds none, is typed over from its year.
+        const QDate held = isEmpty() ? Clock::today() : date();
+        showDate(QDate());  // from no date, so that the date held is shown again
+        showDate(held);
         setSelectedSection(sectionAt(0));
+        emit userEdited();  // whatever the digits make, the user typed a date
     }
     partCompleted_ = false;
     if (separator) {

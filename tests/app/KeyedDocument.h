@@ -81,9 +81,9 @@ protected:
             cells << g->cell(row, c);
         return cells;
     }
-    // The saved document's root.
+    // The saved document's root (the element keeps its tree).
     static model::Element savedRoot(const QString& zip) {
-        static XmlDocument doc;
+        XmlDocument doc;
         const QList<ZipArchive::MemberData> files =
             QFile::exists(zip) ? ZipArchive::readAll(zip) : QList<ZipArchive::MemberData>();
         for (const ZipArchive::MemberData& f : files)

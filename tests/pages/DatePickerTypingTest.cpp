@@ -116,4 +116,19 @@ TEST_F(DatePickerTyping, ArrowsStepOnlyThePartChosen) {
     }
 }
 
+// A date deleted and typed again is taken, in a page's picker and in a record's.
+TEST_F(DatePickerTyping, ADateDeletedAndTypedAgainIsTaken) {
+    for (const bool mayHoldNoDate : {false, true}) {
+        picker->setMayHoldNoDate(mayHoldNoDate);
+        before->setFocus();
+        picker->setDateText(QStringLiteral("2023-11-20"));
+        QTest::keyClick(before, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20150601"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(picker->dateText(), QStringLiteral("2015-06-01")) << mayHoldNoDate;
+    }
+}
+
 }  // namespace
