@@ -79,7 +79,10 @@ void FundingDialog::showCells(const QStringList& cells) {
 
 void FundingDialog::makeCells(QStringList& cells) const {
     RecordDialog::makeCells(cells);
-    cells[kPeriodColumn] = text("AfterImburse_begindate") + kTo + text("AfterImburse_enddate");
+    // The months as typed: an end left empty leaves "2025-03至", a period left empty nothing.
+    const QString begin = typedText("AfterImburse_begindate");
+    const QString end = typedText("AfterImburse_enddate");
+    cells[kPeriodColumn] = begin.isEmpty() && end.isEmpty() ? QString() : begin + kTo + end;
 }
 
 }  // namespace dialogs

@@ -1,5 +1,6 @@
 #include "dialogs/RecordDialog.h"
 
+#include "pages/fields/CorrectionFocus.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/KeyFilters.h"
 #include "pages/records/RecordGrid.h"
@@ -94,6 +95,9 @@ void RecordDialog::build() {
     for (const fields::FieldRow& row : spec_.fields)
         if (row.kind == fields::FieldKind::Combo)
             fields::completeListedText(form_.get<QComboBox>(u(row.control)));
+    for (const fields::FieldRow& row : spec_.fields)
+        if (row.kind == fields::FieldKind::Date)
+            form_.get<fields::DatePicker>(u(row.control))->setMayHoldNoDate(true);  // a record's date may be left out
     for (const NumberField& number : spec_.numbers)
         fields::filterTyping(form_.get<QLineEdit>(u(number.control)), number.filter);
     for (const BoxOpens& opens : spec_.boxOpens)
@@ -173,23 +177,26 @@ void RecordDialog::makeCells(QStringList& cells) const {
         cells[box.column] = u(isTicked(box.box) ? box.ticked : box.unticked);
 }
 
-std::optional<QString> RecordDialog::failedCheck() const {
+std::optional<RecordDialog::Failure> RecordDialog::failedCheck() const {
     for (const EntryCheck& check : spec_.checks) {
         if (check.whileTicked && !isTicked(check.whileTicked))
             continue;
         const QString value = text(check.control);
         if ((check.trimmed ? trimmedLow(value) : value).isEmpty())
-            return u(check.message);
+            return Failure{u(check.message), check.control};
     }
     for (const fields::FieldRow& row : spec_.fields)
         if (row.kind == fields::FieldKind::Masked && Clock::namesNoSuchDate(text(row.control)))
-            return fields::noSuchDateMessage();
+            return Failure{fields::noSuchDateMessage(), row.control};
     return std::nullopt;
 }
 
 void RecordDialog::okClicked() {
-    if (const std::optional<QString> failure = failedCheck()) {
-        Dialogs::get().message(*failure, QStringLiteral("警告"), Dialogs::Ok);
+    if (const std::optional<Failure> failure = failedCheck()) {
+        Dialogs::get().message(failure->message, QStringLiteral("警告"), Dialogs::Ok);
+        // What is typed next corrects the field the message names.
+        if (QWidget* control = form_.control(u(failure->control)); control && control->isEnabled())
+            fields::focusForCorrection(control);
         return;
     }
     records::RecordGrid& grid = *target_.grid;
@@ -213,6 +220,8 @@ void RecordDialog::okClicked() {
 }
 
 QString RecordDialog::text(const char* control) const { return form_.text(u(control)); }
+
+QString RecordDialog::typedText(const char* control) const { return form_.storedText(u(control)); }
 
 void RecordDialog::setText(const char* control, const QString& text) const { form_.setText(u(control), text); }
 

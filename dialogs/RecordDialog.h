@@ -97,6 +97,8 @@ protected:
 
     const records::RecordTarget& target() const { return target_; }
     QString text(const char* control) const;
+    // As a document stores it: a masked edit's typed text alone.
+    QString typedText(const char* control) const;
     void setText(const char* control, const QString& text) const;
     bool isTicked(const char* box) const;
     void setTicked(const char* box, bool ticked) const;
@@ -106,7 +108,12 @@ protected:
 private:
     void build();
     bool isAdding() const;
-    std::optional<QString> failedCheck() const;
+    // A failed check: its message and the control it names.
+    struct Failure {
+        QString message;
+        const char* control;
+    };
+    std::optional<Failure> failedCheck() const;
     void okClicked();
     void tellUnreadableDates() const;
     // Opens wide enough for the caption shown.

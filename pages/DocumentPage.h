@@ -66,9 +66,11 @@ protected:
     // which name it by that control: true when it passed. Pages with such checks override it.
     virtual bool runLeaveCheck(const QString& control);
     // Shows a failed check's message, then moves the focus to its control when that can take
-    // it (it and its containers visible and enabled), scrolling it into view.
-    void report(const validity::Failure& failure);
-    void focusControl(const QString& name);
+    // it (it and its containers visible and enabled), scrolling it into view, ready for the
+    // correction (a grid at the cell named, row and column -1 for none); with movesFocus false
+    // the focus stays where it is.
+    void report(const validity::Failure& failure, bool movesFocus = true);
+    void focusControl(const QString& name, int row = -1, int column = -1);
 
     DocumentState& state_;
 };

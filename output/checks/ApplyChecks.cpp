@@ -150,7 +150,7 @@ constexpr Rule kRules[] = {
     lengths(kOtherProject),
 };
 
-constexpr MemberGrid kMembers{"GridPerson", 4, 5, kMemberColumns, true};
+constexpr MemberGrid kMembers{"GridPerson", 4, 5, kMemberColumns};
 
 constexpr GridCheck kGridChecks[] = {pageCheck("Gridbudget"), pageCheck("Gridbudgetdetail"), memberCheck(kMembers)};
 

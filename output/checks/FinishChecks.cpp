@@ -1,5 +1,5 @@
-// The completion report's checks: its rules in the order they run and its grid checks. The
-// required rules move the focus, the month rules do not.
+// The completion report's checks: its rules in the order they run and its grid checks. Each
+// rule focuses the field it names.
 #include "output/checks/KindChecks.h"
 
 namespace validity {
@@ -7,7 +7,7 @@ namespace validity {
 namespace {
 
 constexpr Rule month(const char* control, const char* missing, const char* badFormat) {
-    return maskedDate(control, kUntouchedMonth, missing, badFormat).withoutFocus();
+    return maskedDate(control, kUntouchedMonth, missing, badFormat);
 }
 
 // A row's month, tested only while the row has a name, which starts its messages.
@@ -51,10 +51,9 @@ constexpr Rule kRules[] = {
     award("EDfinawardfruit3", "MEfinawarddate3"),
 };
 
-// The staff: a title from the list, no degree, and every column but the duty filled; no
-// message moves the focus.
+// The staff: a title from the list, no degree, and every column but the duty filled.
 constexpr int kStaffColumns[] = {1, 2, 4, 5};
-constexpr MemberGrid kMembers{"Gridfinmember", 2, -1, kStaffColumns, false};
+constexpr MemberGrid kMembers{"Gridfinmember", 2, -1, kStaffColumns};
 
 // The leader's identity number, the staff, then the budget (its amounts and the management fee).
 constexpr GridCheck kGridChecks[] = {fieldCheck("EDfinapplyerID"), memberCheck(kMembers), pageCheck("Gridfinbudgetdetail")};

@@ -30,7 +30,7 @@ struct KindChecks {
 // What the application and the task contract share: a budget year of the budget table (the
 // fourth is never tested), and the member grid's columns a member must fill.
 constexpr Rule budgetYear(const char* control) {
-    return maskedDate(control, kUntouchedYear, "预算表中年份必须填写", "预算表中年份格式填写错误！").withoutFocus();
+    return maskedDate(control, kUntouchedYear, "预算表中年份必须填写", "预算表中年份格式填写错误！");
 }
 inline constexpr int kMemberColumns[] = {1, 2, 3, 4, 5, 6, 7};
 

@@ -26,19 +26,23 @@ bool soundIdentity(const QString& number) {
 QList<Failure> checkMembers(const MemberGrid& members, const PageValues& page, const QStringList& titles,
                             const QStringList& degrees) {
     const QString grid = QString::fromUtf8(members.grid);
-    const QString focus = members.movesFocus ? grid : QString();
-    const QString still;  // the title and degree messages never move the focus
     QList<Failure> faults;
+    const auto fault = [&](const QString& text, const char* caption, int row, int column) {
+        faults << Failure{text, QString::fromUtf8(caption), grid, row, column};
+    };
     std::set<QString> numbers;
     int counted = 0;
+    int repeated = -1;  // the first member whose number an earlier one has
     for (int row = 1, rows = page.rowCount(grid); row < rows; ++row) {
         if (isBlank(page.cell(grid, row, 0)))
             continue;
         const QString name = kMember + page.cell(grid, row, 0);
         ++counted;
-        numbers.insert(page.cell(grid, row, 1));  // untrimmed: a blank makes another number
+        // untrimmed: a blank makes another number
+        if (!numbers.insert(page.cell(grid, row, 1)).second && repeated < 0)
+            repeated = row;
         if (!soundIdentity(page.cell(grid, row, 1))) {
-            faults << Failure{name + QStringLiteral("的身份证号错误"), QStringLiteral("身份证"), focus};
+            fault(name + QStringLiteral("的身份证号错误"), "身份证", row, 1);
             break;
         }
         int missing = -1;
@@ -48,21 +52,20 @@ QList<Failure> checkMembers(const MemberGrid& members, const PageValues& page, c
                 break;
             }
         if (!model::listHolds(titles, trimmed(page.cell(grid, row, members.titleColumn)))) {
-            faults << Failure{name + QStringLiteral("的职称错误，应从下拉选框中选择"), QStringLiteral("职称"), still};
+            fault(name + QStringLiteral("的职称错误，应从下拉选框中选择"), "职称", row, members.titleColumn);
             break;
         }
         if (members.degreeColumn >= 0 && !model::listHolds(degrees, trimmed(page.cell(grid, row, members.degreeColumn)))) {
-            faults << Failure{name + QStringLiteral("的学位错误，应从下拉选框中选择"), QStringLiteral("学位"), still};
+            fault(name + QStringLiteral("的学位错误，应从下拉选框中选择"), "学位", row, members.degreeColumn);
             break;
         }
         if (missing >= 0) {
-            faults << Failure{name + QStringLiteral("的信息不完整，缺少") + page.cell(grid, 0, missing),
-                              QStringLiteral("个人信息"), focus};
+            fault(name + QStringLiteral("的信息不完整，缺少") + page.cell(grid, 0, missing), "个人信息", row, missing);
             break;
         }
     }
     if (static_cast<int>(numbers.size()) < counted)
-        faults << Failure{QStringLiteral("成员身份证号有雷同，请核实！"), QStringLiteral("身份证"), focus};
+        fault(QStringLiteral("成员身份证号有雷同，请核实！"), "身份证", repeated, 1);
     return faults;
 }
 

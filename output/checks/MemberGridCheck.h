@@ -14,11 +14,12 @@ struct MemberGrid {
     int titleColumn;
     int degreeColumn;  // -1: the degree is not tested (and its list not read)
     std::span<const int> completeColumns;
-    bool movesFocus;   // to the grid, on the identity-number, completeness and duplicate messages
 };
 
 // The first fault of a row (which ends the reading of rows) and the duplicate message after
-// the rows: at most two messages; none when the grid is sound.
+// the rows: at most two messages; none when the grid is sound. Each focuses the grid at the
+// cell it names: the member's number, title, degree or first empty column, and for the
+// duplicate the number of the later member.
 QList<Failure> checkMembers(const MemberGrid& members, const PageValues& page, const QStringList& titles,
                             const QStringList& degrees);
 // The same with the title and degree lists read afresh from the Template folder; a missing

@@ -1,5 +1,5 @@
-// The annual execution report's checks: its rules in the order they run. The required rules
-// move the focus, the month rules do not; the report has no grid checks.
+// The annual execution report's checks: its rules in the order they run, each focusing the
+// field it names; the report has no grid checks.
 #include "output/checks/KindChecks.h"
 
 namespace validity {
@@ -12,8 +12,8 @@ constexpr Rule kRules[] = {
     required("EDMidID", "合同编号"),
     required("EDMidName", "项目名称"),
     required("CBoxMidKind", "计划类别"),
-    maskedDate("MEMidBegindate", kUntouchedMonth, "起始日期必须填写！", "起始日期格式填写错误！").withoutFocus(),
-    maskedDate("MEMidEnddate", kUntouchedMonth, "终止日期必须填写", "终止日期格式填写错误！").withoutFocus(),
+    maskedDate("MEMidBegindate", kUntouchedMonth, "起始日期必须填写！", "起始日期格式填写错误！"),
+    maskedDate("MEMidEnddate", kUntouchedMonth, "终止日期必须填写", "终止日期格式填写错误！"),
     required("EDMidApplyer", "项目负责人"),
     required("EDMidUnit", "主承担单位"),
     required("MMMidEffect", "项目本年度取得的显著成效"),

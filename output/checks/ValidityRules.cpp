@@ -99,7 +99,7 @@ std::optional<Failure> firstTooLong(const GridLengths& grid, const PageValues& p
         for (const ColumnLimit& c : grid.columns)
             if (TextCodec::gbkByteLength(page.cell(name, row, c.column)) > c.limit)
                 return Failure{u(grid.label) + page.cell(name, row, 0) + u(c.suffix), u(c.caption ? c.caption : grid.caption),
-                               name};
+                               name, row, c.column};
     return std::nullopt;
 }
 

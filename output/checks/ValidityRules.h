@@ -11,11 +11,14 @@
 namespace validity {
 
 // What a failed rule or grid check shows: its message box (OK button, no icon) and the
-// control that then takes the focus ("" leaves the focus where it is).
+// control that then takes the focus ("" leaves the focus where it is), for a grid with the
+// cell the message names (-1: none).
 struct Failure {
     QString text;
     QString caption;
     QString focus;
+    int row = -1;
+    int column = -1;
 
     bool operator==(const Failure&) const = default;
 };
@@ -76,13 +79,12 @@ struct Rule {
     // The messages start with this control's text (a row's name), when set.
     const char* prefixFrom = nullptr;
 
-    // Table modifiers, as in required("EDapplyer0", "项目负责人").withoutFocus().
+    // Table modifiers, as in required("EDApplyerAge", "年龄").focusing("EDIDcard").
     constexpr Rule focusing(const char* other) const {
         Rule r = *this;
         r.focus = other;
         return r;
     }
-    constexpr Rule withoutFocus() const { return focusing(nullptr); }
     constexpr Rule whileTicked(const char* box) const { return when({Condition::Kind::Ticked, box}); }
     constexpr Rule whileTextIs(const char* control, const char* text) const {
         return when({Condition::Kind::TextIs, control, text});

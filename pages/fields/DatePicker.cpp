@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 #include <utility>
 
 namespace fields {
@@ -24,14 +25,22 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     setMinimumDate(kNoDate);
     setSpecialValueText(QStringLiteral(" "));
     showDate(QDate());
-    connect(this, &QDateEdit::dateChanged, this, [this] {
-        if (!settingFromCode_)
-            emit userEdited();
+    connect(this, &QDateEdit::dateChanged, this, [this](const QDate& now) {
+        if (settingFromCode_)
+            return;
+        // A page's date is never taken away by the user (a blank typed over it, say).
+        if (now == kNoDate && !mayHoldNoDate_ && shownDate_ != kNoDate) {
+            showDate(shownDate_);
+            return;
+        }
+        shownDate_ = now;
+        emit userEdited();
     });
     lineEdit()->installEventFilter(this);
-    // Deleting the whole date leaves no date: the picker's own date stays until it is left.
+    // Deleting the whole date of a record leaves no date: the picker's own date stays until
+    // it is left.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-        if (textDeleted())
+        if (mayHoldNoDate_ && textDeleted())
             emit userEdited();
     });
 }
@@ -39,21 +48,66 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
 bool DatePicker::textDeleted() const { return lineEdit()->text().trimmed().isEmpty(); }
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {
-    if (textDeleted() && date() != kNoDate)
+    // A record's picker whose text the user deleted holds no date once left; a page's reads
+    // its text as it is left, which brings its date back.
+    if (mayHoldNoDate_ && textDeleted() && date() != kNoDate)
         showDate(QDate());
     QDateEdit::focusOutEvent(event);
 }
 
+bool DatePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
+
 void DatePicker::focusInEvent(QFocusEvent* event) {
     dateBeforeTyping_ = date();
     QDateEdit::focusInEvent(event);
-    focusedByClick_ = event->reason() == Qt::MouseFocusReason;
+    const Qt::FocusReason reason = event->reason();
+    focusedByClick_ = reason == Qt::MouseFocusReason;
+    // Coming back from a message or the calendar, the user goes on where he was.
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        worksIn_ = focusedByClick_;
     // Shift+Tab enters at the year too: a whole date typed fills the picker from its start.
-    if (event->reason() == Qt::BacktabFocusReason)
+    if (reason == Qt::BacktabFocusReason)
         setSelectedSection(sectionAt(0));
 }
 
+void DatePicker::selectYear() {
+    if (date() != kNoDate && !textDeleted())
+        setSelectedSection(YearSection);
+}
+
+bool DatePicker::moveBetweenParts(QKeyEvent* event) {
+    if ((event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) || (event->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    event->accept();
+    worksIn_ = true;
+    partCompleted_ = false;
+    if (date() == kNoDate || textDeleted())
+        return true;
+    const int step = event->key() == Qt::Key_Right ? 1 : -1;
+    setSelectedSection(sectionAt(std::clamp(std::max(currentSectionIndex(), 0) + step, 0, sectionCount() - 1)));
+    return true;
+}
+
+bool DatePicker::stepsUnmeant(QKeyEvent* event) const {
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: break;
+    default: return false;
+    }
+    if (event->modifiers() & Qt::AltModifier)  // Alt+Down opens the calendar
+        return false;
+    return !worksIn_ || date() == kNoDate || textDeleted();
+}
+
 void DatePicker::keyPressEvent(QKeyEvent* event) {
+    if (moveBetweenParts(event))
+        return;
+    if (stepsUnmeant(event)) {
+        event->accept();  // neither a date nobody typed nor a scroll of the page around
+        return;
+    }
     const QString typed = event->text();
     const QChar key = typed.size() == 1 ? typed.front() : QChar();
     const bool digit = key.isDigit();
@@ -64,10 +118,16 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (digit && isEmpty()) {
-        // An empty picker shows no date to type over: today's is typed over, from its year.
-        setDate(Clock::today());
+    if (digit)
+        worksIn_ = true;
+    if (digit && (isEmpty() || textDeleted())) {
+        // A picker that shows no date has none to type over: the date it holds, or today's
+        // when it holds none, is typed over from its year.
+        const QDate held = isEmpty() ? Clock::today() : date();
+        showDate(QDate());  // from no date, so that the date held is shown again
+        showDate(held);
         setSelectedSection(sectionAt(0));
+        emit userEdited();  // whatever the digits make, the user typed a date
     }
     partCompleted_ = false;
     if (separator) {
@@ -85,6 +145,7 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     // date shown before the typing comes back instead, and the user is told.
     if (digit && !sectionText(before).endsWith(typed)) {
         showDate(dateBeforeTyping_);
+        selectYear();
         partCompleted_ = false;
         QMetaObject::invokeMethod(
             this, [] { Dialogs::inform(noSuchDateMessage()); }, Qt::QueuedConnection);
@@ -96,6 +157,8 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
     // part; a click only places the cursor, where typed digits would go inside a part and make
     // no date. So the click that brings the focus selects as Tab does, and a further click
     // selects the part it hits, to be typed over.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress)
+        worksIn_ = true;
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease && !lineEdit()->hasSelectedText()) {
         if (std::exchange(focusedByClick_, false))
             setSelectedSection(sectionAt(0));
@@ -105,7 +168,7 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
     return QDateEdit::eventFilter(watched, event);
 }
 
-bool DatePicker::isEmpty() const { return date() == kNoDate || textDeleted(); }
+bool DatePicker::isEmpty() const { return date() == kNoDate || (mayHoldNoDate_ && textDeleted()); }
 
 QString DatePicker::dateText() const { return isEmpty() ? QString() : Clock::formatDate(date()); }
 
@@ -115,12 +178,14 @@ void DatePicker::setPickedDate(const QDate& date) { showDate(date); }
 
 void DatePicker::showDate(const QDate& shown) {
     settingFromCode_ = true;
-    setDate(shown.isValid() && shown > kNoDate ? shown : kNoDate);
+    shownDate_ = shown.isValid() && shown > kNoDate ? shown : kNoDate;
+    setDate(shownDate_);
     settingFromCode_ = false;
 }
 
 void DatePicker::mousePressEvent(QMouseEvent* event) {
     focusedByClick_ = false;  // the calendar's button, not the text
+    worksIn_ = true;
     const bool empty = isEmpty();
     QDateEdit::mousePressEvent(event);
     if (empty && calendarWidget())

@@ -15,36 +15,53 @@ class DatePicker : public QDateEdit {
 public:
     explicit DatePicker(QWidget* parent = nullptr);
 
+    // A record's date may be left out: a picker whose text the user deleted holds no date. A
+    // page's picker always shows a date once it is left (the documents need one there).
+    void setMayHoldNoDate(bool may) { mayHoldNoDate_ = may; }
+
     bool isEmpty() const;
     QString dateText() const;
     // Shows the date a text names (the legacy forms too, see Clock::parseDate); "" or a text
     // that names no date empties the picker. Runs no userEdited.
     void setDateText(const QString& text);
     void setPickedDate(const QDate& date);
+    // Selects the year, so that a whole date typed replaces the date from its start.
+    void selectYear();
 
 signals:
     // The user picked or typed a date.
     void userEdited();
 
 protected:
-    // A picker whose text the user deleted shows no date once left, and holds none already.
+    // A picker whose text the user deleted shows no date once left, and holds none already;
+    // on a page it shows its date again.
     void focusOutEvent(QFocusEvent* event) override;
+    // Tab and Shift+Tab leave the picker at once: its parts are reached by Left and Right.
+    bool focusNextPrevChild(bool next) override;
     // The calendar of an empty picker opens at today's month.
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     // A date typed as digits with or without separators ("20150601", "2015-6-1", "2015/06/01");
-    // a digit that would make a date that does not exist brings the date before back.
+    // a digit that would make a date that does not exist brings the date before back, its
+    // year selected. Left and Right move between the parts; Up, Down, Page Up and Page Down
+    // change the part chosen, and only once the user works in the picker (a part chosen, a
+    // digit typed, a click): right after the picker is entered they change nothing.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showDate(const QDate& date);
     bool textDeleted() const;
+    bool moveBetweenParts(QKeyEvent* event);
+    bool stepsUnmeant(QKeyEvent* event) const;
 
     bool settingFromCode_ = false;
     QDate dateBeforeTyping_;
+    QDate shownDate_;  // the date last shown, by the user or from code
     bool focusedByClick_ = false;
     bool partCompleted_ = false;  // the last digit typed completed a part and moved on
+    bool mayHoldNoDate_ = false;
+    bool worksIn_ = false;  // the user has worked in the picker since entering it
 };
 
 // What the user is told of a typed date whose month or day does not exist.

@@ -380,6 +380,12 @@ QString FieldForm::text(const QString& name) const {
     return {};
 }
 
+QString FieldForm::storedText(const QString& name) const {
+    if (auto* e = qobject_cast<MaskedEdit*>(control(name)))
+        return e->typedText();
+    return text(name);
+}
+
 void FieldForm::setText(const QString& name, const QString& value) const {
     QWidget* w = control(name);
     if (auto* e = qobject_cast<MaskedEdit*>(w))
@@ -496,7 +502,7 @@ void FieldForm::store(const model::Element& into, const char* element, bool writ
         return;
     switch (group.first()->encoding) {
     case Encoding::Text:
-    case Encoding::YesNo: into.setTextOf(element, text(str(group.first()->control))); break;
+    case Encoding::YesNo: into.setTextOf(element, storedText(str(group.first()->control))); break;
     case Encoding::Captions: {
         QStringList ticked;
         for (const FieldRow* row : group)
@@ -514,7 +520,7 @@ void FieldForm::store(const model::Element& into, const char* element, bool writ
     case Encoding::Items: {
         QStringList values;
         for (const FieldRow* row : group)
-            values << text(str(row->control));
+            values << storedText(str(row->control));
         itemsRule(element).store(model::TextList(into.xml(), element), values);
         break;
     }

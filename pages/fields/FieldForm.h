@@ -45,6 +45,8 @@ public:
     // masked text with its blanks, the memo's lines joined by CR LF), and setting it.
     QString text(const QString& name) const;
     void setText(const QString& name, const QString& value) const;
+    // The value as the document stores it: text(), but a masked edit's typed text alone.
+    QString storedText(const QString& name) const;
 
     void setItemsRule(const char* element, ItemsRule rule) { itemsRules_.insert(QByteArray(element), rule); }
 

@@ -48,6 +48,22 @@ bool fitsMask(const QString& mask, const QString& text) {
     return true;
 }
 
+QString untouched(const QString& mask) {
+    QString out;
+    for (QChar c : mask)
+        out += isInputPosition(c) ? QChar(u' ') : c;
+    return out;
+}
+
+// A text typed in part as documents store it ("2025" of "2025-  "), completed with the blanks
+// and fixed characters after it; nothing when the text is not such a beginning.
+std::optional<QString> typedInPart(const QString& mask, const QString& text) {
+    if (text.size() >= mask.size())
+        return std::nullopt;
+    const QString whole = text + untouched(mask).mid(text.size());
+    return fitsMask(mask, whole) ? std::optional(whole) : std::nullopt;
+}
+
 // A date text read with the program's date reader, and how many of its parts (year, month,
 // day) the text gave.
 struct ReadDate {
@@ -110,6 +126,8 @@ void MaskedEdit::setMaskedText(const QString& text) {
         shown = emptyText();
     else if (fitsMask(mask_, text))
         shown = text;
+    else if (std::optional<QString> inPart = typedInPart(mask_, text))
+        shown = inPart;
     else
         shown = inMaskForm(mask_, text);
     if (shown) {
@@ -163,11 +181,17 @@ void MaskedEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-QString MaskedEdit::emptyText() const {
-    QString out;
-    for (QChar c : mask_)
-        out += isInputPosition(c) ? QChar(u' ') : c;
-    return out;
+QString MaskedEdit::emptyText() const { return untouched(mask_); }
+
+QString MaskedEdit::typedText() const {
+    if (keeping_)
+        return kept_;
+    const QString shown = shownText();
+    qsizetype end = 0;  // past the last position typed
+    for (qsizetype i = 0; i < mask_.size() && i < shown.size(); ++i)
+        if (isInputPosition(mask_.at(i)) && shown.at(i) != u' ')
+            end = i + 1;
+    return shown.left(end);
 }
 
 bool MaskedEdit::isComplete() const {

@@ -3,9 +3,9 @@
 
 namespace fields {
 
-// A masked edit that reads and writes its text the way documents store it: the mask's
-// fixed characters included and one blank for each position not filled, so an untouched
-// year-month edit with the mask "2999-99" holds "2   -  ".
+// A masked edit whose text keeps the mask's fixed characters and one blank for each position
+// not filled, so an untouched year-month edit with the mask "2999-99" holds "2   -  ", as the
+// checks read it; documents store only what was typed (typedText()).
 //
 // Masks use the documents' notation: "9" an optional digit, "0" a required digit, any
 // other character fixed. Use maskedText()/setMaskedText(), not QLineEdit's text(), which
@@ -17,9 +17,14 @@ public:
 
     const QString& mask() const { return mask_; }
     QString maskedText() const;
-    // A text in the mask's form is shown as it is; a date in another form ("2014/9/30") is
-    // shown in the mask's form. Any other text, or a date the mask cannot show, leaves the
-    // mask blank and is kept as it is (and shown as the tooltip) until the user types.
+    // What the user typed, as documents store it: the text up to its last position typed, no
+    // blanks nor fixed characters after it ("2025-03", "2025" of "2025-  "), "" when nothing
+    // was typed; a kept text as it is.
+    QString typedText() const;
+    // A text in the mask's form is shown as it is, and so is one typed in part (typedText());
+    // a date in another form ("2014/9/30") is shown in the mask's form. Any other text, or a
+    // date the mask cannot show, leaves the mask blank and is kept as it is (and shown as the
+    // tooltip) until the user types.
     void setMaskedText(const QString& text);
     // The text of an untouched edit: the fixed characters and blanks.
     QString emptyText() const;

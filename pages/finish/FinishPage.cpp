@@ -177,7 +177,7 @@ void FinishPage::storeGroup(const model::Element& parent, const RowGroup& group)
             continue;
         const model::Element item = items.add();
         for (int column = 0; column < int(group.columns.size()); ++column)
-            item.setTextOf(group.columns[column].element, form_.text(group.control(column, row)));
+            item.setTextOf(group.columns[column].element, form_.storedText(group.control(column, row)));
     }
 }
 

@@ -1,6 +1,6 @@
 // The checks of the annual report, the acceptance application and the completion report
 // through the main window: the complete reports pass the check command; a failing rule stops
-// the save and focuses its control only when it is a required field; the completion report's
+// the save and focuses the field it names; the completion report's
 // grid checks all run and stop the save, its budget check naming a cell that is no number, and
 // the leader's identity number comes into view with the focus from any page.
 #include "AppFixture.h"
@@ -96,20 +96,19 @@ TEST_F(ReportChecks, CompleteReportsPassEveryCheckOfTheirKind) {
     }
 }
 
-TEST_F(ReportChecks, AFailingRuleStopsTheSaveAndOnlyARequiredFieldTakesTheFocus) {
+TEST_F(ReportChecks, AFailingRuleStopsTheSaveAndFocusesTheFieldItNames) {
     const struct {
         DocKind kind;
         const char* control;
         const char* spoiled;
         const char* message;
-        bool focuses;
     } cases[] = {
-        {DocKind::MidCheck, "EDMidName", " ", "项目名称必须填写！", true},
-        {DocKind::MidCheck, "MEMidEnddate", "", "终止日期必须填写", false},
-        {DocKind::CheckApply, "CBfinacheckform", "", "验收形式必须填写！", true},
-        {DocKind::FinishReporting, "EDfinemail", "", "E-mail必须填写！", true},
-        {DocKind::FinishReporting, "MEfinfactenddate", "2018- 3", "实际完成时间格式填写错误！", false},
-        {DocKind::FinishReporting, "MEfinpersontime2", "", "孙浩毕业时间必须填写", false},
+        {DocKind::MidCheck, "EDMidName", " ", "项目名称必须填写！"},
+        {DocKind::MidCheck, "MEMidEnddate", "", "终止日期必须填写"},
+        {DocKind::CheckApply, "CBfinacheckform", "", "验收形式必须填写！"},
+        {DocKind::FinishReporting, "EDfinemail", "", "E-mail必须填写！"},
+        {DocKind::FinishReporting, "MEfinfactenddate", "2018- 3", "实际完成时间格式填写错误！"},
+        {DocKind::FinishReporting, "MEfinpersontime2", "", "孙浩毕业时间必须填写"},
     };
     for (const auto& c : cases) {
         const Report& r = report(c.kind);
@@ -117,7 +116,7 @@ TEST_F(ReportChecks, AFailingRuleStopsTheSaveAndOnlyARequiredFieldTakesTheFocus)
         EXPECT_EQ(save(), (QStringList{str(c.message), kNotSaved})) << c.control;
         EXPECT_EQ(dialogs->shown.value(0).caption, str("必填项")) << c.control;
         EXPECT_FALSE(QFile::exists(zip())) << c.control;
-        EXPECT_TRUE(hasFocus(c.focuses ? c.control : r.start)) << c.control;
+        EXPECT_TRUE(hasFocus(c.control)) << c.control;
     }
 }
 

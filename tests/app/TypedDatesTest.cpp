@@ -1,7 +1,7 @@
 // What a typed date leaves in the document: a month or day that does not exist is refused
 // wherever it is typed (a field without a rule of its own, a grid's date column, a record
 // dialog), and a date picker that shows no date stores none.
-#include "KeyboardWindow.h"
+#include "KeyedDocument.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/MaskedEdit.h"
 #include "pages/records/RecordGrid.h"
@@ -16,19 +16,11 @@ QString str(const char* text) { return QString::fromUtf8(text); }
 
 const QString kNoSuchDate = str("填写的日期不存在，请重新填写！");
 
-class TypedDates : public KeyboardWindow {
+class TypedDates : public KeyedDocument {
 protected:
     void focusInto(const char* control) {
         child(control)->setFocus(Qt::TabFocusReason);
         keyboard::settle();
-    }
-    // Opens a record dialog by its grid's add button; the dialog is modal and left open.
-    QDialog* addRecord(const char* button) {
-        window->findChild<QPushButton*>(QString::fromLatin1(button))->click();
-        keyboard::settle();
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        EXPECT_NE(dialog, nullptr) << button;
-        return dialog;
     }
     // Types into a field; "" picks a list's first item with the arrow key.
     static void fill(QDialog* dialog, const char* control, const char* text) {

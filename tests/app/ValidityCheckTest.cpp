@@ -84,12 +84,12 @@ TEST_F(ValidityCheck, TheFirstFailingRuleAloneSpeaksAndFocusesItsControlInView) 
     EXPECT_EQ(check(), QStringList{str("年龄必须填写！")});
     EXPECT_TRUE(hasFocus("EDIDcard"));
 
-    // A budget year's rule moves no focus.
+    // A budget year's rule focuses the year it names.
     completeapplication::fill(applyPage());
     applyPage().setFieldText(str("EDyear2"), QString());
     focusOn("EDtitle");
     EXPECT_EQ(check(), QStringList{str("预算表中年份必须填写")});
-    EXPECT_TRUE(hasFocus("EDtitle"));
+    EXPECT_TRUE(hasFocus("EDyear2"));
 }
 
 TEST_F(ValidityCheck, GridChecksReportTheBudgetThenTheMembers) {
@@ -147,16 +147,15 @@ TEST_F(ValidityCheck, SaveDerivesTheAgeBeforeTheRulesAndWritesNothingOnAFailure)
     EXPECT_EQ(read(zip), saved);
 }
 
-TEST_F(ValidityCheck, TheTaskContractsOtherRulesMoveNoFocus) {
+TEST_F(ValidityCheck, TheTaskContractsRulesFocusTheirFields) {
     startPersonal();
     action("T1")->trigger();
     auto& task = *static_cast<TaskPage*>(window->page(DocKind::Task));
     completereports::set(task, completereports::kTaskFields, completereports::kTaskRows);
     task.setFieldText(str("EDchargeaddress"), QString());
     focusOn("EDtitle0");
-    focusOn("EDchargeaddress");
     EXPECT_EQ(check(), QStringList{str("主管部门地址必须填写！")});
-    EXPECT_TRUE(hasFocus("EDchargeaddress"));  // where it was
+    EXPECT_TRUE(hasFocus("EDchargeaddress"));
     task.setFieldText(str("EDchargeaddress"), str("育才路1号"));
     task.setFieldText(str("EDapplyer0"), str(" "));
     EXPECT_EQ(check(), QStringList{str("项目负责人必须填写！")});

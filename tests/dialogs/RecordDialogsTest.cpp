@@ -173,7 +173,7 @@ TEST_F(RecordFixture, AnEmptyFormFailsItsFirstCheckOnlyTheFundingDialogChecksNot
     press("GridfinAfterImburse_add");
     ok();
     EXPECT_EQ(row("GridfinAfterImburse", 1),
-              (QStringList{"", "", "", "", "", "", "", QStringLiteral("2   -  至2   -  ")}));
+              (QStringList{"", "", "", "", "", "", "", ""}));  // no period typed, none written
 }
 
 // The focused control of the shown dialog among the names given.
@@ -239,10 +239,8 @@ TEST_F(RecordFixture, TabFollowsTheFixedOrder) {
         inDialog(k.order.front())->setFocus(Qt::TabFocusReason);
         QStringList visited{focusedAmong(order)};
         for (size_t i = 1; i < k.order.size(); ++i) {
-            // Tab walks a date's parts before it leaves the date.
-            const QString from = visited.last();
-            for (int press = 0; press < 3 && focusedAmong(order) == from; ++press)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            // One Tab leaves a date as any other field.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << focusedAmong(order);
         }
         EXPECT_EQ(visited, order);

@@ -39,27 +39,27 @@ CheckPage members(const QString& grid) {
 struct Case {
     const char* what;
     std::initializer_list<Value> cells;
-    std::initializer_list<const char*> messages;  // each with its caption, "|" between
+    std::initializer_list<const char*> messages;  // each with its caption and the cell it names, "|" between
 };
 
 const Case kCases[] = {
     {"three sound members", {}, {}},
     {"a gap row with no name is no member", {{"[3,1]", "x"}, {"[3,4]", "无"}}, {}},
     {"a number of a capital A and four digits", {{"[1,1]", "A1234"}}, {}},
-    {"a small a", {{"[1,1]", "a1234"}}, {"项目组成员王芳的身份证号错误|身份证"}},
+    {"a small a", {{"[1,1]", "a1234"}}, {"项目组成员王芳的身份证号错误|身份证|1,1"}},
     {"an 18-character number within blanks", {{"[1,1]", "  120101198701011244 "}}, {}},
-    {"a wrong title", {{"[2,4]", "院士"}}, {"项目组成员刘洋的职称错误，应从下拉选框中选择|职称"}},
+    {"a wrong title", {{"[2,4]", "院士"}}, {"项目组成员刘洋的职称错误，应从下拉选框中选择|职称|2,4"}},
     {"a title within blanks, Latin letters in any case", {{"[2,4]", " professor "}}, {}},
-    {"a wrong degree", {{"[4,5]", "博士"}}, {"项目组成员陈静的学位错误，应从下拉选框中选择|学位"}},
-    {"an empty sex", {{"[2,2]", " "}}, {"项目组成员刘洋的信息不完整，缺少性别|个人信息"}},
-    {"the first empty column of a row", {{"[1,6]", ""}, {"[1,3]", ""}}, {"项目组成员王芳的信息不完整，缺少年龄|个人信息"}},
-    {"a wrong title before a missing field", {{"[1,7]", ""}, {"[1,4]", "院士"}}, {"项目组成员王芳的职称错误，应从下拉选框中选择|职称"}},
-    {"one number twice", {{"[4,1]", "120101198701011244"}}, {"成员身份证号有雷同，请核实！|身份证"}},
+    {"a wrong degree", {{"[4,5]", "博士"}}, {"项目组成员陈静的学位错误，应从下拉选框中选择|学位|4,5"}},
+    {"an empty sex", {{"[2,2]", " "}}, {"项目组成员刘洋的信息不完整，缺少性别|个人信息|2,2"}},
+    {"the first empty column of a row", {{"[1,6]", ""}, {"[1,3]", ""}}, {"项目组成员王芳的信息不完整，缺少年龄|个人信息|1,3"}},
+    {"a wrong title before a missing field", {{"[1,7]", ""}, {"[1,4]", "院士"}}, {"项目组成员王芳的职称错误，应从下拉选框中选择|职称|1,4"}},
+    {"one number twice", {{"[4,1]", "120101198701011244"}}, {"成员身份证号有雷同，请核实！|身份证|4,1"}},
     {"a leading blank makes another number", {{"[4,1]", " 120101198701011244"}}, {}},
     {"a wrong title after a shared number: both messages",
      {{"[2,1]", "120101198701011244"}, {"[4,4]", "院士"}},
-     {"项目组成员陈静的职称错误，应从下拉选框中选择|职称", "成员身份证号有雷同，请核实！|身份证"}},
-    {"the first fault ends the rows", {{"[1,1]", "123"}, {"[2,4]", "院士"}}, {"项目组成员王芳的身份证号错误|身份证"}},
+     {"项目组成员陈静的职称错误，应从下拉选框中选择|职称|4,4", "成员身份证号有雷同，请核实！|身份证|2,1"}},
+    {"the first fault ends the rows", {{"[1,1]", "123"}, {"[2,4]", "院士"}}, {"项目组成员王芳的身份证号错误|身份证|1,1"}},
 };
 
 TEST(MemberGridCheck, EachKindRunsItsGridChecksInItsOrder) {
@@ -84,26 +84,24 @@ TEST(MemberGridCheck, EachKindRunsItsGridChecksInItsOrder) {
     }
 }
 
-TEST(MemberGridCheck, EachFaultGivesItsMessageAndOnlyTheApplicationsMoveTheFocus) {
-    const struct {
-        DocKind kind;
-        const char* grid;
-        bool movesFocus;
-    } grids[] = {{DocKind::Apply, "GridPerson", true}, {DocKind::Task, "GridPerson0", false}};
-    for (const auto& g : grids) {
-        const validity::MemberGrid& spec = membersOf(g.kind);
+// A fault "text|caption|row,column" as the check gives it: the grid takes the focus at that cell.
+Failure fault(const char* grid, const char* message) {
+    const QStringList parts = u(message).split(u'|');
+    const QStringList cell = parts[2].split(u',');
+    return Failure{parts[0], parts[1], u(grid), cell[0].toInt(), cell[1].toInt()};
+}
+
+TEST(MemberGridCheck, EachFaultGivesItsMessageAndFocusesTheCellItNames) {
+    for (const DocKind kind : {DocKind::Apply, DocKind::Task}) {
+        const validity::MemberGrid& spec = membersOf(kind);
         for (const Case& c : kCases) {
-            CheckPage page = members(u(g.grid));
+            CheckPage page = members(u(spec.grid));
             for (const Value& v : c.cells)
-                page.set(u(g.grid) + u(v.name), u(v.text));
+                page.set(u(spec.grid) + u(v.name), u(v.text));
             QList<Failure> expected;
-            for (const char* m : c.messages) {
-                const QStringList parts = u(m).split(u'|');
-                // The title and degree messages leave the focus where it is.
-                const bool focuses = g.movesFocus && parts[1] != u("职称") && parts[1] != u("学位");
-                expected << Failure{parts[0], parts[1], focuses ? u(g.grid) : QString()};
-            }
-            EXPECT_EQ(validity::checkMembers(spec, page, kTitles, kDegrees), expected) << g.grid << ": " << c.what;
+            for (const char* m : c.messages)
+                expected << fault(spec.grid, m);
+            EXPECT_EQ(validity::checkMembers(spec, page, kTitles, kDegrees), expected) << spec.grid << ": " << c.what;
         }
     }
 }
@@ -121,15 +119,15 @@ CheckPage staff() {
     return page;
 }
 
-TEST(MemberGridCheck, CompletionStaffNeedTitleAndEveryColumnButTheDutyAndMoveNoFocus) {
+TEST(MemberGridCheck, CompletionStaffNeedTitleAndEveryColumnButTheDuty) {
     const Case cases[] = {
         {"an empty duty passes", {}, {}},
-        {"a degree-like title is tested against the titles", {{"[1,2]", "博士学位"}}, {"项目组成员王芳的职称错误，应从下拉选框中选择|职称"}},
-        {"an empty title", {{"[2,2]", " "}}, {"项目组成员刘洋的职称错误，应从下拉选框中选择|职称"}},
-        {"an empty work done", {{"[4,5]", ""}}, {"项目组成员陈静的信息不完整，缺少完成的具体工作|个人信息"}},
-        {"an empty work unit before the work done", {{"[1,5]", ""}, {"[1,4]", ""}}, {"项目组成员王芳的信息不完整，缺少工作单位|个人信息"}},
-        {"a wrong number", {{"[4,1]", "12010319900303122"}}, {"项目组成员陈静的身份证号错误|身份证"}},
-        {"one number twice", {{"[4,1]", "A1234"}}, {"成员身份证号有雷同，请核实！|身份证"}},
+        {"a degree-like title is tested against the titles", {{"[1,2]", "博士学位"}}, {"项目组成员王芳的职称错误，应从下拉选框中选择|职称|1,2"}},
+        {"an empty title", {{"[2,2]", " "}}, {"项目组成员刘洋的职称错误，应从下拉选框中选择|职称|2,2"}},
+        {"an empty work done", {{"[4,5]", ""}}, {"项目组成员陈静的信息不完整，缺少完成的具体工作|个人信息|4,5"}},
+        {"an empty work unit before the work done", {{"[1,5]", ""}, {"[1,4]", ""}}, {"项目组成员王芳的信息不完整，缺少工作单位|个人信息|1,4"}},
+        {"a wrong number", {{"[4,1]", "12010319900303122"}}, {"项目组成员陈静的身份证号错误|身份证|4,1"}},
+        {"one number twice", {{"[4,1]", "A1234"}}, {"成员身份证号有雷同，请核实！|身份证|4,1"}},
     };
     const validity::MemberGrid& spec = membersOf(DocKind::FinishReporting);
     for (const Case& c : cases) {
@@ -137,10 +135,8 @@ TEST(MemberGridCheck, CompletionStaffNeedTitleAndEveryColumnButTheDutyAndMoveNoF
         for (const Value& v : c.cells)
             page.set(u("Gridfinmember") + u(v.name), u(v.text));
         QList<Failure> expected;
-        for (const char* m : c.messages) {
-            const QStringList parts = u(m).split(u'|');
-            expected << Failure{parts[0], parts[1], QString()};
-        }
+        for (const char* m : c.messages)
+            expected << fault("Gridfinmember", m);
         // No degree list: the staff's degrees are never read.
         EXPECT_EQ(validity::checkMembers(spec, page, kTitles, {}), expected) << c.what;
     }
@@ -161,7 +157,7 @@ TEST(MemberGridCheck, ListsAreReadAfreshFromTheTemplateFolder) {
     writeGbk(QDir(folder.path()).filePath(u("degree.ini")), u("博士学位\r\n硕士学位\r\n"));
     writeGbk(QDir(folder.path()).filePath(u("ards1.ini")), u("讲师\r\n工程师\r\n"));
     EXPECT_EQ(validity::checkMembers(spec, page, folder.path()),
-              QList<Failure>{(Failure{u("项目组成员陈静的职称错误，应从下拉选框中选择"), u("职称"), QString()})});
+              QList<Failure>{fault("GridPerson", "项目组成员陈静的职称错误，应从下拉选框中选择|职称|4,4")});
     writeGbk(QDir(folder.path()).filePath(u("ards1.ini")), u("讲师\r\n工程师\r\n博士生"));
     EXPECT_TRUE(validity::checkMembers(spec, page, folder.path()).isEmpty());
 

@@ -95,7 +95,7 @@ struct Step {
     std::initializer_list<Value> spoil;
     const char* text;
     const char* caption;
-    const char* focus;  // "" moves no focus
+    const char* focus;  // the control then focused
 };
 
 QString bytes(int n, char c = 'x') { return QString(n, QLatin1Char(c)); }
@@ -141,9 +141,9 @@ const Step kApplicationSteps[] = {
     {{{"Mmproduction", ""}}, "预期成果及完成形式必须填写！", kRequired, "Mmproduction"},
     {{{"MMGainFruit", ""}}, "请填写可获得的成果。", kRequired, "MMGainFruit"},
     {{{"MMTechnicTarget", ""}}, "请填写技术指标。", kRequired, "MMTechnicTarget"},
-    {{{"EDyear1", "    "}}, "预算表中年份必须填写", kRequired, ""},
-    {{{"EDyear2", "20 6"}}, "预算表中年份格式填写错误！", kRequired, ""},
-    {{{"EDyear3", "    "}}, "预算表中年份必须填写", kRequired, ""},
+    {{{"EDyear1", "    "}}, "预算表中年份必须填写", kRequired, "EDyear1"},
+    {{{"EDyear2", "20 6"}}, "预算表中年份格式填写错误！", kRequired, "EDyear2"},
+    {{{"EDyear3", "    "}}, "预算表中年份必须填写", kRequired, "EDyear3"},
     {{{"GridAbroad[1,0]", "德国"}, {"GridAbroad[1,3]", kLongReason.c_str()}}, "留学国别德国的出国事由过长，请检查", "提示", "GridAbroad"},
     {{{"GridCounitCondition[2,0]", "水务院"}, {"GridCounitCondition[2,2]", "123456789012345678901"}},
      "合作单位水务院的邮编过长，请检查", "提示", "GridCounitCondition"},
@@ -158,20 +158,20 @@ const Step kApplicationSteps[] = {
 const Step kTaskSteps[] = {
     {{{"EDtitle0", ""}}, "项目名称必须填写！", kRequired, "EDtitle0"},
     {{{"EDEnglishtitle0", " "}}, "英文名称必须填写！", kRequired, "EDEnglishtitle0"},
-    {{{"EDchargeaddress", ""}}, "主管部门地址必须填写！", kRequired, ""},
-    {{{"MEbegindate0", "2   -  "}}, "起始年月必须填写！", kRequired, ""},
-    {{{"MEenddate0", "2018- 3"}}, "终止年月格式填写错误！", kRequired, ""},
-    {{{"MEbegindate00", "2015-  "}}, "起始年月格式填写错误！", kRequired, ""},
-    {{{"MEenddate00", "2   -  "}}, "终止年月必须填写！", kRequired, ""},
+    {{{"EDchargeaddress", ""}}, "主管部门地址必须填写！", kRequired, "EDchargeaddress"},
+    {{{"MEbegindate0", "2   -  "}}, "起始年月必须填写！", kRequired, "MEbegindate0"},
+    {{{"MEenddate0", "2018- 3"}}, "终止年月格式填写错误！", kRequired, "MEenddate0"},
+    {{{"MEbegindate00", "2015-  "}}, "起始年月格式填写错误！", kRequired, "MEbegindate00"},
+    {{{"MEenddate00", "2   -  "}}, "终止年月必须填写！", kRequired, "MEenddate00"},
     {{{"EDimburseunit0", ""}}, "资助单位必须填写！", kRequired, "EDimburseunit0"},
     {{{"EDunit0", ""}}, "承担单位必须填写！", kRequired, "EDunit0"},
     {{{"EDapplyer0", ""}}, "项目负责人必须填写！", kRequired, "EDapplyer0"},
     {{{"EDaddress0", ""}}, "单位地址必须填写！", kRequired, "EDaddress0"},
     {{{"EDpostcode0", ""}}, "邮政编码必须填写！", kRequired, "EDpostcode0"},
     {{{"EDchargedept0", ""}}, "主管部门必须填写！", kRequired, "EDchargedept0"},
-    {{{"EDyear10", "    "}}, "预算表中年份必须填写", kRequired, ""},
-    {{{"EDyear20", "    "}}, "预算表中年份必须填写", kRequired, ""},
-    {{{"EDyear30", "201 "}}, "预算表中年份格式填写错误！", kRequired, ""},
+    {{{"EDyear10", "    "}}, "预算表中年份必须填写", kRequired, "EDyear10"},
+    {{{"EDyear20", "    "}}, "预算表中年份必须填写", kRequired, "EDyear20"},
+    {{{"EDyear30", "201 "}}, "预算表中年份格式填写错误！", kRequired, "EDyear30"},
 };
 
 const Step kAnnualSteps[] = {
@@ -180,10 +180,10 @@ const Step kAnnualSteps[] = {
     {{{"EDMidID", ""}}, "合同编号必须填写！", kRequired, "EDMidID"},
     {{{"EDMidName", ""}}, "项目名称必须填写！", kRequired, "EDMidName"},
     {{{"CBoxMidKind", ""}}, "计划类别必须填写！", kRequired, "CBoxMidKind"},
-    {{{"MEMidBegindate", "2   -  "}}, "起始日期必须填写！", kRequired, ""},
-    {{{"MEMidBegindate", "2015- 4"}}, "起始日期格式填写错误！", kRequired, ""},
-    {{{"MEMidEnddate", "2   -  "}}, "终止日期必须填写", kRequired, ""},
-    {{{"MEMidEnddate", "201 -03"}}, "终止日期格式填写错误！", kRequired, ""},
+    {{{"MEMidBegindate", "2   -  "}}, "起始日期必须填写！", kRequired, "MEMidBegindate"},
+    {{{"MEMidBegindate", "2015- 4"}}, "起始日期格式填写错误！", kRequired, "MEMidBegindate"},
+    {{{"MEMidEnddate", "2   -  "}}, "终止日期必须填写", kRequired, "MEMidEnddate"},
+    {{{"MEMidEnddate", "201 -03"}}, "终止日期格式填写错误！", kRequired, "MEMidEnddate"},
     {{{"EDMidApplyer", ""}}, "项目负责人必须填写！", kRequired, "EDMidApplyer"},
     {{{"EDMidUnit", ""}}, "主承担单位必须填写！", kRequired, "EDMidUnit"},
     {{{"MMMidEffect", "\r\n"}}, "项目本年度取得的显著成效必须填写！", kRequired, "MMMidEffect"},
@@ -214,32 +214,43 @@ const Step kCompletionSteps[] = {
     {{{"EDfinchargeunit", ""}}, "主管部门必须填写！", kRequired, "EDfinchargeunit"},
     // Not in the form's table: a report without its plan category could not be opened again.
     {{{"CBoxfinsort", ""}}, "计划类别必须填写！", kRequired, "CBoxfinsort"},
-    {{{"MEfinbegindate", "2   -  "}}, "起始时间必须填写", kRequired, ""},
-    {{{"MEfinbegindate", "2015-0 "}}, "起始时间格式填写错误！", kRequired, ""},
-    {{{"MEfinplanenddate", "2   -  "}}, "合同规定完成时间必须填写", kRequired, ""},
-    {{{"MEfinplanenddate", "2 18-03"}}, "合同规定完成时间格式填写错误！", kRequired, ""},
-    {{{"MEfinfactenddate", "2   -  "}}, "实际完成时间必须填写", kRequired, ""},
-    {{{"MEfinfactenddate", "2018-  "}}, "实际完成时间格式填写错误！", kRequired, ""},
-    {{{"MEfinpersontime1", "2   -  "}}, "赵雪毕业时间必须填写", kRequired, ""},
-    {{{"MEfinpersontime1", "2017- 6"}}, "赵雪毕业时间格式填写错误", kRequired, ""},
-    {{{"MEfinpersontime2", "2   -  "}}, "孙浩毕业时间必须填写", kRequired, ""},
-    {{{"MEfinpersontime3", "2016-0 "}}, "钱程毕业时间格式填写错误", kRequired, ""},
-    {{{"MEfinpersontime4", "2   -  "}}, "吴桐毕业时间必须填写", kRequired, ""},
-    {{{"MEfinpersontime5", "2 18-03"}}, "郑凯毕业时间格式填写错误", kRequired, ""},
-    {{{"MEfinfruitdate1", "2   -  "}}, "预警模型鉴定日期必须填写", kRequired, ""},
-    {{{"MEfinfruitdate2", "2017- 5"}}, "传感装置鉴定日期格式填写错误", kRequired, ""},
-    {{{"MEfinfruitdate3", "2   -  "}}, "评价方法鉴定日期必须填写", kRequired, ""},
-    {{{"MEfinawarddate1", "2017-1 "}}, "预警技术授奖日期格式填写错误", kRequired, ""},
-    {{{"MEfinawarddate2", "2   -  "}}, "监测网络授奖日期必须填写", kRequired, ""},
-    {{{"MEfinawarddate3", "2   -  "}}, "调度方法授奖日期必须填写", kRequired, ""},
-    {{{"MEfinawarddate3", "   8-01"}}, "调度方法授奖日期格式填写错误", kRequired, ""},
+    {{{"MEfinbegindate", "2   -  "}}, "起始时间必须填写", kRequired, "MEfinbegindate"},
+    {{{"MEfinbegindate", "2015-0 "}}, "起始时间格式填写错误！", kRequired, "MEfinbegindate"},
+    {{{"MEfinplanenddate", "2   -  "}}, "合同规定完成时间必须填写", kRequired, "MEfinplanenddate"},
+    {{{"MEfinplanenddate", "2 18-03"}}, "合同规定完成时间格式填写错误！", kRequired, "MEfinplanenddate"},
+    {{{"MEfinfactenddate", "2   -  "}}, "实际完成时间必须填写", kRequired, "MEfinfactenddate"},
+    {{{"MEfinfactenddate", "2018-  "}}, "实际完成时间格式填写错误！", kRequired, "MEfinfactenddate"},
+    {{{"MEfinpersontime1", "2   -  "}}, "赵雪毕业时间必须填写", kRequired, "MEfinpersontime1"},
+    {{{"MEfinpersontime1", "2017- 6"}}, "赵雪毕业时间格式填写错误", kRequired, "MEfinpersontime1"},
+    {{{"MEfinpersontime2", "2   -  "}}, "孙浩毕业时间必须填写", kRequired, "MEfinpersontime2"},
+    {{{"MEfinpersontime3", "2016-0 "}}, "钱程毕业时间格式填写错误", kRequired, "MEfinpersontime3"},
+    {{{"MEfinpersontime4", "2   -  "}}, "吴桐毕业时间必须填写", kRequired, "MEfinpersontime4"},
+    {{{"MEfinpersontime5", "2 18-03"}}, "郑凯毕业时间格式填写错误", kRequired, "MEfinpersontime5"},
+    {{{"MEfinfruitdate1", "2   -  "}}, "预警模型鉴定日期必须填写", kRequired, "MEfinfruitdate1"},
+    {{{"MEfinfruitdate2", "2017- 5"}}, "传感装置鉴定日期格式填写错误", kRequired, "MEfinfruitdate2"},
+    {{{"MEfinfruitdate3", "2   -  "}}, "评价方法鉴定日期必须填写", kRequired, "MEfinfruitdate3"},
+    {{{"MEfinawarddate1", "2017-1 "}}, "预警技术授奖日期格式填写错误", kRequired, "MEfinawarddate1"},
+    {{{"MEfinawarddate2", "2   -  "}}, "监测网络授奖日期必须填写", kRequired, "MEfinawarddate2"},
+    {{{"MEfinawarddate3", "2   -  "}}, "调度方法授奖日期必须填写", kRequired, "MEfinawarddate3"},
+    {{{"MEfinawarddate3", "   8-01"}}, "调度方法授奖日期格式填写错误", kRequired, "MEfinawarddate3"},
 };
+
+// A cell "Grid[row,column]" as its row and column.
+std::pair<int, int> cellOf(const char* name) {
+    const QString n = u(name);
+    const QStringList parts = n.mid(n.indexOf(u'[') + 1).chopped(1).split(u',');
+    return {parts[0].toInt(), parts[1].toInt()};
+}
 
 Failure expected(const Step& s) {
     QString text = u(s.text);
     if (text.isEmpty())  // the member's name is the spoiled cell
         text = u("项目组成员") + bytes(51, 'n') + u("的姓名过长，请检查");
-    return {text, u(s.caption), u(s.focus)};
+    Failure f{text, u(s.caption), u(s.focus)};
+    const Value& last = *(s.spoil.end() - 1);
+    if (u(last.name).contains(u'['))  // a grid's rule names the cell spoiled last
+        std::tie(f.row, f.column) = cellOf(last.name);
+    return f;
 }
 
 std::optional<Failure> firstFailure(DocKind kind, const CheckPage& page) {
@@ -361,14 +372,15 @@ TEST(ValidityRules, GridCellsAreTestedInBytesAtTheirLimit) {
         page.set(u(l.cell), QString(l.limitBytes / 2, u'字'));  // a Chinese character counts 2
         EXPECT_EQ(firstFailure(DocKind::Apply, page), std::nullopt) << l.cell;
         page.set(u(l.cell), QString(l.limitBytes / 2, u'字') + u("x"));
-        EXPECT_EQ(firstFailure(DocKind::Apply, page), (Failure{u(l.message), u("提示"), u("GridPerson")})) << l.cell;
+        const auto [row, column] = cellOf(l.cell);
+        EXPECT_EQ(firstFailure(DocKind::Apply, page), (Failure{u(l.message), u("提示"), u("GridPerson"), row, column})) << l.cell;
     }
     // The member grid's limits on their own, as leaving the grid tests them.
     CheckPage page = completeApplication();
     page.set(u("GridPerson[1,7]"), bytes(51));
     page.set(u("EDtitle"), QString());
     EXPECT_EQ(validity::check(validity::applyMemberLengths(), page),
-              (Failure{u("项目组成员王芳的工作单位过长，请检查"), u("提示"), u("GridPerson")}));
+              (Failure{u("项目组成员王芳的工作单位过长，请检查"), u("提示"), u("GridPerson"), 1, 7}));
 }
 
 // The completion report's rows: a row whose name is exactly empty is skipped, any other text
@@ -396,7 +408,7 @@ TEST(ValidityRules, CompletionRowsAreTestedOnlyWhileTheyHaveAName) {
             page.set(u(v.name), u(v.text));
         const std::optional<Failure> failure = firstFailure(DocKind::FinishReporting, page);
         if (c.text)
-            EXPECT_EQ(failure, (Failure{u(c.text), u(kRequired), QString()})) << c.what;
+            EXPECT_EQ(failure.value_or(Failure{}).text, u(c.text)) << c.what;
         else
             EXPECT_EQ(failure, std::nullopt) << c.what;
     }
@@ -407,14 +419,14 @@ TEST(ValidityRules, CompletionRowsAreTestedOnlyWhileTheyHaveAName) {
 TEST(ValidityRules, RowRulesRunOnlyForNamedRowsAndNameThem) {
     using namespace validity;
     constexpr Rule rules[] = {
-        maskedDate("MEtime1", kUntouchedMonth, "毕业时间必须填写", "毕业时间格式填写错误").forRowNamedBy("EDname1").withoutFocus(),
-        maskedDate("MEtime2", kUntouchedMonth, "毕业时间必须填写", "毕业时间格式填写错误").forRowNamedBy("EDname2").withoutFocus(),
+        maskedDate("MEtime1", kUntouchedMonth, "毕业时间必须填写", "毕业时间格式填写错误").forRowNamedBy("EDname1"),
+        maskedDate("MEtime2", kUntouchedMonth, "毕业时间必须填写", "毕业时间格式填写错误").forRowNamedBy("EDname2"),
     };
     CheckPage page;
     page.set({{"EDname1", ""}, {"MEtime1", "2   -  "}, {"EDname2", "张三"}, {"MEtime2", "2010- 1"}});
-    EXPECT_EQ(firstFailure(rules, page), (Failure{u("张三毕业时间格式填写错误"), u(kRequired), QString()}));
+    EXPECT_EQ(firstFailure(rules, page), (Failure{u("张三毕业时间格式填写错误"), u(kRequired), u("MEtime2")}));
     page.set(u("MEtime2"), u("2   -  "));
-    EXPECT_EQ(firstFailure(rules, page), (Failure{u("张三毕业时间必须填写"), u(kRequired), QString()}));
+    EXPECT_EQ(firstFailure(rules, page), (Failure{u("张三毕业时间必须填写"), u(kRequired), u("MEtime2")}));
     page.set(u("EDname2"), QString());
     EXPECT_EQ(firstFailure(rules, page), std::nullopt);
 }

@@ -211,8 +211,8 @@ TEST(ApplyPage, ClearedPageStoresTheDefaults) {
     } expected[] = {
         {"kind", "青年项目"},   {"version", "0"},         {"begindate", "2015-04"}, {"enddate", "2018-03"},
         {"aunit", "2015"},      {"bunit", "2016"},        {"cunit", "2017"},        {"dunit", "2018"},
-        {"applydate", "2014-03-05"}, {"title", ""},       {"if_export", "n"},       {"birthday", "    -  "},
-        {"degreeyear", "    "}, {"GUIDstr", ""},          {"planstr", ""},          {"plan", "$$$$$$$$$$$$$$$"},
+        {"applydate", "2014-03-05"}, {"title", ""},       {"if_export", "n"},       {"birthday", ""},  // nothing typed, nothing stored
+        {"degreeyear", ""}, {"GUIDstr", ""},          {"planstr", ""},          {"plan", "$$$$$$$$$$$$$$$"},
     };
     for (const auto& e : expected)
         EXPECT_EQ(sheet.textOf(e.element), QString::fromUtf8(e.text)) << e.element;

@@ -128,7 +128,7 @@ TEST(CheckApplyPage, AnUntouchedApplicationWritesEveryTextAndNoList) {
     const struct {
         const char* element;
         const char* text;
-    } written[] = {{"finabegindate", "    -  "}, {"finaenddate", "    -  "}, {"finacrossproject", "n"},
+    } written[] = {{"finabegindate", ""}, {"finaenddate", ""}, {"finacrossproject", "n"},
                    {"finadate", "2015-04-02"},   {"finatitle", ""},          {"finacheckform", ""}};
     for (const auto& w : written)
         EXPECT_EQ(root.textOf(w.element), QString::fromUtf8(w.text)) << w.element;
@@ -316,7 +316,11 @@ TEST(CheckApplyPage, EveryChangeByTheUserMarksTheDocumentModified) {
         {"period", [&] { typeText(p.get<QWidget>("MEfinabegindate"), QStringLiteral("2")); }},
         {"memo", [&] { typeText(p.get<QWidget>("MMfinaProjectInfo"), QStringLiteral("m")); }},
         {"check box", [&] { p.get<QCheckBox>("CHBfinacrossproject")->click(); }},
-        {"date", [&] { QTest::keyClick(p.get<QWidget>("DTfinadate"), Qt::Key_Up); }},
+        {"date",  // the year chosen, then stepped
+         [&] {
+             QTest::keyClick(p.get<QWidget>("DTfinadate"), Qt::Key_Left);
+             QTest::keyClick(p.get<QWidget>("DTfinadate"), Qt::Key_Up);
+         }},
         {"combo box",
          [&] {
              auto* combo = p.get<QComboBox>("CBfinacheckform");

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -85,6 +86,49 @@ TEST_F(DatePickerTyping, AFurtherClickChangesThePartItHits) {
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(dayAt + 4, edit->height() / 2));
     QApplication::processEvents();
     EXPECT_EQ(picker->currentSection(), QDateTimeEdit::DaySection);
+}
+
+// Left and Right choose the part; Up and Down step it within its own range, once a part was
+// chosen: the day of a month too short for it is the month's last.
+TEST_F(DatePickerTyping, ArrowsStepOnlyThePartChosen) {
+    const struct {
+        const char* shown;
+        std::vector<Qt::Key> keys;
+        const char* expected;
+    } cases[] = {
+        {"2014-06-30", {Qt::Key_Down}, "2014-06-30"},  // no part chosen yet
+        {"2014-06-30", {Qt::Key_Left, Qt::Key_Down}, "2013-06-30"},
+        {"2014-06-30", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Up}, "2014-06-30"},  // no 31st: the month stays
+        {"2014-06-01", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}, "2014-06-01"},
+        {"2014-12-15", {Qt::Key_Right, Qt::Key_Up}, "2014-12-15"},  // no 13th month: the year stays
+        {"2014-01-31", {Qt::Key_Right, Qt::Key_Up}, "2014-02-28"},
+        {"2014-06-15", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down}, "2014-05-15"},
+        {"", {Qt::Key_Left, Qt::Key_Up}, ""},  // nothing to step
+    };
+    for (const auto& c : cases) {
+        before->setFocus();
+        picker->setDateText(QString::fromLatin1(c.shown));
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(picker->hasFocus());
+        for (const Qt::Key key : c.keys)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(picker->dateText(), QString::fromLatin1(c.expected)) << c.shown << " " << c.keys.size();
+    }
+}
+
+// A date deleted and typed again is taken, in a page's picker and in a record's.
+TEST_F(DatePickerTyping, ADateDeletedAndTypedAgainIsTaken) {
+    for (const bool mayHoldNoDate : {false, true}) {
+        picker->setMayHoldNoDate(mayHoldNoDate);
+        before->setFocus();
+        picker->setDateText(QStringLiteral("2023-11-20"));
+        QTest::keyClick(before, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20150601"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(picker->dateText(), QStringLiteral("2015-06-01")) << mayHoldNoDate;
+    }
 }
 
 }  // namespace

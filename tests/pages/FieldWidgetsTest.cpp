@@ -138,8 +138,10 @@ TEST(MaskedEdit, LoadedDatesAreReadWhateverTheirSeparators) {
         {"9999-99", "1980-0 ", "1980-0 ", "1980-0 "},      // the mask's own form, half typed
         {"2999-99", "", "2   -  ", "2   -  "},
         {"2999-99", "1999-04", "2   -  ", "1999-04"},     // the mask's year starts with 2
-        {"2999-99-99", "2014-09", "2   -  -  ", "2014-09"},  // no day to show
-        {"9999-99", "2015", "    -  ", "2015"},
+        {"2999-99-99", "2014-09", "2014-09-  ", "2014-09-  "},  // typed in part, as documents store it
+        {"9999-99", "2015", "2015-  ", "2015-  "},
+        {"2999-99", "2025-0", "2025-0 ", "2025-0 "},
+        {"9999", "20", "20  ", "20  "},
         {"2999-99-99", "2014-02-30", "2014-02-30", "2014-02-30"},
         {"2999-99-99", "30.9.2014", "2   -  -  ", "30.9.2014"},
         {"9999", "九五年", "    ", "九五年"},
@@ -154,6 +156,26 @@ TEST(MaskedEdit, LoadedDatesAreReadWhateverTheirSeparators) {
         const bool kept = shown != QString::fromUtf8(c.stored);
         EXPECT_EQ(edit.toolTip(), kept ? QString::fromUtf8(c.loaded) : QStringLiteral("own tip")) << c.loaded;
         EXPECT_EQ(edit.isComplete(), !shown.contains(u' ')) << c.loaded;
+    }
+}
+
+// Documents get what was typed: nothing after the last position typed, nothing at all for an
+// untouched field; a kept text as it was.
+TEST(MaskedEdit, TypedTextLeavesOutTheMasksRest) {
+    const struct {
+        const char* mask;
+        const char* shown;
+        const char* typed;
+    } cases[] = {
+        {"2999-99", "2   -  ", ""},         {"2999-99", "2025-  ", "2025"},       {"2999-99", "2025-03", "2025-03"},
+        {"2999-99", "2025-0 ", "2025-0"},   {"2999-99", "2 1 -  ", "2 1"},        {"9999", "20  ", "20"},
+        {"9999-99", "    -  ", ""},         {"0000-00", "    -0 ", "    -0"},    {"2999-99-99", "2014-09-  ", "2014-09"},
+        {"9999", "九五年", "九五年"},
+    };
+    for (const auto& c : cases) {
+        MaskedEdit edit(QString::fromLatin1(c.mask));
+        edit.setMaskedText(QString::fromUtf8(c.shown));
+        EXPECT_EQ(edit.typedText(), QString::fromUtf8(c.typed)) << c.mask << " " << c.shown;
     }
 }
 

@@ -460,6 +460,7 @@ TEST(FinishBehaviour, OnlyTheUsersChangesMarkTheReportModified) {
     changed("expert's title");
     auto* date = p.get<fields::DatePicker>("DTfindate");
     date->setFocus();
+    QTest::keyClick(date, Qt::Key_Left);  // the year chosen, then stepped
     QTest::keyClick(date, Qt::Key_Up);
     changed("date");
 }

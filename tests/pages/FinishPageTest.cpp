@@ -251,7 +251,7 @@ TEST(FinishPage, EmptyPageWritesWhatEveryReportHolds) {
     EXPECT_EQ(childNames(root), expected);
     EXPECT_EQ(root.textOf("factperson"), QStringLiteral("0"));
     EXPECT_EQ(root.textOf("identify"), QStringLiteral("否"));
-    EXPECT_EQ(root.textOf("begindate"), QStringLiteral("2   -  "));
+    EXPECT_EQ(root.textOf("begindate"), QString());  // nothing typed, nothing stored
     EXPECT_EQ(root.textOf("date"), Clock::formatDate(Clock::today()));
     EXPECT_EQ(childNames(model::Element(root.child("ExpertCensor"))), QStringList{"attitude"});
     const model::Element budget(root.child("budget"));
@@ -335,7 +335,7 @@ TEST(FinishPage, RowGroupsCloseUpAndKeepTheirRowsOnly) {
     const model::RecordList<model::Element> persons(root.xml(), "person");
     ASSERT_EQ(persons.count(), 2);
     EXPECT_EQ(childNames(persons.item(0)), (QStringList{"name", "old", "time", "school", "degree"}));
-    EXPECT_EQ(persons.item(0).textOf("time"), QStringLiteral("2   -  "));
+    EXPECT_EQ(persons.item(0).textOf("time"), QString());
     EXPECT_EQ(persons.item(1).textOf("name"), QStringLiteral(" "));
 
     FinishUnderTest again;

@@ -193,7 +193,7 @@ TEST(MidCheckPage, UnchosenElementsAreLeftOut) {
         expected.removeAll(QString::fromLatin1(absent));
     EXPECT_EQ(foldedChildNames(root), expected);  // benefit1 follows master directly
     EXPECT_EQ(root.textOf("date"), Clock::formatDate(Clock::today()));
-    EXPECT_EQ(root.textOf("begindate"), QStringLiteral("2   -  "));
+    EXPECT_EQ(root.textOf("begindate"), QString());  // nothing typed, nothing stored
     EXPECT_EQ(root.textOf("adjust"), QStringLiteral("n"));
 
     const struct {
@@ -522,6 +522,7 @@ TEST(MidCheckPage, OnlyTheUsersChangesMarkTheReportModified) {
     changed("kind");
     auto* date = p.get<fields::DatePicker>("DTMiddate");
     date->setFocus();
+    QTest::keyClick(date, Qt::Key_Left);  // the year chosen, then stepped
     QTest::keyClick(date, Qt::Key_Up);
     changed("date");
 }

@@ -309,7 +309,7 @@ TEST(TaskPage, ClearingGivesTheDefaultsOfANewContract) {
     } stored[] = {
         {"especialinfo", "特别说明："}, {"aunit", "2015"},     {"bunit", "2016"},        {"cunit", "2017"},
         {"dunit", "2018"},             {"soldier", "n"},      {"corperate", "n"},       {"version", "0"},
-        {"begindate", "2   -  "},      {"birthday", "    -  "}, {"degreeyear", "    "}, {"property", ""},
+        {"begindate", ""},             {"birthday", ""},      {"degreeyear", ""},       {"property", ""},
         {"plan", "$$$$$$$$$$$$$$$"},   {"imburseunit", "Velmora市科学技术委员会"},       {"title", ""},
     };
     for (const auto& s : stored)

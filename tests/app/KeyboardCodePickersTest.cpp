@@ -24,7 +24,7 @@ const std::pair<const char*, const char*> kCheckApplyCodes[] = {
     {"EDfinasubject2", "无机化学"},
 };
 
-class KeyboardPickers : public KeyboardWindow {
+class KeyboardCodePickers : public KeyboardWindow {
 protected:
     // A new document of kind whose code fields hold entries of the lists, saved as unchanged.
     void newDocumentWithCodes(const char* command) {
@@ -64,7 +64,7 @@ protected:
 
 // A code field's list stands open only while the focus is in the field: no list is left
 // over the fields after it, and no code changes by passing.
-TEST_F(KeyboardPickers, TabAndShiftTabPassThroughTheCodeFieldsChangingNothing) {
+TEST_F(KeyboardCodePickers, TabAndShiftTabPassThroughTheCodeFieldsChangingNothing) {
     const struct {
         const char* document;
         const char* from;
@@ -95,7 +95,7 @@ TEST_F(KeyboardPickers, TabAndShiftTabPassThroughTheCodeFieldsChangingNothing) {
 // Enter, Space, F4 or Alt+Down on a code field opens its list at the entry the field holds,
 // with the focus in it: the arrows move, Enter picks that entry and Esc closes without a
 // change, each giving the focus back to the field.
-TEST_F(KeyboardPickers, KeysOpenTheListAndWorkItsTree) {
+TEST_F(KeyboardCodePickers, KeysOpenTheListAndWorkItsTree) {
     const struct {
         const char* document;
         const char* field;
@@ -151,7 +151,7 @@ TEST_F(KeyboardPickers, KeysOpenTheListAndWorkItsTree) {
 
 // Tab goes round the list and its two buttons while the list is open; the buttons take
 // Enter; the list closes when the focus leaves its field, the unit's fields too.
-TEST_F(KeyboardPickers, TheListKeepsTheFocusUntilItClosesAndClosesWhenTheFieldIsLeft) {
+TEST_F(KeyboardCodePickers, TheListKeepsTheFocusUntilItClosesAndClosesWhenTheFieldIsLeft) {
     newDocumentWithCodes("A2");
     startIn("EDchargeunit");
     keyboard::press(Qt::Key_F4);

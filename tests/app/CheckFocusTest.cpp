@@ -1,0 +1,180 @@
+// A check that names a field puts the focus in it, on every page and in every record dialog,
+// so that what the user types next corrects that field: a masked field so focused takes the
+// digits from its first position, a date picker that refused a date takes the whole date
+// typed again from its year, a member grid's check makes the member's cell current.
+#include "KeyedDocument.h"
+#include "pages/fields/DatePicker.h"
+#include "pages/fields/MaskedEdit.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// Message boxes that take the focus while they are shown and give it back as a window does
+// when it closes, as the real ones do.
+class FocusTakingDialogs : public ScriptedDialogs {
+protected:
+    int showMessage(const QString& text, const QString& caption, int flags) override {
+        QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+        if (owner) {
+            QWidget box(owner, Qt::Dialog);
+            box.setFocusPolicy(Qt::StrongFocus);
+            box.show();
+            box.activateWindow();
+            box.setFocus();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+            box.close();
+            owner->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(owner));
+        }
+        return ScriptedDialogs::showMessage(text, caption, flags);
+    }
+};
+
+class CheckFocus : public KeyedDocument {
+protected:
+    void SetUp() override {
+        KeyedDocument::SetUp();
+        auto installed = std::make_unique<FocusTakingDialogs>();
+        dialogs = installed.get();
+        Dialogs::install(std::move(installed));
+    }
+
+    // The page's field as the document will hold it.
+    QString shown(const char* control) const {
+        return static_cast<FormPage*>(window->page(window->state().curDocType))->fieldText(str(control));
+    }
+    void setField(const char* control, const char* text) const {
+        static_cast<FormPage*>(window->page(window->state().curDocType))->setFieldText(str(control), str(text));
+    }
+};
+
+// The field a rule names takes the focus, whichever field had it, and the correction typed
+// next goes there and passes.
+TEST_F(CheckFocus, TheCorrectionTypedAfterARulesMessageGoesIntoTheFieldItNames) {
+    const struct {
+        const char* command;
+        const char* emptied;
+        const char* emptyText;  // what the field is given before the check
+        const char* startIn;
+        const char* message;
+        const char* typed;
+        const char* corrected;
+    } cases[] = {
+        {"T1", "EDchargeaddress", "", "EDacceptID0", "主管部门地址必须填写！", "育才路1号", "育才路1号"},
+        {"A2", "EDyear2", "", "EDtitle", "预算表中年份必须填写", "2016", "2016"},
+        {"P2", "MEMidBegindate", "", "EDMidName", "起始日期必须填写！", "201504", "2015-04"},
+        {"P2", "MEMidEnddate", "2018-0 ", "EDMidName", "终止日期格式填写错误！", "201803", "2018-03"},
+        {"N28", "MEfinplanenddate", "", "EDfintitle1", "合同规定完成时间必须填写", "201803", "2018-03"},
+        {"N28", "MEfinpersontime2", "", "EDfintitle1", "孙浩毕业时间必须填写", "201801", "2018-01"},
+        // The field holds the focus already, its cursor after the digits typed.
+        {"P2", "MEMidBegindate", "", "MEMidBegindate", "起始日期格式填写错误！", "201504", "2015-04"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.emptied) + " from " + c.startIn);
+        newReport(c.command);
+        setField(c.emptied, c.emptyText);
+        const QString before = shown(c.startIn);
+        startIn(c.startIn);
+        if (std::string(c.startIn) == c.emptied)
+            keyboard::type(QStringLiteral("2015"));
+        EXPECT_EQ(checkByKeys(), QStringList{str(c.message)});
+        EXPECT_TRUE(hasFocus(c.emptied)) << keyboard::focusedName().toStdString();
+        keyboard::type(str(c.typed));
+        EXPECT_EQ(shown(c.emptied), str(c.corrected));
+        if (std::string(c.startIn) != c.emptied) {
+            EXPECT_EQ(shown(c.startIn), before);
+        }
+        EXPECT_EQ(checkByKeys(), QStringList{str("数据合法性检查通过。")});
+    }
+}
+
+// A date that does not exist is refused with the date before back and its year chosen: the
+// whole date typed again is taken.
+TEST_F(CheckFocus, ADateTypedAgainAfterItsRefusalIsTaken) {
+    newReport("N28");
+    startIn("EDfinchargeunit");
+    keyboard::press(Qt::Key_Tab);
+    ASSERT_TRUE(hasFocus("DTfindate"));
+    dialogs->shown.clear();
+    keyboard::type(QStringLiteral("20190230"));
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("填写的日期不存在，请重新填写！")});
+    EXPECT_EQ(shown("DTfindate"), QStringLiteral("2018-04-20"));
+    ASSERT_TRUE(hasFocus("DTfindate"));
+    dialogs->shown.clear();
+    keyboard::type(QStringLiteral("20190228"));
+    EXPECT_EQ(shown("DTfindate"), QStringLiteral("2019-02-28"));
+    EXPECT_TRUE(dialogs->messageTexts().isEmpty());
+}
+
+// A member grid's message puts the focus into the grid at the member's cell it names.
+TEST_F(CheckFocus, AMemberGridsMessageMakesTheNamedCellCurrent) {
+    const struct {
+        const char* command;
+        const char* grid;
+        int row;
+        int column;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"N28", "Gridfinmember", 3, 2, "高级教授", "项目组成员陈静的职称错误，应从下拉选框中选择"},
+        {"N28", "Gridfinmember", 2, 5, "", "项目组成员刘洋的信息不完整，缺少完成的具体工作"},
+        {"N28", "Gridfinmember", 4, 1, "120101198701011244", "成员身份证号有雷同，请核实！"},
+        {"T1", "GridPerson0", 2, 1, "1201", "项目组成员刘洋的身份证号错误"},
+        {"A2", "GridPerson", 2, 5, "学士学位", "项目组成员刘洋的学位错误，应从下拉选框中选择"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        newReport(c.command);
+        fields::StringGrid& members = grid(c.grid);
+        if (std::string(c.command) == "A2")
+            members.setCell(c.row, 0, str("刘洋"));
+        members.setCell(c.row, c.column, str(c.text));
+        startIn(std::string(c.command) == "A2" ? "EDtitle" : std::string(c.command) == "T1" ? "EDtitle0" : "EDfintitle1");
+        EXPECT_EQ(checkByKeys(), QStringList{str(c.message)});
+        EXPECT_TRUE(hasFocus(&members)) << keyboard::focusedName().toStdString();
+        EXPECT_EQ(members.currentRow(), c.row);
+        EXPECT_EQ(members.currentColumn(), c.column);
+    }
+}
+
+// A record dialog's check puts the focus into the field it names; what is typed next goes
+// there and the record is written.
+TEST_F(CheckFocus, ARecordDialogsCheckFocusesTheFieldItNames) {
+    newDocument("P2");
+    QDialog* dialog = addRecord("GridMidPatent_Add");
+    ASSERT_NE(dialog, nullptr);
+    for (int i = 0; i < 12; ++i)
+        keyboard::press(Qt::Key_Tab);
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("patent_ok"));
+    keyboard::press(Qt::Key_Space);
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("专利名称没有填写！")});
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("patent_name"));
+    keyboard::type(str("水质监测装置"));
+    for (int i = 0; i < 12; ++i)
+        keyboard::press(Qt::Key_Tab);
+    dialogs->shown.clear();
+    keyboard::press(Qt::Key_Space);
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("申请国别没有填写！")});
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("patent_nation"));
+    keyboard::press(Qt::Key_Down);  // 中国
+    EXPECT_EQ(row("GridMidPatent", 1).value(1), QString());
+
+    // The funding dialog refuses a 13th month and takes the month typed again from its start.
+    dialog->reject();
+    keyboard::settle();
+    dialog = addRecord("GridMidOtherImburse_Add");
+    ASSERT_NE(dialog, nullptr);
+    keyboard::type(str("国家自然科学基金\t\t\t\t\t\t\t202409\t202513\t"));
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("AfterImburse_ok"));
+    dialogs->shown.clear();
+    keyboard::press(Qt::Key_Space);
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("填写的日期不存在，请重新填写！")});
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("AfterImburse_enddate"));
+    keyboard::type(str("202512\t"));
+    keyboard::press(Qt::Key_Space);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(row("GridMidOtherImburse", 1).value(7), str("2024-09至2025-12"));
+}
+
+}  // namespace
