@@ -13,7 +13,7 @@
 #include "CompleteApplication.h"
 #include "CompleteReports.h"
 #include "FieldLimits.h"
-#include "PrintedPages.h"
+#include "support/PrintedPages.h"
 #include "app/files/WorkFolders.h"
 #include "output/export/WordExport.h"
 #include "pages/FormPage.h"

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <span>
@@ -349,10 +350,10 @@ inline QStringList labelsOf(const char* templateSource) {
     return labels;
 }
 
-// The words of a page broken across lines. The page's text is read as pdftotext -raw gives it,
-// where a cell's lines follow one another: a word is broken when lines of the text, or pieces
-// of them between blanks, make it up together.
-inline QStringList brokenWords(const QString& page, const QStringList& words) {
+// The lines each printing of a word takes in a page's text as pdftotext -raw gives it, where a
+// cell's lines follow one another: lines of the text, or pieces of them between blanks, make
+// up the word together. 1 for a word printed whole on one line; none when it is not printed.
+inline QList<int> linesOfWord(const QString& page, const QString& word) {
     struct Piece {
         QString text;
         bool lineBefore;  // a new line starts the piece
@@ -373,22 +374,31 @@ inline QStringList brokenWords(const QString& page, const QStringList& words) {
     }
     if (!current.isEmpty())
         pieces.append({current, lineBefore});
+    QList<int> lines;
+    for (qsizetype k = 0; k < pieces.size(); ++k) {
+        if (!word.startsWith(pieces[k].text))
+            continue;
+        QString joined = pieces[k].text;
+        int count = 1;
+        for (qsizetype m = k + 1; m < pieces.size() && joined.size() < word.size(); ++m) {
+            joined += pieces[m].text;
+            count += pieces[m].lineBefore ? 1 : 0;
+            if (!word.startsWith(joined))
+                break;
+        }
+        if (joined == word)
+            lines << count;
+    }
+    return lines;
+}
+
+// The words of a page broken inside across lines.
+inline QStringList brokenWords(const QString& page, const QStringList& words) {
     QStringList broken;
     for (const QString& word : words) {
-        for (qsizetype k = 0; k < pieces.size(); ++k) {
-            if (!word.startsWith(pieces[k].text) || pieces[k].text == word)
-                continue;
-            QString joined = pieces[k].text;
-            bool crossed = false;
-            for (qsizetype m = k + 1; m < pieces.size() && joined.size() < word.size(); ++m) {
-                joined += pieces[m].text;
-                crossed = crossed || pieces[m].lineBefore;
-                if (!word.startsWith(joined))
-                    break;
-            }
-            if (joined == word && crossed && !broken.contains(word))
-                broken << word;
-        }
+        const QList<int> lines = linesOfWord(page, word);
+        if (std::any_of(lines.begin(), lines.end(), [](int n) { return n > 1; }))
+            broken << word;
     }
     return broken;
 }
