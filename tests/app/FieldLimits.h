@@ -94,7 +94,7 @@ inline void fillRecords(records::RecordGrid& grid, int rows) {
 }
 
 // Every field of the page at its limit; record grids hold records rows long.
-inline void fill(const FormPage& page, DocKind kind, int records = 3) {
+inline void fill(const FormPage& page, DocKind kind, int records = 10) {
     for (const fields::FieldRow& row : page.form().rows()) {
         if (!row.control || row.has(fields::Hidden) || row.has(fields::ReadOnly) || row.has(fields::Disabled))
             continue;
