@@ -71,14 +71,7 @@ private:
         foot_ = line.startsWith(QStringLiteral("@foot "));
         if (foot_)
             line = line.mid(6).trimmed();
-        LineOptions options;
-        if (line.startsWith(QLatin1Char('['))) {
-            const qsizetype end = line.indexOf(QLatin1Char(']'));
-            if (end < 0)
-                fail(QStringLiteral("选项缺少“]”"));
-            options = parseOptions(line.mid(1, end - 1));
-            line = line.mid(end + 1).trimmed();
-        }
+        const LineOptions options = takeOptions(line);
         if (options.group > 1) {
             if (options.to == 0 || !line.startsWith(QLatin1Char('|')) || foot_)
                 fail(QStringLiteral("group= 只能用于带范围的表格行"));
@@ -103,20 +96,25 @@ private:
             parseBlock(line, n, options);
     }
 
+    // The options in brackets a line opens with (none: the defaults), taken off the line.
+    LineOptions takeOptions(QString& line) {
+        if (!line.startsWith(QLatin1Char('[')))
+            return {};
+        const qsizetype end = line.indexOf(QLatin1Char(']'));
+        if (end < 0)
+            fail(QStringLiteral("选项缺少“]”"));
+        const LineOptions options = parseOptions(line.mid(1, end - 1));
+        line = line.mid(end + 1).trimmed();
+        return options;
+    }
+
     // A line of a group of rows repeated together; the group is written once complete.
     void collectGroupLine(QString line) {
         if (!line.startsWith(QLatin1Char('|')) && !line.startsWith(QLatin1Char('[')))
             fail(QStringLiteral("group=%1 后面应是表格行").arg(groupOptions_.group));
-        LineOptions options;
-        if (line.startsWith(QLatin1Char('['))) {
-            const qsizetype end = line.indexOf(QLatin1Char(']'));
-            if (end < 0)
-                fail(QStringLiteral("选项缺少“]”"));
-            options = parseOptions(line.mid(1, end - 1));
-            line = line.mid(end + 1).trimmed();
-            if (options.to > 0 || options.group > 1 || options.sample || !line.startsWith(QLatin1Char('|')))
-                fail(QStringLiteral("group= 的后续行不能有范围、group= 或 sample"));
-        }
+        const LineOptions options = takeOptions(line);
+        if (options.to > 0 || options.group > 1 || options.sample || !line.startsWith(QLatin1Char('|')))
+            fail(QStringLiteral("group= 的后续行不能有范围、group= 或 sample"));
         group_.append({line, options});
         if (group_.size() < groupOptions_.group)
             return;
