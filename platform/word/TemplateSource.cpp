@@ -75,6 +75,8 @@ private:
         if (options.group > 1) {
             if (options.to == 0 || !line.startsWith(QLatin1Char('|')) || foot_)
                 fail(QStringLiteral("group= 只能用于带范围的表格行"));
+            if ((options.to - options.from + 1) * options.group > kMaxRangeEnd)
+                fail(QStringLiteral("group= 重复的行超过 %1 行").arg(kMaxRangeEnd));
             groupOptions_ = options;
             group_ = {{line, options}};
             return;

@@ -38,7 +38,7 @@
 // set smaller to fit. A sample row ([sample]) is not written: it gives the values a table's
 // columns usually hold ("31010419820303202X"), which, like every label, the columns are made
 // wide enough to hold on one line.
-// A range ends at 1000 at most, twips go up to 31680 and points up to 1638 (Word's limits).
+// A range ends at 1000 at most (and makes 1000 rows at most, group= counted), twips go up to 31680 and points up to 1638 (Word's limits).
 // A row without w= takes the widths of the row above when it has as many cells, and without
 // h= or pt= its height and size; rows without widths get columns sized by their content.
 namespace word {

@@ -67,6 +67,7 @@ TEST(TemplateSource, ErrorsNameTheLineAndTheFault) {
         {"多余}", "多余"},
         {"[group=2] | a |", "group="},
         {"| a |\n[1..2 group=2] | {a#} |", "不足"},
+        {"[1..500 group=3] | {a#} |", "超过 1000 行"},
         {"[sample] | a |", "sample"},
         {"| a |\n[sample] | {x} |", "sample 行不能有书签"},
         {"[exact] | a |", "exact 需要 h="},
