@@ -260,6 +260,8 @@ void Document::fitTableRows(int maxHeight) {
     // The estimate of the lines may fall short: a little is kept in hand.
     auto target = [](int height) { return height * 97 / 100; };
     for (pugi::xpath_node t : body().select_nodes(".//w:tbl")) {
+        if (isInserted(t.node()))
+            continue;  // a file of the user's own prints as the user made it
         QList<pugi::xml_node> rows;
         for (pugi::xml_node r = t.node().child("w:tr"); r; r = r.next_sibling("w:tr"))
             rows << r;

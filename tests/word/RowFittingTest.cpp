@@ -107,4 +107,19 @@ TEST_F(RowFitting, BoxesKeepTheirHeightAndTallTablesBreak) {
     EXPECT_TRUE(keeps("c"));
 }
 
+// A file of the user's own inserted into a form prints as the user made it: its tables keep
+// their sizes, however high their rows.
+TEST_F(RowFitting, AnInsertedFileKeepsItsOwnSizes) {
+    const QString own = space.buildTemplate(QStringLiteral("| ") + chinese(2000) + QStringLiteral(" |"), QStringLiteral("own.docx"));
+    auto doc = open("[w=1:4] | 分工 | {work} |\n\n{wordinsert}");
+    type(*doc, QStringLiteral("work"), chinese(1000));
+    doc->selection().goTo(QStringLiteral("wordinsert"));
+    doc->selection().insertFile(own);
+    doc->fitTableRows(3000);
+    const auto tables = doc->body().select_nodes("w:tbl");
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_FALSE(tables[0].node().select_nodes(".//w:r/w:rPr/w:sz").empty());
+    EXPECT_TRUE(tables[1].node().select_nodes(".//w:r/w:rPr/w:sz").empty());
+}
+
 }  // namespace
