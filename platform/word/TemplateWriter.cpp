@@ -235,8 +235,12 @@ QList<int> fitWidths(const QList<int>& ratios, QList<int> least, int total) {
     for (;;) {
         qint64 freeRatio = 0;
         int room = total;
-        for (qsizetype c = 0; c < n; ++c)
-            fixed[c] ? room -= least[c] : freeRatio += ratios[c];
+        for (qsizetype c = 0; c < n; ++c) {
+            if (fixed[c])
+                room -= least[c];
+            else
+                freeRatio += ratios[c];
+        }
         bool changed = false;
         for (qsizetype c = 0; c < n; ++c) {
             if (fixed[c]) {
