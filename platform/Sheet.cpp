@@ -36,9 +36,17 @@ std::optional<double> plainNumber(const QString& text) {
     return value;
 }
 
-// The lines a wrapped text takes in a column of a width: a wide (Chinese) character takes
-// two character widths, with a tenth to spare for the face that stands in.
+// The lines a wrapped text takes in a column of a width. A column's width counts the digits of
+// the workbook's plain font, Times New Roman at 11 points (its stand-ins share its widths), which
+// a spreadsheet program takes as 7 dots of 3/4 point, with 5 dots of margin, 2 of them each
+// side of the text; the cells' face sets a wide (Chinese) character an em wide and any other at
+// most 0.6 em.
 constexpr double kDefaultColumnWidth = 8.43;
+constexpr char kPlainFont[] = "Times New Roman";
+constexpr double kDigitDots = 7;
+constexpr double kDotPoints = 0.75;
+constexpr double kTextMarginDots = 4;
+constexpr double kNarrowShare = 0.6;
 constexpr double kLinePitch = 1.5;  // of the size: room for the tallest face's line
 constexpr double kRowRoom = 5;      // points above and below a row's lines together
 
@@ -49,13 +57,13 @@ bool isWide(char32_t c) {
 }
 
 int linesNeeded(const QString& text, double columnWidth, double size) {
-    const double room = std::max(columnWidth - 1, 1.0) * 11 / size / 1.1;  // less the cell's padding
+    const double room = std::max((columnWidth * kDigitDots + 5 - kTextMarginDots) * kDotPoints, 1.0);  // points
     int lines = 0;
     for (const QString& paragraph : text.split(u'\n')) {
-        double units = 0;
+        double points = 0;
         for (char32_t c : paragraph.toUcs4())
-            units += isWide(c) ? 2 : 1;
-        lines += std::max(1, int(std::ceil(units / room)));
+            points += isWide(c) ? size : size * kNarrowShare;
+        lines += std::max(1, int(std::ceil(points / room - 1e-9)));
     }
     return lines;
 }
@@ -194,6 +202,11 @@ void Workbook::writeInto(const QString& tempPath) const {
     std::unique_ptr<lxw_workbook, BookDeleter> book(workbook_new(QFile::encodeName(target).constData()));
     if (!book)
         throw AppError(reason(LXW_ERROR_MEMORY_MALLOC_FAILED, target));
+    // The plain format (the workbook's first) names the font whose digits measure the columns:
+    // Times New Roman, which every machine has or stands in for with its widths, so that a
+    // column holds as much text wherever it prints (the library's Calibri falls back to faces
+    // of other widths).
+    format_set_font_name(STAILQ_FIRST(book->formats), kPlainFont);
     Formats formats(book.get(), font_.toUtf8());
     auto check = [&](lxw_error error, int row = 0, int column = 0) {
         if (error != LXW_NO_ERROR)

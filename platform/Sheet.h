@@ -14,6 +14,8 @@
 // lines (wrapped ones estimated, as spreadsheet programs keep a row's stored height) at one and
 // a half times their size, with a little room above and below, so that rows of one line are
 // all as high and no text is cramped against the lines, whatever face stands in for the font.
+// Columns are measured in the digits of Times New Roman, the workbook's plain font, so that a
+// column holds as much text on every machine and the estimate of its lines holds.
 namespace sheet {
 
 enum class Align { Left, Center, Right };

@@ -67,7 +67,7 @@
 | 法定代表人 | {corporation} | 注册地点 | {enroll} |
 | 所属系统 | {system} | 单位性质 | {unitproperty} |
 | 企业类型 | {style} | 企业规模 | {size} |
-| 独立研发机构 | {if_institu} | 中央驻Velmora单位 | {if_stavrel} |
+| 独立研发机构 | {if_institu} | 中央驻\nVelmora单位 | {if_stavrel} |
 | 联系人 | {linkman} | 联系人电话 | {linkphone} |
 | 联系人电子邮箱 | {linkemail} | 上级单位 | {chargeunit} |
 | 开户银行 | {bank1} | 银行账号 | {bankID1} |
@@ -86,8 +86,13 @@
 | 成效展望 | {prebenefit} |
 | 其它需要说明的情况 | {otherexplain} |
 == 二、项目组主要成员（不包括项目负责人）
-[w=360:760:360:1560:800:720:960:1646:700:440 pt=8] | 序号 | 姓名 | 性别 | 身份证号 | 职称、学位 | 从事专业 | 工作单位 | 电话、电子邮箱 | 项目分工 | 每年工作月数 |
-[1..15] | # | {tname#} | {tsex#} | {tidcard#} | {tards#} {tdegree#} | {tfield#} | {tunit#} | {tphone#} {temail#} | {twork#} | {ttime#} |
+# 每位成员占两行：上行是身份、职称和联系方式，下行是工作单位、专业和分工，长的分工也不致撑高一行。
+[w=540:900:540:1850:1280:2296:900 pt=9] | 序号 | 姓名 | 性别 | 身份证号 | 职称、学位 | 电话、\n电子邮箱 | 每年工作\n月数 |
+[w=540:2400:1500:3866] | ~ | 工作单位 | 从事专业 | 项目分工 |
+[1..15 group=2 w=540:900:540:1850:1280:2296:900] | # | {tname#} | {tsex#} | {tidcard#} | {tards#}\n{tdegree#} | {tphone#}\n{temail#} | {ttime#} |
+[w=540:2400:1500:3866] | ~ | {tunit#} | {tfield#} | {twork#} |
+[sample w=540:900:540:1850:1280:2296:900] | 15 | 欧阳晓明 | 男 | 31010419820303202X | 助理研究员\n硕士学位 | 021-64081234\nouyangxm@vaes.org.cn | 10 |
+[sample w=540:2400:1500:3866] | ~ | Velmora市环境科学研究院 | 水文学及水资源 | 模型验证与数据分析 |
 
 | 总人数（含负责人） | > {totalnum} | 其中留学回国人数 | > {abroadnumber} |
 | 按职称：正高级 | > {fullhigh} | 副高级 | > {halfhigh} |

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
+#include <vector>
 
 namespace word {
 
@@ -43,6 +45,7 @@ struct Document::Data {
     bool indexValid = false;
     int nextBookmarkId = -1;
     int nextDrawingId = -1;
+    std::vector<pugi::xml_node> inserted;  // blocks of the main story that other files brought
 };
 
 Document::Document(const QString& path) : d_(std::make_unique<Data>()) {
@@ -172,6 +175,15 @@ int Document::textWidth() {
     const int width = twipsAttribute(size, "w:w", 11906) - twipsAttribute(margins, "w:left", 1800) -
                       twipsAttribute(margins, "w:right", 1800) - twipsAttribute(margins, "w:gutter", 0);
     return width > 720 ? width : 8306;
+}
+
+void Document::markInserted(pugi::xml_node block) { d_->inserted.push_back(block); }
+
+bool Document::isInserted(pugi::xml_node node) const {
+    for (pugi::xml_node n = node; n; n = n.parent())
+        if (std::find(d_->inserted.begin(), d_->inserted.end(), n) != d_->inserted.end())
+            return true;
+    return false;
 }
 
 }  // namespace word

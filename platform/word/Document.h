@@ -44,6 +44,14 @@ public:
     // since a repeated row is a copy of the row as it stands.
     void ensureFamilyRows(const QString& stem, int last);
 
+    // Keeps every table row within a height (twips), but in what inserted files brought: a
+    // cell whose text would make its row taller is set smaller (and closer), so that it prints
+    // whole; rows joined without a line keep within it together. A row of an exact height keeps
+    // within that height instead, and is then let grow should its text still need it, so
+    // nothing is ever cut. A table held whole on one page that has grown higher than the
+    // height breaks between its rows.
+    void fitTableRows(int maxHeight);
+
     // Protects the document: comments only, the password stored as a salted SHA-512 hash.
     void protect(Protection type, const QString& password);
     // Writes the document to path atomically (a failed save leaves any file there as it was).
@@ -66,8 +74,14 @@ public:
     int nextDrawingId();
     // Text width of the last section (page width without margins), in twips.
     int textWidth();
+    // Text height of the last section (page height without margins), in twips.
+    int textHeight();
     // Drops cached bookmark data after edits that add or rename bookmarks.
     void bookmarksChanged();
+    // A block of the main story that another file brought (an inserted file's content), and
+    // whether a node lies in such a block: the document's own layout steps leave them as made.
+    void markInserted(pugi::xml_node block);
+    bool isInserted(pugi::xml_node node) const;
 
 private:
     void requireOpen() const;

@@ -149,7 +149,7 @@ public:
 
         mergeNamespaces(srcRoot, dstRoot);
         for (pugi::xml_node block : blocks.children())
-            at.parent().insert_copy_before(block, at);
+            target_.markInserted(at.parent().insert_copy_before(block, at));
         target_.bookmarksChanged();
     }
 

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace word {
 
@@ -23,6 +24,9 @@ struct LineOptions {
     int fontSize = 0;  // half-points
     int spaceBefore = 0;
     bool keep = false;
+    int group = 1;  // lines repeated together with a range
+    bool sample = false;
+    bool exact = false;
 };
 
 bool holdsBookmark(const TemplateLine& line) {
@@ -42,6 +46,8 @@ public:
         const QStringList lines = text.split(QLatin1Char('\n'));
         for (lineNumber_ = 1; lineNumber_ <= lines.size(); ++lineNumber_)
             parseLine(lines[lineNumber_ - 1].trimmed());
+        if (!group_.isEmpty())
+            fail(QStringLiteral("group=%1 的行不足").arg(groupOptions_.group));
         closeTable();
         return std::move(source_);
     }
@@ -52,6 +58,10 @@ private:
     }
 
     void parseLine(QString line) {
+        if (!group_.isEmpty()) {
+            collectGroupLine(line);
+            return;
+        }
         if (line.isEmpty()) {
             closeTable();
             return;
@@ -61,13 +71,24 @@ private:
         foot_ = line.startsWith(QStringLiteral("@foot "));
         if (foot_)
             line = line.mid(6).trimmed();
-        LineOptions options;
-        if (line.startsWith(QLatin1Char('['))) {
-            const qsizetype end = line.indexOf(QLatin1Char(']'));
-            if (end < 0)
-                fail(QStringLiteral("选项缺少“]”"));
-            options = parseOptions(line.mid(1, end - 1));
-            line = line.mid(end + 1).trimmed();
+        const LineOptions options = takeOptions(line);
+        if (options.group > 1) {
+            if (options.to == 0 || !line.startsWith(QLatin1Char('|')) || foot_)
+                fail(QStringLiteral("group= 只能用于带范围的表格行"));
+            if ((options.to - options.from + 1) * options.group > kMaxRangeEnd)
+                fail(QStringLiteral("group= 重复的行超过 %1 行").arg(kMaxRangeEnd));
+            groupOptions_ = options;
+            group_ = {{line, options}};
+            return;
+        }
+        if (options.sample) {
+            if (options.to > 0 || !line.startsWith(QLatin1Char('|')) || !table_)
+                fail(QStringLiteral("sample 只能用于表格中不带范围的行"));
+            parseRow(line, std::nullopt, options);
+            if (holdsBookmark(table_->rows.last()))
+                fail(QStringLiteral("sample 行不能有书签"));
+            table_->samples.append(table_->rows.takeLast());
+            return;
         }
         if (options.to == 0) {
             parseBlock(line, std::nullopt, options);
@@ -75,6 +96,36 @@ private:
         }
         for (int n = options.from; n <= options.to; ++n)
             parseBlock(line, n, options);
+    }
+
+    // The options in brackets a line opens with (none: the defaults), taken off the line.
+    LineOptions takeOptions(QString& line) {
+        if (!line.startsWith(QLatin1Char('[')))
+            return {};
+        const qsizetype end = line.indexOf(QLatin1Char(']'));
+        if (end < 0)
+            fail(QStringLiteral("选项缺少“]”"));
+        const LineOptions options = parseOptions(line.mid(1, end - 1));
+        line = line.mid(end + 1).trimmed();
+        return options;
+    }
+
+    // A line of a group of rows repeated together; the group is written once complete.
+    void collectGroupLine(QString line) {
+        if (!line.startsWith(QLatin1Char('|')) && !line.startsWith(QLatin1Char('[')))
+            fail(QStringLiteral("group=%1 后面应是表格行").arg(groupOptions_.group));
+        const LineOptions options = takeOptions(line);
+        if (options.to > 0 || options.group > 1 || options.sample || !line.startsWith(QLatin1Char('|')))
+            fail(QStringLiteral("group= 的后续行不能有范围、group= 或 sample"));
+        group_.append({line, options});
+        if (group_.size() < groupOptions_.group)
+            return;
+        const QList<std::pair<QString, LineOptions>> lines = std::exchange(group_, {});
+        for (int n = groupOptions_.from; n <= groupOptions_.to; ++n)
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                parseRow(lines[i].first, n, lines[i].second);
+                table_->rows.last().grouped = i > 0;
+            }
     }
 
     // The numbers of the options stay within what Word takes (22 inches, 1638 points) and a
@@ -97,6 +148,7 @@ private:
         static const QRegularExpression widths(QStringLiteral("^w=(\\d+(?::\\d+)*)$"));
         static const QRegularExpression points(QStringLiteral("^pt=(\\d+)(\\.5)?$"));
         static const QRegularExpression space(QStringLiteral("^sp=(\\d+)$"));
+        static const QRegularExpression group(QStringLiteral("^group=(\\d+)$"));
         LineOptions options;
         for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (const auto m = range.match(token); m.hasMatch()) {
@@ -118,6 +170,12 @@ private:
                 options.lines = true;
             } else if (token == QLatin1String("keep")) {
                 options.keep = true;
+            } else if (token == QLatin1String("sample")) {
+                options.sample = true;
+            } else if (token == QLatin1String("exact")) {
+                options.exact = true;
+            } else if (const auto g = group.match(token); g.hasMatch()) {
+                options.group = bounded(token, g.captured(1), kMaxRangeEnd);
             } else if (const auto w = widths.match(token); w.hasMatch()) {
                 for (const QString& part : w.captured(1).split(QLatin1Char(':')))
                     options.widths.append(bounded(token, part, kMaxTwips));
@@ -137,8 +195,9 @@ private:
             parseRow(line, number, options);
             return;
         }
-        if (options.minHeight >= 0 || !options.widths.isEmpty() || options.heading || options.joined || options.lines)
-            fail(QStringLiteral("行高、宽度比例、head、join 和 lines 只能用于表格行"));
+        if (options.minHeight >= 0 || !options.widths.isEmpty() || options.heading || options.joined || options.lines ||
+            options.exact)
+            fail(QStringLiteral("行高、宽度比例、head、join、lines 和 exact 只能用于表格行"));
         closeTable();
         if (line.startsWith(QStringLiteral("@title "))) {
             source_.title = line.mid(7).trimmed();
@@ -196,15 +255,24 @@ private:
             fail(QStringLiteral("表格行必须以“|”结束"));
         if (options.spaceBefore > 0 || options.keep)
             fail(QStringLiteral("sp 和 keep 只能用于段落"));
+        if (options.exact && options.minHeight <= 0)
+            fail(QStringLiteral("exact 需要 h= 给出行高"));
         TemplateRow row;
         row.minHeight = std::max(options.minHeight, 0);
+        row.exactHeight = options.exact;
         row.widths = options.widths;
         row.heading = options.heading;
         row.joined = options.joined;
         row.repeated = number.has_value();
         row.fontSize = options.fontSize;
-        for (const QString& c : cells)
-            row.cells.append(parseCell(c, number));
+        for (const QString& c : cells) {
+            if (c == QLatin1String("~")) {
+                if (!table_ || table_->rows.isEmpty())
+                    fail(QStringLiteral("“~”的上面没有单元格"));
+                row.mergedAbove.append(int(row.cells.size()));
+            }
+            row.cells.append(c == QLatin1String("~") ? TemplateLine{} : parseCell(c, number));
+        }
         if (!table_)
             table_ = TemplateTable{};
         table_->lines = table_->lines || options.lines;
@@ -330,6 +398,8 @@ private:
     TemplateSource source_;
     std::optional<TemplateTable> table_;
     QHash<QString, int> lines_;
+    LineOptions groupOptions_;
+    QList<std::pair<QString, LineOptions>> group_;  // the lines of a group being read
 };
 
 void appendBookmarks(const TemplateLine& line, QStringList& out) {

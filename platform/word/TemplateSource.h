@@ -32,7 +32,13 @@
 // holds a paragraph, with the lines typed into it, whole on one page together with the caption
 // or heading above it (a short list: "[keep] {accessory}"). Headings and captions (a paragraph
 // of bold text alone) always stay with what follows them.
-// A range ends at 1000 at most, twips go up to 31680 and points up to 1638 (Word's limits).
+// A record may take several rows: group=2 with a range repeats the line and the next one
+// together ([1..15 group=2]), and a cell "~" continues the cell above it (the record's number
+// standing beside both its rows). exact makes h= the row's height: what is typed into it is
+// set smaller to fit. A sample row ([sample]) is not written: it gives the values a table's
+// columns usually hold ("31010419820303202X"), which, like every label, the columns are made
+// wide enough to hold on one line.
+// A range ends at 1000 at most (and makes 1000 rows at most, group= counted), twips go up to 31680 and points up to 1638 (Word's limits).
 // A row without w= takes the widths of the row above when it has as many cells, and without
 // h= or pt= its height and size; rows without widths get columns sized by their content.
 namespace word {
@@ -64,10 +70,14 @@ struct TemplateRow {
     bool joined = false;    // no line between this row and the row above (join)
     bool repeated = false;  // made by a range ([1..15])
     int fontSize = 0;       // half-points, 0 for the table's
+    bool exactHeight = false;  // minHeight is the row's height (exact)
+    bool grouped = false;      // a record's row after its first (group=)
+    QList<int> mergedAbove;    // cells ("~") that continue the cell above
 };
 
 struct TemplateTable {
     QList<TemplateRow> rows;
+    QList<TemplateRow> samples;  // usual values, not written ([sample])
     bool lines = false;  // fill-in lines instead of a grid
 };
 

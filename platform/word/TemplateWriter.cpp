@@ -4,11 +4,14 @@
 #include "platform/ZipArchive.h"
 #include "platform/word/Ooxml.h"
 #include "platform/word/TableGrid.h"
+#include "platform/word/TextMetrics.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -164,16 +167,7 @@ bool isCaption(const TemplateParagraph& p) {
                        [](const TemplateInline& i) { return i.kind == TemplateInline::Kind::Text && i.bold; });
 }
 
-bool isWide(QChar c) { return c.unicode() >= 0x2E80; }
-
-// Width of a text in twips at a font size in half-points (a CJK character is one em, any
-// other half an em: close enough for sizing columns).
-int textWidth(const QString& text, int halfPoints) {
-    int halfEms = 0;
-    for (const QChar c : text)
-        halfEms += isWide(c) ? 2 : 1;
-    return halfEms * halfPoints * 10 / 2;
-}
+using metrics::textWidth;
 
 bool holdsBookmark(const TemplateLine& line) {
     return std::any_of(line.begin(), line.end(), [](const TemplateInline& i) { return i.kind == TemplateInline::Kind::Bookmark; });
@@ -207,6 +201,69 @@ QString cellText(const TemplateLine& cell) {
     return text;
 }
 
+// Room besides a cell's text for its lines and for a face a little wider than reckoned.
+constexpr int kCellSlack = 60;
+
+// The least width of a cell: its widest paragraph of text (a label, or a sample's usual value)
+// on one line, up to twelve characters (longer ones wrap); a filled-in paragraph may wrap.
+int leastWidth(const TemplateLine& cell, int halfPoints, int margins) {
+    int widest = 0;
+    for (const CellParagraph& p : cellParagraphs(cell)) {
+        if (holdsBookmark(p.content))
+            continue;
+        const QString text = cellText(p.content).trimmed();
+        const bool bold = std::any_of(p.content.begin(), p.content.end(), [](const TemplateInline& i) { return i.bold; });
+        widest = std::max(widest, std::min(textWidth(text, halfPoints) * (bold ? 105 : 100) / 100,
+                                           kLongestLabel * halfPoints * 10));
+    }
+    return widest > 0 ? widest + margins + kCellSlack : 0;
+}
+
+// Widths in these proportions filling total, each at least its least width: the columns
+// short of theirs get it, and the others share what is left in their proportions.
+QList<int> fitWidths(const QList<int>& ratios, QList<int> least, int total) {
+    const qsizetype n = ratios.size();
+    least.resize(n, 0);
+    const qint64 ratioSum = std::accumulate(ratios.begin(), ratios.end(), qint64(0));
+    bool roomy = ratioSum > 0;
+    for (qsizetype c = 0; c < n && roomy; ++c)
+        roomy = qint64(total) * ratios[c] / ratioSum >= least[c];
+    if (roomy)
+        return ratios;  // in proportion already
+    QList<bool> fixed(n, false);
+    QList<int> widths(n, 0);
+    for (;;) {
+        qint64 freeRatio = 0;
+        int room = total;
+        for (qsizetype c = 0; c < n; ++c) {
+            if (fixed[c])
+                room -= least[c];
+            else
+                freeRatio += ratios[c];
+        }
+        bool changed = false;
+        for (qsizetype c = 0; c < n; ++c) {
+            if (fixed[c]) {
+                widths[c] = least[c];
+                continue;
+            }
+            widths[c] = freeRatio > 0 ? int(qint64(std::max(room, 0)) * ratios[c] / freeRatio) : 0;
+            if (widths[c] < least[c]) {
+                fixed[c] = true;
+                changed = true;
+            }
+        }
+        if (!changed)
+            break;
+    }
+    // More than the whole width wanted: every column gives up the same share.
+    const qint64 sum = std::accumulate(widths.begin(), widths.end(), qint64(0));
+    if (sum > total)
+        for (int& w : widths)
+            w = int(w * total / sum);
+    return widths;
+}
+
 // Column widths by content for rows of n cells: each column at least as wide as its longest
 // label (up to twelve characters: longer ones wrap), so that no label breaks inside a word;
 // the width left over is shared by the columns that are filled in. Rows of fewer cells line
@@ -218,22 +275,12 @@ QList<int> widthsByContent(const QList<const TemplateRow*>& rows, int halfPoints
     QList<int> need(n, 2 * em + margins);
     QList<bool> filled(n, false);
     for (const TemplateRow* row : aligned)
-        for (qsizetype c = 0; c + 1 < row->cells.size() && c < n; ++c) {
-            if (holdsBookmark(row->cells[c]))
-                continue;
-            const int size = row->fontSize > 0 ? row->fontSize : halfPoints;
-            const int label = std::min(textWidth(cellText(row->cells[c]), size), kLongestLabel * size * 10);
-            need[c] = std::max(need[c], label + margins + em / 4);
-        }
+        for (qsizetype c = 0; c + 1 < row->cells.size() && c < n; ++c)
+            need[c] = std::max(need[c], leastWidth(row->cells[c], row->fontSize > 0 ? row->fontSize : halfPoints, margins));
     for (const TemplateRow* row : rows)
         for (qsizetype c = 0; c < n; ++c) {
-            if (holdsBookmark(row->cells[c])) {
-                filled[c] = true;
-                continue;
-            }
-            const int size = row->fontSize > 0 ? row->fontSize : halfPoints;
-            const int label = std::min(textWidth(cellText(row->cells[c]), size), kLongestLabel * size * 10);
-            need[c] = std::max(need[c], label + margins + em / 4);
+            filled[c] = filled[c] || holdsBookmark(row->cells[c]);
+            need[c] = std::max(need[c], leastWidth(row->cells[c], row->fontSize > 0 ? row->fontSize : halfPoints, margins));
         }
     const int total = std::accumulate(need.begin(), need.end(), 0);
     const int fillers = static_cast<int>(std::count(filled.begin(), filled.end(), true));
@@ -249,6 +296,7 @@ QList<int> widthsByContent(const QList<const TemplateRow*>& rows, int halfPoints
     return widths;
 }
 
+// The edges of cells of these widths, the last at the text's right edge.
 QList<int> edgesOf(const QList<int>& weights) {
     const qint64 total = std::accumulate(weights.begin(), weights.end(), qint64(0));
     QList<int> edges{0};
@@ -415,8 +463,9 @@ private:
         }
     }
 
-    // Rows with widths keep them; the others are sized by content, rows of fewer cells than
-    // the table's main rows lining up with their first columns.
+    // Rows with widths keep their proportions, the others are sized by content, rows of fewer
+    // cells than the table's main rows lining up with their first columns; every column is
+    // then made at least as wide as its labels and usual values need on one line.
     static QList<QList<int>> rowEdges(const TemplateTable& source, int halfPoints, int margins) {
         QMap<qsizetype, QList<const TemplateRow*>> groups;
         for (const TemplateRow& row : source.rows)
@@ -426,26 +475,51 @@ private:
         for (auto it = groups.cbegin(); it != groups.cend(); ++it)
             if (main == 0 || it.value().size() >= groups.value(main).size())
                 main = it.key();
-        QMap<qsizetype, QList<int>> widths;
+        QMap<qsizetype, QList<int>> byContent;
         QList<const TemplateRow*> shorter;
         for (auto it = groups.cbegin(); it != groups.cend() && it.key() < main; ++it)
             shorter += it.value();
-        if (main > 0)
-            widths.insert(main, widthsByContent(groups.value(main), halfPoints, margins, shorter));
-        for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
-            if (it.key() == main)
-                continue;
-            if (it.key() < main) {
-                QList<int> w = widths.value(main).mid(0, it.key() - 1);
+        for (auto it = groups.cbegin(); it != groups.cend(); ++it)
+            if (it.key() >= main)
+                byContent.insert(it.key(), widthsByContent(it.value(), halfPoints, margins, it.key() == main ? shorter : QList<const TemplateRow*>{}));
+
+        // A set of columns: the rows of as many cells in the same proportions (none: by content).
+        using Columns = std::pair<qsizetype, QList<int>>;
+        const Columns mainColumns{main, {}};
+        std::map<Columns, QList<int>> least;
+        auto note = [&](const TemplateRow& row) {
+            const int size = row.fontSize > 0 ? row.fontSize : halfPoints;
+            const bool lined = row.widths.isEmpty() && row.cells.size() < main;
+            QList<int>& l = least[lined ? mainColumns : Columns{row.cells.size(), row.widths}];
+            // A shorter row's last cell takes the rest: its first ones line up with the main columns.
+            const qsizetype counted = lined ? row.cells.size() - 1 : row.cells.size();
+            l.resize(std::max<qsizetype>(l.size(), lined ? main : counted), 0);
+            for (qsizetype c = 0; c < counted; ++c)
+                l[c] = std::max(l[c], leastWidth(row.cells[c], size, margins));
+        };
+        for (const TemplateRow& row : source.rows)
+            note(row);
+        for (const TemplateRow& row : source.samples)
+            note(row);
+
+        std::map<Columns, QList<int>> widths;
+        auto widthsOf = [&](const TemplateRow& row) {
+            const Columns columns{row.cells.size(), row.widths};
+            if (const auto it = widths.find(columns); it != widths.end())
+                return it->second;
+            QList<int> w;
+            if (row.widths.isEmpty() && row.cells.size() < main) {
+                w = fitWidths(byContent.value(main), least[mainColumns], kTextWidth).mid(0, row.cells.size() - 1);
                 w.append(kTextWidth - std::accumulate(w.begin(), w.end(), 0));
-                widths.insert(it.key(), w);
             } else {
-                widths.insert(it.key(), widthsByContent(it.value(), halfPoints, margins));
+                w = fitWidths(row.widths.isEmpty() ? byContent.value(row.cells.size()) : row.widths, least[columns], kTextWidth);
             }
-        }
+            widths[columns] = w;
+            return w;
+        };
         QList<QList<int>> edges;
         for (const TemplateRow& row : source.rows)
-            edges.append(edgesOf(row.widths.isEmpty() ? widths.value(row.cells.size()) : row.widths));
+            edges.append(edgesOf(widthsOf(row)));
         return edges;
     }
 
@@ -453,11 +527,15 @@ private:
         qsizetype widest = 0;
         for (const TemplateRow& row : source.rows)
             widest = std::max(widest, row.cells.size());
-        // Wide tables are set a size smaller, with narrower cell margins.
+        // Wide tables are set a size smaller, with narrower cell margins; so are the margins of
+        // a table set small.
         const bool wide = widest >= kWideTableColumns;
         const int tableSize = wide ? kWideTableFontSize : 0;
+        const bool small = std::all_of(source.rows.begin(), source.rows.end(),
+                                       [](const TemplateRow& r) { return r.fontSize > 0 && r.fontSize <= kWideTableFontSize; });
+        const bool narrowMargins = wide || small;
         const QList<QList<int>> edges =
-            rowEdges(source, wide ? kWideTableFontSize : kBodyFontSize, wide ? 2 * kWideCellMargin : kCellMargins);
+            rowEdges(source, wide ? kWideTableFontSize : kBodyFontSize, narrowMargins ? 2 * kWideCellMargin : kCellMargins);
 
         // The grid has a column between every two neighbouring cell edges of any row; each
         // cell spans the grid columns between its own edges.
@@ -471,7 +549,7 @@ private:
         pugi::xml_node tbl = tablegrid::appendTable(body_, {}, columns);
         if (source.lines)
             lineBorders(tbl);
-        if (wide) {
+        if (narrowMargins) {
             pugi::xml_node margins = tbl.child("w:tblPr").append_child("w:tblCellMar");  // after tblLayout
             for (const char* side : {"w:left", "w:right"}) {
                 pugi::xml_node m = margins.append_child(side);
@@ -480,40 +558,67 @@ private:
             }
         }
         const bool signatures = std::any_of(source.rows.begin(), source.rows.end(), [](const TemplateRow& r) { return r.joined; });
-        for (qsizetype r = 0; r < source.rows.size(); ++r) {
+        // A record is a row with the rows of its group after it.
+        const qsizetype rows = source.rows.size();
+        const auto records = std::count_if(source.rows.begin(), source.rows.end(), [](const TemplateRow& r) { return !r.grouped; });
+        qsizetype lastRecord = rows - 1;
+        while (lastRecord > 0 && source.rows[lastRecord].grouped)
+            --lastRecord;
+        QHash<int, pugi::xml_node> above;  // the cells of the row above, by their left edge
+        bool underHeading = false;         // in the first record under the heading rows
+        for (qsizetype r = 0; r < rows; ++r) {
             const TemplateRow& row = source.rows[r];
             const bool longText = row.minHeight > 0 && std::any_of(row.cells.begin(), row.cells.end(), holdsBookmark);
             pugi::xml_node tr = tbl.append_child("w:tr");
-            // A row breaks across pages only when it is a tall box for a long text; heading
-            // rows repeat on every page.
+            // No row breaks across pages (a long text is set smaller to keep its row within a
+            // third of a page); heading rows repeat on every page.
             pugi::xml_node trPr = tr.append_child("w:trPr");
-            if (!longText)
-                trPr.append_child("w:cantSplit");
-            if (row.minHeight > 0)
-                trPr.append_child("w:trHeight").append_attribute("w:val").set_value(row.minHeight);
+            trPr.append_child("w:cantSplit");
+            if (row.minHeight > 0) {
+                pugi::xml_node height = trPr.append_child("w:trHeight");
+                height.append_attribute("w:val").set_value(row.minHeight);
+                if (row.exactHeight)
+                    height.append_attribute("w:hRule").set_value("exact");
+            }
             if (row.heading)
                 trPr.append_child("w:tblHeader");
-            // A long table breaks between its rows: a heading row stays with the two rows below
-            // it, the last two rows stay together, and a box stays with the signature line joined
-            // under it; a short table stays whole (a box for a long text may itself break, so it
-            // is not held back). A table of boxes with their signature lines, most of a page high,
-            // breaks between them: held whole, it would leave the page before it almost empty.
-            const qsizetype rows = source.rows.size();
+            // A long table breaks between its records: the heading rows stay with the first
+            // record below them, the last two records stay together, a record's rows stay
+            // together and a box stays with the signature line joined under it; a short table
+            // stays whole (a box for a long text is not held back). A table of boxes with their
+            // signature lines, most of a page high, breaks between them: held whole, it would
+            // leave the page before it almost empty.
+            if (!row.grouped)
+                underHeading = r > 0 && source.rows[r - 1].heading && !row.heading;
             const bool more = r + 1 < rows;
-            const bool firstUnderHeading = r > 0 && source.rows[r - 1].heading && !row.heading;
-            const bool shortTable = rows <= kShortTable && !signatures;
+            const bool shortTable = records <= kShortTable && !signatures;
             const bool keepWithNext =
-                row.heading || (!longText && more &&
-                                (source.rows[r + 1].joined || shortTable || firstUnderHeading || r + 2 == rows));
+                row.heading || (more && source.rows[r + 1].grouped) ||
+                (!longText && more && (source.rows[r + 1].joined || shortTable || underHeading || r + 1 == lastRecord));
+            QHash<int, pugi::xml_node> cells;
             for (qsizetype c = 0; c < row.cells.size(); ++c) {
                 pugi::xml_node tc = tr.append_child("w:tc");
+                cells.insert(edges[r][c], tc);
                 tablegrid::setCellWidth(tc, edges[r][c + 1] - edges[r][c]);
                 tablegrid::setCellSpan(tc, static_cast<int>(gridEdges.indexOf(edges[r][c + 1]) - gridEdges.indexOf(edges[r][c])));
+                if (row.mergedAbove.contains(int(c)))
+                    mergeWithAbove(tc, above.value(edges[r][c]));
                 cell(tc, row, row.cells[c], source.lines, keepWithNext, row.fontSize > 0 ? row.fontSize : tableSize);
                 if (row.joined)
                     join(tc, tr.previous_sibling("w:tr"));
             }
+            above = cells;
         }
+    }
+
+    // A cell that continues the cell above it (one cell over two rows).
+    static void mergeWithAbove(pugi::xml_node cell, pugi::xml_node above) {
+        if (!above)
+            unsupported(QStringLiteral("“~”的上面没有对齐的单元格"));
+        pugi::xml_node aboveProps = above.child("w:tcPr");
+        if (!aboveProps.child("w:vMerge"))
+            ensureChild(aboveProps, "w:vMerge", kCellPropertyOrder).append_attribute("w:val").set_value("restart");
+        ensureChild(cell.child("w:tcPr"), "w:vMerge", kCellPropertyOrder);
     }
 
     // Drops the line between a cell and the cells of the row above.

@@ -1,265 +1,36 @@
 // Every Word export as it prints, whatever faces the machine has for SimSun and SimHei:
-// complete documents of each kind exported through the main window (and the budget book,
-// filled and blank) are converted to PDF by LibreOffice under each of three font sets, and
-// each page's text is read back. The cover takes one page with its title on page 1, no page is
-// empty or holds almost nothing, every page the form numbers carries its number, no heading or
-// caption is left at the foot of a page, and a year-month field left empty prints nothing, not
-// its mask. Then headings and short blocks are pushed across a page's foot.
+// documents of each kind with realistic values exported through the main window (and the
+// budget book, filled and blank), and the same with every field the user types into at its
+// limit, are converted to PDF by LibreOffice under each of three font sets; each page's text is
+// read back and its table rows measured. The cover takes one page with its title on page 1, no
+// page is empty, holds almost nothing or nothing but headings, every page the form numbers
+// carries its number, no heading or caption is left at the foot of a page, no label, identity
+// number, date, code or title breaks inside across lines, no table row runs higher than a
+// third of a page, a year-month field left empty prints nothing, not its mask, and the
+// acceptance application's declaration stays on page 1. Then headings and short blocks are
+// pushed across a page's foot.
 #include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "CompleteReports.h"
+#include "FieldLimits.h"
+#include "support/PrintedPages.h"
 #include "app/files/WorkFolders.h"
 #include "output/export/WordExport.h"
 #include "pages/FormPage.h"
 #include "pages/PageControls.h"
 #include "pages/apply/ApplyPage.h"
+#include "pages/fields/ChoiceLists.h"
 #include "platform/word/LibreOffice.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <functional>
 
 namespace {
 
-// A set of faces that stands in for SimSun and SimHei, as a machine may have it. LibreOffice
-// converts under a fontconfig file of the test's own that lists the set's folders and the
-// Latin faces' only, so whatever else the machine has installed plays no part.
-struct FontSet {
-    const char* name;
-    const char* package;  // the Debian package that installs it
-    const char* song;     // the face standing in for SimSun
-    const char* hei;      // for SimHei
-};
-
-const FontSet kFontSets[] = {
-    {"AR PL UMing", "fonts-arphic-uming", "AR PL UMing CN", "AR PL UMing CN"},
-    {"Noto CJK", "fonts-noto-cjk", "Noto Serif CJK SC", "Noto Sans CJK SC"},
-    {"WenQuanYi", "fonts-wqy-zenhei", "WenQuanYi Zen Hei", "WenQuanYi Micro Hei"},
-};
-
-// Times New Roman's metric twin, and a sans face for what names none (fonts-liberation).
-const char kLatinSerif[] = "Liberation Serif";
-const char kLatinSans[] = "Liberation Sans";
-
-// The folders of a family's files, as the machine's own fontconfig knows them; none when the
-// family is not installed.
-QStringList foldersOf(const char* family) {
-    QProcess p;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("FONTCONFIG_FILE"));
-    p.setProcessEnvironment(environment);
-    p.start(QStringLiteral("fc-list"),
-            {QStringLiteral("-f"), QStringLiteral("%{file}\\n"), QStringLiteral(":family=") + QString::fromUtf8(family)});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    QStringList folders;
-    for (const QString& file : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        if (const QString folder = QFileInfo(file).absolutePath(); !folders.contains(folder))
-            folders << folder;
-    return folders;
-}
-
-// The folders of a font set's faces and the Latin faces'; none when any is not installed.
-QStringList foldersOf(const FontSet& set) {
-    QStringList folders;
-    for (const char* family : {set.song, set.hei, kLatinSerif, kLatinSans}) {
-        const QStringList found = foldersOf(family);
-        if (found.isEmpty())
-            return {};
-        for (const QString& f : found)
-            if (!folders.contains(f))
-                folders << f;
-    }
-    return folders;
-}
-
-// Writes the font set's fontconfig file into folder (its cache beside it, never the machine's):
-// the set's folders, SimSun and SimHei taken by the set's faces. Returns its path.
-QString writeFontConfig(const FontSet& set, const QStringList& folders, const QDir& folder) {
-    auto alias = [](const char* family, std::initializer_list<const char*> faces) {
-        QString prefer;
-        for (const char* face : faces)
-            prefer += QStringLiteral("<family>%1</family>").arg(QString::fromUtf8(face));
-        return QStringLiteral("<alias binding=\"same\"><family>%1</family><prefer>%2</prefer></alias>\n")
-            .arg(QString::fromUtf8(family), prefer);
-    };
-    QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n");
-    for (const QString& f : folders)
-        xml += QStringLiteral("<dir>%1</dir>\n").arg(f.toHtmlEscaped());
-    xml += QStringLiteral("<cachedir>%1</cachedir>\n").arg(folder.filePath(QStringLiteral("cache")).toHtmlEscaped());
-    xml += alias("SimSun", {set.song}) + alias("SimHei", {set.hei}) + alias("Times New Roman", {kLatinSerif}) +
-           alias("serif", {kLatinSerif, set.song}) + alias("sans-serif", {kLatinSans, set.hei}) +
-           alias("monospace", {kLatinSans, set.hei});
-    xml += QStringLiteral("</fontconfig>\n");
-    QDir().mkpath(folder.path());
-    const QString path = folder.filePath(QStringLiteral("fonts.conf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(xml.toUtf8()) < 0) {
-        ADD_FAILURE() << "cannot write " << path.toStdString();
-        return {};
-    }
-    return path;
-}
-
-// Sets an environment variable for as long as it lives (LibreOffice inherits it).
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QString& value) : name_(name), had_(qEnvironmentVariableIsSet(name)) {
-        old_ = qgetenv(name);
-        qputenv(name, value.toLocal8Bit());
-    }
-    ~ScopedVariable() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
-
-QString pdftotext(const QStringList& arguments) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), arguments);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The pages of a printed form: the text of each, and how far down its body the text reaches,
-// from 0 (nothing) to 1 (the body's foot), the footer not counted.
-struct Printed {
-    QStringList pages;
-    QList<double> reach;
-};
-
-Printed printedOf(const QString& pdf) {
-    Printed printed;
-    // In the order of the content, so that a cell's lines stay together; pages end with a form feed.
-    printed.pages = pdftotext({QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
-                        .split(QLatin1Char('\f'));
-    if (!printed.pages.isEmpty() && printed.pages.last().trimmed().isEmpty())
-        printed.pages.removeLast();  // after the last page's feed
-    // The forms' pages have margins of an inch above and below the body.
-    constexpr double kMargin = 72;
-    static const QRegularExpression page(QStringLiteral("<page [^>]*height=\"([\\d.]+)\""));
-    static const QRegularExpression word(QStringLiteral("<word [^>]*yMax=\"([\\d.]+)\""));
-    const QString boxes = pdftotext({QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    for (const QString& part : boxes.split(QStringLiteral("</page>")).mid(0, printed.pages.size())) {
-        const double height = page.match(part).captured(1).toDouble();
-        double lowest = kMargin;
-        for (auto w = word.globalMatch(part); w.hasNext();)
-            if (const double y = w.next().captured(1).toDouble(); y < height - kMargin)
-                lowest = std::max(lowest, y);
-        printed.reach << (lowest - kMargin) / (height - 2 * kMargin);
-    }
-    return printed;
-}
-
-// Converts the files to PDF under each font set, each set in its own folder, and hands the
-// printed pages of every file to check, in the order of files. Returns the sets that are not
-// installed (their packages, with fonts-liberation for the Latin faces).
-QStringList underEachFontSet(const QStringList& files, const QDir& out, std::span<const FontSet> sets,
-                             const std::function<void(const QList<Printed>&)>& check) {
-    QStringList missing;
-    for (const FontSet& set : sets) {
-        SCOPED_TRACE(set.name);
-        const QStringList fontFolders = foldersOf(set);
-        if (fontFolders.isEmpty()) {
-            missing << QString::fromUtf8(set.package);
-            continue;
-        }
-        const QDir folder(out.filePath(QString::fromUtf8(set.package)));
-        const QString config = writeFontConfig(set, fontFolders, folder);
-        if (config.isEmpty())
-            continue;
-        const ScopedVariable fonts("FONTCONFIG_FILE", config);
-        QList<Printed> printed;
-        for (const QString& pdf : word::LibreOffice::convert(files, QStringLiteral("pdf"), folder.filePath(QStringLiteral("pdf"))))
-            printed << printedOf(pdf);
-        check(printed);
-    }
-    return missing;
-}
-
-// Why a test skipped the font sets it could not check under.
-std::string notInstalled(const QStringList& packages) {
-    return "not checked under the font sets of " + packages.join(QStringLiteral(", ")).toStdString() +
-           " (with fonts-liberation for the Latin faces), not installed: bash scripts/install-deps.sh --with-office "
-           "installs them";
-}
-
-// A page's number as the footer prints it ("- 3 -"), at the end of its text.
-const QRegularExpression& pageNumber() {
-    static const QRegularExpression number(QStringLiteral("-\\s*(\\d+)\\s*-\\s*$"));
-    return number;
-}
-
-QString withoutPageNumber(const QString& page) { return QString(page).remove(pageNumber()); }
-
-// The same without blanks (a label spread over its cell reads "申 请 日 期").
-QString compact(const QString& text) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    return QString(text).remove(blanks);
-}
-QString contentOf(const QString& page) { return compact(withoutPageNumber(page)); }
-
-// A page whose text ends higher up holds almost nothing: a few lines run over from the page
-// before (a page of instructions ends lower).
-constexpr double kLeastReach = 0.2;
-
-// The first page (0-based) whose text holds text, -1 when none does.
-int pageOf(const QStringList& pages, const QString& text) {
-    for (int p = 0; p < pages.size(); ++p)
-        if (contentOf(pages[p]).contains(compact(text)))
-            return p;
-    return -1;
-}
-
-// The headings and captions of a template source, as they print: its "=", "==" and "==="
-// lines and its paragraphs of bold text alone.
-QStringList headingsOf(const char* templateSource) {
-    QFile file(QStringLiteral(SOURCE_DIR "/output/templates/") + QString::fromLatin1(templateSource));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << templateSource;
-    static const QRegularExpression heading(QStringLiteral("^(?:\\[[^\\]]*\\]\\s*)?(?:={1,3} (.+)|\\*\\*([^*]+)\\*\\*)$"));
-    QStringList headings;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        const auto m = heading.match(line.trimmed());
-        if (m.hasMatch() && !line.contains(QLatin1Char('{')))
-            headings << compact(m.captured(1) + m.captured(2)).remove(QLatin1Char('\\'));
-    }
-    return headings;
-}
-
-// The checks every printed form passes: no page is empty or holds almost nothing, none ends
-// with a heading or caption, and from the page that is numbered 1 on each carries its number
-// (the pages before it none).
-void expectWellSetPages(const Printed& printed, const QStringList& headings, int firstNumbered) {
-    static const QRegularExpression bareMask(QStringLiteral("(^|\\s)2\\s+-(\\s|$)"));
-    const QStringList& pages = printed.pages;
-    for (int p = 0; p < pages.size(); ++p) {
-        SCOPED_TRACE(QStringLiteral("page %1 of %2").arg(p + 1).arg(pages.size()).toStdString());
-        const QString content = contentOf(pages[p]);
-        EXPECT_FALSE(content.isEmpty()) << "an empty page";
-        EXPECT_GE(printed.reach.value(p), kLeastReach) << "a page holding almost nothing:\n" << pages[p].toStdString();
-        for (const QString& h : headings)
-            EXPECT_FALSE(content.endsWith(h)) << "the page ends with " << h.toStdString();
-        EXPECT_FALSE(withoutPageNumber(pages[p]).contains(bareMask)) << "a bare mask";
-        const auto number = pageNumber().match(pages[p].trimmed());
-        if (p + 1 < firstNumbered)
-            EXPECT_FALSE(number.hasMatch()) << pages[p].right(40).toStdString();
-        else
-            EXPECT_EQ(number.captured(1).toInt(), p + 2 - firstNumbered) << pages[p].right(40).toStdString();
-    }
-}
+using namespace printed;
 
 // A text of n characters, as long as a field takes.
 QString longText(int n) {
@@ -298,6 +69,86 @@ const Form kForms[] = {
     {"空白预算书.docx", "plan.tpl", "重点项目预算书", "银行账号", "编制说明", 3},
 };
 
+// Members as teams have them, besides the complete documents' own: a name of four characters,
+// titles of five, an identity number ending in X, a long unit and e-mail address.
+const completeapplication::Row kMoreApplicationMembers[] = {
+    {"GridPerson", 4, 0, {"欧阳晓明", "31010419820303202X", "男", "32", "助理研究员", "博士学位", "水文学及水资源",
+                          "Velmora市环境科学研究院", "", "", "021-64081234", "ouyangxm@vaes.org.cn", "模型验证与数据分析", "6"}},
+    {"GridPerson", 5, 0, {"司马静", "310104198807071228", "女", "26", "高级工程师", "硕士学位", "给水排水",
+                          "Velmora市供水集团", "", "", "13817551234", "simajing@vwater.cn", "现场试验", "8"}},
+};
+const completereports::Row kMoreContractMembers[] = {
+    {"GridPerson0", 5, 0, {"欧阳晓明", "31010419820303202X", "男", "32", "助理研究员", "博士学位", "水文学及水资源",
+                           "Velmora市环境科学研究院"}},
+};
+
+// The values of a document that are words a line must never break: identity numbers, dates,
+// telephone numbers, codes, titles and degrees.
+template <typename Value, typename Row>
+QStringList wordsOf(std::span<const Value> values, std::span<const Row> rows) {
+    static const QRegularExpression word(QStringLiteral(
+        "^(\\d{17}[\\dX]|\\d{4}-\\d{2}(-\\d{2})?|\\d{3,4}-\\d{7,8}|1\\d{10}|[A-Z]{1,3}\\d[\\d-]+|\\d{8}-\\d)$"));
+    QStringList titles;
+    for (const char* t : fields::kArds)
+        titles << QString::fromUtf8(t).trimmed();
+    for (const char* t : fields::kDegree)
+        titles << QString::fromUtf8(t);
+    QStringList words;
+    auto add = [&](const char* text) {
+        const QString t = QString::fromUtf8(text);
+        if ((word.match(t).hasMatch() || (titles.contains(t) && t.size() > 1)) && !words.contains(t))
+            words << t;
+    };
+    for (const Value& v : values)
+        add(v.text);
+    for (const Row& r : rows)
+        for (const char* t : r.texts)
+            add(t);
+    return words;
+}
+
+// What every printed form passes besides its pages being well set: no label of its tables and
+// none of the given words broken inside across lines, no table row taller than a third of the
+// body, no page holding nothing but headings.
+void expectReadsWell(const Printed& printed, const char* source, const QStringList& words) {
+    const QStringList labels = labelsOf(source);
+    const QStringList headings = headingsOf(source);
+    for (int p = 0; p < printed.pages.size(); ++p) {
+        SCOPED_TRACE(QStringLiteral("page %1 of %2").arg(p + 1).arg(printed.pages.size()).toStdString());
+        EXPECT_EQ(brokenWords(printed.pages[p], labels), QStringList()) << "labels broken inside";
+        EXPECT_EQ(brokenWords(printed.pages[p], words), QStringList()) << "words broken inside";
+        for (const double row : printed.rows.value(p))
+            EXPECT_LE(row, 1.0 / 3 + 0.005) << "a table row taller than a third of the page";
+        QString rest = contentOf(printed.pages[p]);
+        for (const QString& h : headings)
+            rest.remove(h);
+        EXPECT_FALSE(rest.isEmpty()) << "a page of headings alone: " << contentOf(printed.pages[p]).toStdString();
+    }
+}
+
+// The checks of a printed form: its cover on page 1 (and the form on from page 2 where the
+// cover is a page of its own), its pages well set, and it reads well.
+void expectForm(const Printed& printed, const Form& form, const QStringList& words) {
+    SCOPED_TRACE(form.file);
+    const QStringList& pages = printed.pages;
+    ASSERT_GE(pages.size(), 2);
+    const QString first = contentOf(pages[0]);
+    EXPECT_TRUE(first.contains(QString::fromUtf8(form.title))) << first.left(80).toStdString();
+    EXPECT_TRUE(first.contains(QString::fromUtf8(form.lastOfCover))) << first.right(80).toStdString();
+    if (form.firstOfPage2) {
+        EXPECT_TRUE(contentOf(pages[1]).startsWith(QString::fromUtf8(form.firstOfPage2)))
+            << contentOf(pages[1]).left(80).toStdString();
+    }
+    expectWellSetPages(printed, headingsOf(form.source), form.firstNumbered);
+    expectReadsWell(printed, form.source, words);
+}
+
+// The acceptance application's declaration and signature stand on page 1, below its summary.
+void expectDeclarationOnPageOne(const Printed& acceptance) {
+    EXPECT_EQ(pageOf(acceptance.pages, QStringLiteral("本人保证以上所填内容")), 0);
+    EXPECT_EQ(pageOf(acceptance.pages, QStringLiteral("项目负责人（签字）")), 0);
+}
+
 // The acceptance application's ninth document, the last row of its list.
 const completereports::Row kNinthDocument[] = {{"GridfinaInformationList", 9, 0, {"9", "示范应用证明", "2"}}};
 
@@ -305,9 +156,9 @@ class PrintedForms : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        if (!word::LibreOffice::isInstalled() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("fc-list")).isEmpty())
-            GTEST_SKIP() << "LibreOffice, pdftotext or fc-list is not installed";
+        for (const char* tool : {"pdftotext", "pdftoppm", "fc-list"})
+            if (!word::LibreOffice::isInstalled() || QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                GTEST_SKIP() << "LibreOffice, pdftotext, pdftoppm or fc-list is not installed";
     }
 
     FormPage& page(DocKind kind) const { return *static_cast<FormPage*>(window->page(kind)); }
@@ -328,7 +179,8 @@ protected:
     // A new report of the kind, filled (its cover's fields as long as given) and exported.
     void exportReport(const char* newCommand, DocKind kind, std::span<const completereports::Value> values,
                       std::span<const completereports::Row> rows, std::span<const Longest> cover, const char* name) {
-        action(newCommand)->trigger();
+        if (newCommand)  // else the document is already on the page
+            action(newCommand)->trigger();
         completereports::set(page(kind), values, rows);
         setLongest(page(kind), cover);
         saveAs(QString::fromUtf8(name) + QStringLiteral(".zip"));
@@ -400,6 +252,11 @@ TEST_F(PrintedForms, EveryFormKeepsItsLayoutUnderEveryFontSet) {
     action("A2")->trigger();
     auto& apply = static_cast<ApplyPage&>(page(DocKind::Apply));
     completeapplication::fill(apply);
+    for (const completeapplication::Row& r : kMoreApplicationMembers) {
+        int column = r.column;
+        for (const char* text : r.texts)
+            apply.grid(QString::fromLatin1(r.grid))->setCell(r.row, column++, QString::fromUtf8(text));
+    }
     // The cover's fields at the longest the page takes: long values take two lines each.
     const Longest applicationCover[] = {{"EDtitle", 25},       {"EDunit", 35},  {"EDaddress", 25}, {"EDcounit", 50},
                                         {"EDchargedept", 25}, {"EDunit3", 25}, {"EDbank3", 25}};
@@ -424,7 +281,9 @@ TEST_F(PrintedForms, EveryFormKeepsItsLayoutUnderEveryFontSet) {
     using namespace completereports;
     const Longest taskCover[] = {{"EDtitle0", 25}, {"EDunit0", 35}, {"EDaddress0", 25}, {"EDchargedept0", 25},
                                  {"EDchargeaddress", 30}};
-    exportReport("T1", DocKind::Task, kTaskFields, kTaskRows, taskCover, "任务书.docx");
+    action("T1")->trigger();
+    set(page(DocKind::Task), {}, kMoreContractMembers);
+    exportReport(nullptr, DocKind::Task, kTaskFields, kTaskRows, taskCover, "任务书.docx");
     exportReport("P2", DocKind::MidCheck, kAnnualFields, kAnnualRows, {}, "年度执行情况.docx");
     action("N33")->trigger();
     set(page(DocKind::CheckApply), kAcceptanceFields, kAcceptanceRows);
@@ -438,27 +297,25 @@ TEST_F(PrintedForms, EveryFormKeepsItsLayoutUnderEveryFontSet) {
     QStringList files;
     for (const Form& f : kForms)
         files << out.filePath(QString::fromUtf8(f.file));
-    const QStringList missing = underEachFontSet(files, QDir(out.path()), kFontSets, [](const QList<Printed>& printed) {
-        for (int i = 0; i < int(std::size(kForms)); ++i) {
-            const Form& form = kForms[i];
-            SCOPED_TRACE(form.file);
-            const QStringList pages = printed.value(i).pages;
-            ASSERT_GE(pages.size(), 2);
-            const QString first = contentOf(pages[0]);
-            EXPECT_TRUE(first.contains(QString::fromUtf8(form.title))) << first.toStdString();
-            EXPECT_TRUE(first.contains(QString::fromUtf8(form.lastOfCover))) << first.toStdString();
-            if (form.firstOfPage2) {
-                EXPECT_TRUE(contentOf(pages[1]).startsWith(QString::fromUtf8(form.firstOfPage2)))
-                    << contentOf(pages[1]).left(80).toStdString();
-            }
-            expectWellSetPages(printed.value(i), headingsOf(form.source), form.firstNumbered);
-        }
-        // The acceptance application's form, its declaration and signature fit page 1; its
-        // list prints its ninth row.
-        const QStringList acceptance = printed.value(4).pages;
-        EXPECT_EQ(pageOf(acceptance, QStringLiteral("本人保证以上所填内容")), 0);
-        EXPECT_EQ(pageOf(acceptance, QStringLiteral("项目负责人（签字）")), 0);
-        EXPECT_GE(pageOf(acceptance, QStringLiteral("9示范应用证明2")), 1);
+    const QStringList applicationWords =
+        wordsOf<completeapplication::Value, completeapplication::Row>(completeapplication::kFields, completeapplication::kRows) +
+        wordsOf<completeapplication::Value, completeapplication::Row>({}, kMoreApplicationMembers);
+    const QStringList words[] = {applicationWords,
+                                 applicationWords,
+                                 wordsOf<Value, Row>(kTaskFields, kTaskRows) + wordsOf<Value, Row>({}, kMoreContractMembers),
+                                 wordsOf<Value, Row>(kAnnualFields, kAnnualRows),
+                                 wordsOf<Value, Row>(kAcceptanceFields, kAcceptanceRows),
+                                 wordsOf<Value, Row>(kCompletionFields, kCompletionRows),
+                                 applicationWords,
+                                 {}};
+    static_assert(std::size(words) == std::size(kForms));
+    const QStringList missing = underEachFontSet(files, QDir(out.path()), kFontSets, [&words](const QList<Printed>& printed) {
+        for (int i = 0; i < int(std::size(kForms)); ++i)
+            expectForm(printed.value(i), kForms[i], words[i]);
+        // The acceptance application's summary as long as it may be, its declaration on
+        // page 1; its list prints its ninth row.
+        expectDeclarationOnPageOne(printed.value(4));
+        EXPECT_GE(pageOf(printed.value(4).pages, QStringLiteral("9示范应用证明2")), 1);
     });
     if (!missing.isEmpty())
         GTEST_SKIP() << notInstalled(missing);
@@ -501,6 +358,84 @@ TEST_F(PrintedForms, HeadingsAndShortBlocksGoWholeToTheNextPage) {
                 members.setCell(row, c, member ? cells[c] : QString());
         }
     });
+}
+
+// An acceptance summary at its limit (1600 bytes, a line break taking two) in so many lines.
+QString summaryInLines(int lines) {
+    const int characters = (800 - (lines - 1)) / lines;
+    QStringList parts;
+    for (int i = 0; i < lines; ++i)
+        parts << fieldlimits::textOfBytes(2 * characters, i);
+    return parts.join(QStringLiteral("\r\n"));
+}
+
+// Every form with every field the user types into at its limit: tables span the text width,
+// no label breaks inside a word, no table row runs higher than a third of a page (a long text
+// is set smaller), no heading stands alone, covers keep to their page, and the acceptance
+// application's declaration stays on page 1 however its summary is split into lines.
+TEST_F(PrintedForms, EveryFormAtItsLimitsReadsWellUnderEveryFontSet) {
+    start(QStringLiteral("personal"));
+    auto limit = [this](const char* file) { return out.filePath(QStringLiteral("limit-") + QString::fromUtf8(file)); };
+
+    action("A2")->trigger();
+    auto& apply = static_cast<ApplyPage&>(page(DocKind::Apply));
+    completeapplication::fill(apply);
+    saveAs(QStringLiteral("申请书.zip"));
+    fieldlimits::fill(apply, DocKind::Apply);
+    const QString templateDir = window->paths().templateDir();
+    const QString companion = QDir(window->paths().tempFilesDir()).filePath(window->state().attachFileName);
+    wordexport::exportDocument(wordexport::exportFor(DocKind::Apply, QStringLiteral("青年项目")), templateDir,
+                               PageControls(apply), {companion, false}, limit(kForms[0].file));
+    wordexport::exportDocument(wordexport::budgetBook(), templateDir, PageControls(apply), {}, limit(kForms[6].file));
+    completeapplication::makeKeyProject(apply);
+    wordexport::exportDocument(wordexport::exportFor(DocKind::Apply, QStringLiteral("重点项目")), templateDir,
+                               PageControls(apply), {companion, false}, limit(kForms[1].file));
+
+    using namespace completereports;
+    const struct {
+        const char* command;
+        DocKind kind;
+        std::span<const Value> values;
+        std::span<const Row> rows;
+        const Form& form;
+    } reports[] = {{"T1", DocKind::Task, kTaskFields, kTaskRows, kForms[2]},
+                   {"P2", DocKind::MidCheck, kAnnualFields, kAnnualRows, kForms[3]},
+                   {"N33", DocKind::CheckApply, kAcceptanceFields, kAcceptanceRows, kForms[4]},
+                   {"N28", DocKind::FinishReporting, kCompletionFields, kCompletionRows, kForms[5]}};
+    for (const auto& r : reports) {
+        action(r.command)->trigger();
+        set(page(r.kind), r.values, r.rows);
+        fieldlimits::fill(page(r.kind), r.kind);
+        exportShown(r.kind, limit(r.form.file));
+    }
+    // The acceptance application's summary, at its limit too, in four paragraphs and in
+    // thirty-six short lines.
+    action("N33")->trigger();
+    set(page(DocKind::CheckApply), kAcceptanceFields, kAcceptanceRows);
+    const int summaryLines[] = {4, 36};
+    QStringList summaries;
+    for (const int lines : summaryLines) {
+        page(DocKind::CheckApply).setFieldText(QStringLiteral("MMfinaProjectInfo"), summaryInLines(lines));
+        summaries << out.filePath(QStringLiteral("验收申请-%1行.docx").arg(lines));
+        exportShown(DocKind::CheckApply, summaries.last());
+    }
+
+    QStringList files;
+    const std::span<const Form> forms = std::span(kForms).first(7);  // the blank budget book has no fields
+    for (const Form& f : forms)
+        files << limit(f.file);
+    const QStringList missing = underEachFontSet(files + summaries, QDir(out.path()), kFontSets, [&](const QList<Printed>& printed) {
+        for (int i = 0; i < int(forms.size()); ++i)
+            expectForm(printed.value(i), forms[i], {});
+        expectDeclarationOnPageOne(printed.value(4));  // the summary in one paragraph
+        for (int i = int(forms.size()); i < int(forms.size() + summaries.size()); ++i) {
+            SCOPED_TRACE(QFileInfo(printed.value(i).file).baseName().toStdString());
+            expectForm(printed.value(i), kForms[4], {});
+            expectDeclarationOnPageOne(printed.value(i));
+        }
+    });
+    if (!missing.isEmpty())
+        GTEST_SKIP() << notInstalled(missing);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // (read back from the package XML), and a real spreadsheet program reads the same values.
 #include "output/statistics/StatisticsWorkbook.h"
 #include "platform/word/LibreOffice.h"
+#include "support/PrintedPages.h"
 #include "support/QtPrinters.h"
 #include "support/XlsxReader.h"
 
@@ -264,18 +265,67 @@ TEST_F(StatisticsWorkbook, DomainHeadingsBreakBetweenWordsOrNotAtAll) {
                                               << words.join(u' ').toStdString();
 }
 
-// The project list's rows are even: every row of one line as high as the others, a long title
-// or total taller by its lines, none cramped.
-TEST_F(StatisticsWorkbook, ProjectListRowsAreEvenAndFitTheirText) {
+// Projects whose names are as long as they come: a title of twenty-five characters (the
+// longest the application takes), an applicant of five, a discipline of fifteen (the longest
+// of the list); titles of nineteen characters and of letters and characters; and the totals
+// with their note.
+model::CellTable longNamesGrid() {
     model::CellTable grid = listGrid();
-    grid.rows.insert(3, row({"3", "城市供水管网水质异常的早期预警方法与示范应用研究", "王五", "青年项目", "环境工程", "8"}));
+    grid.rows.insert(3, row({"3", "城市供水管网水质异常的早期预警方法与示范应用研究项", "阿依古丽娜", "青年项目",
+                             "生物物理、生物化学与分子生物学", "8"}));
+    grid.rows.insert(4, row({"4", "城市供水管网水质异常的早期预警方法研究", "欧阳晓明", "重点项目", "环境科学技术", "12"}));
+    grid.rows.insert(5, row({"5", "Velmora市Sorvane计划供水管网研究", "李明", "一般项目", "水利工程", "3.5"}));
+    return grid;
+}
+
+// Every row is as high as the lines its texts print in: one line for each project, the names
+// never broken, and two for the totals with their note; no row a line higher than its text.
+// Checked in the workbook's stored heights against the lines LibreOffice prints under each
+// font set.
+TEST_F(StatisticsWorkbook, EveryRowIsAsHighAsTheLinesItPrints) {
+    const model::CellTable grid = longNamesGrid();
     const xlsx::SheetCells s = save(TableKind::ProjectList, grid, QStringLiteral("list.xlsx")).at(0);
-    // Rows 4 to 7 of one line, 8 a title of two, 9 the totals with their note.
-    for (int r = 4; r <= 9; ++r)
-        EXPECT_GE(s.heights.value(r), heightOf(r >= 8 ? 2 : 1)) << "row " << r;
-    for (int r : {5, 6, 7})
-        EXPECT_EQ(s.heights.value(r), s.heights.value(4)) << "row " << r;
-    EXPECT_EQ(s.heights.value(9), s.heights.value(8));
+    const QString list = path;
+    const xlsx::SheetCells stat = save(TableKind::Statistics, statisticsGrid(), QStringLiteral("stat.xlsx")).at(1);
+    // A row of n lines of 11-point text and the room above and below them.
+    auto rowOf = [](int lines) { return heightOf(lines) + 5; };
+    const int totals = 5 + grid.rowCount() - 1;
+    for (int r = 6; r < totals; ++r)
+        EXPECT_EQ(s.heights.value(r), rowOf(1)) << "row " << r;
+    EXPECT_EQ(s.heights.value(totals), rowOf(2));
+    EXPECT_EQ(stat.heights.value(5), rowOf(2));  // the domain headings of two lines
+    for (int r = 6; r <= 9; ++r)
+        EXPECT_EQ(stat.heights.value(r), rowOf(1)) << "row " << r;
+
+    for (const char* tool : {"pdftotext", "pdftoppm", "fc-list"})
+        if (!word::LibreOffice::isInstalled() || QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << "LibreOffice, pdftotext, pdftoppm or fc-list is not installed";
+    const QStringList missing = printed::underEachFontSet(
+        {list, path}, QDir(dir.path()), printed::kFontSets, [&](const QList<printed::Printed>& printed) {
+            ASSERT_EQ(printed.size(), 2);
+            ASSERT_EQ(printed[0].pages.size(), 1);
+            const QString& page = printed[0].pages[0];
+            for (int r = 1; r < grid.rowCount(); ++r) {
+                const bool totalsRow = r + 1 == grid.rowCount();
+                const QStringList texts = totalsRow ? QStringList{u("合计"), grid.cell(r, 1), u("申请金额："), grid.cell(r, 5)}
+                                                    : grid.rows[r];
+                int lines = 0;
+                for (const QString& text : texts) {
+                    if (text.isEmpty())
+                        continue;
+                    const QList<int> printedLines = printed::linesOfWord(page, text);
+                    ASSERT_FALSE(printedLines.isEmpty()) << text.toStdString() << " is not printed";
+                    lines = std::max(lines, printedLines.constFirst());
+                }
+                EXPECT_EQ(lines, totalsRow ? 2 : 1) << "row " << r + 5;
+                EXPECT_EQ(s.heights.value(r + 5), rowOf(lines)) << "row " << r + 5;
+            }
+            for (const auto& d : kDomainHeadings)
+                for (const QString& line : d.lines)
+                    EXPECT_EQ(printed::linesOfWord(printed[1].pages.value(0), line).value(0), 1) << line.toStdString();
+        });
+    if (!missing.isEmpty())
+        GTEST_SKIP() << printed::notInstalled(missing);
 }
 
 // A long project list prints on several pages, each headed by the list's header row and

@@ -2,6 +2,7 @@
 
 #include "platform/word/Ooxml.h"
 
+#include <QList>
 #include <QStringList>
 
 namespace printedlabels {
@@ -118,15 +119,29 @@ QString rowLabel(pugi::xml_node cell) {
     return labels.join(QLatin1Char(' '));
 }
 
+// The spans of a row's cells: rows of one layout.
+QList<int> layoutOf(pugi::xml_node row) {
+    QList<int> spans;
+    for (pugi::xml_node c : row.children("w:tc"))
+        spans << spanOf(c);
+    return spans;
+}
+
 // The first label cell above in the same column (a cell of a heading row may hold a value
-// too: "{aunit}年"); the value cells between are passed over.
+// too: "{aunit}年"); the value cells between are passed over. A record of two rows has a
+// heading row of each row's layout: a row of the value's own layout heads it first.
 QString columnHeading(pugi::xml_node cell) {
     const int column = columnOf(cell);
-    for (pugi::xml_node row = cell.parent().previous_sibling("w:tr"); row; row = row.previous_sibling("w:tr")) {
-        const pugi::xml_node above = cellAt(row, column);
-        const bool headingRow = bool(row.child("w:trPr").child("w:tblHeader"));
-        if (above && (isLabelCell(above) || (headingRow && isLabel(textOf(above)))))
-            return textOf(above).trimmed();
+    const QList<int> layout = layoutOf(cell.parent());
+    for (const bool sameLayout : {true, false}) {
+        for (pugi::xml_node row = cell.parent().previous_sibling("w:tr"); row; row = row.previous_sibling("w:tr")) {
+            if (sameLayout && layoutOf(row) != layout)
+                continue;
+            const pugi::xml_node above = cellAt(row, column);
+            const bool headingRow = bool(row.child("w:trPr").child("w:tblHeader"));
+            if (above && (isLabelCell(above) || (headingRow && isLabel(textOf(above)))))
+                return textOf(above).trimmed();
+        }
     }
     return {};
 }

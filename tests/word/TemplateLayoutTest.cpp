@@ -81,6 +81,54 @@ TEST(TemplateLayout, ColumnsAreAsWideAsTheirLabelsAndTheFilledInColumnsShareTheR
     expectConsistentGrid(bodyOf(*aligned).child("w:tbl"));
 }
 
+// A column is at least as wide as its label and its usual value need on one line, in the
+// proportions given or not, and a free-text column takes the rest.
+TEST(TemplateLayout, LabelsAndUsualValuesKeepToOneLineAndFreeTextTakesTheRest) {
+    auto xml = documentOf(QStringLiteral("[w=1:1:1:9] | 序号 | 身份证号 | 职称 | 工作单位 |\n"
+                                         "[1..3] | # | {id#} | {ards#} | {unit#} |\n"
+                                         "[sample] | 15 | 31010419820303202X | 助理研究员 | |"));
+    QList<int> widths;
+    for (pugi::xml_node c : bodyOf(*xml).child("w:tbl").child("w:tr").children("w:tc"))
+        widths.append(cellWidth(c));
+    ASSERT_EQ(widths.size(), 4);
+    // At 10.5 pt: two characters; seventeen digits and an X of Times New Roman (9.222 em);
+    // five characters; the cell margins besides.
+    EXPECT_GE(widths[0], 2 * 210 + 216);
+    EXPECT_GE(widths[1], 9222 * 21 / 100 + 216);
+    EXPECT_GE(widths[2], 5 * 210 + 216);
+    EXPECT_GT(widths[3], widths[1]);
+    EXPECT_NEAR(widths[0] + widths[1] + widths[2] + widths[3], 8306, 4);
+}
+
+// A record of two rows: its number stands in one cell beside both, the rows stay together, no
+// row breaks across a page; a box of an exact height is written so.
+TEST(TemplateLayout, ARecordOfTwoRowsStaysTogetherBesideItsNumber) {
+    auto xml = documentOf(QStringLiteral("[w=1:3:3] | 序号 | 姓名 | 电话 |\n[w=1:6] | ~ | 项目分工 |\n"
+                                         "[1..12 group=2 w=1:3:3] | # | {n#} | {p#} |\n[w=1:6] | ~ | {w#} |\n\n"
+                                         "[h=900 exact] | {box} |"));
+    const pugi::xml_node table = bodyOf(*xml).child("w:tbl");
+    QList<pugi::xml_node> rows;
+    for (pugi::xml_node r : table.children("w:tr"))
+        rows.append(r);
+    ASSERT_EQ(rows.size(), 26);
+    expectConsistentGrid(table);
+    for (int r = 0; r < 26; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_TRUE(rows[r].child("w:trPr").child("w:cantSplit"));
+        EXPECT_EQ(bool(rows[r].child("w:trPr").child("w:tblHeader")), r < 2);
+        const pugi::xml_node number = rows[r].child("w:tc").child("w:tcPr").child("w:vMerge");
+        EXPECT_TRUE(number);
+        EXPECT_EQ(QString::fromUtf8(number.attribute("w:val").value()), r % 2 == 0 ? QStringLiteral("restart") : QString());
+        // A record's first row keeps with its second; the headings with the first record, the
+        // last two records together.
+        const bool kept = r % 2 == 0 || r <= 3 || r == 23;
+        EXPECT_EQ(bool(rows[r].child("w:tc").child("w:p").child("w:pPr").child("w:keepNext")), kept);
+    }
+    const pugi::xml_node box = table.next_sibling("w:tbl").child("w:tr").child("w:trPr").child("w:trHeight");
+    EXPECT_EQ(box.attribute("w:val").as_int(), 900);
+    EXPECT_STREQ(box.attribute("w:hRule").value(), "exact");
+}
+
 TEST(TemplateLayout, FillInLinesCellParagraphsAndSizes) {
     auto xml = documentOf(QStringLiteral(
         "[lines pt=14 h=500] | 项目名称 | {title1} |\n| 申请日期 | {applydate} |\n\n"
@@ -271,11 +319,12 @@ TEST(TemplateLayout, SignatureTablesBreakBetweenTheirBoxes) {
     EXPECT_EQ(kept, (QList<bool>{true, false, true, false, true, false}));
 }
 
-TEST(TemplateLayout, TallBoxesForLongTextsMayBreakAcrossPages) {
+TEST(TemplateLayout, TallBoxesForLongTextsAreNotHeldBackWithWhatFollows) {
     auto xml = documentOf(QStringLiteral("[h=3000] | 简况 | {info} |\n[h=3000] | **意见** |\n[join h=0] | > 签字： |"));
     const pugi::xml_node memo = bodyOf(*xml).child("w:tbl").child("w:tr");
     const pugi::xml_node box = memo.next_sibling("w:tr");
-    EXPECT_FALSE(memo.child("w:trPr").child("w:cantSplit"));
+    // Neither breaks across pages: the export sets a long text smaller to keep its row low.
+    EXPECT_TRUE(memo.child("w:trPr").child("w:cantSplit"));
     EXPECT_TRUE(box.child("w:trPr").child("w:cantSplit"));
     EXPECT_FALSE(memo.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext"));
     EXPECT_TRUE(box.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext"));  // with its signature line

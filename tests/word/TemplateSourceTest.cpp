@@ -65,6 +65,13 @@ TEST(TemplateSource, ErrorsNameTheLineAndTheFault) {
         {"[w=1:4294967297] | a | b |", "最大 31680"},
         {"**粗", "没有结束"},
         {"多余}", "多余"},
+        {"[group=2] | a |", "group="},
+        {"| a |\n[1..2 group=2] | {a#} |", "不足"},
+        {"[1..500 group=3] | {a#} |", "超过 1000 行"},
+        {"[sample] | a |", "sample"},
+        {"| a |\n[sample] | {x} |", "sample 行不能有书签"},
+        {"[exact] | a |", "exact 需要 h="},
+        {"| ~ | a |", "上面"},
     };
     for (const auto& c : cases) {
         try {
@@ -74,6 +81,36 @@ TEST(TemplateSource, ErrorsNameTheLineAndTheFault) {
             EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.message))) << e.message().toStdString();
         }
     }
+}
+
+// A record of two rows repeated together, its number beside both; usual values that are not
+// written; a box of an exact height.
+TEST(TemplateSource, RecordsOfSeveralRowsSamplesAndExactRows) {
+    const TemplateSource s = TemplateSource::parse(QStringLiteral(
+        "| 序号 | 姓名 |\n"
+        "| ~ | 单位 |\n"
+        "[1..2 group=2] | # | {n#} |\n"
+        "[w=1:3] | ~ | {u#} |\n"
+        "[sample] | 15 | 欧阳晓明 |\n"
+        "[h=900 exact] | {box} | {note} |"), QStringLiteral("t.tpl"));
+    EXPECT_EQ(s.bookmarks(), (QStringList{QStringLiteral("n1"), QStringLiteral("u1"), QStringLiteral("n2"),
+                                          QStringLiteral("u2"), QStringLiteral("box"), QStringLiteral("note")}));
+    const auto& table = std::get<word::TemplateTable>(s.blocks[0]);
+    ASSERT_EQ(table.rows.size(), 7);
+    QList<bool> grouped, heading;
+    for (const word::TemplateRow& row : table.rows) {
+        grouped << row.grouped;
+        heading << row.heading;
+    }
+    EXPECT_EQ(grouped, (QList<bool>{false, false, false, true, false, true, false}));
+    EXPECT_EQ(heading, (QList<bool>{true, true, false, false, false, false, false}));
+    EXPECT_EQ(table.rows[1].mergedAbove, QList<int>{0});
+    EXPECT_EQ(table.rows[3].mergedAbove, QList<int>{0});
+    EXPECT_EQ(table.rows[5].widths, (QList<int>{1, 3}));
+    ASSERT_EQ(table.samples.size(), 1);
+    EXPECT_EQ(table.samples[0].cells[1].constFirst().text, QStringLiteral("欧阳晓明"));
+    EXPECT_TRUE(table.rows[6].exactHeight);
+    EXPECT_EQ(table.rows[6].minHeight, 900);
 }
 
 // A font size found by the fuzz target: it overflowed the half-points it was turned into.

@@ -1,0 +1,101 @@
+#include "platform/word/TextMetrics.h"
+
+#include <algorithm>
+#include <array>
+
+namespace word::metrics {
+
+namespace {
+
+// Times New Roman's widths of the printable ASCII characters, from the blank (32) to "~" (126).
+constexpr std::array<short, 95> kTimes = {
+    250, 333, 408, 500, 500, 833, 778, 180, 333, 333, 500, 564, 250, 333, 250, 278,  // blank to "/"
+    500, 500, 500, 500, 500, 500, 500, 500, 500, 500,                                  // digits
+    278, 278, 564, 564, 564, 444, 921,                                                 // ":" to "@"
+    722, 667, 667, 722, 611, 556, 722, 722, 333, 389, 722, 611, 889, 722, 722, 556,  // A to P
+    722, 667, 556, 611, 722, 722, 944, 722, 722, 611,                                  // Q to Z
+    333, 278, 333, 469, 500, 333,                                                      // "[" to "`"
+    444, 500, 444, 500, 444, 333, 500, 500, 278, 278, 500, 278, 778, 500, 500, 500,  // a to p
+    500, 333, 389, 278, 500, 500, 722, 500, 500, 444,                                  // q to z
+    480, 200, 480, 541,                                                                // "{" to "~"
+};
+
+// Signs that never start a line: they go with the character before them.
+bool isClosing(char32_t c) {
+    static const std::u32string closing = U"，。、；：！？）》」』】〕〉’”…·,.;:!?)]}%";
+    return closing.find(c) != std::u32string::npos;
+}
+
+// A character a line may break after and before (a Chinese one), as opposed to a letter of a
+// Latin word.
+bool breaksAnywhere(char32_t c) { return c >= 0x2E80; }
+
+}  // namespace
+
+int advance(char32_t c) {
+    if (c >= 32 && c <= 126)
+        return kTimes[c - 32];
+    if (c < 0x2E80)
+        return 600;  // accented letters and the like
+    return 1000;
+}
+
+int textWidth(const QString& text, int halfPoints) {
+    qint64 thousandths = 0;
+    for (const char32_t c : text.toUcs4())
+        thousandths += advance(c);
+    return int(thousandths * halfPoints * 10 / 1000);
+}
+
+int lineCount(const QList<Piece>& paragraph, int width) {
+    width = std::max(width, 1);
+    // Units a line may not break inside: a Chinese character with the closing signs after it,
+    // a Latin word, a blank (which may hang at a line's end).
+    struct Unit {
+        int width = 0;
+        bool blank = false;
+    };
+    QList<Unit> units;
+    bool inWord = false;
+    for (const Piece& piece : paragraph) {
+        for (const char32_t c : piece.text.toUcs4()) {
+            const int w = int(qint64(advance(c)) * piece.halfPoints * 10 / 1000);
+            if (c == U' ') {
+                units.append(Unit{w, true});
+                inWord = false;
+            } else if (isClosing(c) && !units.isEmpty() && !units.last().blank) {
+                units.last().width += w;
+            } else if (breaksAnywhere(c)) {
+                units.append(Unit{w, false});
+                inWord = false;
+            } else if (inWord) {
+                units.last().width += w;
+            } else {
+                units.append(Unit{w, false});
+                inWord = true;
+            }
+        }
+    }
+    int lines = 1;
+    int x = 0;
+    for (const Unit& u : units) {
+        if (u.blank) {
+            x += u.width;
+            continue;
+        }
+        if (x + u.width <= width || x == 0) {
+            x += u.width;
+        } else {
+            ++lines;
+            x = u.width;
+        }
+        // A word wider than a line is broken inside.
+        while (x > width) {
+            ++lines;
+            x -= width;
+        }
+    }
+    return lines;
+}
+
+}  // namespace word::metrics

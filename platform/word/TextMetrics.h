@@ -1,0 +1,28 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+// How much room printed text takes, as the faces that stand in for SimSun and Times New Roman
+// set it: a Chinese character (and any full-width sign) one em whatever the face, the Latin
+// letters, digits and signs at Times New Roman's widths, which its stand-ins share. Close enough
+// to size a table's columns and to tell how many lines a cell's text takes.
+namespace word::metrics {
+
+// The advance of a character in thousandths of an em.
+int advance(char32_t c);
+// The width of a text in twips at a size in half-points.
+int textWidth(const QString& text, int halfPoints);
+
+// A piece of a paragraph set in one size (half-points).
+struct Piece {
+    QString text;
+    int halfPoints = 21;
+};
+
+// The lines a paragraph takes in a width (twips) as a word processor breaks it: anywhere
+// between Chinese characters (a closing sign never starting a line), between Latin words at
+// their blanks, and inside a word only when the word is wider than a line. An empty
+// paragraph takes one line.
+int lineCount(const QList<Piece>& paragraph, int width);
+
+}  // namespace word::metrics

@@ -1,0 +1,406 @@
+#pragma once
+// A Word form as it prints: converted to PDF by LibreOffice under a set of faces that stands
+// in for SimSun and SimHei (a fontconfig file of the test's own), each page read back as text
+// (pdftotext) and as a picture (pdftoppm), where the lines of its tables are found.
+#include "platform/word/LibreOffice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <span>
+
+namespace printed {
+
+// A set of faces that stands in for SimSun and SimHei, as a machine may have it. LibreOffice
+// converts under a fontconfig file of the test's own that lists the set's folders and the
+// Latin faces' only, so whatever else the machine has installed plays no part.
+struct FontSet {
+    const char* name;
+    const char* package;  // the Debian package that installs it
+    const char* song;     // the face standing in for SimSun
+    const char* hei;      // for SimHei
+};
+
+inline const FontSet kFontSets[] = {
+    {"AR PL UMing", "fonts-arphic-uming", "AR PL UMing CN", "AR PL UMing CN"},
+    {"Noto CJK", "fonts-noto-cjk", "Noto Serif CJK SC", "Noto Sans CJK SC"},
+    {"WenQuanYi", "fonts-wqy-zenhei", "WenQuanYi Zen Hei", "WenQuanYi Micro Hei"},
+};
+
+// Times New Roman's metric twin, and a sans face for what names none (fonts-liberation).
+inline const char kLatinSerif[] = "Liberation Serif";
+inline const char kLatinSans[] = "Liberation Sans";
+
+// The folders of a family's files, as the machine's own fontconfig knows them; none when the
+// family is not installed.
+inline QStringList foldersOf(const char* family) {
+    QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("FONTCONFIG_FILE"));
+    p.setProcessEnvironment(environment);
+    p.start(QStringLiteral("fc-list"),
+            {QStringLiteral("-f"), QStringLiteral("%{file}\\n"), QStringLiteral(":family=") + QString::fromUtf8(family)});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    QStringList folders;
+    for (const QString& file : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (const QString folder = QFileInfo(file).absolutePath(); !folders.contains(folder))
+            folders << folder;
+    return folders;
+}
+
+// The folders of a font set's faces and the Latin faces'; none when any is not installed.
+inline QStringList foldersOf(const FontSet& set) {
+    QStringList folders;
+    for (const char* family : {set.song, set.hei, kLatinSerif, kLatinSans}) {
+        const QStringList found = foldersOf(family);
+        if (found.isEmpty())
+            return {};
+        for (const QString& f : found)
+            if (!folders.contains(f))
+                folders << f;
+    }
+    return folders;
+}
+
+// Writes the font set's fontconfig file into folder (its cache beside it, never the machine's):
+// the set's folders, SimSun and SimHei taken by the set's faces. Returns its path.
+inline QString writeFontConfig(const FontSet& set, const QStringList& folders, const QDir& folder) {
+    auto alias = [](const char* family, std::initializer_list<const char*> faces) {
+        QString prefer;
+        for (const char* face : faces)
+            prefer += QStringLiteral("<family>%1</family>").arg(QString::fromUtf8(face));
+        return QStringLiteral("<alias binding=\"same\"><family>%1</family><prefer>%2</prefer></alias>\n")
+            .arg(QString::fromUtf8(family), prefer);
+    };
+    QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n");
+    for (const QString& f : folders)
+        xml += QStringLiteral("<dir>%1</dir>\n").arg(f.toHtmlEscaped());
+    xml += QStringLiteral("<cachedir>%1</cachedir>\n").arg(folder.filePath(QStringLiteral("cache")).toHtmlEscaped());
+    xml += alias("SimSun", {set.song}) + alias("SimHei", {set.hei}) + alias("Times New Roman", {kLatinSerif}) +
+           alias("serif", {kLatinSerif, set.song}) + alias("sans-serif", {kLatinSans, set.hei}) +
+           alias("monospace", {kLatinSans, set.hei});
+    xml += QStringLiteral("</fontconfig>\n");
+    QDir().mkpath(folder.path());
+    const QString path = folder.filePath(QStringLiteral("fonts.conf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(xml.toUtf8()) < 0) {
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+        return {};
+    }
+    return path;
+}
+
+// Sets an environment variable for as long as it lives (LibreOffice inherits it).
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QString& value) : name_(name), had_(qEnvironmentVariableIsSet(name)) {
+        old_ = qgetenv(name);
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~ScopedVariable() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+inline QString pdftotext(const QStringList& arguments) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), arguments);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The forms' pages have margins of an inch above and below the body.
+inline constexpr double kMargin = 72;
+
+// The pages of a printed form: the text of each, how far down its body the text reaches,
+// from 0 (nothing) to 1 (the body's foot), the footer not counted, and the height of each of
+// its table rows as a share of the body's height.
+struct Printed {
+    QString file;
+    QStringList pages;
+    QList<double> reach;
+    QList<QList<double>> rows;
+};
+
+// The rows of the tables drawn on a page (a picture in grey, dpi dots an inch), each as a share
+// of the body's height: a row is the room between two lines of a table that run across most of
+// the body's width, joined by the table's line down its left edge.
+inline QList<double> tableRows(const QImage& page, int dpi) {
+    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+    const int width = grey.width();
+    const int height = grey.height();
+    auto dark = [&grey](int x, int y) { return grey.constScanLine(y)[x] < 160; };
+    struct Line {
+        int y, from, to;
+    };
+    QList<Line> lines;
+    for (int y = 0; y < height; ++y) {
+        // The longest run of dark dots, gaps of a dot allowed.
+        int bestFrom = 0, bestTo = -1, from = -1, last = -10;
+        for (int x = 0; x < width; ++x) {
+            if (!dark(x, y))
+                continue;
+            if (x - last > 2)
+                from = x;
+            last = x;
+            if (last - from > bestTo - bestFrom)
+                bestFrom = from, bestTo = last;
+        }
+        if (bestTo - bestFrom < width * 3 / 10)
+            continue;
+        if (!lines.isEmpty() && y - lines.last().y <= 2)
+            lines.last().y = y;  // the same line, a dot or two thick
+        else
+            lines.append({y, bestFrom, bestTo});
+    }
+    const double body = height - 2.0 * kMargin * dpi / 72;
+    QList<double> rows;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const Line& top = lines[i];
+        const Line& bottom = lines[i + 1];
+        const int left = std::max(top.from, bottom.from);
+        int joined = 0;
+        for (int y = top.y + 1; y < bottom.y; ++y)
+            joined += dark(left, y) || dark(std::min(left + 1, width - 1), y) ? 1 : 0;
+        if (joined >= (bottom.y - top.y - 1) * 95 / 100)
+            rows << (bottom.y - top.y) / body;
+    }
+    return rows;
+}
+
+// The table rows of every page of a PDF.
+inline QList<QList<double>> tableRowsOf(const QString& pdf) {
+    constexpr int kDpi = 100;
+    QTemporaryDir pictures;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"), pdf,
+                                         pictures.filePath(QStringLiteral("page"))});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return {};
+    QList<QList<double>> rows;
+    const QStringList files = QDir(pictures.path()).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        rows << tableRows(QImage(pictures.filePath(file)), kDpi);
+    return rows;
+}
+
+inline Printed printedOf(const QString& pdf) {
+    Printed printed;
+    printed.file = pdf;
+    // In the order of the content, so that a cell's lines stay together; pages end with a form feed.
+    printed.pages = pdftotext({QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+                        .split(QLatin1Char('\f'));
+    if (!printed.pages.isEmpty() && printed.pages.last().trimmed().isEmpty())
+        printed.pages.removeLast();  // after the last page's feed
+    static const QRegularExpression page(QStringLiteral("<page [^>]*height=\"([\\d.]+)\""));
+    static const QRegularExpression word(QStringLiteral("<word [^>]*yMax=\"([\\d.]+)\""));
+    const QString boxes = pdftotext({QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (const QString& part : boxes.split(QStringLiteral("</page>")).mid(0, printed.pages.size())) {
+        const double height = page.match(part).captured(1).toDouble();
+        double lowest = kMargin;
+        for (auto w = word.globalMatch(part); w.hasNext();)
+            if (const double y = w.next().captured(1).toDouble(); y < height - kMargin)
+                lowest = std::max(lowest, y);
+        printed.reach << (lowest - kMargin) / (height - 2 * kMargin);
+    }
+    printed.rows = tableRowsOf(pdf);
+    return printed;
+}
+
+// Converts the files to PDF under each font set, each set in its own folder, and hands the
+// printed pages of every file to check, in the order of files. Returns the sets that are not
+// installed (their packages, with fonts-liberation for the Latin faces).
+inline QStringList underEachFontSet(const QStringList& files, const QDir& out, std::span<const FontSet> sets,
+                             const std::function<void(const QList<Printed>&)>& check) {
+    QStringList missing;
+    for (const FontSet& set : sets) {
+        SCOPED_TRACE(set.name);
+        const QStringList fontFolders = foldersOf(set);
+        if (fontFolders.isEmpty()) {
+            missing << QString::fromUtf8(set.package);
+            continue;
+        }
+        const QDir folder(out.filePath(QString::fromUtf8(set.package)));
+        const QString config = writeFontConfig(set, fontFolders, folder);
+        if (config.isEmpty())
+            continue;
+        const ScopedVariable fonts("FONTCONFIG_FILE", config);
+        QList<Printed> printed;
+        for (const QString& pdf : word::LibreOffice::convert(files, QStringLiteral("pdf"), folder.filePath(QStringLiteral("pdf"))))
+            printed << printedOf(pdf);
+        check(printed);
+    }
+    return missing;
+}
+
+// Why a test skipped the font sets it could not check under.
+inline std::string notInstalled(const QStringList& packages) {
+    return "not checked under the font sets of " + packages.join(QStringLiteral(", ")).toStdString() +
+           " (with fonts-liberation for the Latin faces), not installed: bash scripts/install-deps.sh --with-office "
+           "installs them";
+}
+
+// A page's number as the footer prints it ("- 3 -"), at the end of its text.
+inline const QRegularExpression& pageNumber() {
+    static const QRegularExpression number(QStringLiteral("-\\s*(\\d+)\\s*-\\s*$"));
+    return number;
+}
+
+inline QString withoutPageNumber(const QString& page) { return QString(page).remove(pageNumber()); }
+
+// The same without blanks (a label spread over its cell reads "申 请 日 期").
+inline QString compact(const QString& text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return QString(text).remove(blanks);
+}
+inline QString contentOf(const QString& page) { return compact(withoutPageNumber(page)); }
+
+// A page whose text ends higher up holds almost nothing: a few lines run over from the page
+// before (a page of instructions ends lower).
+inline constexpr double kLeastReach = 0.2;
+
+// The first page (0-based) whose text holds text, -1 when none does.
+inline int pageOf(const QStringList& pages, const QString& text) {
+    for (int p = 0; p < pages.size(); ++p)
+        if (contentOf(pages[p]).contains(compact(text)))
+            return p;
+    return -1;
+}
+
+// The headings and captions of a template source, as they print: its "=", "==" and "==="
+// lines and its paragraphs of bold text alone.
+inline QStringList headingsOf(const char* templateSource) {
+    QFile file(QStringLiteral(SOURCE_DIR "/output/templates/") + QString::fromLatin1(templateSource));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << templateSource;
+    static const QRegularExpression heading(QStringLiteral("^(?:\\[[^\\]]*\\]\\s*)?(?:={1,3} (.+)|\\*\\*([^*]+)\\*\\*)$"));
+    QStringList headings;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const auto m = heading.match(line.trimmed());
+        if (m.hasMatch() && !line.contains(QLatin1Char('{')))
+            headings << compact(m.captured(1) + m.captured(2)).remove(QLatin1Char('\\'));
+    }
+    return headings;
+}
+
+// The checks every printed form passes: no page is empty or holds almost nothing, none ends
+// with a heading or caption, and from the page that is numbered 1 on each carries its number
+// (the pages before it none).
+inline void expectWellSetPages(const Printed& printed, const QStringList& headings, int firstNumbered) {
+    static const QRegularExpression bareMask(QStringLiteral("(^|\\s)2\\s+-(\\s|$)"));
+    const QStringList& pages = printed.pages;
+    for (int p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(QStringLiteral("page %1 of %2").arg(p + 1).arg(pages.size()).toStdString());
+        const QString content = contentOf(pages[p]);
+        EXPECT_FALSE(content.isEmpty()) << "an empty page";
+        EXPECT_GE(printed.reach.value(p), kLeastReach) << "a page holding almost nothing:\n" << pages[p].toStdString();
+        for (const QString& h : headings)
+            EXPECT_FALSE(content.endsWith(h)) << "the page ends with " << h.toStdString();
+        EXPECT_FALSE(withoutPageNumber(pages[p]).contains(bareMask)) << "a bare mask";
+        const auto number = pageNumber().match(pages[p].trimmed());
+        if (p + 1 < firstNumbered)
+            EXPECT_FALSE(number.hasMatch()) << pages[p].right(40).toStdString();
+        else
+            EXPECT_EQ(number.captured(1).toInt(), p + 2 - firstNumbered) << pages[p].right(40).toStdString();
+    }
+}
+
+
+// The labels of a template source's tables as they print: each paragraph of a cell that holds
+// no bookmark, its markers taken off, when short (a heading or a label, not a sentence).
+inline QStringList labelsOf(const char* templateSource) {
+    QFile file(QStringLiteral(SOURCE_DIR "/output/templates/") + QString::fromLatin1(templateSource));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << templateSource;
+    static const QRegularExpression options(QStringLiteral("^\\[[^\\]]*\\]\\s*"));
+    static const QRegularExpression markers(QStringLiteral("^[\\^<>] "));
+    QStringList labels;
+    for (QString line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        line = line.trimmed().remove(options);
+        if (!line.startsWith(QLatin1Char('|')))
+            continue;
+        for (const QString& cell : line.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            if (cell.contains(QLatin1Char('{')))
+                continue;
+            for (QString paragraph : cell.trimmed().split(QStringLiteral("\\n"))) {
+                paragraph = compact(paragraph.remove(markers).remove(QStringLiteral("**")).remove(QLatin1Char('\\')));
+                if (paragraph.size() >= 2 && paragraph.size() <= 12 && !paragraph.contains(QChar(0x3000)) &&
+                    !paragraph.contains(QLatin1Char('#')) && !labels.contains(paragraph))
+                    labels << paragraph;
+            }
+        }
+    }
+    return labels;
+}
+
+// The lines each printing of a word takes in a page's text as pdftotext -raw gives it, where a
+// cell's lines follow one another: lines of the text, or pieces of them between blanks, make
+// up the word together. 1 for a word printed whole on one line; none when it is not printed.
+inline QList<int> linesOfWord(const QString& page, const QString& word) {
+    struct Piece {
+        QString text;
+        bool lineBefore;  // a new line starts the piece
+    };
+    QList<Piece> pieces;
+    QString current;
+    bool lineBefore = true;  // a line ended since the last piece
+    for (const QChar c : page) {
+        if (!c.isSpace()) {
+            current += c;
+            continue;
+        }
+        if (!current.isEmpty())
+            pieces.append({current, lineBefore});
+        if (!current.isEmpty() || c == QLatin1Char('\n') || c == QLatin1Char('\f'))
+            lineBefore = c == QLatin1Char('\n') || c == QLatin1Char('\f') || (current.isEmpty() && lineBefore);
+        current.clear();
+    }
+    if (!current.isEmpty())
+        pieces.append({current, lineBefore});
+    QList<int> lines;
+    for (qsizetype k = 0; k < pieces.size(); ++k) {
+        if (!word.startsWith(pieces[k].text))
+            continue;
+        QString joined = pieces[k].text;
+        int count = 1;
+        for (qsizetype m = k + 1; m < pieces.size() && joined.size() < word.size(); ++m) {
+            joined += pieces[m].text;
+            count += pieces[m].lineBefore ? 1 : 0;
+            if (!word.startsWith(joined))
+                break;
+        }
+        if (joined == word)
+            lines << count;
+    }
+    return lines;
+}
+
+// The words of a page broken inside across lines.
+inline QStringList brokenWords(const QString& page, const QStringList& words) {
+    QStringList broken;
+    for (const QString& word : words) {
+        const QList<int> lines = linesOfWord(page, word);
+        if (std::any_of(lines.begin(), lines.end(), [](int n) { return n > 1; }))
+            broken << word;
+    }
+    return broken;
+}
+
+}  // namespace printed
