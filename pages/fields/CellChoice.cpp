@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace fields {
 
@@ -80,6 +81,8 @@ void CellChoice::writeCell() {
 
 void CellChoice::dismiss() {
     row_ = -1;  // first: hiding moves the focus, which leaves the list
+    // The focus leaving the hidden list would take its text for the user's choice.
+    const QSignalBlocker quiet(this);
     hide();
     setCurrentIndex(-1);
     setEditText(QString());
