@@ -152,6 +152,31 @@ void storeGrid(const GridSpec& spec, const StringGrid& grid, const model::Elemen
             writeItem(spec, grid, row, items.add());
 }
 
+int firstRowWithoutKey(const GridSpec& spec, const StringGrid& grid) {
+    if (!spec.rowsName)
+        return -1;
+    const int end = spec.shape == GridShape::KeyedTotals ? totalsRow(grid) : grid.rowCount();
+    for (int row = spec.firstItemRow; row < end; ++row) {
+        if (isItemRow(spec, grid, row))
+            continue;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            if (!grid.cell(row, c).trimmed().isEmpty())
+                return row;
+    }
+    return -1;
+}
+
+QString rowWithoutKeyMessage(const GridSpec& spec, const StringGrid& grid, int row) {
+    QStringList keys;
+    for (int c = spec.firstKeyColumn; c < spec.firstKeyColumn + spec.keyColumns; ++c)
+        keys << u'“' + grid.cell(0, c) + u'”';
+    const QString key = keys.join(u'或');
+    return QStringLiteral("%1第%2行没有填写%3，这一行不能保存：请填写%3，或清空这一行！")
+        .arg(str(spec.rowsName))
+        .arg(row - spec.firstItemRow + 1)
+        .arg(key);
+}
+
 void titleYearColumns(StringGrid& grid, const QList<MaskedEdit*>& years) {
     for (int i = 0; i < years.size(); ++i)
         QObject::connect(years[i], &MaskedEdit::maskedTextChanged, &grid, [&grid, column = i + 1](const QString& year) {
