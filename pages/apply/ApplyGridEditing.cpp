@@ -219,12 +219,14 @@ void ApplyGridEditing::setUpChoices() {
                 c->openAt(row);
         });
         connect(g, &StringGrid::keyPressed, this, [this, ownHiddenByKey] { hideChoices(ownHiddenByKey); });
-        g->setEditHandover([choiceAt](int row, int column) {
-            fields::CellChoice* c = choiceAt(column);
-            if (c)
-                c->openAt(row);
-            return c != nullptr;
-        });
+        g->setEditHandover(
+            [choiceAt](int row, int column) {
+                fields::CellChoice* c = choiceAt(column);
+                if (c)
+                    c->openAt(row);
+                return c != nullptr;
+            },
+            true);
     }
 }
 

@@ -22,6 +22,7 @@ CellChoice::CellChoice(StringGrid* grid, int column, const QString& name, std::s
         addItem(QString::fromUtf8(item));
     setCurrentIndex(-1);
     completeListedText(this);
+    installEventFilter(this);  // after the completion's own watch, so Escape comes here first
     // Connected after the completion of the listed items: the cell takes the completed text.
     const auto changed = [this] {
         if (onUserChange)
@@ -38,6 +39,7 @@ CellChoice::CellChoice(StringGrid* grid, int column, const QString& name, std::s
 void CellChoice::openAt(int row) {
     row_ = row;
     const QString text = grid_->cell(row, column_);
+    opened_ = text;
     setCurrentIndex(findText(text, Qt::MatchFixedString));  // the arrows move on from the cell's item
     setEditText(text.trimmed().isEmpty() ? QString() : text);
     lineEdit()->selectAll();  // a key typed replaces the choice, as in a typed cell
@@ -68,6 +70,18 @@ bool CellChoice::event(QEvent* event) {
         }
     }
     return QComboBox::event(event);
+}
+
+bool CellChoice::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::KeyPress && row_ >= 0 && !view()->isVisible() &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        setEditText(opened_);
+        const int row = row_;
+        grid_->setFocus(Qt::OtherFocusReason);  // leaving writes the cell and puts the list away
+        grid_->setCurrentCell(row, column_);
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void CellChoice::writeCell() {
