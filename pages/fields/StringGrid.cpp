@@ -125,7 +125,10 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
         const QString opened = editor->property(kOpenedWith).toString();
-        if (!grid_->takeEditorText(index, static_cast<GbkLineEdit*>(editor)->text(), true))
+        QString text = static_cast<GbkLineEdit*>(editor)->text();
+        if (grid_->cellForm_)
+            text = grid_->cellForm_(index.row(), index.column(), text);
+        if (!grid_->takeEditorText(index, text, true))
             grid_->writeEdited(index, opened);
         else if (index.data(Qt::EditRole).toString() != opened)
             emit grid_->cellEditFinished(index.row(), index.column());

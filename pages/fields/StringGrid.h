@@ -76,6 +76,10 @@ public:
     // and is shown as a message; the cell keeps its text.
     using CellCheck = std::function<QString(int row, int column, const QString& text)>;
     void setCellCheck(CellCheck check) { cellCheck_ = std::move(check); }
+    // The form a finished edit's text is stored in (a date typed without separators gets
+    // them), given before the check judges it.
+    using CellForm = std::function<QString(int row, int column, const QString& text)>;
+    void setCellForm(CellForm form) { cellForm_ = std::move(form); }
 
     // Ends an edit still open as Enter ends it, without moving on: the text is taken, or its
     // refusal is told at once and the cell gets back its text from before the edit.
@@ -134,6 +138,7 @@ private:
     int editorMaxBytes_ = 0;
     int naturalWidth_ = 0;  // the columns' widths before any stretching
     CellCheck cellCheck_;
+    CellForm cellForm_;
     QString refusal_;  // of an edit just ended, not yet told
     QHash<int, Editor> columnEditors_;
     EditableCheck editableCheck_;
