@@ -28,7 +28,10 @@ public:
             return !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();  // no digits come this way
         if (event->type() != QEvent::KeyPress)
             return false;
-        const QString text = static_cast<QKeyEvent*>(event)->text();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;  // a shortcut (Ctrl+V pastes), not a typed character
+        const QString text = key->text();
         if (text.isEmpty() || !text.at(0).isPrint())
             return false;  // Backspace, Enter, Tab, arrows
         const QChar c = text.at(0);

@@ -65,6 +65,33 @@ TEST_F(KeyboardGridRows, TheDocumentListKeepsPastedNamesAndRefusesRowsWithoutOne
     EXPECT_TRUE(xml.contains(listItem(1, "项目验收申请书", "12") + listItem(2, "财务决算报告", "5"))) << xml.toStdString();
 }
 
+// Ctrl+V on a selected cell, not being edited, goes into it in every grid typed into.
+TEST_F(KeyboardGridRows, APasteOnASelectedCellGoesIntoItInEveryGrid) {
+    const struct {
+        const char* document;
+        const char* grid;
+        int row;
+        int column;
+        const char* pasted;
+    } cases[] = {
+        {"A2", "GridPlan", 2, 1, "仪器安装调试"},
+        {"A2", "GridOtherProject", 2, 1, "管网漏损控制"},
+        {"A2", "Gridbudgetdetail", 4, 3, "试剂和耗材"},
+        {"A2", "GridCounitCondition", 2, 1, "河滨路2号"},
+        {"N28", "Gridfinbudget", 2, 1, "3"},
+        {"N28", "Gridfinmember", 1, 3, "室主任"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        newDocument(c.document);
+        fields::StringGrid& g = grid(c.grid);
+        clickCell(g, c.row, c.column);
+        keyboard::paste(str(c.pasted));
+        keyboard::press(Qt::Key_Return);
+        EXPECT_EQ(g.cell(c.row, c.column), str(c.pasted));
+    }
+}
+
 // A row given values without the cell its grid keys on, or whose key was deleted, stops the
 // save of a complete document: the message names the grid's row and its key, and the focus
 // stands in the key cell.
