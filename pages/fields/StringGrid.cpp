@@ -299,7 +299,10 @@ QModelIndex StringGrid::entryCell(bool forward) const {
     const QModelIndex stop = last ? nextTabStop(rowCount() - 1, columnCount(), false) : nextTabStop(0, -1, true);
     if (stop.isValid())
         return stop;
-    // A grid nothing is typed into (records are chosen whole) starts at its first row below the headings.
+    // A grid nothing is typed into (records are chosen whole) keeps the row chosen in it, or
+    // starts at its first row below the headings.
+    if (currentRow() >= fixedRows_ && currentColumn() >= fixedColumns_)
+        return currentIndex();
     if (fixedRows_ < rowCount() && fixedColumns_ < columnCount())
         return model()->index(fixedRows_, fixedColumns_);
     return {};

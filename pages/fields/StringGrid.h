@@ -63,7 +63,8 @@ public:
     // the grid: tabKeyNavigation off); on the last such cell it goes on to the control after
     // the grid, on the first back to the control before it. Ctrl+Tab and Ctrl+Shift+Tab leave
     // from any cell. Tab into the grid makes its first editable cell current (Shift+Tab its
-    // last), never a heading. Tab from a cell being edited opens the next cell's edit.
+    // last), never a heading; a grid with no such cell keeps the row chosen in it. Tab from a
+    // cell being edited opens the next cell's edit.
 
     // The verdict of the grid's last check: 1 passed or not yet judged, 0 failed.
     int tag() const { return tag_; }

@@ -41,8 +41,8 @@ TEST_F(KeyboardGridExits, TabLeavesEveryGridAtItsEndsAndCtrlTabFromAnyCell) {
         {"N33", "GridfinaInformationList", 4, 2, 1, 1, 9, 2, "MMfinaProjectInfo", "TBnew"},
         {"N28", "Gridfinmember", 3, 2, 1, 0, 10, 5, "EDfinapplyerwork", "GridfinAfterImburse"},
         // A record grid is chosen from, not typed into: Tab goes on to its buttons at once,
-        // and coming back chooses the first record's row, not the headings.
-        {"P2", "GridMidPatent", 1, 3, 1, 1, 1, 1, "CBMidImportantReport", "GridMidPatent_Add"},
+        // and coming back keeps the record's row chosen.
+        {"P2", "GridMidPatent", 1, 1, 1, 1, 1, 1, "CBMidImportantReport", "GridMidPatent_Add"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.grid);
@@ -95,6 +95,20 @@ TEST_F(KeyboardGridExits, TabWalksTheCellsAndLeavesWithTheLastOnesText) {
     EXPECT_TRUE(onCell(funding, 3, 0)) << at(funding);
     keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(onCell(funding, 1, 4)) << at(funding);
+}
+
+// A record grid entered by Tab for the first time chooses its first row, not the headings;
+// the next Tab goes on to its 添加 button.
+TEST_F(KeyboardGridExits, TabIntoARecordGridChoosesItsFirstRow) {
+    newDocument("P2");
+    QTest::mouseClick(child("GridMidPatent_Delete"), Qt::LeftButton);  // told there is nothing to delete
+    keyboard::settle();
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("GridMidPatent_Delete"));
+    keyboard::press(Qt::Key_Tab);
+    fields::StringGrid& papers = grid("GridMidPaper");
+    EXPECT_TRUE(QApplication::focusWidget() == &papers && papers.currentRow() == 1) << at(papers);
+    keyboard::press(Qt::Key_Tab);
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("GridMidPaper_Add"));
 }
 
 }  // namespace
