@@ -1,5 +1,7 @@
 #include "pages/FormPage.h"
 
+#include "platform/Dialogs.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
@@ -77,6 +79,31 @@ void FormPage::showInView(QWidget* focused) {
 }
 
 fields::StringGrid* FormPage::grid(const QString& name) const { return form_.get<fields::StringGrid>(name); }
+
+bool FormPage::checkGrids() {
+    if (!DocumentPage::checkGrids())
+        return false;
+    for (const fields::GridSpec& spec : grids_) {
+        fields::StringGrid* g = grid(QString::fromUtf8(spec.control));
+        const int row = g->isEnabled() ? fields::firstRowWithoutKey(spec, *g) : -1;
+        if (row < 0)
+            continue;
+        Dialogs::get().message(fields::rowWithoutKeyMessage(spec, *g, row), QStringLiteral("必填项"), Dialogs::Ok);
+        focusCell(*g, row, spec.firstKeyColumn);
+        return false;
+    }
+    return true;
+}
+
+void FormPage::focusCell(fields::StringGrid& g, int row, int column) {
+    if (!g.isVisible() || !g.isEnabled())
+        return;
+    g.setFocus(Qt::OtherFocusReason);
+    g.setCurrentCell(row, column);
+    const QRect cell = g.visualItemRect(g.item(row, column));
+    const QPoint centre = g.viewport()->mapTo(scrollBox_->widget(), cell.center());
+    scrollBox_->ensureVisible(centre.x(), centre.y(), cell.width() / 2, cell.height());
+}
 
 void FormPage::clearFields() const {
     form_.clear();

@@ -15,6 +15,9 @@ public:
              const QString& scrollBoxName, QWidget* parent = nullptr, const fields::FieldForm::GridMaker& makeGrid = {});
 
     QScrollArea* scrollBox() const override { return scrollBox_; }
+    // The kind's grid checks; once they pass, no grid row that shows values may lack the key
+    // its store needs: the first such row is named and its key cell gets the focus.
+    bool checkGrids() override;
 
     // The page's controls by name, and their values as documents hold them.
     const fields::FieldForm& form() const { return form_; }
@@ -47,6 +50,7 @@ private:
     // while its grid has it, is scrolled into view however it got there.
     void followFocus();
     void showInView(QWidget* focused);
+    void focusCell(fields::StringGrid& grid, int row, int column);
 
     std::span<const fields::GridSpec> grids_;
     QScrollArea* scrollBox_ = nullptr;

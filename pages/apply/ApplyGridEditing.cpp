@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TextCodec.h"
 
+#include <QLineEdit>
 #include <cstring>
 
 using fields::StringGrid;
@@ -152,8 +153,15 @@ void ApplyGridEditing::setUpGrids() {
     });
 
     fields::whenLeft(grid("GridAbroad"), [this] { counters_.countDegrees(); });
-    connect(grid("GridPerson"), &StringGrid::cellEdited, this, [this] { counters_.countDegrees(); });
-    connect(grid("GridPerson"), &StringGrid::cellPressed, this, [this] { copyMemberNames(); });
+    connect(grid("GridPerson"), &StringGrid::cellEdited, this, [this](int, int column) {
+        counters_.countDegrees();
+        if (column == 0)  // a name typed, pasted or deleted
+            copyMemberNames(true);
+    });
+    connect(grid("GridPerson"), &StringGrid::cellPressed, this, [this] { copyMemberNames(true); });
+    // The applicant heads the curricula, however the name came in.
+    connect(page_.form().get<QLineEdit>(QStringLiteral("EDapplyer")), &QLineEdit::textChanged, this,
+            [this] { copyMemberNames(false); });
     StringGrid* counits = grid("GridCounitCondition");
     // Pressed, not clicked: a cell of this grid opens its editor at once, which then takes the release.
     connect(counits, &StringGrid::cellPressed, this,
@@ -211,12 +219,14 @@ void ApplyGridEditing::setUpChoices() {
                 c->openAt(row);
         });
         connect(g, &StringGrid::keyPressed, this, [this, ownHiddenByKey] { hideChoices(ownHiddenByKey); });
-        g->setEditHandover([choiceAt](int row, int column) {
-            fields::CellChoice* c = choiceAt(column);
-            if (c)
-                c->openAt(row);
-            return c != nullptr;
-        });
+        g->setEditHandover(
+            [choiceAt](int row, int column) {
+                fields::CellChoice* c = choiceAt(column);
+                if (c)
+                    c->openAt(row);
+                return c != nullptr;
+            },
+            true);
     }
 }
 
@@ -227,7 +237,7 @@ void ApplyGridEditing::hideChoices(const QList<fields::CellChoice*>& choices) {
 }
 
 // The curricula list the applicant first and then the members, in the members' order.
-void ApplyGridEditing::copyMemberNames() {
+void ApplyGridEditing::copyMemberNames(bool byUser) {
     StringGrid* members = grid("GridPerson");
     StringGrid* team = grid("GridTeamCondition");
     team->growTo(members->rowCount() + 1);
@@ -241,7 +251,7 @@ void ApplyGridEditing::copyMemberNames() {
     write(1, page_.fieldText(QStringLiteral("EDapplyer")));
     for (int r = 1; r < members->rowCount(); ++r)
         write(r + 1, members->cell(r, 0));
-    if (changed)
+    if (changed && byUser)
         page_.markModified();
 }
 

@@ -24,13 +24,16 @@ public:
     // verdict in its grid's tag.
     bool checkFunding();
     bool checkExpenditure();
+    // The curricula list the applicant and the members as they now stand (after a load).
+    void followMemberNames() { copyMemberNames(false); }
 
 private:
     fields::StringGrid* grid(const char* name) const;
     void setUpGrids();
     void setUpChoices();
     void hideChoices(const QList<fields::CellChoice*>& choices);
-    void copyMemberNames();
+    // byUser: a change the user made, which marks the document modified when a name moved.
+    void copyMemberNames(bool byUser);
     void warnLongProjectCodes(const char* gridName, int limit, const QString& text, const QString& caption);
     void totalEquipment();
 

@@ -55,11 +55,11 @@ constexpr const char* kOtherHeadings[] = {"项目来源", "项目名称", "起�
 
 const GridSpec kGrids[] = {
     {.control = "GridAbroad", .tag = "abroad", .columns = 4, .rows = 4, .fields = kAbroadFields,
-     .headings = kAbroadHeadings},
+     .headings = kAbroadHeadings, .rowsName = "出国经历"},
     {.control = "GridCounitCondition", .tag = "counitcondition", .columns = 9, .rows = 4, .fields = kCounitFields,
-     .headings = kCounitHeadings},
+     .headings = kCounitHeadings, .rowsName = "合作单位"},
     {.control = "GridPerson", .tag = "mainTeamer", .columns = 14, .rows = 16, .fields = kTeamerFields,
-     .headings = kTeamerHeadings},
+     .headings = kTeamerHeadings, .rowsName = "项目组主要成员"},
     // Row 0 holds the totals; the labels stand beside the rows and above the columns.
     {.control = "Gridbudget", .tag = "feebudget", .columns = 5, .rows = 8, .shape = GridShape::AllRows,
      .fields = kBudgetFields, .firstItemRow = 0, .sideLabels = kBudgetRows, .topLabels = kBudgetColumns,
@@ -70,15 +70,16 @@ const GridSpec kGrids[] = {
      .labels = kDetailRows, .editorMaxBytes = 160, .clearColumn = 1},
     // The last row holds the totals; a row is an item when its number or name is filled.
     {.control = "GridEquipDetail", .tag = "equipment", .columns = 7, .rows = 12, .shape = GridShape::KeyedTotals,
-     .fields = kEquipFields, .keyColumns = 2, .totalsKey = kEquipTotals, .headings = kEquipHeadings},
+     .fields = kEquipFields, .keyColumns = 2, .totalsKey = kEquipTotals, .headings = kEquipHeadings,
+     .rowsName = "购置仪器设备及其他资产明细表"},
     {.control = "GridPlan", .columns = 2, .rows = model::planStageCount + 1, .fixedColumns = 1, .shape = GridShape::Text,
      .headings = kPlanHeadings, .labels = kPlanPeriods, .editorMaxBytes = 100, .clearColumn = 1},
     {.control = "GridTeamCondition", .tag = "teamoperation", .columns = 5, .rows = 17, .fields = kTeamFields,
-     .headings = kTeamHeadings},
+     .headings = kTeamHeadings, .rowsName = "研究人员业务情况"},
     {.control = "GridOtherNature", .tag = "otherNatureProject", .columns = 7, .rows = 6, .fields = kNatureFields,
-     .headings = kNatureHeadings},
+     .headings = kNatureHeadings, .rowsName = "申请者承担Velmora市自然科学基金资助项目情况"},
     {.control = "GridOtherProject", .tag = "otherProject", .columns = 7, .rows = 6, .fields = kOtherFields,
-     .headings = kOtherHeadings},
+     .headings = kOtherHeadings, .rowsName = "申请者正在承担的其他研究项目情况"},
 };
 
 }  // namespace

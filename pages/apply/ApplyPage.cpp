@@ -106,6 +106,7 @@ void ApplyPage::loadDocument(const model::Element& root) {
     // soldier's or foreigner's birth month can be corrected without starting afresh.
     identity_->followKind();
     behaviour_->afterLoad();
+    gridEditing_->followMemberNames();
 }
 
 void ApplyPage::prepareForSave() {

@@ -42,7 +42,8 @@ constexpr const char* kListHeadings[] = {"序号", "资料名称", "页数"};
 
 constexpr GridSpec kGrids[] = {
     {.control = "GridfinaInformationList", .tag = "informationlist", .columns = 3, .rows = 10, .fixedRows = 1,
-     .fixedColumns = 1, .fields = kListFields, .headings = kListHeadings, .firstKeyColumn = kNameColumn},
+     .fixedColumns = 1, .fields = kListFields, .headings = kListHeadings, .firstKeyColumn = kNameColumn,
+     .rowsName = "提交资料目录"},
 };
 
 }  // namespace

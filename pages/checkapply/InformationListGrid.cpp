@@ -3,7 +3,6 @@
 #include "pages/checkapply/CheckApplyFields.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
@@ -41,8 +40,6 @@ private:
     QAbstractItemDelegate* gridEditor_;
 };
 
-bool isEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
-
 }  // namespace
 
 InformationListGrid::InformationListGrid(const fields::GridSpec& spec, QWidget* parent)
@@ -51,6 +48,7 @@ InformationListGrid::InformationListGrid(const fields::GridSpec& spec, QWidget* 
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
     setTabKeyNavigation(true);
+    setEnterMoves(true, true);
     setItemDelegateForColumn(kPagesColumn, new WholeNumberCells(itemDelegate(), this));
     connect(this, &StringGrid::cellEdited, this, &InformationListGrid::renumber);
 }
@@ -58,32 +56,6 @@ InformationListGrid::InformationListGrid(const fields::GridSpec& spec, QWidget* 
 void InformationListGrid::renumber() {
     for (int row = fixedRows(); row < rowCount(); ++row)
         setCell(row, kNumberColumn, cell(row, kNameColumn).isEmpty() ? QString() : QString::number(row));
-}
-
-void InformationListGrid::keyPressEvent(QKeyEvent* event) {
-    // Enter in an editor closes it first (closeEditor), then moves on.
-    if (isEnter(event) && state() != EditingState) {
-        moveOn();
-        return;
-    }
-    QTableWidget::keyPressEvent(event);
-}
-
-void InformationListGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    QTableWidget::closeEditor(editor, hint);
-    if (hint == QAbstractItemDelegate::SubmitModelCache)  // the editor was left by Enter
-        moveOn();
-}
-
-void InformationListGrid::moveOn() {
-    int row = std::max(currentRow(), fixedRows());
-    int column = std::max(currentColumn() + 1, fixedColumns());
-    if (column >= columnCount()) {
-        column = fixedColumns();
-        ++row;
-    }
-    growTo(row + 1);
-    setCurrentCell(row, column);
 }
 
 }  // namespace checkapplypage

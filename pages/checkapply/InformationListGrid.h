@@ -14,14 +14,6 @@ public:
     // Column 0 of every row that names a document gets the row's number, of every other row
     // nothing: the number is the row's place, not a count of the documents.
     void renumber();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
-
-private:
-    // The cell Enter moves to; past the last cell a new row.
-    void moveOn();
 };
 
 }  // namespace checkapplypage

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace fields {
 
@@ -21,6 +22,7 @@ CellChoice::CellChoice(StringGrid* grid, int column, const QString& name, std::s
         addItem(QString::fromUtf8(item));
     setCurrentIndex(-1);
     completeListedText(this);
+    installEventFilter(this);  // after the completion's own watch, so Escape comes here first
     // Connected after the completion of the listed items: the cell takes the completed text.
     const auto changed = [this] {
         if (onUserChange)
@@ -37,6 +39,7 @@ CellChoice::CellChoice(StringGrid* grid, int column, const QString& name, std::s
 void CellChoice::openAt(int row) {
     row_ = row;
     const QString text = grid_->cell(row, column_);
+    opened_ = text;
     setCurrentIndex(findText(text, Qt::MatchFixedString));  // the arrows move on from the cell's item
     setEditText(text.trimmed().isEmpty() ? QString() : text);
     lineEdit()->selectAll();  // a key typed replaces the choice, as in a typed cell
@@ -69,6 +72,18 @@ bool CellChoice::event(QEvent* event) {
     return QComboBox::event(event);
 }
 
+bool CellChoice::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::KeyPress && row_ >= 0 && !view()->isVisible() &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        setEditText(opened_);
+        const int row = row_;
+        grid_->setFocus(Qt::OtherFocusReason);  // leaving writes the cell and puts the list away
+        grid_->setCurrentCell(row, column_);
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
 void CellChoice::writeCell() {
     const QString text = currentText();
     if (row_ >= 0 && grid_->cell(row_, column_) != text) {
@@ -80,6 +95,8 @@ void CellChoice::writeCell() {
 
 void CellChoice::dismiss() {
     row_ = -1;  // first: hiding moves the focus, which leaves the list
+    // The focus leaving the hidden list would take its text for the user's choice.
+    const QSignalBlocker quiet(this);
     hide();
     setCurrentIndex(-1);
     setEditText(QString());

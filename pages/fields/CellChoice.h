@@ -11,8 +11,9 @@ class StringGrid;
 // the list: opened over the cell with the cell's text, it writes its text into that cell on
 // every change the user makes (so whatever reads the grid while it is open sees what it
 // shows) and when the user leaves it, and then empties itself. Only listed items stay in it
-// (a typed text that is none of them is emptied). Tab and Enter end the choice and move on in
-// the grid as from a typed cell, so the next key goes into the next cell.
+// (a key that begins none of them is refused). Tab and Enter end the choice and move on in
+// the grid as from a typed cell, so the next key goes into the next cell; Escape ends it with
+// the cell's text from before.
 class CellChoice : public QComboBox {
     Q_OBJECT
 public:
@@ -33,6 +34,9 @@ public:
 protected:
     // Tab and Enter leave the list for the grid, which moves on as from a typed cell.
     bool event(QEvent* event) override;
+    // Escape gives the cell back its text from before the list opened and the grid the
+    // keyboard, as Escape in a typed cell does (ahead of the box's own Escape).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void writeCell();
@@ -41,6 +45,7 @@ private:
     StringGrid* grid_;
     int column_;
     int row_ = -1;
+    QString opened_;  // the cell's text when the list opened
 };
 
 }  // namespace fields

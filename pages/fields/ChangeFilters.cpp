@@ -54,22 +54,82 @@ namespace fields {
 namespace {
 
 // Whether the user's last input into an edit typed characters (a key or an input method's
-// text), which no deletion does.
+// text), which no deletion does, and the edit as that input found it; the text the box held
+// when the focus came into it.
 class TypingWatch : public QObject {
 public:
-    using QObject::QObject;
+    TypingWatch(QComboBox* combo) : QObject(combo->lineEdit()), combo_(combo), edit_(combo->lineEdit()) {}
     bool typed = false;
+    bool restoring = false;  // the box is being given back a text: no completion, no emptying
+    QString textBefore;
+    int selectionStart = -1;
+    int selectionLength = 0;
+    int cursorBefore = 0;
+
+    // The edit as the last input found it, selection and cursor too.
+    void restoreLastInput() {
+        restoring = true;
+        combo_->setEditText(textBefore);
+        if (selectionStart >= 0)
+            edit_->setSelection(selectionStart, selectionLength);
+        else
+            edit_->setCursorPosition(cursorBefore);
+        restoring = false;
+    }
 
 protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const QString text = static_cast<QKeyEvent*>(event)->text();
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::FocusIn: {
+            // Not when a list's popup or a message closes: the focus only comes back then.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (watched == combo_ && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                entered_ = edit_->text();
+            break;
+        }
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && watched == combo_ && edit_->text() != entered_) {
+                giveBackEntered();
+                return true;  // a second Escape goes on (a dialog closes)
+            }
+            const QString text = key->text();
             typed = !text.isEmpty() && text.front().isPrint();
-        } else if (event->type() == QEvent::InputMethod) {
+            remember();
+            break;
+        }
+        case QEvent::InputMethod:
             typed = !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();
+            remember();
+            break;
+        default: break;
         }
         return false;
     }
+
+private:
+    void remember() {
+        textBefore = edit_->text();
+        selectionStart = edit_->hasSelectedText() ? int(edit_->selectionStart()) : -1;
+        selectionLength = int(edit_->selectedText().size());
+        cursorBefore = edit_->cursorPosition();
+    }
+    // Given back as the user's own change, so what follows the box's changes (counts, the
+    // modified mark) follows this one too.
+    void giveBackEntered() {
+        restoring = true;
+        edit_->selectAll();
+        if (entered_.isEmpty())
+            edit_->del();
+        else
+            edit_->insert(entered_);
+        restoring = false;
+        edit_->selectAll();
+    }
+
+    QComboBox* combo_;
+    QLineEdit* edit_;
+    QString entered_;
 };
 
 }  // namespace
@@ -79,16 +139,16 @@ void completeListedText(QComboBox* combo) {
     if (!edit)
         return;
     combo->setCompleter(nullptr);  // the completion is this one
-    auto before = std::make_shared<QString>(edit->text());
-    auto* watch = new TypingWatch(edit);
+    auto* watch = new TypingWatch(combo);
     // The combo box hands the keys it gets to its edit directly, past the edit's filters.
     edit->installEventFilter(watch);
     combo->installEventFilter(watch);
+    auto before = std::make_shared<QString>(edit->text());
     // The text as it stands: a change made while the user's edit is reported passes stale texts on.
     QObject::connect(edit, &QLineEdit::textChanged, combo, [edit, before] { *before = edit->text(); });
     QObject::connect(edit, &QLineEdit::textEdited, combo, [combo, edit, before, watch](const QString& text) {
         const bool typed = std::exchange(watch->typed, false);
-        if (isListed(combo, text))
+        if (watch->restoring || isListed(combo, text))
             return;
         // Text taken off the end (the completed rest, a character) is a deletion; a character
         // typed over the completed rest ("0" over "003" of "2003") is not.
@@ -101,7 +161,11 @@ void completeListedText(QComboBox* combo) {
                 return;
             }
         }
-        combo->setEditText(QString());
+        // A key that begins no item is refused: the choice stays as it was.
+        if (typed)
+            watch->restoreLastInput();
+        else
+            combo->setEditText(QString());
     });
 }
 

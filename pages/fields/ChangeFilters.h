@@ -23,11 +23,12 @@ QString filtered(ChangeFilter filter, const QString& text);
 // Cuts every text the user types or pastes into the edit.
 void filterTyping(QLineEdit* edit, ChangeFilter filter);
 
-// A text the user types into the combo box that is not one of its items (the whole text,
-// blanks included, letter case ignored) is emptied at once; choosing an item keeps it. With
-// the completion users of such lists expect, a year or a word can be typed whole: a typed
+// The combo box holds only its items (the whole text, blanks included, letter case ignored).
+// With the completion users of such lists expect, a year or a word can be typed whole: a typed
 // beginning of an item shows that item, the completed rest selected so that typing on
-// replaces it. A deletion completes nothing, so what it leaves that is no item is emptied.
+// replaces it; a key that begins no item is refused, the box showing what it did. A deletion
+// completes nothing, so what it leaves that is no item is emptied. Escape gives back the text
+// the box held when the focus came into it, as a change of the user's.
 void completeListedText(QComboBox* combo);
 
 // True when the text is one of the combo box's items, as completeListedText compares.

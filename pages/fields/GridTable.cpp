@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <cstring>
 
 namespace fields {
@@ -57,6 +58,26 @@ void writeItem(const GridSpec& spec, const StringGrid& grid, int row, const mode
             item.setTextOf(field.name, grid.cell(row, field.column));
         }
     }
+}
+
+// A date typed into a date column as it is stored: "yyyy-MM-dd", from a date typed with "-",
+// "/" or "." or with no separators at all; nothing for blanks; any other text as typed.
+QString storedDateForm(const QString& typed) {
+    static const QRegularExpression digitsOnly(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));
+    const QString text = typed.trimmed();
+    if (const auto m = digitsOnly.match(text); m.hasMatch())
+        return m.captured(1) + u'-' + m.captured(2) + u'-' + m.captured(3);
+    const QDate date = Clock::parseDate(text);
+    return date.isValid() ? Clock::formatDate(date) : text.isEmpty() ? QString() : typed;
+}
+
+// Why a date column takes no text but a date in its stored form, or nothing.
+QString dateRefusal(const QString& text, const QString& heading) {
+    if (text.isEmpty() || (Clock::parseDate(text).isValid() && Clock::formatDate(Clock::parseDate(text)) == text))
+        return {};
+    if (Clock::namesNoSuchDate(text))
+        return noSuchDateMessage();
+    return heading + QStringLiteral("格式填写错误！日期格式：****-**-**");
 }
 
 bool isItemRow(const GridSpec& spec, const StringGrid& grid, int row) {
@@ -109,10 +130,14 @@ void layOutGrid(const GridSpec& spec, StringGrid& grid) {
     for (const GridField& field : spec.fields)
         if (field.flags & DateText)
             dateColumns << field.column;
-    if (!dateColumns.isEmpty())
-        grid.setCellCheck([dateColumns](int, int column, const QString& text) {
-            return dateColumns.contains(column) && Clock::namesNoSuchDate(text) ? noSuchDateMessage() : QString();
+    if (!dateColumns.isEmpty()) {
+        grid.setCellForm([dateColumns](int, int column, const QString& text) {
+            return dateColumns.contains(column) ? storedDateForm(text) : text;
         });
+        grid.setCellCheck([dateColumns, &grid](int, int column, const QString& text) {
+            return dateColumns.contains(column) ? dateRefusal(text, grid.cell(0, column)) : QString();
+        });
+    }
     grid.fitColumns(96, spec.evenColumns);  // a date "2015-04-01" fits
 }
 
@@ -150,6 +175,31 @@ void storeGrid(const GridSpec& spec, const StringGrid& grid, const model::Elemen
     for (int row = spec.firstItemRow; row < grid.rowCount(); ++row)
         if (isItemRow(spec, grid, row))
             writeItem(spec, grid, row, items.add());
+}
+
+int firstRowWithoutKey(const GridSpec& spec, const StringGrid& grid) {
+    if (!spec.rowsName)
+        return -1;
+    const int end = spec.shape == GridShape::KeyedTotals ? totalsRow(grid) : grid.rowCount();
+    for (int row = spec.firstItemRow; row < end; ++row) {
+        if (isItemRow(spec, grid, row))
+            continue;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            if (!grid.cell(row, c).trimmed().isEmpty())
+                return row;
+    }
+    return -1;
+}
+
+QString rowWithoutKeyMessage(const GridSpec& spec, const StringGrid& grid, int row) {
+    QStringList keys;
+    for (int c = spec.firstKeyColumn; c < spec.firstKeyColumn + spec.keyColumns; ++c)
+        keys << u'“' + grid.cell(0, c) + u'”';
+    const QString key = keys.join(u'或');
+    return QStringLiteral("%1第%2行没有填写%3，这一行不能保存：请填写%3，或清空这一行！")
+        .arg(str(spec.rowsName))
+        .arg(row - spec.firstItemRow + 1)
+        .arg(key);
 }
 
 void titleYearColumns(StringGrid& grid, const QList<MaskedEdit*>& years) {

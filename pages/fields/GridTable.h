@@ -51,6 +51,10 @@ struct GridSpec {
     int clearRow = 1;  // clearing empties every cell from this row and column on
     int clearColumn = 0;
     int firstKeyColumn = 0;  // Keyed: the key columns start here
+    // A grid the user types into whose rows are stored only when their key columns are filled
+    // (the page's own store keys on them too for a Text grid): what its rows are, as a check
+    // names them. A row showing values without its key stops the save instead of vanishing.
+    const char* rowsName = nullptr;
 };
 
 // The spec of a page's grid by its control name (an error when the page has none), and the
@@ -67,6 +71,12 @@ void clearGrid(const GridSpec& spec, StringGrid& grid);
 void loadGrid(const GridSpec& spec, StringGrid& grid, const model::Element& parent);
 // Empties parent's repeated element and appends one item per stored row, fields in order.
 void storeGrid(const GridSpec& spec, const StringGrid& grid, const model::Element& parent);
+// The first row of a grid with rowsName that shows a value while its key columns are empty
+// (a store would leave it out), below the headings and above a totals row; -1 when none does.
+int firstRowWithoutKey(const GridSpec& spec, const StringGrid& grid);
+// What the check says of that row: the grid's rows, the row's number and the key's heading.
+QString rowWithoutKeyMessage(const GridSpec& spec, const StringGrid& grid, int row);
+
 class MaskedEdit;
 
 // The funding grid's year columns (1 to 4) take their titles from the year fields above

@@ -28,7 +28,10 @@ public:
             return !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();  // no digits come this way
         if (event->type() != QEvent::KeyPress)
             return false;
-        const QString text = static_cast<QKeyEvent*>(event)->text();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;  // a shortcut (Ctrl+V pastes), not a typed character
+        const QString text = key->text();
         if (text.isEmpty() || !text.at(0).isPrint())
             return false;  // Backspace, Enter, Tab, arrows
         const QChar c = text.at(0);
@@ -89,15 +92,18 @@ public:
                     emit commitData(editor);
                     emit closeEditor(editor, QAbstractItemDelegate::NoHint);
                     grid_->moveOnFromCurrent();
+                    grid_->openListAtCurrent();
                     return true;
                 }
             }
-            if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !grid_->tabKeyNavigation()) {
-                // Tab leaves a grid that keeps it out, as it does from a cell.
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                // The grid moves on, or leaves, as from a cell; the view's own step would wrap
+                // round to the headings.
+                const Qt::KeyboardModifiers modifiers = static_cast<QKeyEvent*>(event)->modifiers();
                 emit commitData(editor);
                 emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-                QKeyEvent tab(QEvent::KeyPress, Qt::Key(key), static_cast<QKeyEvent*>(event)->modifiers());
-                QCoreApplication::sendEvent(grid_, &tab);
+                grid_->tabFromCell(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier),
+                                   modifiers & Qt::ControlModifier, true);
                 return true;
             }
         }
@@ -122,7 +128,10 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
         const QString opened = editor->property(kOpenedWith).toString();
-        if (!grid_->takeEditorText(index, static_cast<GbkLineEdit*>(editor)->text(), true))
+        QString text = static_cast<GbkLineEdit*>(editor)->text();
+        if (grid_->cellForm_)
+            text = grid_->cellForm_(index.row(), index.column(), text);
+        if (!grid_->takeEditorText(index, text, true))
             grid_->writeEdited(index, opened);
         else if (index.data(Qt::EditRole).toString() != opened)
             emit grid_->cellEditFinished(index.row(), index.column());
@@ -213,7 +222,7 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
                 const QScopedValueRollback<bool> handing(handingOver_, true);
                 QCoreApplication::sendEvent(taker, event);
             }
-            return typed || trigger == EditKeyPressed;
+            return typed || trigger == EditKeyPressed || trigger == AllEditTriggers;
         }
     }
     if (!QTableWidget::edit(index, trigger, event))
@@ -231,6 +240,11 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
     emit keyPressed();
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        tabFromCell(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier),
+                    event->modifiers() & Qt::ControlModifier, false);
+        return;
+    }
     // A paste on a cell not being edited goes into it, as typing does.
     if (event->matches(QKeySequence::Paste) && state() != EditingState && currentIndex().isValid() &&
         edit(currentIndex(), AnyKeyPressed, event))
@@ -258,6 +272,75 @@ void StringGrid::moveOnFromCurrent() {
         growTo(row + 1);
     }
     setCurrentCell(row, column);
+}
+
+void StringGrid::openListAtCurrent() {
+    const int row = currentRow();
+    const int column = currentColumn();
+    if (handsOverToLists_ && editHandover_ && row >= 0 && column >= 0 && isTabStop(row, column))
+        editHandover_(row, column);
+}
+
+bool StringGrid::isTabStop(int row, int column) const {
+    return editTriggers() != NoEditTriggers && !isRowHidden(row) && !isColumnHidden(column) && isEditable(row, column);
+}
+
+QModelIndex StringGrid::nextTabStop(int row, int column, bool forward) const {
+    const int columns = columnCount();
+    for (int at = row * columns + column + (forward ? 1 : -1); at >= 0 && at < rowCount() * columns;
+         at += forward ? 1 : -1)
+        if (isTabStop(at / columns, at % columns))
+            return model()->index(at / columns, at % columns);
+    return {};
+}
+
+QModelIndex StringGrid::entryCell(bool forward) const {
+    const bool last = !forward && tabKeyNavigation();
+    const QModelIndex stop = last ? nextTabStop(rowCount() - 1, columnCount(), false) : nextTabStop(0, -1, true);
+    if (stop.isValid())
+        return stop;
+    // A grid nothing is typed into (records are chosen whole) keeps the row chosen in it, or
+    // starts at its first row below the headings.
+    if (currentRow() >= fixedRows_ && currentColumn() >= fixedColumns_)
+        return currentIndex();
+    if (fixedRows_ < rowCount() && fixedColumns_ < columnCount())
+        return model()->index(fixedRows_, fixedColumns_);
+    return {};
+}
+
+void StringGrid::tabFromCell(bool forward, bool leave, bool fromEditor) {
+    const QModelIndex next = leave || !tabKeyNavigation() || !currentIndex().isValid()
+                                 ? QModelIndex()
+                                 : nextTabStop(currentRow(), currentColumn(), forward);
+    if (!next.isValid()) {
+        leaveGrid(forward);
+        return;
+    }
+    setCurrentIndex(next);
+    // As the view does after Tab in an editor: the next cell's edit opens (a list, the larger editor).
+    if (fromEditor && !(editTriggers() & CurrentChanged))
+        edit(next);
+}
+
+bool StringGrid::focusNextPrevChild(bool next) {
+    // Tab and Shift+Tab reach the grid here (not as key presses) while it has the focus.
+    if (hasFocus()) {
+        tabFromCell(next, false, false);
+        return true;
+    }
+    return QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+void StringGrid::leaveGrid(bool forward) {
+    // Past the view's own handling, which takes Tab for a move between cells.
+    QAbstractScrollArea::focusNextPrevChild(forward);
+}
+
+void StringGrid::focusInEvent(QFocusEvent* event) {
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        if (const QModelIndex at = entryCell(event->reason() == Qt::TabFocusReason); at.isValid())
+            setCurrentIndex(at);
+    QTableWidget::focusInEvent(event);
 }
 
 QTableWidgetItem* StringGrid::itemAt(int row, int column) const { return item(row, column); }

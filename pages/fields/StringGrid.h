@@ -42,9 +42,13 @@ public:
     void setEditableCheck(EditableCheck check) { editableCheck_ = std::move(check); }
     bool isEditable(int row, int column) const;
     // Cells edited elsewhere (a larger editor, a list over the cell): true takes the request
-    // over and no in-place editor opens.
+    // over and no in-place editor opens. Cells chosen from lists open theirs also when Enter
+    // from a cell being edited moves onto them, as Tab from such a cell does.
     using EditHandover = std::function<bool(int row, int column)>;
-    void setEditHandover(EditHandover handover) { editHandover_ = std::move(handover); }
+    void setEditHandover(EditHandover handover, bool lists = false) {
+        editHandover_ = std::move(handover);
+        handsOverToLists_ = lists;
+    }
 
     // Enter moves to the next cell, left to right and on to the next row; in the last cell it
     // adds a row when the grid grows that way.
@@ -54,6 +58,13 @@ public:
     }
     // Moves to the next cell as Enter does (when Enter moves at all).
     void moveOnFromCurrent();
+
+    // Tab moves from cell to cell over the cells the user may edit (unless Tab is kept out of
+    // the grid: tabKeyNavigation off); on the last such cell it goes on to the control after
+    // the grid, on the first back to the control before it. Ctrl+Tab and Ctrl+Shift+Tab leave
+    // from any cell. Tab into the grid makes its first editable cell current (Shift+Tab its
+    // last), never a heading; a grid with no such cell keeps the row chosen in it. Tab from a
+    // cell being edited opens the next cell's edit.
 
     // The verdict of the grid's last check: 1 passed or not yet judged, 0 failed.
     int tag() const { return tag_; }
@@ -66,6 +77,10 @@ public:
     // and is shown as a message; the cell keeps its text.
     using CellCheck = std::function<QString(int row, int column, const QString& text)>;
     void setCellCheck(CellCheck check) { cellCheck_ = std::move(check); }
+    // The form a finished edit's text is stored in (a date typed without separators gets
+    // them), given before the check judges it.
+    using CellForm = std::function<QString(int row, int column, const QString& text)>;
+    void setCellForm(CellForm form) { cellForm_ = std::move(form); }
 
     // Ends an edit still open as Enter ends it, without moving on: the text is taken, or its
     // refusal is told at once and the cell gets back its text from before the edit.
@@ -102,6 +117,19 @@ private:
     bool needsScrollBar() const;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    // Tab or Shift+Tab (leave: with Ctrl) on the current cell, or in its editor just closed.
+    void tabFromCell(bool forward, bool leave, bool fromEditor);
+    // The cells Tab stops at, in reading order.
+    bool isTabStop(int row, int column) const;
+    QModelIndex nextTabStop(int row, int column, bool forward) const;
+    // The cell Tab (forward) or Shift+Tab into the grid makes current.
+    QModelIndex entryCell(bool forward) const;
+    // The focus goes on to the control after (before) the grid.
+    void leaveGrid(bool forward);
+    // Enter from an edit moved onto a cell chosen from a list: the list opens.
+    void openListAtCurrent();
     // No grid searches by keys: a key on a cell the user may not edit goes nowhere.
     void keyboardSearch(const QString&) override {}
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -111,6 +139,7 @@ private:
     int editorMaxBytes_ = 0;
     int naturalWidth_ = 0;  // the columns' widths before any stretching
     CellCheck cellCheck_;
+    CellForm cellForm_;
     QString refusal_;  // of an edit just ended, not yet told
     QHash<int, Editor> columnEditors_;
     EditableCheck editableCheck_;
@@ -119,6 +148,7 @@ private:
     bool enterAppends_ = false;
     int tag_ = 1;
     bool handingOver_ = false;  // a key is being handed to what took an edit over
+    bool handsOverToLists_ = false;
 };
 
 }  // namespace fields

@@ -204,12 +204,14 @@ void FinishBehaviour::connectGrids() {
         if (!titles->hasFocus())
             titles->hide();  // the cell keeps its text
     });
-    members.setEditHandover([titles](int row, int column) {
-        if (column != titles->column())
-            return false;
-        titles->openAt(row);
-        return true;
-    });
+    members.setEditHandover(
+        [titles](int row, int column) {
+            if (column != titles->column())
+                return false;
+            titles->openAt(row);
+            return true;
+        },
+        true);
     fields::whenLeft(&members, [this] { guarded([this] { counters_.countMemberTitles(); }); });
 
     // Leaving a counted record grid recounts it.

@@ -64,6 +64,7 @@ constexpr fields::GridSpec memberGrid() {
     spec.shape = fields::GridShape::Text;
     spec.headings = kMemberHeadings;
     spec.editorMaxBytes = 100;
+    spec.rowsName = "主要完成人员";  // stored by the page, keyed on the name
     return spec;
 }
 

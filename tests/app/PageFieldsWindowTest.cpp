@@ -45,11 +45,11 @@ TEST_F(PageFields, AYearTypedIntoTheYearBoxIsTaken) {
         QTest::keyClicks(box->lineEdit(), QStringLiteral("2015"));
         EXPECT_EQ(box->currentText(), QStringLiteral("2015")) << name;
     }
-    // A text that names no year is still refused.
+    // A text that names no year is still refused: the year chosen stays.
     auto* box = find<QComboBox>("CBoxMidYear1");
     box->lineEdit()->selectAll();
     QTest::keyClicks(box->lineEdit(), QStringLiteral("19"));
-    EXPECT_EQ(box->currentText(), QString());
+    EXPECT_EQ(box->currentText(), QStringLiteral("2015"));
     EXPECT_TRUE(window->state().docModified);
 }
 

@@ -79,7 +79,7 @@ TEST_F(TypedDates, AGridsDateColumnRefusesADateThatDoesNotExist) {
     } cases[] = {
         {"2019-02-30", "2010-09-01", true},
         {"2019-13-05", "2010-09-01", true},
-        {"2019/2/28", "2019/2/28", false},
+        {"2019/2/28", "2019-02-28", false},  // stored with "-"
         {"2020-02-29", "2020-02-29", false},
     };
     for (const auto& c : cases) {

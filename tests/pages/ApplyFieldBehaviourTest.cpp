@@ -193,7 +193,8 @@ TEST(ApplyBehaviour, ChangeFiltersCutPastedTextsButNeverLoadedOnes) {
     EXPECT_EQ(p.text("CBoxsex"), QStringLiteral("xyz"));
 }
 
-TEST(ApplyBehaviour, ACombosTypedTextThatIsNoItemIsEmptied) {
+// A key that begins no item is refused: the box keeps what it showed.
+TEST(ApplyBehaviour, ACombosTypedTextThatIsNoItemIsRefused) {
     ShownPage p;
     ModifiedCount modified(p.page.get());
     auto* sex = p.get<QComboBox>("CBoxsex");
@@ -211,7 +212,8 @@ TEST(ApplyBehaviour, ACombosTypedTextThatIsNoItemIsEmptied) {
     EXPECT_EQ(unit->currentText(), u("D.高新技术企业"));
     EXPECT_EQ(unit->lineEdit()->selectedText(), u(".高新技术企业"));
     typeText(unit->lineEdit(), u("x"));
-    EXPECT_EQ(unit->currentText(), QString());
+    EXPECT_EQ(unit->currentText(), u("D.高新技术企业"));
+    EXPECT_EQ(unit->lineEdit()->selectedText(), u(".高新技术企业"));
     auto* title = p.get<QComboBox>("CBoxards");
     typeText(title->lineEdit(), u("副研"));
     EXPECT_EQ(title->currentText(), u("副研究员"));

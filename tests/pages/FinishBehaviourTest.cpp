@@ -158,10 +158,10 @@ TEST(FinishBehaviour, ListedBoxesTakeOnlyTheirItemsAndRecount) {
     choose(title, QStringLiteral("教授"));
     EXPECT_EQ(p.text("EDfinapplyerards"), QStringLiteral("教授"));
     EXPECT_EQ(p.text("EDfinattendhigh"), QStringLiteral("1"));
-    typeText(title->lineEdit(), QStringLiteral("x"));
-    EXPECT_EQ(p.text("CBoxfinapplyerards"), QString());
-    EXPECT_EQ(p.text("EDfinapplyerards"), QString());
-    EXPECT_EQ(p.text("EDfinattendhigh"), QStringLiteral("0"));
+    typeText(title->lineEdit(), QStringLiteral("x"));  // begins no title: refused
+    EXPECT_EQ(p.text("CBoxfinapplyerards"), QStringLiteral("教授"));
+    EXPECT_EQ(p.text("EDfinapplyerards"), QStringLiteral("教授"));
+    EXPECT_EQ(p.text("EDfinattendhigh"), QStringLiteral("1"));
     // Degrees and awards are counted as they are chosen.
     choose(p.get<QComboBox>("CBoxfinpersondegree4"), QStringLiteral("硕士学位"));
     EXPECT_EQ(p.text("EDfinmaster"), QStringLiteral("1"));

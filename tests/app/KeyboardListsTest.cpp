@@ -1,0 +1,79 @@
+// The lists a clerk chooses from by the keyboard, on a page and over a grid's cell: a key that
+// matches no item leaves the choice as it was, Escape gives back what the box or cell held
+// before, and Enter into a listed column opens its list as Tab into it does.
+#include "KeyboardWindow.h"
+
+#include <QComboBox>
+
+namespace {
+
+QString str(const char* text) { return QString::fromUtf8(text); }
+
+class KeyboardLists : public KeyboardWindow {
+protected:
+    QString text(const char* control) const { return applyPage().fieldText(QString::fromLatin1(control)); }
+    QComboBox* focusedList() const { return qobject_cast<QComboBox*>(QApplication::focusWidget()); }
+};
+
+// The applicant's degree on the page: "x" is no degree's beginning, so the degree stays; a
+// degree typed over it is taken, with its counts; Escape brings back the degree, counts too.
+TEST_F(KeyboardLists, APageListKeepsItsChoiceOnAStrayKeyAndEscapeGivesItBack) {
+    newApplication();
+    ASSERT_EQ(text("CBoxdegree"), str("博士学位"));
+    QTest::mouseClick(child("EDIDcard"), Qt::LeftButton, {}, QPoint(8, 8));
+    keyboard::settle();
+    keyboard::press(Qt::Key_Tab);
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("CBoxdegree"));
+    keyboard::type(QStringLiteral("x"));
+    EXPECT_EQ(text("CBoxdegree"), str("博士学位"));
+    keyboard::type(str("硕"));
+    EXPECT_EQ(text("CBoxdegree"), str("硕士学位"));
+    const int doctors = text("EDdoctor").toInt();
+    keyboard::press(Qt::Key_Escape);
+    EXPECT_EQ(text("CBoxdegree"), str("博士学位"));
+    EXPECT_EQ(text("EDdoctor").toInt(), doctors + 1);
+    keyboard::press(Qt::Key_Tab);
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("CBoxards"));
+    EXPECT_EQ(text("CBoxdegree"), str("博士学位"));
+}
+
+// A member's title chosen from the list over the cell: a stray key keeps the title (the cell
+// once lost it), and Escape gives the cell back its title and the grid the keyboard.
+TEST_F(KeyboardLists, AListOverACellKeepsItsChoiceOnAStrayKeyAndEscapeGivesItBack) {
+    newApplication();
+    fields::StringGrid& members = grid("GridPerson");
+    ASSERT_EQ(members.cell(1, 4), str("讲师"));
+    QTest::mouseClick(child("MMOtherExplain"), Qt::LeftButton, {}, QPoint(8, 8));
+    keyboard::settle();
+    keyboard::press(Qt::Key_Tab);
+    for (int i = 0; i < 4; ++i)
+        keyboard::press(Qt::Key_Right);
+    ASSERT_EQ(members.currentColumn(), 4);
+    keyboard::type(QStringLiteral("x"));
+    ASSERT_NE(focusedList(), nullptr) << keyboard::focusedName().toStdString();
+    EXPECT_EQ(focusedList()->currentText(), str("讲师"));
+    EXPECT_EQ(members.cell(1, 4), str("讲师"));
+    keyboard::type(str("教"));
+    EXPECT_EQ(members.cell(1, 4), str("教授"));
+    keyboard::press(Qt::Key_Escape);
+    EXPECT_EQ(members.cell(1, 4), str("讲师"));
+    EXPECT_TRUE(QApplication::focusWidget() == &members && members.currentRow() == 1 && members.currentColumn() == 4)
+        << keyboard::focusedName().toStdString();
+}
+
+// Enter from a typed cell onto a listed column opens the list, as Tab does, so the arrows and
+// the typed word go into the list; the word typed on completes the choice.
+TEST_F(KeyboardLists, EnterIntoAListedColumnOpensItsList) {
+    newApplication();
+    fields::StringGrid& members = grid("GridPerson");
+    clickCell(members, 4, 1);
+    keyboard::type(QStringLiteral("120104199101011223\n"));
+    ASSERT_EQ(members.currentColumn(), 2);
+    ASSERT_NE(focusedList(), nullptr) << keyboard::focusedName().toStdString();
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("CBoxmembersex"));
+    keyboard::type(str("女\t"));
+    EXPECT_EQ(members.cell(4, 2), str("女"));
+    EXPECT_EQ(members.currentColumn(), 3);
+}
+
+}  // namespace
