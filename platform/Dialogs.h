@@ -17,6 +17,9 @@ public:
         IconQuestion = 0x20,
         IconWarning = 0x30,
         IconInformation = 0x40,
+        // The second button is the default, which Enter answers (No of Yes/No, Cancel of
+        // OK/Cancel); otherwise the first is.
+        DefaultButton2 = 0x100,
     };
     enum Answer : int { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
 

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -63,6 +64,11 @@ private:
 std::unique_ptr<QMessageBox> QtDialogs::messageBox(const QString& text, const QString& caption, int flags,
                                                   QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(iconOf(flags), caption, text, buttonsOf(flags), parent);
+    if (flags & Dialogs::DefaultButton2) {
+        const QMessageBox::StandardButton second = (flags & 0x0F) == Dialogs::OkCancel ? QMessageBox::Cancel : QMessageBox::No;
+        if (auto* button = qobject_cast<QPushButton*>(box->button(second)))
+            box->setDefaultButton(button);
+    }
     // The box sizes itself to its text: a short text would cut a longer caption.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
         grid->addItem(new QSpacerItem(WindowCaption::widthFor(caption), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),

@@ -92,8 +92,8 @@ TEST_F(ListWindow, ApplicantsDocumentsGoThroughTheListAndBackIntoTheirOwnItems) 
 
     click(node(0));
     run("N25", {Dialogs::IdYes});
-    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("确认删除该个人项目？")});
-    EXPECT_EQ(dialogs->shown.first().flags, Dialogs::YesNo | Dialogs::IconWarning);
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("确认删除该个人项目“管网水质预警”？")});
+    EXPECT_EQ(dialogs->shown.first().flags, Dialogs::YesNo | Dialogs::IconWarning | Dialogs::DefaultButton2);
     EXPECT_EQ(nodes(), QStringList{str("城市内涝模拟")});
     EXPECT_EQ(field("EDapplyer"), str("李四"));  // the page never shows the deleted project
     EXPECT_FALSE(QFile::exists(workFile(firstCompanion)));

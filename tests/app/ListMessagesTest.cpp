@@ -1,0 +1,66 @@
+// What the institution's list commands say: the delete question names the project and is
+// answered No by Enter.
+#include "ListWindow.h"
+#include "platform/ui/QtDialogs.h"
+#include "support/Keyboard.h"
+
+namespace {
+
+using namespace listwindow;
+
+// The program's real message boxes, each one logged; the file dialogs stay scripted.
+class RealMessageBoxes : public QtDialogs {
+public:
+    QList<ScriptedDialogs::Shown> shown;
+
+protected:
+    int showMessage(const QString& text, const QString& caption, int flags) override {
+        shown.append({QStringLiteral("message"), text, caption, flags, {}, {}});
+        return QtDialogs::showMessage(text, caption, flags);
+    }
+};
+
+class ListMessages : public ListWindow {
+protected:
+    void openTwoProjects() {
+        start(QStringLiteral("unit"));
+        open(archive(QStringLiteral("list.zip"),
+                     applicationList({application("管网水质预警", "张三", "a.docx"), application("城市内涝模拟", "李四", "b.docx")}),
+                     {{QStringLiteral("a.docx"), "a"}, {QStringLiteral("b.docx"), "b"}}));
+        ASSERT_EQ(nodes().size(), 2);
+    }
+};
+
+TEST_F(ListMessages, TheDeleteQuestionNamesTheProjectAndSaysNoByDefault) {
+    openTwoProjects();
+    click(node(1));
+    run("N25");
+    ASSERT_EQ(dialogs->shown.size(), 1);
+    EXPECT_EQ(dialogs->shown.first().text, str("确认删除该个人项目“城市内涝模拟”？"));
+    EXPECT_EQ(dialogs->shown.first().caption, str("删除"));
+    EXPECT_EQ(dialogs->shown.first().flags, Dialogs::YesNo | Dialogs::IconWarning | Dialogs::DefaultButton2);
+    EXPECT_EQ(nodes().size(), 2);
+}
+
+// The real box: Enter, as it comes, answers No and nothing is deleted.
+TEST_F(ListMessages, EnterOnTheDeleteQuestionDeletesNothing) {
+    openTwoProjects();
+    click(node(0));
+    auto real = std::make_unique<RealMessageBoxes>();
+    RealMessageBoxes& boxes = *real;
+    Dialogs::install(std::move(real));
+    whenModalShown([&](QWidget* box) {
+        box->activateWindow();
+        if (!QTest::qWaitFor([box] { return QApplication::focusWidget() && box->isAncestorOf(QApplication::focusWidget()); }))
+            return;
+        keyboard::press(Qt::Key_Return);
+    });
+    action("N25")->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown.first().text.contains(str("管网水质预警"))) << boxes.shown.first().text.toStdString();
+    EXPECT_EQ(nodes(), (QStringList{str("管网水质预警"), str("城市内涝模拟")}));
+    EXPECT_FALSE(window->state().docModified);
+    ScriptedDialogs::install();  // no real box after the test
+}
+
+}  // namespace
