@@ -2,6 +2,7 @@
 
 #include "app/ListItems.h"
 #include "app/ListKind.h"
+#include "app/files/DocumentTexts.h"
 #include "app/files/FileNames.h"
 #include "app/files/RestorableFiles.h"
 #include "app/files/WorkFolders.h"
@@ -411,13 +412,40 @@ DocumentFiles::SaveResult DocumentFiles::saveUnit(bool asNew) {
     }
 }
 
-bool DocumentFiles::youthProgramme(const Opened& what, XmlDocument& doc) const {
-    if (model::programmeRefusal(what.kind, what.isList, model::Element(doc.root())).isEmpty())
+bool DocumentFiles::youthProgramme(const Opened& what, XmlDocument& doc, const QString& zipPath) const {
+    const QString refusal = DocumentTexts::notOfTheProgramme(zipPath, what.kind, what.isList, model::Element(doc.root()));
+    if (refusal.isEmpty())
         return true;
-    const bool finish = what.kind == DocKind::FinishReporting && !what.isList;
-    Dialogs::inform(finish ? u("该软件只能打开应用基础研究计划青年项目！") : u("该软件只能打开青年项目！"), u("提示"),
-                    Dialogs::IconInformation);
+    Dialogs::inform(refusal, u("提示"), Dialogs::IconInformation);
     return false;
+}
+
+void DocumentFiles::tellRefusedRoot(const QString& zipPath, XmlDocument& doc) {
+    const QString root = doc.rootName();
+    const QString file = DocumentTexts::fileName(zipPath);
+    const QString called = DocumentTexts::called(root);
+    if (state_.isUnit()) {
+        // The institution opens its lists; an applicant's document goes into one by the add,
+        // unless it is damaged, which the add would refuse as well.
+        if (const auto personal = DocumentArchive::recognise(root, u("Personal"))) {
+            try {
+                host_.tryLoad(personal->kind, model::Element(doc.root()));
+            } catch (const AppError& e) {
+                Dialogs::inform(DocumentArchive::damaged(zipPath, e.message()), kOpenFailed);
+                return;
+            }
+            Dialogs::inform(u("文件“%1”是申请人的个人文档（%2），单位版不能直接打开。请新建或打开单位文档，再用“项目处理”菜单中的"
+                              "“添加个人文档”把它添加到单位文档中。")
+                                .arg(file, called),
+                            u("提示"), Dialogs::IconInformation);
+            return;
+        }
+    }
+    const QString why = !called.isEmpty()
+                            ? u("文件“%1”是单位汇总用的%2，申请人用的本程序不能打开它；单位文档请在程序启动时选择“单位汇总用”后再打开。")
+                                  .arg(file, called)
+                            : u("文件“%1”中的XML文档不是本程序的文档（它的根元素是“%2”）。").arg(file, root);
+    Dialogs::inform(why + u("打开文档失败。"), u("错误"));
 }
 
 model::Element DocumentFiles::firstDocument(const Opened& what, XmlDocument& doc) {
@@ -440,7 +468,12 @@ QList<DocumentFiles::CompanionFile> DocumentFiles::companionFilesIn(DocKind kind
         if (name.isEmpty())
             missing << u("%1没有找到：文件“%2”中的文档没有写明它的文件名，无法打开该文档。")
                            .arg(label, QDir::toNativeSeparators(zipPath));
-        else if (!FileNames::isBareFileName(name) || !QFileInfo(QDir(folder).filePath(name)).isFile())
+        else if (!FileNames::isBareFileName(name))
+            // Never looked for: such a name would reach outside the folder the file was unpacked in.
+            missing << u("文件“%1”中的文档把%2的文件名写成了“%3”，这不是一个文件名（文件名中不能有文件夹、盘符或“..”），"
+                         "本程序不使用这样的文件名，无法打开该文档。")
+                           .arg(QDir::toNativeSeparators(zipPath), label, name);
+        else if (!QFileInfo(QDir(folder).filePath(name)).isFile())
             missing << label + u("'") + name + u("'没有找到！\r请将word文档和xml文档放在同一目录下！");
         else
             files.append({c.slot, name, label, {}});
@@ -486,19 +519,13 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
     }
     const auto recognised = DocumentArchive::recognise(staged.document->rootName(), state_.userType);
     if (!recognised) {
-        // The institution opens its lists; an applicant's document goes into one by the add.
-        if (state_.isUnit() && DocumentArchive::recognise(staged.document->rootName(), u("Personal")))
-            Dialogs::inform(u("这是申请人的个人文档，单位版不能直接打开。请新建或打开单位文档，再用“项目处理”菜单中的"
-                              "“添加个人文档”把它添加到单位文档中。"),
-                            u("提示"), Dialogs::IconInformation);
-        else
-            Dialogs::inform(u("打开文档失败。"), u("错误"));
+        tellRefusedRoot(zipPath, *staged.document);
         return opened;
     }
     opened.kind = recognised->kind;
     opened.isList = recognised->isList;
     DocumentPage* page = host_.page(opened.kind);
-    if (!page || !youthProgramme(opened, *staged.document))
+    if (!page || !youthProgramme(opened, *staged.document, zipPath))
         return opened;
 
     // Nothing of the document shown changes until the document has loaded on a page of its

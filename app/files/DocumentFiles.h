@@ -70,7 +70,10 @@ private:
     SaveResult savePersonal(bool asNew);
     SaveResult saveUnit(bool asNew);
     QString askZipFileName(const QString& proposed) const;
-    bool youthProgramme(const Opened& what, XmlDocument& doc) const;
+    // False, after saying why naming the file, for a document of another programme.
+    bool youthProgramme(const Opened& what, XmlDocument& doc, const QString& zipPath) const;
+    // Says why the open refuses a document whose root the mode does not open.
+    void tellRefusedRoot(const QString& zipPath, XmlDocument& doc);
     // The document's root, or a list's first item; null for an empty list.
     static model::Element firstDocument(const Opened& what, XmlDocument& doc);
     // The state of a document file that was opened.

@@ -70,7 +70,8 @@ TEST_F(ListSideRoads, ARefusedListOpenChangesNothing) {
                                   wordFiles({"b.docx"}));
     const QByteArray bytesB = read(listB);
     open(listB);
-    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("该软件只能打开青年项目！")});
+    ASSERT_EQ(dialogs->messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs->messageTexts().first().endsWith(str("该软件只能打开青年项目！")));
     EXPECT_EQ(window->state().curFileName, listA);
     EXPECT_EQ(window->caption(), captionA);
     EXPECT_EQ(nodes(), QStringList{str("甲")});
@@ -290,7 +291,7 @@ TEST_F(RefusedPersonal, TheRefusedArchiveIsNeverWritten) {
     const QByteArray otherBytes = read(other);
     dialogs->fileAnswers << other;
     action("O1")->trigger();
-    ASSERT_EQ(dialogs->messageTexts().last(), str("该软件只能打开青年项目！"));
+    ASSERT_TRUE(dialogs->messageTexts().last().endsWith(str("该软件只能打开青年项目！")));
 
     // The document shown before the refusal stays, and goes on into its own file.
     completeapplication::fill(page);
