@@ -239,7 +239,7 @@ TEST_F(CompletionReport, UnreadableDateOrAnotherProgrammeIsRefused) {
     const QString other = documentFile(
         "other.zip", QStringLiteral("<FinishReporting><applyer>乙</applyer><sort>重点项目</sort></FinishReporting>"));
     run("O1", other);
-    EXPECT_EQ(dialogs->messageTexts().last(), QStringLiteral("该软件只能打开应用基础研究计划青年项目！"));
+    EXPECT_TRUE(dialogs->messageTexts().last().endsWith(QStringLiteral("该软件只能打开应用基础研究计划青年项目！")));
     EXPECT_EQ(shown("EDfinapplyer1"), QStringLiteral("张三"));
     EXPECT_TRUE(command("S1").enabled);
 }

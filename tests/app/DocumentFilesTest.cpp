@@ -290,7 +290,7 @@ TEST_F(FilesFixture, UnitListKeepsTheShownItemAndPacksExactlyItsCompanions) {
     ZipArchive::write(zip("list.zip"),
                       {{QStringLiteral("temp.xml"),
                         gbkXml("<applySheetList><applySheet><kind>青年项目</kind><title>甲</title><GUIDstr>a.docx</GUIDstr>"
-                               "</applySheet><applySheet><kind>其它</kind><title>乙</title><GUIDstr>../b.docx</GUIDstr>"
+                               "</applySheet><applySheet><kind>其它</kind><title>乙</title><GUIDstr></GUIDstr>"
                                "</applySheet></applySheetList>")},
                        {QStringLiteral("a.docx"), "a"},
                        {QStringLiteral("stray.doc"), "not named by any item"}});

@@ -1,5 +1,5 @@
 // What the institution's list commands say: the delete question names the project and is
-// answered No by Enter.
+// answered No by Enter; a save without a project's Word file names the project and the file.
 #include "ListWindow.h"
 #include "platform/ui/QtDialogs.h"
 #include "support/Keyboard.h"
@@ -61,6 +61,29 @@ TEST_F(ListMessages, EnterOnTheDeleteQuestionDeletesNothing) {
     EXPECT_EQ(nodes(), (QStringList{str("管网水质预警"), str("城市内涝模拟")}));
     EXPECT_FALSE(window->state().docModified);
     ScriptedDialogs::install();  // no real box after the test
+}
+
+// A project whose Word file is neither in the work folder nor in the list's own file, or is
+// named by no file name: the save names the project and the file, and writes nothing.
+TEST_F(ListMessages, ASaveWithoutAProjectsWordFileNamesThemAndWritesNothing) {
+    start(QStringLiteral("unit"));
+    const QString zip = archive(QStringLiteral("list.zip"),
+                                applicationList({application("管网水质预警", "张三", "a.docx"), application("城市内涝模拟", "李四", "b.docx"),
+                                                 application("河道生态修复", "王五", "../c.docx")}),
+                                {{QStringLiteral("a.docx"), "a"}});
+    open(zip);
+    ASSERT_EQ(nodes().size(), 3);
+    const QByteArray before = read(zip);
+    window->workspace().setModified(true);
+    run("S1");
+    const QStringList said = dialogs->messageTexts();
+    ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
+    for (const QString& part : {str("“城市内涝模拟”"), str("“b.docx”"), str("list.zip"), str("“河道生态修复”"), str("“../c.docx”"),
+                                str("保存失败！")})
+        EXPECT_TRUE(said.first().contains(part)) << said.first().toStdString() << " lacks " << part.toStdString();
+    EXPECT_FALSE(said.first().contains(str("管网水质预警"))) << said.first().toStdString();
+    EXPECT_EQ(read(zip), before);
+    EXPECT_TRUE(window->state().docModified);
 }
 
 }  // namespace

@@ -122,11 +122,13 @@ TEST_F(ListSideRoads, AListLedByAnotherProgrammesProjectSaysWhichProjectToDelete
         run(command, {Dialogs::IdYes});  // the close question answered Yes
         const QStringList said = dialogs->messageTexts();
         ASSERT_FALSE(said.isEmpty());
-        const QString refusal = said.at(std::strcmp(command, "N15") == 0 ? 1 : 0);
+        // The refusal and "保存失败！" in one box, after the close question.
+        ASSERT_EQ(said.size(), std::strcmp(command, "N15") == 0 ? 2 : 1);
+        const QString refusal = said.last();
         for (const char* part : {"“乙”", "一般项目", "删除个人文档"})
             EXPECT_TRUE(refusal.contains(str(part))) << refusal.toStdString();
         EXPECT_FALSE(refusal.contains(str("修改"))) << refusal.toStdString();
-        EXPECT_EQ(said.last(), str("保存失败！"));
+        EXPECT_TRUE(said.last().endsWith(str("保存失败！")));
         EXPECT_EQ(read(zip), bytes);
         EXPECT_EQ(nodes(), QStringList{str("乙")});
         EXPECT_EQ(titleShown(), str("乙"));
