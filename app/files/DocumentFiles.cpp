@@ -281,6 +281,7 @@ DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
         ZipArchive::pack(target, files);  // written beside the old file, renamed over it when complete
         written.keep();
         state_.curFileName = target;
+        renamedAtOpen_.clear();  // the file now holds each report under its own name
         onceSaved.complete();
         return SaveResult::Saved;
     } catch (const AppError& e) {
@@ -306,12 +307,14 @@ void DocumentFiles::placeWorkingCopy(Companion slot, const QString& name, const 
 }
 
 QByteArray DocumentFiles::savedInOwnFile(const QString& name) const {
-    if (state_.curFileName.isEmpty() || !FileNames::isBareFileName(name))
+    // A report renamed at the open stands in the document file under the name it shared.
+    const QString inFile = renamedAtOpen_.value(name, name);
+    if (state_.curFileName.isEmpty() || !FileNames::isBareFileName(inFile))
         return {};
     try {
         // Wherever it stands in the document file: beside the XML, in a folder of its own.
         for (const ZipArchive::MemberData& entry : ZipArchive::readAll(state_.curFileName))
-            if (QFileInfo(entry.name).fileName() == name)
+            if (QFileInfo(entry.name).fileName() == inFile)
                 return entry.data.isNull() ? QByteArray("") : entry.data;
     } catch (const AppError&) {
         // A document file that cannot be read holds nothing to take.
@@ -390,9 +393,10 @@ DocumentFiles::SaveResult DocumentFiles::saveUnit(bool asNew) {
             written.remember(xml);
             xmlDoc_.save(xml);
             files << xml;
-            // Its reports as the edit form left them: the form edits their working copies.
+            // Its reports as the edit form left them: the form edits their working copies. One
+            // that is in neither place is taken as a working copy gone missing is.
             for (const auto& [slot, name] : companionsOf(kind, state_)) {
-                if (QFileInfo(WorkFolders::workingCopy(paths_, slot, *name)).isFile())
+                if (QFileInfo(WorkFolders::workingCopy(paths_, slot, *name)).isFile() || !QFileInfo(workFile(*name)).isFile())
                     placeWorkingCopy(slot, *name, *name, written, onceSaved);
                 addFileOf(QDir(paths_.tempFilesDir()), *name, &files);
             }
@@ -400,6 +404,7 @@ DocumentFiles::SaveResult DocumentFiles::saveUnit(bool asNew) {
         ZipArchive::pack(target, files);
         written.keep();
         state_.curFileName = target;
+        renamedAtOpen_.clear();
         onceSaved.complete();
         return SaveResult::Saved;
     } catch (const AppError& e) {
@@ -611,6 +616,10 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
         return opened;
     }
     copies.keep();
+    renamedAtOpen_.clear();
+    for (const CompanionFile& file : std::as_const(companions))
+        if (!file.renamed.isEmpty())
+            renamedAtOpen_.insert(file.renamed, file.name);
     opened.result = OpenResult::Opened;
     // Said only of an application that opens.
     if (opened.kind == DocKind::Apply && !opened.isList) {

@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/XmlDocument.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -113,7 +114,8 @@ private:
     void placeWorkingCopy(WorkFolders::Companion slot, const QString& name, const QString& ownName,
                           RestorableFiles& written, OnceSaved& onceSaved) const;
     // The bytes of the file the document's own file holds under name (wherever it stands in
-    // it); a null array when there is none.
+    // it; a report renamed at the open, under the name it had there); a null array when there
+    // is none.
     QByteArray savedInOwnFile(const QString& name) const;
     static void writeFile(const QString& path, const QByteArray& bytes);
     // Puts in place of a missing working copy the Word file the document's own file holds
@@ -127,6 +129,9 @@ private:
     static void addFileOf(const QDir& folder, const QString& name, QStringList* files);
 
     const Paths& paths_;
+    // Reports renamed at the open of a document whose two reports shared one name: the new
+    // name and the name the document file holds it under, until a save writes the file anew.
+    QHash<QString, QString> renamedAtOpen_;
     DocumentState& state_;
     XmlDocument& xmlDoc_;
     DocumentHost& host_;

@@ -33,6 +33,7 @@ protected:
     }
     void save() { run("S1"); }
     void expectReportsSavedApart(const char* mode);
+    void expectSharedReportTakenFromItsFile(const char* mode);
     FinishPage& finishPage() const { return *qobject_cast<FinishPage*>(window->page(DocKind::FinishReporting)); }
     // The file a saved completion report names as its technical or its work report.
     static QString reportName(const QMap<QString, QByteArray>& files, const char* element) {
@@ -89,7 +90,40 @@ void CompanionSideRoads::expectReportsSavedApart(const char* mode) {
     EXPECT_EQ(saved.value(work), QByteArray("report"));
 }
 
+// The same report with its work report's working copy gone before the save: the work report
+// is the one its file holds under the shared name, never the blank, nor left out.
+void CompanionSideRoads::expectSharedReportTakenFromItsFile(const char* mode) {
+    start(QString::fromLatin1(mode));
+    const QString zip = completionReport("结题.zip", QStringLiteral("r.docx"), QStringLiteral("r.docx"),
+                                         {{QStringLiteral("r.docx"), "report"}});
+    open(zip);
+    ASSERT_EQ(window->state().curDocType, DocKind::FinishReporting);
+    finishtest::fillEveryField(finishPage());
+    ASSERT_TRUE(QFile::remove(workingCopy("tempgzbg.docx")));
+    window->state().docModified = true;
+
+    save();
+    ASSERT_EQ(dialogs->messageTexts().size(), 2) << dialogs->messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messageTexts().first().contains(str("“结题.zip”"))) << dialogs->messageTexts().first().toStdString();
+    EXPECT_EQ(dialogs->messageTexts().last(), str("该文档已经保存成功！"));
+    const QMap<QString, QByteArray> saved = entries(zip);
+    const QString tech = reportName(saved, "jguidstr");
+    const QString work = reportName(saved, "gguidstr");
+    EXPECT_NE(tech.toLower(), work.toLower());
+    EXPECT_EQ(saved.value(tech), QByteArray("report"));
+    EXPECT_EQ(saved.value(work), QByteArray("report"));
+    EXPECT_EQ(read(workingCopy("tempgzbg.docx")), QByteArray("report"));
+}
+
 TEST_F(CompanionSideRoads, ReportsThatShareOneNameAreSavedApartByTheApplicant) { expectReportsSavedApart("personal"); }
+
+TEST_F(CompanionSideRoads, ASharedReportWhoseWorkingCopyIsGoneIsTakenFromItsFileByTheApplicant) {
+    expectSharedReportTakenFromItsFile("personal");
+}
+
+TEST_F(CompanionSideRoads, ASharedReportWhoseWorkingCopyIsGoneIsTakenFromItsFileByTheInstitution) {
+    expectSharedReportTakenFromItsFile("unit");
+}
 
 TEST_F(CompanionSideRoads, ReportsThatShareOneNameAreSavedApartByTheInstitution) { expectReportsSavedApart("unit"); }
 
