@@ -18,6 +18,8 @@ DocumentFiles::SaveResult saveWaiting(Workspace& workspace, bool asNew) {
 void tellSaveFailed() { DocumentFiles::tellSaveFailed(); }
 
 bool querySaveChanges(Workspace& workspace) {
+    // What the field's leave tells, the save's checks do not tell again.
+    const Dialogs::TellOnce once;
     fields::settleForReading();  // the field being typed in counts as the user leaves it
     if (!workspace.state().docModified)
         return true;

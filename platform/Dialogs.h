@@ -49,7 +49,8 @@ public:
 
     // While one lives, a plain message (a box with an OK button alone) whose text was shown
     // since it began is not shown again: a fault that two steps of one command meet is told
-    // once. Scopes nest; each has its own record.
+    // once. Scopes nest: what an enclosing scope has told is not told again in a nested one,
+    // and what a nested one tells is forgotten when it ends.
     class TellOnce {
     public:
         TellOnce();
