@@ -116,9 +116,13 @@ bool refuseSource(const Paths& paths, const QString& file) {
     const QString folder = programFolderHolding(paths, QFileInfo(file).absolutePath());
     if (folder.isEmpty())
         return false;
-    Dialogs::inform(QStringLiteral("文件“%1”位于本程序的工作文件夹“%2”中，程序会清除那里的文件，不能从那里打开。"
-                                   "请先将它复制到其他位置。")
-                        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))),
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    // The Template folder is never emptied: the program keeps its templates and its working
+    // copies of the Word files there, and replaces those copies.
+    const bool templates = !templateFolderHolding(paths, resolved(QFileInfo(file).absolutePath())).isEmpty();
+    const QString why = templates ? QStringLiteral("位于本程序的模板文件夹“%2”中，那里存放程序的模板和它的word工作文件，不能从那里打开或添加文档。")
+                                  : QStringLiteral("位于本程序的工作文件夹“%2”中，程序会清除那里的文件，不能从那里打开。");
+    Dialogs::inform((QStringLiteral("文件“%1”") + why + QStringLiteral("请先将它复制到其他位置。")).arg(QDir::toNativeSeparators(file), shown),
                     QStringLiteral("提示"), Dialogs::IconWarning);
     return true;
 }
