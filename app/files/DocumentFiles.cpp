@@ -512,7 +512,8 @@ QList<DocumentFiles::CompanionFile> DocumentFiles::companionFilesIn(DocKind kind
                          "本程序不使用这样的文件名，无法打开该文档。")
                            .arg(QDir::toNativeSeparators(zipPath), label, name);
         else if (!QFileInfo(QDir(folder).filePath(name)).isFile())
-            missing << label + u("'") + name + u("'没有找到！\r请将word文档和xml文档放在同一目录下！");
+            missing << u("文件“%1”中的").arg(QDir::toNativeSeparators(zipPath)) + label + u("'") + name +
+                           u("'没有找到！\r请将word文档和xml文档放在同一目录下！");
         else
             files.append({c.slot, name, label, {}});
     }
