@@ -69,7 +69,8 @@ void DocumentLife::saveWithMessage(bool asNew) {
         Dialogs::get().message(QStringLiteral("该文档已经保存成功！"), QStringLiteral("提示"), Dialogs::IconInformation);
         break;
     case DocumentFiles::SaveResult::Failed: tellSaveFailed(); break;
-    case DocumentFiles::SaveResult::Cancelled: break;  // the user's choice: nothing to tell
+    case DocumentFiles::SaveResult::FailedTold: break;  // told with its cause
+    case DocumentFiles::SaveResult::Cancelled: break;   // the user's choice: nothing to tell
     }
 }
 

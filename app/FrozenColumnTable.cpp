@@ -7,16 +7,24 @@
 FrozenColumnTable::FrozenColumnTable(QWidget* parent) : QTableWidget(parent) {}
 
 void FrozenColumnTable::setFirstColumnFrozen(bool frozen) {
-    if (frozen == isFirstColumnFrozen())
-        return;
-    if (!frozen) {
-        delete frozen_;
-        frozen_ = nullptr;
-        return;
-    }
-    // Scrolled by pixels, so that a column can be brought out from under the frozen one and
-    // both views stand at the same height.
-    setHorizontalScrollMode(ScrollPerPixel);
+    if (frozen_)
+        unfreeze();
+    if (frozen)
+        freeze();
+}
+
+void FrozenColumnTable::freeze() {
+    frozenWidth_ = columnWidth(0);
+    // The row header, as wide as the first column, keeps the place of the frozen column beside
+    // the scrolled ones, and the first column is drawn over it: no column ever lies partly
+    // under the frozen one. The others scroll by whole columns, so the one beside it begins
+    // at its edge; the rows by pixels, so that both views stand at the same height.
+    rowHeaderWasHidden_ = verticalHeader()->isHidden();
+    verticalHeader()->setFixedWidth(frozenWidth_);
+    verticalHeader()->show();
+    setColumnHidden(0, true);
+    scrollModeBefore_ = horizontalScrollMode();
+    setHorizontalScrollMode(ScrollPerItem);
     setVerticalScrollMode(ScrollPerPixel);
 
     frozen_ = new QTableView(this);
@@ -34,13 +42,9 @@ void FrozenColumnTable::setFirstColumnFrozen(bool frozen) {
     frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     frozen_->setVerticalScrollMode(ScrollPerPixel);
-    viewport()->stackUnder(frozen_);
+    frozen_->raise();
 
     connect(model(), &QAbstractItemModel::columnsInserted, frozen_, [this] { showOnlyFirstColumn(); });
-    connect(horizontalHeader(), &QHeaderView::sectionResized, frozen_, [this](int column) {
-        if (column == 0)
-            placeFrozenColumn();
-    });
     connect(verticalHeader(), &QHeaderView::sectionResized, frozen_,
             [this](int row, int, int height) { frozen_->setRowHeight(row, height); });
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(), &QAbstractSlider::setValue);
@@ -49,8 +53,19 @@ void FrozenColumnTable::setFirstColumnFrozen(bool frozen) {
     for (int row = 0; row < rowCount(); ++row)
         frozen_->setRowHeight(row, rowHeight(row));
     showOnlyFirstColumn();
+    frozen_->setColumnWidth(0, frozenWidth_);
     placeFrozenColumn();
     frozen_->show();
+}
+
+void FrozenColumnTable::unfreeze() {
+    delete frozen_;
+    frozen_ = nullptr;
+    setColumnHidden(0, false);
+    verticalHeader()->setMinimumWidth(0);
+    verticalHeader()->setMaximumWidth(QWIDGETSIZE_MAX);
+    verticalHeader()->setHidden(rowHeaderWasHidden_);
+    setHorizontalScrollMode(scrollModeBefore_);
 }
 
 void FrozenColumnTable::showOnlyFirstColumn() {
@@ -61,22 +76,11 @@ void FrozenColumnTable::showOnlyFirstColumn() {
 void FrozenColumnTable::placeFrozenColumn() {
     if (!frozen_)
         return;
-    frozen_->setColumnWidth(0, columnWidth(0));
     frozen_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
     frozen_->horizontalHeader()->setVisible(horizontalHeader()->isVisible());
-    const int left = frameWidth() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
     const int headerHeight = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
-    frozen_->setGeometry(left, frameWidth(), columnWidth(0), headerHeight + viewport()->height());
+    frozen_->setGeometry(frameWidth(), frameWidth(), frozenWidth_, headerHeight + viewport()->height());
     frozen_->verticalScrollBar()->setValue(verticalScrollBar()->value());
-}
-
-void FrozenColumnTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    QTableWidget::scrollTo(index, hint);
-    if (!frozen_ || !index.isValid() || index.column() == 0)
-        return;
-    const int covered = columnWidth(0) - columnViewportPosition(index.column());
-    if (covered > 0)
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - covered);
 }
 
 void FrozenColumnTable::resizeEvent(QResizeEvent* event) {
@@ -86,5 +90,20 @@ void FrozenColumnTable::resizeEvent(QResizeEvent* event) {
 
 void FrozenColumnTable::updateGeometries() {
     QTableWidget::updateGeometries();
+    alignScrolledColumns();
     placeFrozenColumn();
+}
+
+void FrozenColumnTable::scrollContentsBy(int dx, int dy) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    if (dx != 0)
+        alignScrolledColumns();
+}
+
+void FrozenColumnTable::alignScrolledColumns() {
+    const QScrollBar* bar = horizontalScrollBar();
+    if (!frozen_ || bar->maximum() <= 0 || bar->value() != bar->maximum())
+        return;
+    horizontalHeader()->setOffsetToSectionPosition(bar->value());
+    viewport()->update();
 }

@@ -74,8 +74,12 @@ bool InstitutionList::selectedProjectOrTell() {
 }
 
 void InstitutionList::deletePersonalDocument() {
-    if (!selectedProjectOrTell() ||
-        Dialogs::get().message(u("确认删除该个人项目？"), u("删除"), Dialogs::YesNo | Dialogs::IconWarning) != Dialogs::IdYes)
+    if (!selectedProjectOrTell())
+        return;
+    // Enter answers No: a project is deleted only by a choice of the user's.
+    const QString question = u("确认删除该个人项目“%1”？").arg(workspace_.projectTitle(workspace_.selected()));
+    if (Dialogs::get().message(question, u("删除"), Dialogs::YesNo | Dialogs::IconWarning | Dialogs::DefaultButton2) !=
+        Dialogs::IdYes)
         return;
     workspace_.deleteProject(workspace_.selected());
 }

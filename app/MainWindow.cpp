@@ -31,6 +31,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -300,8 +301,13 @@ void MainWindow::runCommand(const commands::Command& command) {
     // typed in would show once left is settled first (the save question settles it too).
     const fields::CommandRun run;
     runGuarded([&] {
-        if (commands::readsDocument(command))
+        // A fault the settling meets (a budget grid's leave check) and the command's own checks
+        // meet again is told once.
+        std::optional<Dialogs::TellOnce> once;
+        if (commands::readsDocument(command)) {
+            once.emplace();
             fields::settleForReading();
+        }
         command.handler(*commands_);
     });
 }

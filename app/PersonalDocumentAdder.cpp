@@ -4,12 +4,14 @@
 #include "app/ListKind.h"
 #include "app/Workspace.h"
 #include "app/files/DocumentArchive.h"
+#include "app/files/DocumentTexts.h"
 #include "app/files/FileNames.h"
 #include "app/files/WorkFolders.h"
 #include "model/DocumentList.h"
 #include "model/ListView.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/FileFailure.h"
 #include "platform/ZipArchive.h"
 
 #include <QDir>
@@ -57,11 +59,13 @@ void PersonalDocumentAdder::addPersonalDocument(const QString& path, const QStri
     XmlDocument& handedIn = workspace_.xmlTemp();
     DocumentArchive::loadXml(handedIn, path, zip);
     const QString root = handedIn.rootName();
+    const QString file = DocumentTexts::fileName(zip);
     if (root == u(kind_.otherListTag) || root == u(kind_.otherItemTag)) {
-        Dialogs::inform(u(kind_.wrongKindMessage), u("文档格式不符"), Dialogs::Ok);
+        Dialogs::inform(u("文件“%1”中是%2，不能添加到%3的单位文档中。").arg(file, DocumentTexts::called(root), u(kind_.rootCaption)) +
+                            u(kind_.wrongKindMessage),
+                        u("文档格式不符"), Dialogs::Ok);
         return;
     }
-    const QString file = QDir::toNativeSeparators(zip);
     const bool single = root == u(kind_.itemTag);
     QList<model::Element> projects;
     if (single)
@@ -109,14 +113,16 @@ void PersonalDocumentAdder::addPersonalDocument(const QString& path, const QStri
 }
 
 PersonalDocumentAdder::Outcome PersonalDocumentAdder::take(const model::Element& project, bool single) {
-    if (project.textOf("kind") != u("青年项目")) {
-        Dialogs::inform(u("该软件只能打开青年项目！"), u("提示"), Dialogs::IconInformation);
+    if (const QString refusal = DocumentTexts::notOfTheProgramme(zip_, kind_.kind, false, project); !refusal.isEmpty()) {
+        Dialogs::inform(refusal, u("提示"), Dialogs::IconInformation);
         return Outcome::Stopped;
     }
     const Outcome refused = single ? Outcome::Stopped : Outcome::Skipped;
     const QString title = project.textOf("title");
+    const QString file = DocumentTexts::fileName(zip_);
     if (titles_.contains(title)) {
-        Dialogs::inform(single ? u("该项目已经存在！") : title + u(" 已经存在！"), u("项目重复"), Dialogs::Ok);
+        Dialogs::inform(single ? u("文件“%1”中的项目“%2”已经在单位文档中。该项目已经存在！").arg(file, title) : title + u(" 已经存在！"),
+                        u("项目重复"), Dialogs::Ok);
         return refused;
     }
     // A project the page cannot show would be in the list without ever being seen.
@@ -128,9 +134,10 @@ PersonalDocumentAdder::Outcome PersonalDocumentAdder::take(const model::Element&
     }
     QString companion;
     if (kind_.hasCompanion) {
-        companion = placeCompanion(project);
+        QString why;
+        companion = placeCompanion(project, &why);
         if (companion.isEmpty()) {
-            Dialogs::inform(single ? u("不能打开该文档，未找到三页word文件。") : u("不能打开") + title + u("文档的三页word文件。"),
+            Dialogs::inform(single ? why + u("不能打开该文档，未找到三页word文件。") : u("不能打开") + title + u("文档的三页word文件。"),
                             u("文件丢失"), Dialogs::Ok);
             return refused;
         }
@@ -144,11 +151,23 @@ PersonalDocumentAdder::Outcome PersonalDocumentAdder::take(const model::Element&
     return Outcome::Added;
 }
 
-QString PersonalDocumentAdder::placeCompanion(const model::Element& project) {
+QString PersonalDocumentAdder::placeCompanion(const model::Element& project, QString* why) {
     const QString name = project.textOf("GUIDstr");
     const QString from = QDir(sourceFolder_).filePath(name);
-    if (!FileNames::isBareFileName(name) || !QFileInfo(from).isFile())
+    const QString file = DocumentTexts::fileName(zip_);
+    const QString title = DocumentTexts::projectName(kind_.kind, project);
+    if (name.isEmpty()) {
+        *why = u("文件“%1”中的项目%2没有写明它的三页word文件。").arg(file, title);
         return {};
+    }
+    if (!FileNames::isBareFileName(name)) {
+        *why = u("文件“%1”中的项目%2把三页word文件的文件名写成了“%3”，这不是一个文件名。").arg(file, title, name);
+        return {};
+    }
+    if (!QFileInfo(from).isFile()) {
+        *why = u("文件“%1”中没有项目%2的三页word文件“%3”。").arg(file, title, name);
+        return {};
+    }
     // A file another item names, or any other file of the work folder, is never replaced.
     const QDir work = QFileInfo(workspace_.state().workXmlPath).dir();
     auto taken = [&](const QString& placed) {
@@ -157,8 +176,10 @@ QString PersonalDocumentAdder::placeCompanion(const model::Element& project) {
     QString placed = name;
     if (taken(placed))
         placed = ListItems::freshFileName(name);
-    if (taken(placed) || !WorkFolders::copyOver(from, work.filePath(placed)))
+    if (taken(placed) || !WorkFolders::copyOver(from, work.filePath(placed))) {
+        *why = FileFailure::cannotWrite(work.filePath(placed), FileFailure::writeReasonAt(work.filePath(placed))) + u("。");
         return {};
+    }
     namedFiles_.insert(placed.toLower());
     placedFiles_ << work.filePath(placed);
     return placed;

@@ -35,8 +35,8 @@ private:
     // or a project that cannot be shown skips it).
     Outcome take(const model::Element& project, bool single);
     // Copies the project's Word file into the work folder under a name no other item uses;
-    // returns that name, "" when the file is missing.
-    QString placeCompanion(const model::Element& project);
+    // returns that name, or "" with why it could not (naming the file).
+    QString placeCompanion(const model::Element& project, QString* why);
     // Takes back what a failed add put into the list and the work folder.
     void rollBack();
 

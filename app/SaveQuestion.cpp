@@ -15,9 +15,11 @@ DocumentFiles::SaveResult saveWaiting(Workspace& workspace, bool asNew) {
     return workspace.save(asNew);
 }
 
-void tellSaveFailed() { Dialogs::get().message(QStringLiteral("保存失败！"), QStringLiteral("保存"), Dialogs::Ok); }
+void tellSaveFailed() { DocumentFiles::tellSaveFailed(); }
 
 bool querySaveChanges(Workspace& workspace) {
+    // What the field's leave tells, the save's checks do not tell again.
+    const Dialogs::TellOnce once;
     fields::settleForReading();  // the field being typed in counts as the user leaves it
     if (!workspace.state().docModified)
         return true;
@@ -28,6 +30,7 @@ bool querySaveChanges(Workspace& workspace) {
     switch (saveWaiting(workspace, false)) {
     case DocumentFiles::SaveResult::Saved: return true;
     case DocumentFiles::SaveResult::Failed: tellSaveFailed(); break;
+    case DocumentFiles::SaveResult::FailedTold:
     case DocumentFiles::SaveResult::Cancelled: break;
     }
     return false;

@@ -8,7 +8,8 @@ class Workspace;
 // after "保存失败！", or the user cancelled its file dialog).
 bool querySaveChanges(Workspace& workspace);
 
-// Saves what is open (asNew: under a name asked for) with the wait cursor shown; a failure
-// is reported by the caller with tellSaveFailed(), a cancelled file dialog not at all.
+// Saves what is open (asNew: under a name asked for) with the wait cursor shown; a failed
+// check is reported by the caller with tellSaveFailed(), a failure told with its cause and a
+// cancelled file dialog not at all.
 DocumentFiles::SaveResult saveWaiting(Workspace& workspace, bool asNew);
 void tellSaveFailed();

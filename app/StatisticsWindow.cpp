@@ -125,6 +125,7 @@ void StatisticsWindow::showTable(statistics::TableKind kind, const model::CellTa
     const QStringList header = table.rows.value(0);
     // The table as it was computed: its totals stand, nothing is recounted cell by cell.
     const QScopedValueRollback<bool> filling(fillingTotals_, true);
+    grid_->setFirstColumnFrozen(false);
     grid_->clear();
     grid_->setColumnCount(int(header.size()));
     grid_->setRowCount(std::max(table.rowCount() - 1, 0));
@@ -164,7 +165,7 @@ void StatisticsWindow::fitToTable() {
     // scrolls, so room for both scroll bars is kept.
     const QMargins margins = layout()->contentsMargins();
     const int frame = 2 * grid_->frameWidth();
-    const QSize table(grid_->horizontalHeader()->length() + grid_->verticalScrollBar()->sizeHint().width() + frame,
+    const QSize table(grid_->frozenWidth() + grid_->horizontalHeader()->length() + grid_->verticalScrollBar()->sizeHint().width() + frame,
                       grid_->horizontalHeader()->sizeHint().height() + grid_->verticalHeader()->length() +
                           grid_->horizontalScrollBar()->sizeHint().height() + frame);
     const QSize wanted(table.width() + margins.left() + margins.right(),
@@ -182,8 +183,13 @@ void StatisticsWindow::fitToTable() {
 void StatisticsWindow::followTotals(QTableWidgetItem* edited) {
     if (fillingTotals_ || !edited)
         return;
-    if (isTotalCell(edited->row(), edited->column()))
-        typedTotals_.insert({edited->row(), edited->column()});
+    // A total the user empties follows its cells again.
+    if (isTotalCell(edited->row(), edited->column())) {
+        if (edited->text().trimmed().isEmpty())
+            typedTotals_.remove({edited->row(), edited->column()});
+        else
+            typedTotals_.insert({edited->row(), edited->column()});
+    }
     const auto typed = [this](int tableRow, int column) { return typedTotals_.contains({tableRow - 1, column}); };
     model::CellTable table = gridTexts();
     if (kind_ == statistics::TableKind::Statistics)
@@ -213,7 +219,7 @@ bool StatisticsWindow::isTotalCell(int row, int column) const {
 }
 
 std::optional<QString> StatisticsWindow::acceptedText(const QModelIndex& cell, const QString& typed) {
-    if (!isCountCell(cell.row(), cell.column()))
+    if (!isCountCell(cell.row(), cell.column()) || (isTotalCell(cell.row(), cell.column()) && typed.trimmed().isEmpty()))
         return typed;
     if (const std::optional<int> count = countOf(typed))
         return QString::number(*count);

@@ -17,7 +17,7 @@ class QTableWidgetItem;
 // institution's list in the grid GridStat, the institution in the hidden label Label1, and
 // "另存为Excel" to keep what the grid shows, the user's edits included, as a spreadsheet.
 // The user may correct the grid: a count takes a whole number of 0 or more, and a total
-// follows its cells until the user writes the total itself.
+// follows its cells until the user writes the total itself, and again once the user empties it.
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:

@@ -44,25 +44,29 @@ bool isYouthProgramme(const QString& text) {
     return accepted.contains(text);  // exact: no trimming, case counts
 }
 
-QString programmeRefusal(DocKind kind, bool isList, const Element& root) {
+Programme programmeOf(DocKind kind, bool isList, const Element& root) {
     for (const ProgrammeField& f : kFields) {
         if (f.kind != kind)
             continue;
-        XmlNode holder = root.xml();
+        Element holder = root;
         if (isList) {
             // A list is judged by its first item; an empty list by nothing.
             const ListView items(root.xml(), kind == DocKind::Apply ? "applySheet" : "tasksheet");
             if (items.count() == 0)
                 return {};
-            holder = items.getNode(0).xml();
+            holder = items.getNode(0);
         }
-        const QString text = lookedAt(holder, f.element);
-        if (f.accepts(text))
-            return {};
-        return QStringLiteral("%1“%2”不是青年项目，这样保存的文档将无法再打开，请修改后再保存！")
-            .arg(QString::fromUtf8(f.field), text);
+        const QString text = lookedAt(holder.xml(), f.element);
+        return {QString::fromUtf8(f.field), text, f.accepts(text), holder};
     }
     return {};
+}
+
+QString programmeRefusal(DocKind kind, bool isList, const Element& root) {
+    const Programme programme = programmeOf(kind, isList, root);
+    if (programme.accepted)
+        return {};
+    return QStringLiteral("%1“%2”不是青年项目，这样保存的文档将无法再打开，请修改后再保存！").arg(programme.field, programme.text);
 }
 
 }  // namespace model

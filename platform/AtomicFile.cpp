@@ -75,7 +75,7 @@ void write(const QString& target, const std::function<void(const QString& tempPa
     const QFileInfo info(target);
     const QDir dir = info.absoluteDir();
     if (!dir.exists())
-        throw AppError(QStringLiteral("文件夹“%1”不存在").arg(info.absolutePath()));
+        throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReasonAt(target)));
     removeLeftovers(dir, info.fileName());
     const QString temp = dir.filePath(temporaryName(info.fileName()));
     try {

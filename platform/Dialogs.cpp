@@ -60,10 +60,11 @@ Dialogs::TellOnce::TellOnce() : outer_(innermostTellOnce()) { innermostTellOnce(
 Dialogs::TellOnce::~TellOnce() { innermostTellOnce() = outer_; }
 
 int Dialogs::message(const QString& text, const QString& caption, int flags) {
-    if (TellOnce* once = innermostTellOnce(); once && (flags & 0x0F) == Ok) {
-        if (once->told_.contains(text))
-            return IdOk;
-        once->told_ << text;
+    if (TellOnce* innermost = innermostTellOnce(); innermost && (flags & 0x0F) == Ok) {
+        for (const TellOnce* once = innermost; once; once = once->outer_)
+            if (once->told_.contains(text))
+                return IdOk;
+        innermost->told_ << text;
     }
     return showMessage(text, caption, flags);
 }

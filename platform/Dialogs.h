@@ -17,6 +17,9 @@ public:
         IconQuestion = 0x20,
         IconWarning = 0x30,
         IconInformation = 0x40,
+        // The second button is the default, which Enter answers (No of Yes/No, Cancel of
+        // OK/Cancel); otherwise the first is.
+        DefaultButton2 = 0x100,
     };
     enum Answer : int { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
 
@@ -46,7 +49,8 @@ public:
 
     // While one lives, a plain message (a box with an OK button alone) whose text was shown
     // since it began is not shown again: a fault that two steps of one command meet is told
-    // once. Scopes nest; each has its own record.
+    // once. Scopes nest: what an enclosing scope has told is not told again in a nested one,
+    // and what a nested one tells is forgotten when it ends.
     class TellOnce {
     public:
         TellOnce();

@@ -20,7 +20,22 @@ const QString kReadOnlyDisk = QStringLiteral("该磁盘只能读取，不能写�
 const QString kDiskFull = QStringLiteral("磁盘已满");
 const QString kInUse = QStringLiteral("文件正被其他程序使用");
 
+// A folder of the path that is a file stands in the way; else the folder is missing.
+QString missingFolder(const QString& folder) {
+    for (QString dir = QDir::cleanPath(folder);;) {
+        const QFileInfo info(dir);
+        if (info.exists() || info.isSymLink())
+            return info.isDir() ? kNoFolder : QStringLiteral("“%1”是一个文件，不是文件夹").arg(QDir::toNativeSeparators(dir));
+        const QString parent = info.absolutePath();
+        if (parent == dir)
+            return kNoFolder;
+        dir = parent;
+    }
+}
+
 }  // namespace
+
+bool isNameTooLong(const QString& fileName) { return QFile::encodeName(fileName).size() > kMaxNameBytes; }
 
 QString writeReason(int errorNumber, const QString& target) {
     switch (errorNumber) {
@@ -34,7 +49,7 @@ QString writeReason(int errorNumber, const QString& target) {
         return kDiskFull;
     case ENAMETOOLONG: return kNameTooLong;
     case ENOENT:
-    case ENOTDIR: return kNoFolder;
+    case ENOTDIR: return missingFolder(QFileInfo(target).absolutePath());
     case EISDIR: return kFolderThere;
     case EBUSY:
     case ETXTBSY: return kInUse;
@@ -44,11 +59,11 @@ QString writeReason(int errorNumber, const QString& target) {
 
 QString writeReasonAt(const QString& target) {
     const QFileInfo file(target);
-    if (QFile::encodeName(file.fileName()).size() > kMaxNameBytes)
+    if (isNameTooLong(file.fileName()))
         return kNameTooLong;
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir())
-        return kNoFolder;
+        return missingFolder(folder.absoluteFilePath());
     if (file.isDir())
         return kFolderThere;
     if (!folder.isWritable() || (file.exists() && !file.isWritable()))

@@ -5,8 +5,12 @@
 // texts are English and name no remedy.
 namespace FileFailure {
 
+// True when a file name is longer than a file system takes (255 bytes of one name).
+bool isNameTooLong(const QString& fileName);
+
 // The reason for the system's error number of a failed write of target; a number without a
-// reason of its own is looked into at the target (writeReasonAt).
+// reason of its own is looked into at the target (writeReasonAt); a missing folder names a
+// file standing where a folder of the path should be.
 QString writeReason(int errorNumber, const QString& target);
 // The reason found by looking at the target after a write that left no error number: a name
 // too long, a folder missing or not writable, a folder of that name, a full disk.

@@ -105,10 +105,11 @@ struct NameCheck {
     }
 };
 
-QString lineAt(const QByteArray& utf8, qsizetype offset, int* lineNumber) {
+QString lineAt(const QByteArray& utf8, qsizetype offset, int* lineNumber, int* column) {
     offset = std::clamp<qsizetype>(offset, 0, utf8.size());
     *lineNumber = static_cast<int>(utf8.left(offset).count('\n')) + 1;
     const qsizetype start = utf8.lastIndexOf('\n', offset - 1) + 1;
+    *column = static_cast<int>(QString::fromUtf8(utf8.mid(start, offset - start)).size()) + 1;
     qsizetype end = utf8.indexOf('\n', offset);
     if (end < 0)
         end = utf8.size();
@@ -154,8 +155,10 @@ void XmlDocument::loadFromBytes(const QByteArray& bytes) {
         // The parse has changed the text in place: the failing line is read from the text as decoded.
         const QByteArray source = TextCodec::decodeToUtf8(bytes, label);
         int line = 0;
-        const QString text = lineAt(source, static_cast<qsizetype>(result.offset), &line);
-        throw AppError(QStringLiteral("%1\nLine: %2\n%3").arg(QString::fromUtf8(result.description())).arg(line).arg(text));
+        int column = 0;
+        const QString text = lineAt(source, static_cast<qsizetype>(result.offset), &line, &column);
+        throw XmlParseError(QStringLiteral("%1\nLine: %2\n%3").arg(QString::fromUtf8(result.description())).arg(line).arg(text),
+                            line, column);
     }
     if (!parsed->document_element())
         throw AppError(QStringLiteral("XML文档没有根元素"));

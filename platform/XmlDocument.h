@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/AppError.h"
+
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -14,6 +16,18 @@ struct XmlNode {
     bool operator==(const XmlNode& other) const { return node == other.node; }
 };
 
+// A text the parser refuses as XML: where it stopped, besides the parser's own message.
+class XmlParseError : public AppError {
+public:
+    XmlParseError(QString message, int line, int column) : AppError(std::move(message)), line_(line), column_(column) {}
+    int line() const { return line_; }      // from 1
+    int column() const { return column_; }  // character of the line, from 1
+
+private:
+    int line_;
+    int column_;
+};
+
 // The XML document of the program (one per open document or list being merged).
 // Files are written with the declaration version "1.0", encoding "GB2312", in GBK bytes,
 // with no whitespace added between elements and every line end of a text as CR LF. Loading
@@ -26,7 +40,8 @@ public:
     void reset();
 
     // Replaces the tree with the parse of a file. On failure the previous tree stays as it
-    // was and AppError carries the parser's reason, "Line: n" and the failing line. Bytes
+    // was and AppError carries the reason; a text that is no XML throws XmlParseError, whose
+    // message is the parser's reason, "Line: n" and the failing line. Bytes
     // without a declaration must be UTF-8; a document with an element or attribute name, or a
     // CDATA section, that GBK cannot hold is refused, since no save of it could be read again.
     // What a save could not keep is dropped at once: characters XML forbids, the CR of a line

@@ -25,8 +25,13 @@ class Reader {
 public:
     explicit Reader(const QString& path) : path_(path) {
         handle_ = unzOpen64(QFile::encodeName(path).constData());
-        if (!handle_)
-            throw AppError(tr("无法打开压缩文件“%1”：文件不存在或不是有效的zip文件").arg(path));
+        if (!handle_) {
+            // A file that is there and can be read, but is no archive, is a damaged one.
+            QFile file(path);
+            if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+                throw AppError(FileFailure::cannotRead(path, FileFailure::readReasonAt(path)));
+            throw AppError(tr("压缩文件“%1”已损坏：它不是有效的zip文件，无法读取").arg(QDir::toNativeSeparators(path)));
+        }
     }
     ~Reader() { unzClose(handle_); }
     Reader(const Reader&) = delete;

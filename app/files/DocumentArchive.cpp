@@ -151,13 +151,19 @@ bool hasXmlExtension(const QString& entryName) {
 void loadXml(XmlDocument& document, const QString& xmlPath, const QString& zipPath) {
     try {
         document.load(xmlPath);
+    } catch (const XmlParseError& e) {
+        // Where the text stops being XML, without the parser's sentence or the text itself.
+        throw AppError(damaged(zipPath, QStringLiteral("其中的XML文档“%1”不是格式正确的XML（第%2行第%3个字符处有错误），无法读取。")
+                                            .arg(QFileInfo(xmlPath).fileName())
+                                            .arg(e.line())
+                                            .arg(e.column())));
     } catch (const AppError& e) {
-        // The detail may quote a line of the XML, and a document is one long line.
+        // The detail may quote a name of the XML, which may be long.
         constexpr qsizetype kDetailLength = 300;
         QString detail = e.message();
         if (detail.size() > kDetailLength)
             detail = detail.left(kDetailLength) + QStringLiteral("…");
-        throw AppError(damaged(zipPath, QStringLiteral("其中的XML文档无法读取。\n\n详细信息：") + detail));
+        throw AppError(damaged(zipPath, QStringLiteral("其中的XML文档无法读取：") + detail));
     }
 }
 

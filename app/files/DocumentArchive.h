@@ -30,8 +30,8 @@ bool hasXmlExtension(const QString& entryName);
 QString damaged(const QString& zipPath, const QString& what);
 
 // Loads the XML file unpacked from the document file zipPath. XML that cannot be read makes
-// the document file a damaged one: the AppError says so and names it, the parser's detail
-// after that.
+// the document file a damaged one: the AppError says so and names it, then why (for a text
+// that is no XML, where it stops being XML).
 void loadXml(XmlDocument& document, const QString& xmlPath, const QString& zipPath);
 
 struct Staged {

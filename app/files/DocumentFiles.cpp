@@ -2,6 +2,7 @@
 
 #include "app/ListItems.h"
 #include "app/ListKind.h"
+#include "app/files/DocumentTexts.h"
 #include "app/files/FileNames.h"
 #include "app/files/RestorableFiles.h"
 #include "app/files/WorkFolders.h"
@@ -65,23 +66,17 @@ model::Element& rootRef(DocumentState& state, DocKind kind, bool isList) {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-// False, after telling why, when the open of the same kind would refuse the document about to
-// be written: such a document is never written. A list is judged by its first project, which
+// Why the open of the same kind would refuse the document about to be written, "" when it
+// would not: such a document is never written. A list is judged by its first project, which
 // its read-only page cannot change: the message names it and says to delete it.
-bool reopenable(DocKind kind, bool isList, const XmlDocument& doc) {
+QString unreopenable(DocKind kind, bool isList, const XmlDocument& doc) {
     const QString refusal = model::programmeRefusal(kind, isList, model::Element(doc.root()));
-    if (refusal.isEmpty())
-        return true;
-    if (!isList) {
-        Dialogs::inform(refusal, kSave);
-        return false;
-    }
+    if (refusal.isEmpty() || !isList)
+        return refusal;
     const model::Element first = ListItems::itemsOf(doc.root(), listKind(kind)->itemTag).value(0);
-    Dialogs::inform(u("单位文档的第一个项目“%1”的项目类别是“%2”，不是青年项目，这样保存的单位文档将无法再打开。"
-                      "请先用“项目处理”菜单中的“删除个人文档”删除该项目，再保存！")
-                        .arg(ListItems::textIn(first, "title"), ListItems::textIn(first, "kind")),
-                    kSave);
-    return false;
+    return u("单位文档的第一个项目“%1”的项目类别是“%2”，不是青年项目，这样保存的单位文档将无法再打开。"
+             "请先用“项目处理”菜单中的“删除个人文档”删除该项目，再保存！")
+        .arg(ListItems::textIn(first, "title"), ListItems::textIn(first, "kind"));
 }
 
 // The state variable that names a companion file.
@@ -180,6 +175,16 @@ model::Element DocumentFiles::buildDocument(DocKind kind) {
     return root;
 }
 
+void DocumentFiles::tellSaveFailed(const QString& cause) {
+    const QString failed = u("保存失败！");
+    Dialogs::inform(cause.isEmpty() ? failed : cause + u("\n\n") + failed, kSave);
+}
+
+DocumentFiles::SaveResult DocumentFiles::failedWith(const QString& cause) {
+    tellSaveFailed(cause);
+    return SaveResult::FailedTold;
+}
+
 DocumentFiles::SaveResult DocumentFiles::saveDocumentFile(bool asNew) {
     if (DocumentPage* page = host_.page(state_.curDocType); page && !page->checkBuilt())
         return SaveResult::Failed;
@@ -188,6 +193,17 @@ DocumentFiles::SaveResult DocumentFiles::saveDocumentFile(bool asNew) {
     if (state_.isPersonal())
         return savePersonal(asNew);
     return SaveResult::Failed;  // no user mode: nothing can be written
+}
+
+void DocumentFiles::OnceSaved::complete() const {
+    for (const auto& [path, bytes] : workingCopies) {
+        // The edit form finds it again; should it not be written, the document file holds it.
+        QFile copy(path);
+        if (QDir().mkpath(QFileInfo(path).absolutePath()) && copy.open(QIODevice::WriteOnly))
+            copy.write(bytes);
+    }
+    for (const QString& note : notes)
+        Dialogs::inform(note, kSave, Dialogs::IconWarning);
 }
 
 DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
@@ -212,11 +228,14 @@ DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
     DocumentState before = state_;
     QLabel* version = kind == DocKind::Apply ? page->findChild<QLabel*>(QStringLiteral("LVersion1")) : nullptr;
     const QString versionBefore = version ? version->text() : QString();
-    auto fail = [&](SaveResult result = SaveResult::Failed) {
+    auto restore = [&] {
         state_ = before;
         if (version)
             version->setText(versionBefore);
-        return result;
+    };
+    auto fail = [&](const QString& cause) {
+        restore();
+        return failedWith(cause);
     };
     try {
         if (version && state_.docModified)
@@ -226,8 +245,10 @@ DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
         if (target.trimmed().isEmpty()) {
             const QString base = baseName(kind);
             target = askZipFileName(base);
-            if (target.isEmpty())
-                return fail(SaveResult::Cancelled);
+            if (target.isEmpty()) {
+                restore();
+                return SaveResult::Cancelled;
+            }
             state_.workXmlFile = workFile(base + QStringLiteral(".xml"));
             if (kind == DocKind::Apply)
                 state_.attachFileName = FileNames::companionName(base, state_.attachFileName);
@@ -239,19 +260,19 @@ DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
         }
 
         // Also a file opened there by an earlier version: its folder is emptied by the program.
-        if (WorkFolders::refuseTarget(paths_, target))
-            return fail();
+        if (const QString refusal = WorkFolders::targetRefusal(paths_, target); !refusal.isEmpty())
+            return fail(refusal);
         buildDocument(kind);
-        if (!reopenable(kind, false, xmlDoc_))
-            return fail();
+        if (const QString refusal = unreopenable(kind, false, xmlDoc_); !refusal.isEmpty())
+            return fail(refusal);
 
         // The working copies of the companion files go beside the XML file under their names.
         QDir().mkpath(paths_.tempFilesDir());
         RestorableFiles written;  // the work folder as it was, unless the document file is written
+        OnceSaved onceSaved;
         QStringList files{state_.workXmlFile};
         for (const auto& [slot, name] : companionsOf(kind, state_)) {
-            if (!placeWorkingCopy(slot, *name, nameOf(before, slot), written))
-                return fail();
+            placeWorkingCopy(slot, *name, nameOf(before, slot), written, onceSaved);
             files << workFile(*name);
         }
 
@@ -260,38 +281,40 @@ DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
         ZipArchive::pack(target, files);  // written beside the old file, renamed over it when complete
         written.keep();
         state_.curFileName = target;
+        renamedAtOpen_.clear();  // the file now holds each report under its own name
+        onceSaved.complete();
         return SaveResult::Saved;
     } catch (const AppError& e) {
-        Dialogs::inform(e.message(), kSave);
-        return fail();
+        return fail(e.message());
     }
 }
 
 QString DocumentFiles::workFile(const QString& name) const { return QDir(paths_.tempFilesDir()).filePath(name); }
 
-bool DocumentFiles::placeWorkingCopy(Companion slot, const QString& name, const QString& ownName,
-                                     RestorableFiles& written) const {
+void DocumentFiles::placeWorkingCopy(Companion slot, const QString& name, const QString& ownName,
+                                     RestorableFiles& written, OnceSaved& onceSaved) const {
     if (!FileNames::isBareFileName(name))
-        return false;
+        throw AppError(u("%1的文件名“%2”不是一个文件名，无法保存。").arg(labelOf(slot), name));
     const QString placed = workFile(name);
     written.remember(placed);
     const QString copy = WorkFolders::workingCopy(paths_, slot, name);
     if (!QFileInfo(copy).isFile()) {
-        placeInsteadOfMissing(slot, ownName, copy, placed);
-        return true;
+        placeInsteadOfMissing(slot, ownName, copy, placed, onceSaved);
+        return;
     }
     if (!WorkFolders::copyOver(copy, placed))
         throw AppError(FileFailure::cannotWrite(placed, FileFailure::writeReasonAt(placed)));
-    return true;
 }
 
 QByteArray DocumentFiles::savedInOwnFile(const QString& name) const {
-    if (state_.curFileName.isEmpty() || !FileNames::isBareFileName(name))
+    // A report renamed at the open stands in the document file under the name it shared.
+    const QString inFile = renamedAtOpen_.value(name, name);
+    if (state_.curFileName.isEmpty() || !FileNames::isBareFileName(inFile))
         return {};
     try {
         // Wherever it stands in the document file: beside the XML, in a folder of its own.
         for (const ZipArchive::MemberData& entry : ZipArchive::readAll(state_.curFileName))
-            if (QFileInfo(entry.name).fileName() == name)
+            if (QFileInfo(entry.name).fileName() == inFile)
                 return entry.data.isNull() ? QByteArray("") : entry.data;
     } catch (const AppError&) {
         // A document file that cannot be read holds nothing to take.
@@ -306,7 +329,7 @@ void DocumentFiles::writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 void DocumentFiles::placeInsteadOfMissing(Companion slot, const QString& ownName, const QString& copy,
-                                          const QString& placed) const {
+                                          const QString& placed, OnceSaved& onceSaved) const {
     const QString label = labelOf(slot);
     QString used;
     QByteArray bytes = savedInOwnFile(ownName);
@@ -325,11 +348,9 @@ void DocumentFiles::placeInsteadOfMissing(Companion slot, const QString& ownName
     if (used.isEmpty())
         throw AppError(missing + u("，也没有可以代替它的word文档，无法保存。"));
     writeFile(placed, bytes);
-    // The edit form finds it again; should the working copy not be written, the save goes on.
-    QFile again(copy);
-    if (QDir().mkpath(QFileInfo(copy).absolutePath()) && again.open(QIODevice::WriteOnly))
-        again.write(bytes);
-    Dialogs::inform(missing + u("，这次保存使用了") + used + u("。"), kSave, Dialogs::IconWarning);
+    // Put back and told once the document file holds it.
+    onceSaved.workingCopies.append({copy, bytes});
+    onceSaved.notes << missing + u("，这次保存使用了") + used + u("。");
 }
 
 void DocumentFiles::addFileOf(const QDir& folder, const QString& name, QStringList* files) {
@@ -350,74 +371,119 @@ DocumentFiles::SaveResult DocumentFiles::saveUnit(bool asNew) {
         if (target.isEmpty())
             return SaveResult::Cancelled;
     }
-    if (WorkFolders::refuseTarget(paths_, target))
-        return SaveResult::Failed;
+    if (const QString refusal = WorkFolders::targetRefusal(paths_, target); !refusal.isEmpty())
+        return failedWith(refusal);
     try {
         RestorableFiles written;  // the work folder as it was, unless the document file is written
+        OnceSaved onceSaved;
         const bool isList = xmlDoc_.rootName().endsWith(QLatin1String("List"));
         QStringList files;
         if (isList) {
             // The page only shows a project: each is written as the applicant's file held it.
-            if (!reopenable(kind, true, xmlDoc_))
-                return SaveResult::Failed;
+            if (const QString refusal = unreopenable(kind, true, xmlDoc_); !refusal.isEmpty())
+                return failedWith(refusal);
             written.remember(state_.workXmlPath);
             xmlDoc_.save(state_.workXmlPath);
             files << state_.workXmlPath;
-            // Exactly the Word files the list's applications name: companions and plan files. One
-            // gone from the work folder is taken from the list's own file again, never left out.
-            if (kind == DocKind::Apply) {
-                const QDir work = QFileInfo(state_.workXmlPath).dir();
-                QStringList taken;
-                for (const model::Element& item : ListItems::itemsOf(xmlDoc_.root(), "applySheet")) {
-                    for (const QString& name : ListItems::filesNamedBy(item)) {
-                        const QString path = work.filePath(name);
-                        if (!QFileInfo::exists(path)) {
-                            if (const QByteArray saved = savedInOwnFile(name); !saved.isNull()) {
-                                written.remember(path);
-                                writeFile(path, saved);
-                                taken << u("“%1”").arg(QDir::toNativeSeparators(path));
-                            }
-                        }
-                        addFileOf(work, name, &files);
-                    }
-                }
-                if (!taken.isEmpty())
-                    Dialogs::inform(u("工作文件夹中的以下word文件已不存在，这次保存使用了文档“%1”中上次保存的文件：\n")
-                                            .arg(QFileInfo(state_.curFileName).fileName()) +
-                                        taken.join(QLatin1Char('\n')),
-                                    kSave, Dialogs::IconWarning);
-            }
+            if (kind == DocKind::Apply)
+                files << listWordFiles(written, onceSaved);
         } else {
             // A personal document viewed by an institution is written back as it was read.
             const QString xml = state_.workXmlFile.isEmpty() ? state_.workXmlPath : state_.workXmlFile;
             written.remember(xml);
             xmlDoc_.save(xml);
             files << xml;
-            // Its reports as the edit form left them: the form edits their working copies.
+            // Its reports as the edit form left them: the form edits their working copies. One
+            // that is in neither place is taken as a working copy gone missing is.
             for (const auto& [slot, name] : companionsOf(kind, state_)) {
-                const bool edited = QFileInfo(WorkFolders::workingCopy(paths_, slot, *name)).isFile();
-                if (edited && !placeWorkingCopy(slot, *name, *name, written))
-                    return SaveResult::Failed;
+                if (QFileInfo(WorkFolders::workingCopy(paths_, slot, *name)).isFile() || !QFileInfo(workFile(*name)).isFile())
+                    placeWorkingCopy(slot, *name, *name, written, onceSaved);
                 addFileOf(QDir(paths_.tempFilesDir()), *name, &files);
             }
         }
         ZipArchive::pack(target, files);
         written.keep();
         state_.curFileName = target;
+        renamedAtOpen_.clear();
+        onceSaved.complete();
         return SaveResult::Saved;
     } catch (const AppError& e) {
-        Dialogs::inform(e.message(), kSave);
-        return SaveResult::Failed;
+        return failedWith(e.message());
     }
 }
 
-bool DocumentFiles::youthProgramme(const Opened& what, XmlDocument& doc) const {
-    if (model::programmeRefusal(what.kind, what.isList, model::Element(doc.root())).isEmpty())
+QStringList DocumentFiles::listWordFiles(RestorableFiles& written, OnceSaved& onceSaved) const {
+    // Exactly the Word files the list's applications name: companions and plan files. One gone
+    // from the work folder is taken from the list's own file again, never left out; a project
+    // whose Word file is in neither stops the save, since the list would go without it.
+    const QDir work = QFileInfo(state_.workXmlPath).dir();
+    const QString own = QFileInfo(state_.curFileName).fileName();
+    QStringList files, taken, lacking;
+    for (const model::Element& item : ListItems::itemsOf(xmlDoc_.root(), "applySheet")) {
+        const QString companion = ListItems::textIn(item, "GUIDstr");
+        const QString project = DocumentTexts::projectName(DocKind::Apply, item);
+        if (!companion.isEmpty() && !FileNames::isBareFileName(companion))
+            lacking << u("项目%1的三页word文件名“%2”不是一个文件名").arg(project, companion);
+        for (const QString& name : ListItems::filesNamedBy(item)) {
+            if (!FileNames::isBareFileName(name))
+                continue;
+            const QString path = work.filePath(name);
+            if (!QFileInfo::exists(path)) {
+                if (const QByteArray saved = savedInOwnFile(name); !saved.isNull()) {
+                    written.remember(path);
+                    writeFile(path, saved);
+                    taken << u("“%1”").arg(QDir::toNativeSeparators(path));
+                } else if (name == companion) {
+                    lacking << (own.isEmpty() ? u("项目%1的三页word文件“%2”在工作文件夹中没有找到").arg(project, name)
+                                              : u("项目%1的三页word文件“%2”在工作文件夹和文档“%3”中都没有找到")
+                                                    .arg(project, name, own));
+                }
+            }
+            addFileOf(work, name, &files);
+        }
+    }
+    if (!lacking.isEmpty())
+        throw AppError(lacking.join(u("；\n")) + u("。\n请先用“项目处理”菜单中的“删除个人文档”删除这样的项目，再保存。"));
+    if (!taken.isEmpty())
+        onceSaved.notes << u("工作文件夹中的以下word文件已不存在，这次保存使用了文档“%1”中上次保存的文件：\n").arg(own) +
+                               taken.join(QLatin1Char('\n'));
+    return files;
+}
+
+bool DocumentFiles::youthProgramme(const Opened& what, XmlDocument& doc, const QString& zipPath) const {
+    const QString refusal = DocumentTexts::notOfTheProgramme(zipPath, what.kind, what.isList, model::Element(doc.root()));
+    if (refusal.isEmpty())
         return true;
-    const bool finish = what.kind == DocKind::FinishReporting && !what.isList;
-    Dialogs::inform(finish ? u("该软件只能打开应用基础研究计划青年项目！") : u("该软件只能打开青年项目！"), u("提示"),
-                    Dialogs::IconInformation);
+    Dialogs::inform(refusal, u("提示"), Dialogs::IconInformation);
     return false;
+}
+
+void DocumentFiles::tellRefusedRoot(const QString& zipPath, XmlDocument& doc) {
+    const QString root = doc.rootName();
+    const QString file = DocumentTexts::fileName(zipPath);
+    const QString called = DocumentTexts::called(root);
+    if (state_.isUnit()) {
+        // The institution opens its lists; an applicant's document goes into one by the add,
+        // unless it is damaged, which the add would refuse as well.
+        if (const auto personal = DocumentArchive::recognise(root, u("Personal"))) {
+            try {
+                host_.tryLoad(personal->kind, model::Element(doc.root()));
+            } catch (const AppError& e) {
+                Dialogs::inform(DocumentArchive::damaged(zipPath, e.message()), kOpenFailed);
+                return;
+            }
+            Dialogs::inform(u("文件“%1”是申请人的个人文档（%2），单位版不能直接打开。请新建或打开单位文档，再用“项目处理”菜单中的"
+                              "“添加个人文档”把它添加到单位文档中。")
+                                .arg(file, called),
+                            u("提示"), Dialogs::IconInformation);
+            return;
+        }
+    }
+    const QString why = !called.isEmpty()
+                            ? u("文件“%1”是单位汇总用的%2，申请人用的本程序不能打开它；单位文档请在程序启动时选择“单位汇总用”后再打开。")
+                                  .arg(file, called)
+                            : u("文件“%1”中的XML文档不是本程序的文档（它的根元素是“%2”）。").arg(file, root);
+    Dialogs::inform(why + u("打开文档失败。"), u("错误"));
 }
 
 model::Element DocumentFiles::firstDocument(const Opened& what, XmlDocument& doc) {
@@ -440,8 +506,14 @@ QList<DocumentFiles::CompanionFile> DocumentFiles::companionFilesIn(DocKind kind
         if (name.isEmpty())
             missing << u("%1没有找到：文件“%2”中的文档没有写明它的文件名，无法打开该文档。")
                            .arg(label, QDir::toNativeSeparators(zipPath));
-        else if (!FileNames::isBareFileName(name) || !QFileInfo(QDir(folder).filePath(name)).isFile())
-            missing << label + u("'") + name + u("'没有找到！\r请将word文档和xml文档放在同一目录下！");
+        else if (!FileNames::isBareFileName(name))
+            // Never looked for: such a name would reach outside the folder the file was unpacked in.
+            missing << u("文件“%1”中的文档把%2的文件名写成了“%3”，这不是一个文件名（文件名中不能有文件夹、盘符或“..”），"
+                         "本程序不使用这样的文件名，无法打开该文档。")
+                           .arg(QDir::toNativeSeparators(zipPath), label, name);
+        else if (!QFileInfo(QDir(folder).filePath(name)).isFile())
+            missing << u("文件“%1”中的").arg(QDir::toNativeSeparators(zipPath)) + label + u("'") + name +
+                           u("'没有找到！\r请将word文档和xml文档放在同一目录下！");
         else
             files.append({c.slot, name, label, {}});
     }
@@ -486,19 +558,13 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
     }
     const auto recognised = DocumentArchive::recognise(staged.document->rootName(), state_.userType);
     if (!recognised) {
-        // The institution opens its lists; an applicant's document goes into one by the add.
-        if (state_.isUnit() && DocumentArchive::recognise(staged.document->rootName(), u("Personal")))
-            Dialogs::inform(u("这是申请人的个人文档，单位版不能直接打开。请新建或打开单位文档，再用“项目处理”菜单中的"
-                              "“添加个人文档”把它添加到单位文档中。"),
-                            u("提示"), Dialogs::IconInformation);
-        else
-            Dialogs::inform(u("打开文档失败。"), u("错误"));
+        tellRefusedRoot(zipPath, *staged.document);
         return opened;
     }
     opened.kind = recognised->kind;
     opened.isList = recognised->isList;
     DocumentPage* page = host_.page(opened.kind);
-    if (!page || !youthProgramme(opened, *staged.document))
+    if (!page || !youthProgramme(opened, *staged.document, zipPath))
         return opened;
 
     // Nothing of the document shown changes until the document has loaded on a page of its
@@ -551,6 +617,10 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
         return opened;
     }
     copies.keep();
+    renamedAtOpen_.clear();
+    for (const CompanionFile& file : std::as_const(companions))
+        if (!file.renamed.isEmpty())
+            renamedAtOpen_.insert(file.renamed, file.name);
     opened.result = OpenResult::Opened;
     // Said only of an application that opens.
     if (opened.kind == DocKind::Apply && !opened.isList) {

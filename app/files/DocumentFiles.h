@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/XmlDocument.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -35,9 +36,12 @@ public:
 
     enum class SaveResult {
         Saved,
-        Failed,     // its message (other than the final "保存失败！" of the caller) has been shown
-        Cancelled,  // the user cancelled the file dialog: nothing to say
+        Failed,      // a check refused it and told why: the caller adds "保存失败！"
+        FailedTold,  // its cause and "保存失败！" have been told in one box: nothing to add
+        Cancelled,   // the user cancelled the file dialog: nothing to say
     };
+    // "保存失败！", after the cause when there is one, in one box.
+    static void tellSaveFailed(const QString& cause = {});
     // Writes the shown document into its file; asks for a file name when it has none, or
     // always with asNew (save as: new XML and companion names; a cancelled dialog leaves the
     // document attached to its old file). Anything but Saved changes nothing.
@@ -67,10 +71,24 @@ public:
     static QString controlText(const QWidget* page, const QString& objectName);
 
 private:
+    // What a save tells and puts back only once its document file is written: the notes on
+    // Word files taken in place of missing ones, and the working copies they replace.
+    struct OnceSaved {
+        QStringList notes;
+        QList<QPair<QString, QByteArray>> workingCopies;  // path, bytes
+        void complete() const;
+    };
     SaveResult savePersonal(bool asNew);
     SaveResult saveUnit(bool asNew);
+    static SaveResult failedWith(const QString& cause);
+    // The Word files a list of applications packs; throws AppError naming each project whose
+    // Word file is neither in the work folder nor in the list's own file.
+    QStringList listWordFiles(RestorableFiles& written, OnceSaved& onceSaved) const;
     QString askZipFileName(const QString& proposed) const;
-    bool youthProgramme(const Opened& what, XmlDocument& doc) const;
+    // False, after saying why naming the file, for a document of another programme.
+    bool youthProgramme(const Opened& what, XmlDocument& doc, const QString& zipPath) const;
+    // Says why the open refuses a document whose root the mode does not open.
+    void tellRefusedRoot(const QString& zipPath, XmlDocument& doc);
     // The document's root, or a list's first item; null for an empty list.
     static model::Element firstDocument(const Opened& what, XmlDocument& doc);
     // The state of a document file that was opened.
@@ -91,24 +109,29 @@ private:
     // AppError when a working copy cannot be written.
     void placeWorkingCopies(const QList<CompanionFile>& files, const QString& folder, RestorableFiles& copies) const;
     // Copies a companion's working copy over its file in the work folder, which a failed save
-    // puts back; false for a name that is not bare. A working copy that has gone is replaced
-    // (placeInsteadOfMissing); a file that cannot be written throws AppError.
-    bool placeWorkingCopy(WorkFolders::Companion slot, const QString& name, const QString& ownName,
-                          RestorableFiles& written) const;
+    // puts back. A working copy that has gone is replaced (placeInsteadOfMissing); a name that
+    // is not bare or a file that cannot be written throws AppError.
+    void placeWorkingCopy(WorkFolders::Companion slot, const QString& name, const QString& ownName,
+                          RestorableFiles& written, OnceSaved& onceSaved) const;
     // The bytes of the file the document's own file holds under name (wherever it stands in
-    // it); a null array when there is none.
+    // it; a report renamed at the open, under the name it had there); a null array when there
+    // is none.
     QByteArray savedInOwnFile(const QString& name) const;
     static void writeFile(const QString& path, const QByteArray& bytes);
     // Puts in place of a missing working copy the Word file the document's own file holds
-    // under ownName, else the blank, and says so; throws AppError when there is neither.
+    // under ownName, else the blank; the working copy and the note follow once saved. Throws
+    // AppError when there is neither.
     void placeInsteadOfMissing(WorkFolders::Companion slot, const QString& ownName, const QString& copy,
-                               const QString& placed) const;
+                               const QString& placed, OnceSaved& onceSaved) const;
     // A file of the work folder, and adding a file of folder to a pack list when it is a bare
     // name that exists.
     QString workFile(const QString& name) const;
     static void addFileOf(const QDir& folder, const QString& name, QStringList* files);
 
     const Paths& paths_;
+    // Reports renamed at the open of a document whose two reports shared one name: the new
+    // name and the name the document file holds it under, until a save writes the file anew.
+    QHash<QString, QString> renamedAtOpen_;
     DocumentState& state_;
     XmlDocument& xmlDoc_;
     DocumentHost& host_;

@@ -94,18 +94,21 @@ QString programFolderHolding(const Paths& paths, const QString& path) {
 
 bool isProgramFolder(const Paths& paths, const QString& path) { return !programFolderHolding(paths, path).isEmpty(); }
 
-bool refuseTarget(const Paths& paths, const QString& file) {
+QString targetRefusal(const Paths& paths, const QString& file) {
     // A file written there would replace a template or a working file the program relies on.
-    if (const QString folder = templateFolderHolding(paths, resolved(file)); !folder.isEmpty()) {
-        Dialogs::inform(QStringLiteral("不能保存到程序的模板文件夹“%1”中，请选择其他位置！")
-                            .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))));
-        return true;
-    }
+    if (const QString folder = templateFolderHolding(paths, resolved(file)); !folder.isEmpty())
+        return QStringLiteral("不能保存到程序的模板文件夹“%1”中，请选择其他位置！")
+            .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())));
     if (!isProgramFolder(paths, QFileInfo(file).absolutePath()))
+        return {};
+    return QStringLiteral("“%1”位于本程序的工作文件夹中，那里的文件会被程序清除，请选择其他位置。").arg(QDir::toNativeSeparators(file));
+}
+
+bool refuseTarget(const Paths& paths, const QString& file) {
+    const QString refusal = targetRefusal(paths, file);
+    if (refusal.isEmpty())
         return false;
-    Dialogs::inform(QStringLiteral("“%1”位于本程序的工作文件夹中，那里的文件会被程序清除，请选择其他位置。")
-                        .arg(QDir::toNativeSeparators(file)),
-                    QStringLiteral("提示"), Dialogs::IconWarning);
+    Dialogs::inform(refusal, QStringLiteral("提示"), Dialogs::IconWarning);
     return true;
 }
 
@@ -113,9 +116,13 @@ bool refuseSource(const Paths& paths, const QString& file) {
     const QString folder = programFolderHolding(paths, QFileInfo(file).absolutePath());
     if (folder.isEmpty())
         return false;
-    Dialogs::inform(QStringLiteral("文件“%1”位于本程序的工作文件夹“%2”中，程序会清除那里的文件，不能从那里打开。"
-                                   "请先将它复制到其他位置。")
-                        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))),
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    // The Template folder is never emptied: the program keeps its templates and its working
+    // copies of the Word files there, and replaces those copies.
+    const bool templates = !templateFolderHolding(paths, resolved(QFileInfo(file).absolutePath())).isEmpty();
+    const QString why = templates ? QStringLiteral("位于本程序的模板文件夹“%2”中，那里存放程序的模板和它的word工作文件，不能从那里打开或添加文档。")
+                                  : QStringLiteral("位于本程序的工作文件夹“%2”中，程序会清除那里的文件，不能从那里打开。");
+    Dialogs::inform((QStringLiteral("文件“%1”") + why + QStringLiteral("请先将它复制到其他位置。")).arg(QDir::toNativeSeparators(file), shown),
                     QStringLiteral("提示"), Dialogs::IconWarning);
     return true;
 }

@@ -44,7 +44,10 @@ inline constexpr QLatin1StringView kPreviousPrefix{"previous-"};
 // nothing of the user's may be read from or written; "" for a path outside them.
 QString programFolderHolding(const Paths& paths, const QString& path);
 bool isProgramFolder(const Paths& paths, const QString& path);
-// Tells the user, and returns true, when a file chosen as a target lies in such a folder.
+// Why a file chosen as a target may not be written, when it lies in such a folder; "" when
+// it may.
+QString targetRefusal(const Paths& paths, const QString& file);
+// Tells the user that, and returns true, when a file chosen as a target lies in such a folder.
 bool refuseTarget(const Paths& paths, const QString& file);
 // Tells the user, and returns true, when a document file to be opened or added lies in such
 // a folder: the open or the add would empty the folder it is read from.

@@ -1,13 +1,17 @@
 #include "platform/ui/QtDialogs.h"
 
+#include "platform/FileFailure.h"
 #include "platform/ui/WindowCaption.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -34,14 +38,24 @@ QMessageBox::StandardButtons buttonsOf(int flags) {
 
 // The save dialog of Qt's own widgets reads a name typed with double quotes as a list of
 // names and selects the first quoted one ("a \"b\" c.zip" selects "b"); a save takes one
-// file, so the name is taken as the user typed it.
+// file, so the name is taken as the user typed it. A name too long for the file system
+// greys its save button out, and its accept drops such a name without a word: the name is
+// handed on, and the program's write says why it cannot be written.
 class SaveDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    SaveDialog(QWidget* parent, const QString& caption, const QString& file, const QString& filter)
+        : QFileDialog(parent, caption, file, filter) {
+        // After the dialog's own reaction to the name, which runs first.
+        if (auto* name = nameField())
+            connect(name, &QLineEdit::textChanged, this, [this] {
+                if (QPushButton* save = saveButton(); save && !save->isEnabled() && typedTooLong())
+                    save->setEnabled(true);
+            });
+    }
 
     QString chosenFile() const {
         const QString selected = selectedFiles().value(0);
-        if (!typed_.contains(QLatin1Char('"')))
+        if (!typed_.contains(QLatin1Char('"')) && !tooLong_)
             return selected;
         return QDir(directory()).absoluteFilePath(typed_);
     }
@@ -49,13 +63,29 @@ public:
 protected:
     void accept() override {
         // The name field of the widget dialog; a native dialog has none and returns the name as typed.
-        if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        if (auto* name = nameField())
             typed_ = name->text();
+        tooLong_ = typedTooLong();
+        if (tooLong_) {
+            QDialog::accept();
+            return;
+        }
         QFileDialog::accept();
     }
 
 private:
+    QLineEdit* nameField() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+    QPushButton* saveButton() const {
+        auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        return buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
+    }
+    bool typedTooLong() const {
+        const QLineEdit* name = nameField();
+        return name && FileFailure::isNameTooLong(QFileInfo(name->text()).fileName());
+    }
+
     QString typed_;
+    bool tooLong_ = false;
 };
 
 }  // namespace
@@ -63,6 +93,11 @@ private:
 std::unique_ptr<QMessageBox> QtDialogs::messageBox(const QString& text, const QString& caption, int flags,
                                                   QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(iconOf(flags), caption, text, buttonsOf(flags), parent);
+    if (flags & Dialogs::DefaultButton2) {
+        const QMessageBox::StandardButton second = (flags & 0x0F) == Dialogs::OkCancel ? QMessageBox::Cancel : QMessageBox::No;
+        if (auto* button = qobject_cast<QPushButton*>(box->button(second)))
+            box->setDefaultButton(button);
+    }
     // The box sizes itself to its text: a short text would cut a longer caption.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
         grid->addItem(new QSpacerItem(WindowCaption::widthFor(caption), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),

@@ -131,7 +131,8 @@ TEST_F(AnnualReport, EveryWordingOfTheProgrammeOpens) {
             EXPECT_EQ(shown("CBoxMidKind"), kind);
             EXPECT_EQ(shown("EDMidName"), QStringLiteral("项目"));
         } else {
-            EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("该软件只能打开青年项目！")}) << c.kind;
+            ASSERT_EQ(dialogs->messageTexts().size(), 1) << c.kind;
+            EXPECT_TRUE(dialogs->messageTexts().first().endsWith(QStringLiteral("该软件只能打开青年项目！"))) << c.kind;
         }
     }
 }

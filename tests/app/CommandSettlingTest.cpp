@@ -1,5 +1,6 @@
 // What a command does with the field being typed in: only a command that reads or writes the
 // document settles it, once; the institution's read-only page never derives anything anew.
+#include "CompleteApplication.h"
 #include "ListWindow.h"
 #include "PersonalWindow.h"
 #include "app/AboutBox.h"
@@ -15,6 +16,7 @@ const QString kWrongBudget = str("项目经费预算中某项的分年度预算�
 
 class CommandSettling : public PersonalWindow {
 protected:
+    QTemporaryDir out;
     // A new application with the focus in a cell of its budget, whose leave check fails (a
     // row's total without its years).
     void focusInTheBudget() {
@@ -52,6 +54,39 @@ TEST_F(CommandSettling, ExitSettlesTheFieldOnce) {
     dialogs->answers = {Dialogs::IdYes};
     EXPECT_EQ(run("C1"), (QStringList{str("确定退出？"), kWrongBudget}));
     EXPECT_FALSE(window->isVisible());
+}
+
+// A save with the focus in a budget grid whose check fails: each fault once, by the menu, the
+// tool button and the save question alike, then "保存失败！".
+TEST_F(CommandSettling, ASaveTellsTheBudgetsFaultOnce) {
+    startActive();
+    action("A2")->trigger();
+    auto& page = *static_cast<ApplyPage*>(window->page(DocKind::Apply));
+    completeapplication::fill(page);
+    auto* funding = window->findChild<fields::StringGrid*>(QStringLiteral("Gridbudget"));
+    funding->setCell(4, 0, QStringLiteral("5"));  // a row's total without its years
+    const QString mismatch = str("经费来源总计的预算金额与支出合计的预算金额不符！请您检查。");
+    const QString zip = out.filePath(QStringLiteral("申请书.zip"));
+    for (const char* road : {"menu", "tool button", "save question"}) {
+        SCOPED_TRACE(road);
+        window->state().docModified = true;
+        QTest::mouseClick(funding->viewport(), Qt::LeftButton, {}, funding->visualItemRect(funding->item(3, 1)).center());
+        keyboard::settle();
+        ASSERT_TRUE(hasFocus(funding));
+        if (QByteArray(road) == "save question") {
+            dialogs->fileAnswers << zip;
+            dialogs->answers = {Dialogs::IdOk, Dialogs::IdYes};  // the fault's box, then the question
+            run("N15");
+            EXPECT_EQ(dialogs->messageTexts(),
+                      (QStringList{kWrongBudget, str("当前文档是否保存？"), mismatch, str("保存失败！")}));
+        } else {
+            saveInto(zip, QByteArray(road) == "tool button");
+            keyboard::settle();
+            EXPECT_EQ(dialogs->messageTexts(), (QStringList{kWrongBudget, mismatch, str("保存失败！")}));
+        }
+        dialogs->fileAnswers.clear();
+    }
+    EXPECT_FALSE(QFile::exists(zip));
 }
 
 class ReadOnlyListPage : public ListWindow {};

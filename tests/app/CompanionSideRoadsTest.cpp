@@ -32,7 +32,10 @@ protected:
         return files;
     }
     void save() { run("S1"); }
+    QString openSharedReport(const char* mode);
+    QPair<QByteArray, QByteArray> savedReports(const QString& zip) const;
     void expectReportsSavedApart(const char* mode);
+    void expectSharedReportTakenFromItsFile(const char* mode);
     FinishPage& finishPage() const { return *qobject_cast<FinishPage*>(window->page(DocKind::FinishReporting)); }
     // The file a saved completion report names as its technical or its work report.
     static QString reportName(const QMap<QString, QByteArray>& files, const char* element) {
@@ -66,30 +69,63 @@ TEST_F(CompanionSideRoads, TheInstitutionsEditOfACompletionReportsReportIsSavedW
     EXPECT_EQ(saved.value(QStringLiteral("w.docx")), QByteArray("work"));
 }
 
-// A completion report whose two reports name one file: each report keeps its own content
-// under a name of its own, in the saved file's XML too (the institution writes it as read).
-void CompanionSideRoads::expectReportsSavedApart(const char* mode) {
+// A completion report whose two reports name one file, opened in mode, its fields filled.
+QString CompanionSideRoads::openSharedReport(const char* mode) {
     start(QString::fromLatin1(mode));
     const QString zip = completionReport("结题.zip", QStringLiteral("r.docx"), QStringLiteral("r.docx"),
                                          {{QStringLiteral("r.docx"), "report"}});
     open(zip);
-    ASSERT_EQ(window->state().curDocType, DocKind::FinishReporting);
-    ASSERT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(window->state().curDocType, DocKind::FinishReporting);
+    EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
     finishtest::fillEveryField(finishPage());
+    return zip;
+}
+
+// The technical and the work report a saved completion report holds, each under a name of its own.
+QPair<QByteArray, QByteArray> CompanionSideRoads::savedReports(const QString& zip) const {
+    const QMap<QString, QByteArray> saved = entries(zip);
+    const QString tech = reportName(saved, "jguidstr");
+    const QString work = reportName(saved, "gguidstr");
+    EXPECT_NE(tech.toLower(), work.toLower());
+    return {saved.value(tech), saved.value(work)};
+}
+
+// Each report keeps its own content under a name of its own, in the saved file's XML too (the
+// institution writes it as read).
+void CompanionSideRoads::expectReportsSavedApart(const char* mode) {
+    const QString zip = openSharedReport(mode);
     const Session s = editWith(button(DocKind::FinishReporting, "suiButton4"), true, "suiButton1");
     ASSERT_TRUE(s.followed);
 
     save();
     ASSERT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
-    const QMap<QString, QByteArray> saved = entries(zip);
-    const QString tech = reportName(saved, "jguidstr");
-    const QString work = reportName(saved, "gguidstr");
-    EXPECT_NE(tech.toLower(), work.toLower());
-    EXPECT_EQ(saved.value(tech), edited);
-    EXPECT_EQ(saved.value(work), QByteArray("report"));
+    EXPECT_EQ(savedReports(zip), (QPair<QByteArray, QByteArray>{edited, "report"}));
+}
+
+// The same report with its work report's working copy gone before the save: the work report
+// is the one its file holds under the shared name, never the blank, nor left out.
+void CompanionSideRoads::expectSharedReportTakenFromItsFile(const char* mode) {
+    const QString zip = openSharedReport(mode);
+    ASSERT_TRUE(QFile::remove(workingCopy("tempgzbg.docx")));
+    window->state().docModified = true;
+
+    save();
+    ASSERT_EQ(dialogs->messageTexts().size(), 2) << dialogs->messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messageTexts().first().contains(str("“结题.zip”"))) << dialogs->messageTexts().first().toStdString();
+    EXPECT_EQ(dialogs->messageTexts().last(), str("该文档已经保存成功！"));
+    EXPECT_EQ(savedReports(zip), (QPair<QByteArray, QByteArray>{"report", "report"}));
+    EXPECT_EQ(read(workingCopy("tempgzbg.docx")), QByteArray("report"));
 }
 
 TEST_F(CompanionSideRoads, ReportsThatShareOneNameAreSavedApartByTheApplicant) { expectReportsSavedApart("personal"); }
+
+TEST_F(CompanionSideRoads, ASharedReportWhoseWorkingCopyIsGoneIsTakenFromItsFileByTheApplicant) {
+    expectSharedReportTakenFromItsFile("personal");
+}
+
+TEST_F(CompanionSideRoads, ASharedReportWhoseWorkingCopyIsGoneIsTakenFromItsFileByTheInstitution) {
+    expectSharedReportTakenFromItsFile("unit");
+}
 
 TEST_F(CompanionSideRoads, ReportsThatShareOneNameAreSavedApartByTheInstitution) { expectReportsSavedApart("unit"); }
 

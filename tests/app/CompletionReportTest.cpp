@@ -207,7 +207,8 @@ TEST_F(CompletionReport, MissingReportsRefuseTheOpenNamingEach) {
     const QString zip = documentFile("missing.zip", legacyReport(QStringLiteral("技术报告-甲-1.docx"), QString()));
     run("O1", zip);
     EXPECT_EQ(dialogs->messageTexts(),
-              (QStringList{QStringLiteral("技术报告'技术报告-甲-1.docx'没有找到！\r请将word文档和xml文档放在同一目录下！"),
+              (QStringList{QStringLiteral("文件“%1”中的技术报告'技术报告-甲-1.docx'没有找到！\r请将word文档和xml文档放在同一目录下！")
+                               .arg(QDir::toNativeSeparators(zip)),
                            QStringLiteral("工作报告没有找到：文件“%1”中的文档没有写明它的文件名，无法打开该文档。")
                                .arg(QDir::toNativeSeparators(zip))}));
     for (const ScriptedDialogs::Shown& box : dialogs->shown) {
@@ -239,7 +240,7 @@ TEST_F(CompletionReport, UnreadableDateOrAnotherProgrammeIsRefused) {
     const QString other = documentFile(
         "other.zip", QStringLiteral("<FinishReporting><applyer>乙</applyer><sort>重点项目</sort></FinishReporting>"));
     run("O1", other);
-    EXPECT_EQ(dialogs->messageTexts().last(), QStringLiteral("该软件只能打开应用基础研究计划青年项目！"));
+    EXPECT_TRUE(dialogs->messageTexts().last().endsWith(QStringLiteral("该软件只能打开应用基础研究计划青年项目！")));
     EXPECT_EQ(shown("EDfinapplyer1"), QStringLiteral("张三"));
     EXPECT_TRUE(command("S1").enabled);
 }

@@ -224,7 +224,7 @@ TEST_F(FilesFixture, FailedOpensLeaveTheShownDocument) {
         const char* message;
     } cases[] = {
         {"noxml.zip", {{QStringLiteral("a.XML"), xml("<applySheet/>")}}, "没有XML文档"},
-        {"broken.zip", {{QStringLiteral("a.xml"), xml("<applySheet><title></applySheet>")}}, "Line: 1"},
+        {"broken.zip", {{QStringLiteral("a.xml"), xml("<applySheet><title></applySheet>")}}, "第1行"},
         {"hostile.zip", {{QStringLiteral("../../evil.xml"), xml("<applySheet/>")}}, "不安全"},
         {"list.zip", {{QStringLiteral("a.xml"), xml("<applySheetList/>")}}, "打开文档失败。"},
         {"loader.zip", {{QStringLiteral("a.xml"), xml(
@@ -255,7 +255,7 @@ TEST_F(FilesFixture, OtherProgrammeIsRefusedWithoutTakingAnythingIn) {
     const auto opened = files.openDocumentFile(zip("other.zip"));
     EXPECT_EQ(opened.result, DocumentFiles::OpenResult::Unchanged);
     EXPECT_EQ(opened.kind, DocKind::Apply);
-    EXPECT_EQ(dialogs.messageTexts().last(), QStringLiteral("该软件只能打开青年项目！"));
+    EXPECT_TRUE(dialogs.messageTexts().last().endsWith(QStringLiteral("该软件只能打开青年项目！")));
     EXPECT_EQ(state.curFileName, shown);
     EXPECT_TRUE(state.docModified);
     EXPECT_EQ(applyPage.applicant->text(), QStringLiteral("张三"));
@@ -280,7 +280,7 @@ TEST_F(FilesFixture, CompanionNameMustBeBare) {
                        {QStringLiteral("x.docx"), "w"}});
     const auto opened = files.openDocumentFile(zip("sneaky.zip"));
     EXPECT_EQ(opened.result, DocumentFiles::OpenResult::Unchanged);
-    EXPECT_TRUE(dialogs.messageTexts().last().startsWith(QStringLiteral("包含第四五六项内容的word文档'../../x.docx'没有找到！")));
+    EXPECT_TRUE(dialogs.messageTexts().last().contains(QStringLiteral("“../../x.docx”，这不是一个文件名")));
     // The refused open keeps the working copy of the document shown.
     EXPECT_EQ(read(WorkFolders::workingCopy(paths, WorkFolders::Companion::ApplyAttachment)), QByteArray("blank companion"));
 }
@@ -290,7 +290,7 @@ TEST_F(FilesFixture, UnitListKeepsTheShownItemAndPacksExactlyItsCompanions) {
     ZipArchive::write(zip("list.zip"),
                       {{QStringLiteral("temp.xml"),
                         gbkXml("<applySheetList><applySheet><kind>青年项目</kind><title>甲</title><GUIDstr>a.docx</GUIDstr>"
-                               "</applySheet><applySheet><kind>其它</kind><title>乙</title><GUIDstr>../b.docx</GUIDstr>"
+                               "</applySheet><applySheet><kind>其它</kind><title>乙</title><GUIDstr></GUIDstr>"
                                "</applySheet></applySheetList>")},
                        {QStringLiteral("a.docx"), "a"},
                        {QStringLiteral("stray.doc"), "not named by any item"}});
@@ -312,7 +312,7 @@ TEST_F(FilesFixture, UnitListKeepsTheShownItemAndPacksExactlyItsCompanions) {
     // A personal document is refused in the unit mode, a list in the personal mode.
     state.userType = QStringLiteral("Personal");
     EXPECT_EQ(files.openDocumentFile(zip("list.zip")).result, DocumentFiles::OpenResult::Unchanged);
-    EXPECT_EQ(dialogs.messageTexts().last(), QStringLiteral("打开文档失败。"));
+    EXPECT_TRUE(dialogs.messageTexts().last().endsWith(QStringLiteral("打开文档失败。")));
 }
 
 TEST_F(FilesFixture, NoUserModeWritesNothing) {

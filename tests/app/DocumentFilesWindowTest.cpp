@@ -170,7 +170,8 @@ TEST_F(FileCommands, FailedSaveKeepsTheOldFile) {
     window->state().docModified = true;
     dialogs->shown.clear();
     action("S1")->trigger();
-    EXPECT_EQ(dialogs->messageTexts().last(), QStringLiteral("保存失败！"));
+    ASSERT_EQ(dialogs->messageTexts().size(), 1);  // the cause and "保存失败！" in one box
+    EXPECT_TRUE(dialogs->messageTexts().last().endsWith(QStringLiteral("保存失败！")));
     EXPECT_EQ(read(zip), before);
     EXPECT_TRUE(window->state().docModified);
 }

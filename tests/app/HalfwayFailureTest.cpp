@@ -114,7 +114,8 @@ TEST_F(HalfwayFailure, ASaveAsThatFailsChangesNothing) {
     window->state().curFileName = out.filePath(QStringLiteral("gone/申请书.zip"));
     dialogs->shown.clear();
     action("S1")->trigger();
-    EXPECT_EQ(dialogs->messageTexts().last(), QStringLiteral("保存失败！"));
+    ASSERT_EQ(dialogs->messageTexts().size(), 1);  // the cause and "保存失败！" in one box
+    EXPECT_TRUE(dialogs->messageTexts().last().endsWith(QStringLiteral("保存失败！")));
     EXPECT_TRUE(window->state().docModified);
     EXPECT_EQ(version->text(), versionBefore);
     EXPECT_EQ(window->state().curFileName, out.filePath(QStringLiteral("gone/申请书.zip")));

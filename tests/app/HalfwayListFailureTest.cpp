@@ -28,7 +28,8 @@ TEST_F(HalfwayListFailure, AFailedSaveOfAListLeavesItsFileAndTheWorkFolder) {
     // The list's file stands where a folder should be: nothing can be written there.
     window->state().curFileName = zip + QStringLiteral("/list.zip");
     run("S1");
-    EXPECT_EQ(dialogs->messageTexts().last(), str("保存失败！"));
+    ASSERT_EQ(dialogs->messageTexts().size(), 1);  // the cause and "保存失败！" in one box
+    EXPECT_TRUE(dialogs->messageTexts().last().endsWith(str("保存失败！")));
     for (const QString& text : dialogs->messageTexts())
         EXPECT_FALSE(text.contains(str("成功"))) << text.toStdString();
     EXPECT_TRUE(window->state().docModified);

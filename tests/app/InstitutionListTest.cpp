@@ -49,7 +49,8 @@ TEST_F(ListWindow, ApplicantsDocumentsGoThroughTheListAndBackIntoTheirOwnItems) 
     EXPECT_TRUE(QFile::exists(workFile(firstCompanion)));
 
     add(first);
-    EXPECT_EQ(dialogs->messageTexts(), QStringList{kExists});
+    ASSERT_EQ(dialogs->messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs->messageTexts().first().endsWith(kExists)) << dialogs->messageTexts().first().toStdString();
     EXPECT_EQ(dialogs->shown.last().caption, str("项目重复"));
     EXPECT_EQ(nodes().size(), 2);
 
@@ -92,8 +93,8 @@ TEST_F(ListWindow, ApplicantsDocumentsGoThroughTheListAndBackIntoTheirOwnItems) 
 
     click(node(0));
     run("N25", {Dialogs::IdYes});
-    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("确认删除该个人项目？")});
-    EXPECT_EQ(dialogs->shown.first().flags, Dialogs::YesNo | Dialogs::IconWarning);
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("确认删除该个人项目“管网水质预警”？")});
+    EXPECT_EQ(dialogs->shown.first().flags, Dialogs::YesNo | Dialogs::IconWarning | Dialogs::DefaultButton2);
     EXPECT_EQ(nodes(), QStringList{str("城市内涝模拟")});
     EXPECT_EQ(field("EDapplyer"), str("李四"));  // the page never shows the deleted project
     EXPECT_FALSE(QFile::exists(workFile(firstCompanion)));
@@ -162,7 +163,8 @@ TEST_F(ListWindow, TaskContractListShowsTheTaskPageAndRefusesApplications) {
     EXPECT_EQ(buttons, 5);
 
     add(archive(QStringLiteral("apply.zip"), application("申请", "张三", "a.docx"), {{QStringLiteral("a.docx"), "a"}}));
-    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("请选择任务合同书！")});
+    ASSERT_EQ(dialogs->messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs->messageTexts().first().endsWith(str("请选择任务合同书！"))) << dialogs->messageTexts().first().toStdString();
     EXPECT_EQ(nodes().size(), 1);
 }
 

@@ -55,7 +55,10 @@ TEST_F(ListEditing, RefusedDocumentsChangeNothing) {
     };
     for (const auto& r : refusals) {
         add(archive(QStringLiteral("refused.zip"), r.xml, {{QStringLiteral("b.docx"), "b"}}));
-        ASSERT_EQ(dialogs->messageTexts(), QStringList{str(r.message)}) << r.xml.toStdString();
+        // The Part's words, after the file and the cause.
+        ASSERT_EQ(dialogs->messageTexts().size(), 1) << r.xml.toStdString();
+        EXPECT_TRUE(dialogs->messageTexts().first().endsWith(str(r.message))) << dialogs->messageTexts().first().toStdString();
+        EXPECT_TRUE(dialogs->messageTexts().first().contains(QStringLiteral("refused.zip"))) << r.xml.toStdString();
         EXPECT_EQ(dialogs->shown.last().caption, str(r.caption)) << r.xml.toStdString();
         EXPECT_EQ(dialogs->shown.last().flags, r.flags) << r.xml.toStdString();
         EXPECT_EQ(nodes(), QStringList{str("甲")}) << r.xml.toStdString();

@@ -138,7 +138,7 @@ TEST_F(ListRoundTrip, TheSaveQuestionWhenTheListIsLeft) {
             run(command, answers);
             QCoreApplication::processEvents();
             if (answer == Answer::YesButTheSaveFails) {
-                EXPECT_EQ(dialogs->messageTexts().last(), str("保存失败！"));
+                EXPECT_TRUE(dialogs->messageTexts().last().endsWith(str("保存失败！")));
                 EXPECT_TRUE(window->isVisible());
                 EXPECT_EQ(nodes(), (QStringList{str("甲"), str("乙"), str("丙")}));
                 EXPECT_EQ(titleShown(), str("丙"));

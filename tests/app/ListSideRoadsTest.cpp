@@ -70,7 +70,8 @@ TEST_F(ListSideRoads, ARefusedListOpenChangesNothing) {
                                   wordFiles({"b.docx"}));
     const QByteArray bytesB = read(listB);
     open(listB);
-    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("该软件只能打开青年项目！")});
+    ASSERT_EQ(dialogs->messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs->messageTexts().first().endsWith(str("该软件只能打开青年项目！")));
     EXPECT_EQ(window->state().curFileName, listA);
     EXPECT_EQ(window->caption(), captionA);
     EXPECT_EQ(nodes(), QStringList{str("甲")});
@@ -121,11 +122,13 @@ TEST_F(ListSideRoads, AListLedByAnotherProgrammesProjectSaysWhichProjectToDelete
         run(command, {Dialogs::IdYes});  // the close question answered Yes
         const QStringList said = dialogs->messageTexts();
         ASSERT_FALSE(said.isEmpty());
-        const QString refusal = said.at(std::strcmp(command, "N15") == 0 ? 1 : 0);
+        // The refusal and "保存失败！" in one box, after the close question.
+        ASSERT_EQ(said.size(), std::strcmp(command, "N15") == 0 ? 2 : 1);
+        const QString refusal = said.last();
         for (const char* part : {"“乙”", "一般项目", "删除个人文档"})
             EXPECT_TRUE(refusal.contains(str(part))) << refusal.toStdString();
         EXPECT_FALSE(refusal.contains(str("修改"))) << refusal.toStdString();
-        EXPECT_EQ(said.last(), str("保存失败！"));
+        EXPECT_TRUE(said.last().endsWith(str("保存失败！")));
         EXPECT_EQ(read(zip), bytes);
         EXPECT_EQ(nodes(), QStringList{str("乙")});
         EXPECT_EQ(titleShown(), str("乙"));
@@ -290,7 +293,7 @@ TEST_F(RefusedPersonal, TheRefusedArchiveIsNeverWritten) {
     const QByteArray otherBytes = read(other);
     dialogs->fileAnswers << other;
     action("O1")->trigger();
-    ASSERT_EQ(dialogs->messageTexts().last(), str("该软件只能打开青年项目！"));
+    ASSERT_TRUE(dialogs->messageTexts().last().endsWith(str("该软件只能打开青年项目！")));
 
     // The document shown before the refusal stays, and goes on into its own file.
     completeapplication::fill(page);

@@ -76,6 +76,34 @@ TEST_F(MissingWorkingCopy, TheApplicationIsSavedWithTheWordFileOfItsOwnFile) {
     }
 }
 
+// The Word file taken from the document's own file is put back as the working copy, and told,
+// only once the save has written the file: a failed save says nothing of it and leaves the
+// working copy as it was.
+TEST_F(MissingWorkingCopy, AFailedSaveLeavesTheMissingWorkingCopyAsItWas) {
+    startActive();
+    action("A2")->trigger();
+    completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));
+    window->state().docModified = true;
+    const QString own = out.filePath(QStringLiteral("own.zip"));
+    ASSERT_EQ(save("S1", own), QStringList{QStringLiteral("该文档已经保存成功！")});
+    const QByteArray ownBytes = read(own);
+    const QString copy = workingCopy(WorkFolders::Companion::ApplyAttachment);
+    ASSERT_TRUE(QFile::remove(copy));
+    // A folder where the save writes the XML file: the save fails after the Word file is placed.
+    const QString xml = window->state().workXmlFile;
+    ASSERT_TRUE(QFile::remove(xml));
+    ASSERT_TRUE(QDir().mkpath(xml));
+    typeInto("EDtitle", QStringLiteral("新"));
+
+    const QStringList said = run("S1");
+    ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
+    EXPECT_TRUE(said.first().endsWith(QStringLiteral("保存失败！"))) << said.first().toStdString();
+    EXPECT_FALSE(said.first().contains(QStringLiteral("这次保存使用了"))) << said.first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_EQ(read(own), ownBytes);
+    EXPECT_TRUE(window->state().docModified);
+}
+
 TEST_F(MissingWorkingCopy, ADocumentNeverSavedTakesTheBlankWordFile) {
     startActive();
     const struct {

@@ -94,9 +94,9 @@ TEST_F(ReopenableSaves, AnAnnualReportWhoseProgrammeTheOpenRefusesIsNotSaved) {
 
     const QString zip = out.filePath(QStringLiteral("年度.zip"));
     const QStringList messages = saveTo(zip);
-    ASSERT_EQ(messages.size(), 2) << messages.join(u'|').toStdString();
+    ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();  // the refusal and kNotSaved in one box
     EXPECT_TRUE(messages[0].contains(str("计划类别"))) << messages[0].toStdString();
-    EXPECT_EQ(messages[1], kNotSaved);
+    EXPECT_TRUE(messages[0].endsWith(kNotSaved));
     EXPECT_FALSE(QFile::exists(zip));
 
     // With the box's own wording the report is saved and opens again.

@@ -44,17 +44,48 @@ TEST_F(SaveMessages, CancellingTheListsFileDialogSaysNothing) {
 // Strips the file's path from a message: what is left is the program's own words.
 QString withoutPath(QString text, const QString& path) { return text.remove(QDir::toNativeSeparators(path)); }
 
+// Its cause and "保存失败！" in one box.
 TEST_F(SaveMessages, AFailedSaveSaysWhyInChinese) {
     startActive();
     newCompleteApplication();
     const QString tooLong = out.filePath(QString(90, QChar(u'长')) + QStringLiteral(".zip"));
     dialogs->fileAnswers << tooLong;
     const QStringList said = run("S1");
-    ASSERT_EQ(said.size(), 2);
+    ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
     EXPECT_TRUE(said.first().contains(QStringLiteral("文件名太长"))) << said.first().toStdString();
     EXPECT_FALSE(withoutPath(said.first(), tooLong).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
         << said.first().toStdString();
-    EXPECT_EQ(said.last(), QStringLiteral("保存失败！"));
+    EXPECT_TRUE(said.first().endsWith(QStringLiteral("保存失败！"))) << said.first().toStdString();
+    EXPECT_EQ(dialogs->shown.last().caption, QStringLiteral("保存"));
+    EXPECT_TRUE(window->state().docModified);
+}
+
+// A plain file standing where the work folder should be is named as the cause, by the
+// applicant's save and by the institution's.
+TEST_F(SaveMessages, AFileWhereTheWorkFolderShouldBeIsNamed) {
+    for (const char* mode : {"personal", "unit"}) {
+        SCOPED_TRACE(mode);
+        start(QString::fromLatin1(mode));
+        if (QString::fromLatin1(mode) == QLatin1String("personal"))
+            newCompleteApplication();
+        else
+            action("A1")->trigger();
+        const QString folder = window->paths().tempFilesDir();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        {
+            QFile blocking(folder);
+            ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+        }
+        window->workspace().setModified(true);
+        dialogs->fileAnswers << out.filePath(QString::fromLatin1(mode) + QStringLiteral(".zip"));
+        const QStringList said = run("S1");
+        ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
+        EXPECT_TRUE(said.first().contains(QStringLiteral("“%1”是一个文件，不是文件夹").arg(QDir::toNativeSeparators(folder))))
+            << said.first().toStdString();
+        EXPECT_TRUE(said.first().endsWith(QStringLiteral("保存失败！"))) << said.first().toStdString();
+        EXPECT_FALSE(QFile::exists(out.filePath(QString::fromLatin1(mode) + QStringLiteral(".zip"))));
+        ASSERT_TRUE(QFile::remove(folder));
+    }
 }
 
 // A list file of the program that is missing is met by the counters and by the checks of a

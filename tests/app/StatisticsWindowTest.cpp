@@ -4,6 +4,7 @@
 #include "app/StatisticsCommands.h"
 #include "app/StatisticsWindow.h"
 #include "platform/Clock.h"
+#include "support/Keyboard.h"
 #include "support/Typing.h"
 #include "support/XlsxReader.h"
 
@@ -422,10 +423,10 @@ TEST_F(StatisticsWindowTest, TheRowNamesStayInViewWhenTheTableScrollsSideways) {
         grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
         QApplication::processEvents();
         scrolled = grid->horizontalScrollBar()->value();
-        const int x = grid->viewport()->mapTo(grid, QPoint(4, 0)).x();
+        const int x = grid->frameWidth() + 4;  // the table's left edge
         leftEdge << shownAt(grid, QPoint(x, grid->horizontalHeader()->height() / 2 + grid->frameWidth()));
         for (int r = 0; r < grid->rowCount(); ++r)
-            leftEdge << shownAt(grid, grid->viewport()->mapTo(grid, QPoint(4, grid->rowViewportPosition(r) + 5)));
+            leftEdge << shownAt(grid, QPoint(x, grid->viewport()->mapTo(grid, QPoint(0, grid->rowViewportPosition(r) + 5)).y()));
     });
     EXPECT_GT(scrolled, 0);
     EXPECT_EQ(leftEdge, (QStringList{str("类型"), str("重点项目"), str("一般项目"), str("青年项目"), str("小计")}));
@@ -556,6 +557,69 @@ TEST_F(StatisticsWindowTest, TheProjectListShowsItsTotalWhole) {
     EXPECT_EQ(totals, (QStringList{str("33.5万元"), str("31.5万元（不含无法识别的金额）")}));
     for (int i = 0; i < totals.size(); ++i)
         EXPECT_GE(widths.value(i), needed.value(i)) << totals[i].toStdString();
+}
+
+// At every position of the scroll bar the column beside the row names begins at their edge:
+// no part of it, and so no strip of it without its text, lies hidden under them.
+TEST_F(StatisticsWindowTest, NoColumnLiesPartlyUnderTheRowNames) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A", "1")});
+    QList<int> strips;
+    int positions = 0;
+    runWindow("N32", [&](StatisticsWindow& form) {
+        form.resize(400, form.height());
+        QApplication::processEvents();
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+        auto* names = grid->findChild<QWidget*>(QStringLiteral("FrozenColumn"));
+        ASSERT_NE(names, nullptr);
+        QScrollBar* bar = grid->horizontalScrollBar();
+        for (int value = bar->minimum(); value <= bar->maximum(); ++value) {
+            bar->setValue(value);
+            QApplication::processEvents();
+            ++positions;
+            const int edge = names->geometry().right() + 1;  // in the grid's coordinates
+            const QPoint beside(edge + 2, grid->viewport()->mapTo(grid, QPoint(0, grid->rowViewportPosition(0) + 5)).y());
+            const QModelIndex cell = grid->indexAt(grid->viewport()->mapFrom(grid, beside));
+            const int left = grid->viewport()->mapTo(grid, grid->visualRect(cell).topLeft()).x();
+            if (!cell.isValid() || left < edge - 1)
+                strips << value;
+        }
+    });
+    EXPECT_GT(positions, 1);
+    EXPECT_TRUE(strips.isEmpty()) << strips.size() << " positions of " << positions << ", the first " << strips.value(0);
+}
+
+// A total the user wrote and then emptied follows its cells again.
+TEST_F(StatisticsWindowTest, AnEmptiedTotalFollowsItsCellsAgain) {
+    start(QStringLiteral("unit"));
+    openApplications(threeProjects());
+    QStringList messages;
+    const auto empty = [](QTableWidget* grid, int row, int column) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, column)).center());
+        keyboard::press(Qt::Key_F2);
+        keyboard::press(Qt::Key_A, Qt::ControlModifier);
+        keyboard::press(Qt::Key_Delete);
+        keyboard::press(Qt::Key_Return);
+    };
+    const Shown statistics = runWindow("N32", [&](StatisticsWindow& form) {
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+        typeIntoCell(grid, kYouthRow, kSubtotalColumn, QStringLiteral("7"));
+        dialogs->shown.clear();
+        empty(grid, kYouthRow, kSubtotalColumn);
+        messages << dialogs->messageTexts();
+        typeIntoCell(grid, kYouthRow, kFarmingColumn, QStringLiteral("3"));  // the total follows it again
+    });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_EQ(statistics.grid.cell(kYouthRow + 1, kSubtotalColumn), QStringLiteral("4"));  // 1 + 3
+    EXPECT_EQ(statistics.grid.cell(kSubtotalRow + 1, kSubtotalColumn), QStringLiteral("5"));
+
+    const Shown list = runWindow("N30", [&](StatisticsWindow& form) {
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+        typeIntoCell(grid, 3, 5, str("约3万元"));
+        empty(grid, 3, 5);
+        typeIntoCell(grid, 0, 5, QStringLiteral("8"));
+    });
+    EXPECT_EQ(list.grid.cell(4, 5), str("10万元"));  // 8 + 1 + 1
 }
 
 }  // namespace

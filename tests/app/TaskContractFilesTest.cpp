@@ -211,7 +211,8 @@ TEST_F(TaskFiles, AnotherProgrammesContractFailsTheOpen) {
     const QString refused = writeZip(QStringLiteral("key.zip"), refusedBytes);
     dialogs->shown.clear();
     open(refused);
-    ASSERT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("该软件只能打开青年项目！")});
+    ASSERT_EQ(dialogs->messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs->messageTexts().first().endsWith(QStringLiteral("该软件只能打开青年项目！")));
     EXPECT_EQ(dialogs->shown.last().caption, QStringLiteral("提示"));
     EXPECT_EQ(text("EDtitle0"), QString());  // nothing of it is shown
     // The open failed: no page is bound to the refused file, so no save can overwrite it.

@@ -67,4 +67,26 @@ TEST_F(TypedFileName, QuotesInTheNameAreWrittenAsTyped) {
     EXPECT_EQ(window->state().curFileName, out.filePath(typed));
 }
 
+// A name the file system cannot take, in any script, is the program's to refuse: the save
+// dialog takes it, and the save says why, with "保存失败！", in one box.
+TEST_F(TypedFileName, ANameTooLongGetsTheProgramsMessage) {
+    startActive();
+    Dialogs::rememberFolderOf(out.filePath(QStringLiteral("x.zip")));
+    action("A2")->trigger();
+    completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));
+    for (const QString& typed : {QString(252, u'a') + QStringLiteral(".zip"), QString(90, u'长'), QStringLiteral("申请书") + QString(250, u'x')}) {
+        SCOPED_TRACE(typed.toStdString());
+        window->state().docModified = true;
+        typeIntoTheSaveDialog(typed);
+        dialogs->shown.clear();
+        action("S1")->trigger();
+        ASSERT_EQ(dialogs->messageTexts().size(), 1) << "the dialog kept the name to itself";
+        const QString said = dialogs->messageTexts().first();
+        EXPECT_TRUE(said.contains(QStringLiteral("文件名太长"))) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(QStringLiteral("保存失败！"))) << said.toStdString();
+        EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_TRUE(window->state().curFileName.isEmpty());
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/FileFailure.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -31,6 +32,12 @@ TEST(FileFailure, WithoutAnErrorNumberTheTargetIsLookedAt) {
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("folder.zip"))));
     EXPECT_EQ(FileFailure::writeReasonAt(dir.filePath(QStringLiteral("folder.zip"))), QStringLiteral("那里已有同名的文件夹"));
     EXPECT_EQ(FileFailure::readReasonAt(dir.filePath(QStringLiteral("missing.docx"))), QStringLiteral("文件不存在"));
+    // A file where a folder of the path should be is named.
+    QFile blocking(dir.filePath(QStringLiteral("work")));
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    const QString named = QStringLiteral("“%1”是一个文件，不是文件夹").arg(QDir::toNativeSeparators(blocking.fileName()));
+    EXPECT_EQ(FileFailure::writeReasonAt(dir.filePath(QStringLiteral("work/sub/a.xml"))), named);
+    EXPECT_EQ(FileFailure::writeReason(ENOTDIR, dir.filePath(QStringLiteral("work/a.xml"))), named);
     EXPECT_EQ(FileFailure::cannotWrite(QStringLiteral("/x/a.zip"), QStringLiteral("磁盘已满")),
               QStringLiteral("无法写入文件“%1”：磁盘已满").arg(QDir::toNativeSeparators(QStringLiteral("/x/a.zip"))));
 }
