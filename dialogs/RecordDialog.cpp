@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ui/WindowCaption.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -45,6 +46,7 @@ RecordDialog::RecordDialog(const RecordDialogSpec& spec, DocumentState& state, Q
     setObjectName(u(spec.name));
     setWindowTitle(u(spec.caption));
     build();
+    connect(this, &QDialog::finished, this, &RecordDialog::giveFocusBack);
 }
 
 void RecordDialog::build() {
@@ -130,7 +132,16 @@ void RecordDialog::start(const records::RecordTarget& target) {
         tellUnreadableDates();
     }
     fitCaption();
+    opener_ = QApplication::focusWidget();
     open();
+}
+
+void RecordDialog::giveFocusBack() {
+    // Not every window system hands the activation back to the window under a closed dialog.
+    if (QWidget* under = parentWidget())
+        under->window()->activateWindow();
+    if (opener_ && opener_->isVisible())
+        opener_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void RecordDialog::fitCaption() {
