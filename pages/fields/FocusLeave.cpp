@@ -62,9 +62,11 @@ void watch(QWidget* control, Move move, bool queued, std::function<void()> react
                              react();
                              return;
                          }
+                         // A control hidden meanwhile (its document closed, another page shown)
+                         // has nothing left to check or follow.
                          QMetaObject::invokeMethod(
                              control, [guard = QPointer<QWidget>(control), react] {
-                                 if (guard)
+                                 if (guard && guard->isVisible())
                                      react();
                              },
                              Qt::QueuedConnection);

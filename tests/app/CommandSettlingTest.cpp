@@ -89,6 +89,25 @@ TEST_F(CommandSettling, ASaveTellsTheBudgetsFaultOnce) {
     EXPECT_FALSE(QFile::exists(zip));
 }
 
+// A close from a budget grid whose check fails, the document not saved: the fault is told
+// once, at the question; the closed page checks nothing when the focus leaves it.
+TEST_F(CommandSettling, AClosedDocumentsBudgetIsNotCheckedAgain) {
+    startActive();
+    action("A2")->trigger();
+    completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));
+    auto* funding = window->findChild<fields::StringGrid*>(QStringLiteral("Gridbudget"));
+    funding->setCell(4, 0, QStringLiteral("5"));  // a row's total without its years
+    window->state().docModified = true;
+    QTest::mouseClick(funding->viewport(), Qt::LeftButton, {}, funding->visualItemRect(funding->item(3, 1)).center());
+    keyboard::settle();
+    ASSERT_TRUE(hasFocus(funding));
+    dialogs->answers = {Dialogs::IdOk, Dialogs::IdNo};  // the fault's box, then the question
+    run("N15");
+    keyboard::settle();
+    EXPECT_FALSE(window->isWorkAreaShown());
+    EXPECT_EQ(dialogs->messageTexts(), (QStringList{kWrongBudget, str("当前文档是否保存？")}));
+}
+
 class ReadOnlyListPage : public ListWindow {};
 
 // An applicant's identity number the page cannot read: in the institution's list neither the
