@@ -123,11 +123,11 @@ void FormPage::loadByTables(const model::Element& from, const char* element) con
         form_.load(from, element);
 }
 
-void FormPage::storeByTables(const model::Element& into, const char* element, bool writeEmptyCaptions) const {
+void FormPage::storeByTables(const model::Element& into, const char* element) const {
     if (const fields::GridSpec* spec = fields::gridOfTag(grids_, element))
         fields::storeGrid(*spec, *grid(QString::fromUtf8(spec->control)), into);
     else
-        form_.store(into, element, writeEmptyCaptions);
+        form_.store(into, element);
 }
 
 void FormPage::letLastPanelReachTop() { scrollBox_->viewport()->installEventFilter(this); }

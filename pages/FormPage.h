@@ -37,7 +37,7 @@ protected:
     void setTexts(std::span<const fields::ControlText> texts) const;
     // An element through its grid, or else through the controls that hold it.
     void loadByTables(const model::Element& from, const char* element) const;
-    void storeByTables(const model::Element& into, const char* element, bool writeEmptyCaptions) const;
+    void storeByTables(const model::Element& into, const char* element) const;
     // The page buttons bring every panel to the top, the last one too: it is kept at least
     // as tall as the scroll box's view.
     void letLastPanelReachTop();

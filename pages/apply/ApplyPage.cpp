@@ -166,7 +166,7 @@ void ApplyPage::storeElement(const model::Element& into, const char* element) {
     } else if (is(element, "plan")) {
         into.setTextOf(element, planText());
     } else {
-        storeByTables(into, element, false);
+        storeByTables(into, element);
     }
 }
 

@@ -87,5 +87,5 @@ void CheckApplyPage::loadDocument(const model::Element& root) {
 
 void CheckApplyPage::storeDocument(const model::Element& root) {
     for (const report::WrittenElement& element : checkapply::writtenOrder())
-        storeByTables(root, element.name, false);
+        storeByTables(root, element.name);
 }

@@ -496,7 +496,7 @@ void FieldForm::load(const model::Element& from, const char* element) const {
     }
 }
 
-void FieldForm::store(const model::Element& into, const char* element, bool writeEmptyCaptions) const {
+void FieldForm::store(const model::Element& into, const char* element) const {
     const QList<const FieldRow*> group = rowsOf(element);
     if (group.isEmpty())
         return;
@@ -508,7 +508,7 @@ void FieldForm::store(const model::Element& into, const char* element, bool writ
         for (const FieldRow* row : group)
             if (get<YesNoCheckBox>(str(row->control))->isChecked())
                 ticked << str(row->caption);
-        if (!ticked.isEmpty() || writeEmptyCaptions)
+        if (!ticked.isEmpty())
             into.setTextOf(element, model::joinCaptions(ticked));
         break;
     }

@@ -56,9 +56,9 @@ public:
     void clear() const;
     // Shows the element's text in the controls that hold it (reading creates it when absent).
     void load(const model::Element& from, const char* element) const;
-    // Writes the controls that hold the element. A Captions element with nothing ticked is
-    // written (empty) only when writeEmptyCaptions.
-    void store(const model::Element& into, const char* element, bool writeEmptyCaptions) const;
+    // Writes the controls that hold the element. A Captions element with nothing ticked is left
+    // as it is.
+    void store(const model::Element& into, const char* element) const;
 
     // The viewer shows every field read-only; false restores each control's own state.
     void setViewerMode(bool viewer) const;

@@ -139,13 +139,13 @@ void FinishPage::storeElement(const model::Element& into, const char* element) {
         const model::Element child(into.child(element));
         const auto schema = is(element, "SimpleTable") ? finish::SimpleTable::schema() : finish::ExpertCensor::schema();
         for (const model::ElementInfo& info : schema)
-            form_.store(child, info.name, false);  // a rating only when one of its words is chosen
+            form_.store(child, info.name);  // a rating only when one of its words is chosen
     } else if (is(element, "jgstr")) {
         const finish::Jgstr names(into.child(element));
         names.setJguidstr(state_.techReportFile);
         names.setGguidstr(state_.workReportFile);
     } else {
-        form_.store(into, element, false);
+        form_.store(into, element);
     }
 }
 
@@ -225,7 +225,7 @@ void FinishPage::storeBudget(const model::Element& root) const {
         if (spec.tag)
             fields::storeGrid(spec, editedGrid(spec.control), budget);
     for (const char* element : {"minustotal", "minuscity", "explain"})
-        form_.store(budget, element, false);
+        form_.store(budget, element);
 }
 
 void FinishPage::loadResearchPeople(const model::Element& root) {
@@ -278,7 +278,7 @@ void FinishPage::storeMaterials(const model::Element& root) const {
     ticks.other = form_.get<QCheckBox>(materialBox(kOtherMaterialBox))->isChecked();
     if (any || ticks.other)  // with no box ticked there is no list at all
         root.setTextOf("filelist", joinMaterials(materialNames(), ticks, text("EDfinfilelistother")));
-    form_.store(root, "filelistother", false);
+    form_.store(root, "filelistother");
 }
 
 void FinishPage::prepareForSave() { behaviour_->counters().countAll(); }

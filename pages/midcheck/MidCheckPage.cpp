@@ -201,7 +201,7 @@ void MidCheckPage::storeElement(const model::Element& into, const char* element)
     else if (const records::RecordGridSpec* spec = gridOfTag(element))
         recordGrid(u(spec->control))->store(into);
     else
-        form_.store(into, element, false);
+        form_.store(into, element);
 }
 
 void MidCheckPage::storeMembers(const model::Element& into) const {

@@ -99,7 +99,7 @@ void TaskPage::storeElement(const model::Element& into, const char* element) {
     if (is(element, "plan")) {
         into.setTextOf(element, fields::planStages(*grid(QStringLiteral("GridPlan0"))));
     } else {
-        storeByTables(into, element, false);
+        storeByTables(into, element);
     }
 }
 
