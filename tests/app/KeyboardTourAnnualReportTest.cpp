@@ -115,7 +115,7 @@ TEST_F(KeyboardTour, AnAnnualReportFromItsCommandToItsSave) {
         {"EDMidAddage2", str("29\t")},
         {"EDMidAddunit2", str("Velmora市供水集团\t")},
         {"EDMidAddID2", str("{paste:120105198902021211}\t")},
-        {"CBoxMidAddDegree2", str("博士学位\t")},
+        {"CBoxMidAddDegree2", str("博士学位x\t")},  // a key that matches no item changes nothing
         {"CBoxMidAddArds2", str("工程师\t")},
         // The change of account.
         {"CBMidBankIDVary", str("{Space}\t")},
@@ -286,6 +286,8 @@ TEST_F(KeyboardTour, AnAnnualReportFromItsCommandToItsSave) {
         {"Meeting_teyao", str("{Space}\t")},
         {"Meeting_fenzu", str("\t")},
         {"Meeting_ok", str("{Space}")},
+        {"GridMidMeeting_Add", str("{Space}")},
+        {"Meeting_title", str("草稿{Esc}")},  // begun, then given up by Escape
 
         // Books.
         {"GridMidLiterature", str("\t")},
@@ -311,7 +313,7 @@ TEST_F(KeyboardTour, AnAnnualReportFromItsCommandToItsSave) {
         {"Literature_ISBN", str("{paste:978-7-5608-5432-1}\t")},
         {"Literature_company", str("同济大学出版社\t")},
         {"Literature_firstauthor", str("周建华\t")},
-        {"Literature_kind", str("{Down}{Down}\t")},  // 合著
+        {"Literature_kind", str("{Alt+Down}{Down}{Enter}\t")},  // the list opens marking 独著: 合著
         {"Literature_date", str("2013\t")},
         {"Literature_quantity", str("2000\t")},
         {"Literature_page", str("312\t")},
