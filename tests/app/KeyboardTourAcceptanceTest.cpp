@@ -18,7 +18,8 @@ const char* const kFields[] = {
     "GridfinaInformationList",
 };
 
-class KeyboardTour : public KeyboardWindow {};
+// One fixture for every kind's tour (the suite is shared across files).
+using KeyboardTour = KeyboardWindow;
 
 TEST_F(KeyboardTour, AnAcceptanceApplicationFromItsCommandToItsSave) {
     startActive();
