@@ -73,16 +73,14 @@ TEST_F(KeyboardTourTask, ATaskContractFromItsCommandToItsSave) {
     dialogs->shown.clear();
 
     tour::Walk walk({
-        // The cover: the number typed short and mended after a look back.
-        {"EDacceptID0", str("QN2015-004\n")},
-        {"EDtitle0", str("{Shift+Tab}")},
-        {"EDacceptID0", str("{End}2\t")},
-        {"EDtitle0", str("\t")},
-        {"MEbegindate0", str("2016\t")},  // shown only: the keys change nothing
-        {"EDimburseunit0", str("\t")},    // the funding body as the contract gives it
-        {"EDimburseaddress", str("Velmora市河西区友谊路18号\t")},
-        {"EDunit0", str("{Del}\t")},
-        {"EDchargeaddress", str("Velmora市河东区育才路1号\t")},
+        // "首页". Enter means nothing in the contract number: the number goes on after it.
+        {"EDacceptID0", str("QN2015-004\n2\t")},
+        {"EDtitle0", str("x\t")},        // shown only: the keys change nothing
+        {"MEbegindate0", str("2016\t")},
+        // The funding body as the contract gives it; Enter moves on to its address.
+        {"EDimburseunit0", str("\n{paste:Velmora市河西区友谊路18号}\t")},
+        {"EDunit0", str("{Del}{Shift+Tab}")},  // a look back at the address, and on again
+        // The supervising department's address is passed by: the save asks for it.
         // "第1页": shown only; no picker opens on a code field.
         {"EDkind0", str("{BS}\n")},
         {"EDchargeunit0", str("{Alt+Down}{Enter}")},
@@ -90,15 +88,23 @@ TEST_F(KeyboardTourTask, ATaskContractFromItsCommandToItsSave) {
         {"MMEnglishcontent0",
          str("{paste:This project develops an early warning method for water quality anomalies in urban "
              "water distribution networks.}\nIt fuses hydraulic models with online monitoring data.\t")},
-        // "第2页": the members are shown, not edited.
-        {"GridPerson0", str("{Down}{Right}{F2}{paste:张三}{Esc}x{Enter}{Ctrl+Tab}")},
-        // "第3页" and "第4页".
+        // "第2页": the members are shown, not edited; the grid is left both ways from a cell.
+        {"GridPerson0", str("{Down}{Right}{F2}{paste:张三}{Esc}x{Enter}{Ctrl+Shift+Tab}")},
+        {"MMbenefit", str("\t")},
+        {"GridPerson0", str("{Ctrl+Tab}")},
+        // "第3页" and "第4页"; Enter in the closing texts begins a new line.
         {"EDyear10", str("2019\t")},
         {"MMsupply", str("一、乙方按季度报送经费使用情况。\n二、示范区数据归合作单位所有。\t")},
         {"MMterm", str("预警提前量：从异常发生到系统报警的时间。\t")},
         {"MMaccessory", str("附件一：项目申请书\t")},
     });
+    // From the last field of "第2页" the menu turns the page: the walk goes on where it lands.
+    walk.until("EDother0");
+    menukeys::command({Qt::Key_V, Qt::Key_L});  // 视图 → 下一页
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("EDyear10"));
     walk.until("TBnew");
+    ASSERT_FALSE(walk.order().isEmpty());
+    EXPECT_EQ(walk.order().first(), QStringLiteral("EDacceptID0"));  // where the conversion left the keyboard
     EXPECT_TRUE(walk.undone().isEmpty()) << walk.undone().join(u' ').toStdString();
     for (const taskexpected::Control& c : taskexpected::kControls) {
         const bool takesFocus = c.kind != taskexpected::Kind::Label && !(c.state & taskexpected::Off);
@@ -110,9 +116,16 @@ TEST_F(KeyboardTourTask, ATaskContractFromItsCommandToItsSave) {
         EXPECT_FALSE(walk.reached(QString::fromLatin1(grid))) << grid;
     EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
 
+    // The save names the field left empty and puts the keyboard in it; the address typed
+    // there goes into it, and the next save keeps the contract.
+    menukeys::command({Qt::Key_F, Qt::Key_S});  // 文件 → 保存
+    EXPECT_EQ(dialogs->messageTexts(), (QStringList{str("主管部门地址必须填写！"), str("保存失败！")}));
+    EXPECT_TRUE(hasFocus("EDchargeaddress"));
+    tour::keys(str("Velmora市河东区育才路1号"));
+    dialogs->shown.clear();
     const QString zip = out.filePath(QStringLiteral("任务书.zip"));
     dialogs->fileAnswers << zip;
-    menukeys::command({Qt::Key_F, Qt::Key_S});  // 文件 → 保存
+    menukeys::command({Qt::Key_F, Qt::Key_S});
     EXPECT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
     // What was typed; every other element as the conversion gave it.
     const QStringList typed = {
