@@ -127,7 +127,8 @@ TEST_F(KeyboardTourTask, ATaskContractFromItsCommandToItsSave) {
     dialogs->fileAnswers << zip;
     menukeys::command({Qt::Key_F, Qt::Key_S});
     EXPECT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
-    // What was typed; every other element as the conversion gave it.
+    // What was typed, and the funding body passed by as the contract gave it; every other
+    // element as the conversion gave it.
     const QStringList typed = {
         "acceptID=QN2015-0042",
         "imburseunit=Velmora市科学技术委员会",
