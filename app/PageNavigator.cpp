@@ -58,7 +58,32 @@ QWidget* firstField(QWidget* panel) {
 }  // namespace
 
 PageNavigator::PageNavigator(DocumentState& state, std::function<DocumentPage*(DocKind)> pageOf, QObject* parent)
-    : QObject(parent), state_(state), pageOf_(std::move(pageOf)) {}
+    : QObject(parent), state_(state), pageOf_(std::move(pageOf)) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+}
+
+void PageNavigator::followFocus(QWidget* now) {
+    const Range* r = rangeOf(state_.curDocType);
+    if (!now || !r || r->fixedPanels)
+        return;
+    // Found from the control itself: the window may be going when the focus moves.
+    DocumentPage* page = nullptr;
+    for (QWidget* w = now->parentWidget(); w && !page; w = w->parentWidget())
+        page = qobject_cast<DocumentPage*>(w);
+    QWidget* content = page && page->kind() == r->kind && page->scrollBox() ? page->scrollBox()->widget() : nullptr;
+    if (!content || !content->isAncestorOf(now))
+        return;
+    // The panels stand one below the other; a panel without a button of its own (a page's
+    // second panel) belongs to the page above it.
+    const int y = now->mapTo(content, QPoint(0, 0)).y();
+    for (int n = pageLayout(r->kind)->panelCount - 1; n >= 0; --n) {
+        const QWidget* panel = panelOf(page, n);
+        if (panel && panel->isVisibleTo(content) && panel->mapTo(content, QPoint(0, 0)).y() <= y) {
+            state_.curPage = n;
+            return;
+        }
+    }
+}
 
 void PageNavigator::scrollToPanel(DocumentPage* page, int index) {
     QWidget* panel = panelOf(page, index);

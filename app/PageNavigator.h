@@ -9,8 +9,9 @@ class DocumentPage;
 class QScrollArea;
 
 // Moving through the panels of the shown page: the page buttons, previous and next page,
-// and the mouse wheel over a page. CurPage remembers the page button last used; scrolling
-// never changes it.
+// and the mouse wheel over a page. CurPage remembers the page button last used, or the page
+// the focus last went into (a clerk who goes down the form by Tab is on the page in view);
+// scrolling never changes it.
 class PageNavigator : public QObject {
     Q_OBJECT
 public:
@@ -44,6 +45,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // CurPage := the page whose panel holds the control that got the focus.
+    void followFocus(QWidget* now);
     // The acceptance application's panels, without CurPage.
     void showFixedPanel(DocumentPage* page, int index);
 

@@ -40,12 +40,12 @@ TEST_F(CommandSettling, CommandsThatReadNothingLeaveTheFieldAlone) {
     EXPECT_TRUE(run("N13").isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
 }
 
-// A page move takes the focus along to the page shown: the budget is left as by Tab, and its
-// check tells what is wrong.
+// A page move takes the focus along to the page shown, the one after the budget's: the budget
+// is left as by Tab, and its check tells what is wrong.
 TEST_F(CommandSettling, APageMoveLeavesTheField) {
     focusInTheBudget();
     EXPECT_EQ(run("L1"), QStringList{kWrongBudget});
-    EXPECT_TRUE(hasFocus("EDtitle2"));
+    EXPECT_TRUE(hasFocus("GridEquipDetail"));
 }
 
 // The exit settles the field once, for the save question it asks.
