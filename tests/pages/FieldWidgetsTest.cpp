@@ -1,5 +1,6 @@
 // The shared field widgets, driven as a user drives them.
 #include "GridTyping.h"
+#include "pages/fields/ChangeFilters.h"
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/GbkMemo.h"
 #include "pages/fields/MaskedEdit.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -206,6 +208,23 @@ TEST(YesNoCheckBox, OnlyLowerYTicks) {
     }
     box.setValue(QStringLiteral("y"));
     EXPECT_EQ(box.value(), QStringLiteral("y"));
+}
+
+// Up and Down step through the list from the item the box shows, also when typing showed it.
+TEST(ListedCombo, ArrowsStepOnFromTheItemATypedBeginningShows) {
+    QComboBox grade;
+    grade.setEditable(true);
+    grade.addItems({QString::fromUtf8("国家一等奖"), QString::fromUtf8("国家二等奖"), QString::fromUtf8("省部级一等奖"),
+                    QString::fromUtf8("省部级二等奖")});
+    grade.setCurrentIndex(-1);
+    completeListedText(&grade);
+    typeText(grade.lineEdit(), QString::fromUtf8("省"));
+    ASSERT_EQ(grade.currentText(), QString::fromUtf8("省部级一等奖"));
+    QTest::keyClick(&grade, Qt::Key_Down);
+    EXPECT_EQ(grade.currentText(), QString::fromUtf8("省部级二等奖"));
+    QTest::keyClick(&grade, Qt::Key_Up);
+    QTest::keyClick(&grade, Qt::Key_Up);
+    EXPECT_EQ(grade.currentText(), QString::fromUtf8("国家二等奖"));
 }
 
 TEST(StringGrid, OpeningTheEditorOnALongCellKeepsItWhole) {
