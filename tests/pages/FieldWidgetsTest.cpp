@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace fields;
 
@@ -265,6 +266,24 @@ TEST(StringGrid, EditorLimitCheckAndFixedCells) {
     EXPECT_EQ(grid.rowCount(), 5);
     EXPECT_EQ(grid.cell(4, 1), QString());
     EXPECT_FALSE(grid.item(4, 0)->flags() & Qt::ItemIsEditable);
+}
+
+// Arrows and Home/End move among the cells below and beside the headings: a heading never
+// becomes the current cell, which the grid's commands and typing would then act on.
+TEST(StringGrid, ArrowsNeverMakeAHeadingCurrent) {
+    StringGrid grid(3, 4, 1, 1);
+    grid.show();
+    grid.setCurrentCell(2, 2);
+    for (const auto& [key, modifiers, row, column] :
+         {std::tuple{Qt::Key_Up, Qt::NoModifier, 1, 2}, std::tuple{Qt::Key_Up, Qt::NoModifier, 1, 2},
+          std::tuple{Qt::Key_Left, Qt::NoModifier, 1, 1}, std::tuple{Qt::Key_Left, Qt::NoModifier, 1, 1},
+          std::tuple{Qt::Key_End, Qt::ControlModifier, 3, 2}, std::tuple{Qt::Key_Home, Qt::ControlModifier, 1, 1},
+          std::tuple{Qt::Key_PageDown, Qt::NoModifier, 3, 1}, std::tuple{Qt::Key_PageUp, Qt::NoModifier, 1, 1},
+          std::tuple{Qt::Key_Home, Qt::NoModifier, 1, 1}}) {
+        QTest::keyClick(&grid, key, modifiers);
+        EXPECT_EQ(grid.currentRow(), row) << key;
+        EXPECT_EQ(grid.currentColumn(), column) << key;
+    }
 }
 
 }  // namespace
