@@ -288,7 +288,8 @@ TEST_F(KeyboardTour, ACompletionReportFromItsCommandToItsSave) {
         {"EDfinapplyerduty", str("系副主任\t")},
         {"EDfinapplyerunit", str("Velmora理工大学\t")},
         {"EDfinapplyerwork", str("总体方案与预警模型\t")},
-        {"Gridfinmember", str("王芳\t120101198701011244\t讲\t无\tVelmora理工大学\t数据融合方法\t"
+        // The members: Enter moves on from cell to cell as Tab does, into the title list too.
+        {"Gridfinmember", str("王芳\n120101198701011244\n讲\n无\nVelmora理工大学\n数据融合方法\n"
                               "{paste:刘洋}\t120102198811021235\t工\t无\tVelmora市水务科学研究院\t示范区试验{Ctrl+Tab}")},
         // 七、结项材料目录
         {"CBoxfinfilelist1", str("{Space}\t")},
