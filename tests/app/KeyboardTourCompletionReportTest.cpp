@@ -127,7 +127,7 @@ TEST_F(KeyboardTour, ACompletionReportFromItsCommandToItsSave) {
         {"MEfinfruitdate1", str("201803\t")},
         {"EDfinawardfruit1", str("供水管网水质预警技术\t")},
         {"CBoxfinawardname1", str("科\t")},
-        {"CBoxfinawardgrade1", str("省{Down}\t")},
+        {"CBoxfinawardgrade1", str("省{Down}\t")},  // 省部级一等奖 completed, the next item: 省部级二等奖
         {"MEfinawarddate1", str("201712\t")},
         // The record grids: each record through its dialog, which gives the keyboard back to
         // the button that opened it. Patents; Enter moves on in the dialog's edits.
