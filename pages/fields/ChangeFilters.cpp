@@ -93,6 +93,8 @@ protected:
                 giveBackEntered();
                 return true;  // a second Escape goes on (a dialog closes)
             }
+            if (watched == combo_ && steps(*key))
+                showShownItem();
             const QString text = key->text();
             typed = !text.isEmpty() && text.front().isPrint();
             remember();
@@ -108,6 +110,31 @@ protected:
     }
 
 private:
+    // The keys with which the box steps through its list from its current item.
+    static bool steps(const QKeyEvent& key) {
+        if (key.modifiers() & Qt::AltModifier)
+            return false;
+        switch (key.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End: return true;
+        default: return false;
+        }
+    }
+    // A completed item is shown as text only: make it the current item, so a step goes on
+    // from what the box shows rather than from the item chosen before.
+    void showShownItem() {
+        const int shown = combo_->findText(edit_->text(), Qt::MatchFixedString);
+        if (shown < 0 || shown == combo_->currentIndex())
+            return;
+        restoring = true;
+        combo_->setCurrentIndex(shown);
+        restoring = false;
+    }
+
     void remember() {
         textBefore = edit_->text();
         selectionStart = edit_->hasSelectedText() ? int(edit_->selectionStart()) : -1;

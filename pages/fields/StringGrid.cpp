@@ -256,6 +256,15 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     QTableWidget::keyPressEvent(event);
 }
 
+QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+    if (!to.isValid() || (to.row() >= fixedRows_ && to.column() >= fixedColumns_))
+        return to;
+    const int row = std::max(to.row(), std::min(fixedRows_, rowCount() - 1));
+    const int column = std::max(to.column(), std::min(fixedColumns_, columnCount() - 1));
+    return model()->index(row, column, rootIndex());
+}
+
 void StringGrid::moveOnFromCurrent() {
     if (!enterMoves_)
         return;

@@ -117,6 +117,8 @@ private:
     bool needsScrollBar() const;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A key's move stops at the headings: the current cell stays below and beside them.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void focusInEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     // Tab or Shift+Tab (leave: with Ctrl) on the current cell, or in its editor just closed.

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -260,7 +261,25 @@ void FinishBehaviour::makeRatingsUncheckable() {
                     if (other != radio)
                         other->setChecked(false);
         });
+        // A group that lets go of its choice is no exclusive group to Qt, whose arrows then
+        // move nowhere: they move along the group here.
+        radio->installEventFilter(this);
     }
+}
+
+bool FinishBehaviour::moveAlongRating(QRadioButton* radio, int key) {
+    const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
+    if (!back && key != Qt::Key_Right && key != Qt::Key_Down)
+        return false;
+    const QList<QAbstractButton*> buttons = radio->group()->buttons();
+    const qsizetype to = buttons.indexOf(radio) + (back ? -1 : 1);
+    if (to < 0 || to >= buttons.size())
+        return true;  // the group's end: the choice and the focus stay
+    QAbstractButton* next = buttons.at(to);
+    next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    if (radio->isChecked())
+        next->click();  // a choice made goes along, as in any group of radio buttons
+    return true;
 }
 
 bool FinishBehaviour::checkBudget() {
@@ -304,6 +323,9 @@ bool FinishBehaviour::checkLeaderId() {
 }
 
 bool FinishBehaviour::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier)
+        if (auto* radio = qobject_cast<QRadioButton*>(watched))
+            return moveAlongRating(radio, static_cast<QKeyEvent*>(event)->key());
     if (event->type() == QEvent::KeyRelease) {
         const QString name = watched->objectName();
         if (name == QLatin1String(kSourcesGrid) || name == QLatin1String(kSpendingGrid))

@@ -6,6 +6,7 @@
 #include <functional>
 
 class FinishPage;
+class QRadioButton;
 
 namespace fields {
 class FieldForm;
@@ -46,6 +47,8 @@ private:
     void connectGrids();
     void leaderTitleChanged();
     void makeRatingsUncheckable();
+    // Left/Up or Right/Down on a rating's button: true when the key was the group's.
+    bool moveAlongRating(QRadioButton* radio, int key);
     // Runs a counter from an event: a failure is shown, never thrown out of the event.
     void guarded(const std::function<void()>& act);
     fields::StringGrid& editedGrid(const char* name) const;

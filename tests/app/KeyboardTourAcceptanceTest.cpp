@@ -18,9 +18,6 @@ const char* const kFields[] = {
     "GridfinaInformationList",
 };
 
-// One fixture for every kind's tour (the suite is shared across files).
-using KeyboardTour = KeyboardWindow;
-
 TEST_F(KeyboardTour, AnAcceptanceApplicationFromItsCommandToItsSave) {
     startActive();
     menukeys::command({Qt::Key_F, Qt::Key_N, Qt::Key_C});  // 文件 → 新建个人项目文档 → 项目验收结题申请表

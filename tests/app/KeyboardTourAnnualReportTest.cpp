@@ -53,9 +53,6 @@ const char* const kDialogControls[] = {
     "AfterImburse_enddate", "AfterImburse_ok",
 };
 
-// One fixture for every kind's tour (the suite is shared across files).
-using KeyboardTour = KeyboardWindow;
-
 TEST_F(KeyboardTour, AnAnnualReportFromItsCommandToItsSave) {
     startActive();
     dialogs->answers << Dialogs::IdYes;  // the one delete asked about is meant

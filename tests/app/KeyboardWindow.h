@@ -31,3 +31,6 @@ protected:
     }
     QTemporaryDir out;
 };
+
+// The fixture of the keyboard tours, one class for every tour's file (the suite is one).
+class KeyboardTour : public KeyboardWindow {};

@@ -1,5 +1,6 @@
 // The shared field widgets, driven as a user drives them.
 #include "GridTyping.h"
+#include "pages/fields/ChangeFilters.h"
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/GbkMemo.h"
 #include "pages/fields/MaskedEdit.h"
@@ -11,8 +12,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace fields;
 
@@ -208,6 +211,23 @@ TEST(YesNoCheckBox, OnlyLowerYTicks) {
     EXPECT_EQ(box.value(), QStringLiteral("y"));
 }
 
+// Up and Down step through the list from the item the box shows, also when typing showed it.
+TEST(ListedCombo, ArrowsStepOnFromTheItemATypedBeginningShows) {
+    QComboBox grade;
+    grade.setEditable(true);
+    grade.addItems({QString::fromUtf8("国家一等奖"), QString::fromUtf8("国家二等奖"), QString::fromUtf8("省部级一等奖"),
+                    QString::fromUtf8("省部级二等奖")});
+    grade.setCurrentIndex(-1);
+    completeListedText(&grade);
+    typeText(grade.lineEdit(), QString::fromUtf8("省"));
+    ASSERT_EQ(grade.currentText(), QString::fromUtf8("省部级一等奖"));
+    QTest::keyClick(&grade, Qt::Key_Down);
+    EXPECT_EQ(grade.currentText(), QString::fromUtf8("省部级二等奖"));
+    QTest::keyClick(&grade, Qt::Key_Up);
+    QTest::keyClick(&grade, Qt::Key_Up);
+    EXPECT_EQ(grade.currentText(), QString::fromUtf8("国家二等奖"));
+}
+
 TEST(StringGrid, OpeningTheEditorOnALongCellKeepsItWhole) {
     ScriptedDialogs::install();
     StringGrid grid(1, 2, 1, 0);
@@ -246,6 +266,24 @@ TEST(StringGrid, EditorLimitCheckAndFixedCells) {
     EXPECT_EQ(grid.rowCount(), 5);
     EXPECT_EQ(grid.cell(4, 1), QString());
     EXPECT_FALSE(grid.item(4, 0)->flags() & Qt::ItemIsEditable);
+}
+
+// Arrows and Home/End move among the cells below and beside the headings: a heading never
+// becomes the current cell, which the grid's commands and typing would then act on.
+TEST(StringGrid, ArrowsNeverMakeAHeadingCurrent) {
+    StringGrid grid(3, 4, 1, 1);
+    grid.show();
+    grid.setCurrentCell(2, 2);
+    for (const auto& [key, modifiers, row, column] :
+         {std::tuple{Qt::Key_Up, Qt::NoModifier, 1, 2}, std::tuple{Qt::Key_Up, Qt::NoModifier, 1, 2},
+          std::tuple{Qt::Key_Left, Qt::NoModifier, 1, 1}, std::tuple{Qt::Key_Left, Qt::NoModifier, 1, 1},
+          std::tuple{Qt::Key_End, Qt::ControlModifier, 3, 2}, std::tuple{Qt::Key_Home, Qt::ControlModifier, 1, 1},
+          std::tuple{Qt::Key_PageDown, Qt::NoModifier, 3, 1}, std::tuple{Qt::Key_PageUp, Qt::NoModifier, 1, 1},
+          std::tuple{Qt::Key_Home, Qt::NoModifier, 1, 1}}) {
+        QTest::keyClick(&grid, key, modifiers);
+        EXPECT_EQ(grid.currentRow(), row) << key;
+        EXPECT_EQ(grid.currentColumn(), column) << key;
+    }
 }
 
 }  // namespace

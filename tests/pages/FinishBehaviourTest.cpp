@@ -426,6 +426,30 @@ TEST(FinishBehaviour, ARatingCanBeLeftOrMadeUnchosen) {
     EXPECT_FALSE(p.get<QRadioButton>("RBfinvalue3")->isChecked());
 }
 
+// The keyboard chooses a rating as in any group of radio buttons: arrows move along the
+// group (taking the choice along once one is made), Space chooses.
+TEST(FinishBehaviour, ARatingIsChosenByArrowsAndSpace) {
+    ShownFinish p;
+    auto* first = p.get<QRadioButton>("RBfinvalue1");
+    focusOn(first);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), p.get<QRadioButton>("RBfinvalue2"));
+    EXPECT_FALSE(p.get<QRadioButton>("RBfinvalue2")->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(p.get<QRadioButton>("RBfinvalue2")->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), p.get<QRadioButton>("RBfinvalue3"));
+    EXPECT_TRUE(p.get<QRadioButton>("RBfinvalue3")->isChecked());
+    EXPECT_FALSE(p.get<QRadioButton>("RBfinvalue2")->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_TRUE(first->isChecked());
+    EXPECT_FALSE(p.get<QRadioButton>("RBfinvalue3")->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);  // the group's end: no other group's button
+    EXPECT_EQ(QApplication::focusWidget(), first);
+}
+
 TEST(FinishBehaviour, OnlyTheUsersChangesMarkTheReportModified) {
     FinishUnderTest p;
     ModifiedCount modified(p.page.get());
