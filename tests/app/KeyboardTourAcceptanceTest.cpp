@@ -18,7 +18,8 @@ const char* const kFields[] = {
     "GridfinaInformationList",
 };
 
-class KeyboardTour : public KeyboardWindow {};
+// One fixture for every kind's tour, so that they share the suite.
+using KeyboardTour = KeyboardWindow;
 
 TEST_F(KeyboardTour, AnAcceptanceApplicationFromItsCommandToItsSave) {
     startActive();
