@@ -1,11 +1,12 @@
 // An application made by the keyboard alone: from the new-document command to the save,
-// every key goes where the keyboard sends it, every field and grid of the page is reached,
-// and the saved file holds what was typed.
+// every key goes where the keyboard sends it, every field, grid and list of the page is reached
+// and stands in view when it gets the focus, and the saved file holds what was typed.
 #include "KeyboardTour.h"
 #include "KeyboardWindow.h"
 #include "MenuKeys.h"
 
 #include <QRegularExpression>
+#include <QTableView>
 
 namespace {
 
@@ -192,7 +193,8 @@ void expectSaved(const QStringList& saved) {
     QStringList unexpected;
     bool companion = false;
     for (const QString& line : saved) {
-        static const QRegularExpression guid(QStringLiteral("^GUIDstr=申请书-李明-[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\.docx$"));
+        static const QRegularExpression guid(
+            QStringLiteral("^GUIDstr=申请书-李明-[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\.docx$"));
         if (line.startsWith(QLatin1String("GUIDstr=")))
             companion = guid.match(line).hasMatch();
         else if (!expected.removeOne(line) && !line.endsWith(u'='))
@@ -203,18 +205,56 @@ void expectSaved(const QStringList& saved) {
     EXPECT_TRUE(unexpected.isEmpty()) << "saved but never typed: " << unexpected.join(u'|').toStdString();
 }
 
-// Every control that had the focus at some moment, also inside a visit.
+// True when the window shows the whole of `rect` (in w's coordinates): within every parent,
+// under no sibling standing above w or one of its parents.
+bool wholeInView(const QWidget* w, const QRect& rect) {
+    const QRect whole = rect.translated(w->mapTo(w->window(), QPoint(0, 0)));
+    QRegion shown(whole);
+    for (const QWidget* at = w; at->parentWidget(); at = at->parentWidget()) {
+        const QWidget* parent = at->parentWidget();
+        shown &= QRect(parent->mapTo(w->window(), QPoint(0, 0)), parent->size());
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(at) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            if (above && above->isVisible() && !above->isWindow())
+                shown -= QRect(above->mapTo(w->window(), QPoint(0, 0)), above->size());
+        }
+    }
+    return shown == QRegion(whole);
+}
+
+// True when the screen shows where the keys go: the control holding the focus (its top
+// part where it is taller than the view), or a grid's current cell.
+bool focusShown() {
+    const QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return false;
+    for (const QWidget* g = w; g; g = g->parentWidget())
+        if (auto* grid = qobject_cast<const QTableView*>(g); grid && grid->currentIndex().isValid())
+            return wholeInView(grid->viewport(), grid->visualRect(grid->currentIndex()));
+    return wholeInView(w, QRect(0, 0, w->width(), qMin(w->height(), 20)));
+}
+
+// Every control that had the focus at some moment, also inside a visit, and whether the
+// screen showed it then.
 class FocusLog {
 public:
     FocusLog() {
         QObject::connect(qApp, &QApplication::focusChanged, &context_,
-                         [this](QWidget*, QWidget* now) { seen_.insert(tour::controlOf(now)); });
+                         [this](QWidget*, QWidget* now) {
+                             seen_.insert(tour::controlOf(now));
+                             if (now && !focusShown())
+                                 hidden_ << tour::controlOf(now);
+                         });
     }
     bool had(const char* control) const { return seen_.contains(QString::fromLatin1(control)); }
+    // The controls that got the focus where the screen did not show them.
+    const QStringList& hidden() const { return hidden_; }
 
 private:
     QObject context_;
     QSet<QString> seen_;
+    QStringList hidden_;
 };
 
 using KeyboardTour = KeyboardWindow;
@@ -399,7 +439,8 @@ TEST_F(KeyboardTour, AnApplicationFromItsCommandToItsSave) {
                                 "{paste:13JCQNJC08100}\t城市管网漏损检测方法研究\t2013.04-2015.03\t参加\t3\t执行中\t按计划进行{Ctrl+Tab}")},
         {"MmInfo", str("正在承担的项目进展顺利，与本项目研究内容互补。\t")},
         {"GridOtherProject", str("国家自然科学基金\t城市水系统韧性评估\t2013.01-2016.12\t参加\t80\t执行中\t按计划\t"
-                                 "{paste:Velmora市科技支撑计划}\t供水管网智能调度平台\t2014.01-2015.12\t{paste:参加}\t40\t执行中\t按计划{Ctrl+Tab}")},
+                                 "{paste:Velmora市科技支撑计划}\t供水管网智能调度平台\t2014.01-2015.12\t{paste:参加}\t40\t"
+                                 "执行中\t按计划{Ctrl+Tab}")},
         {"MmoInfo", str("参加的国家基金项目按计划执行。\t")},
 
         // 十六: annexes.
@@ -413,6 +454,8 @@ TEST_F(KeyboardTour, AnApplicationFromItsCommandToItsSave) {
         EXPECT_TRUE(walk.reached(QString::fromLatin1(control))) << control << " never had the focus";
     for (const char* control : kHelpers)
         EXPECT_TRUE(focus.had(control)) << control << " never had the focus";
+    EXPECT_TRUE(focus.hidden().isEmpty())
+        << "out of view when they got the focus: " << focus.hidden().join(u' ').toStdString();
     EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
 
     const QString zip = out.filePath(QStringLiteral("application.zip"));
