@@ -1,6 +1,7 @@
 // An application made by the keyboard alone: from the new-document command to the save,
 // every key goes where the keyboard sends it, every field, grid and list of the page is reached
-// and stands in view when it gets the focus, and the saved file holds what was typed.
+// and stands in view when it gets the focus, going back over the page changes nothing, and the
+// saved file holds what was typed.
 #include "KeyboardTour.h"
 #include "KeyboardWindow.h"
 #include "MenuKeys.h"
@@ -257,6 +258,21 @@ private:
     QStringList hidden_;
 };
 
+// Shift+Tab until the focus is in control; the controls the focus went through, in order.
+QStringList shiftTabUntil(const char* control) {
+    QStringList passed;
+    for (int i = 0; i < 3000; ++i) {
+        const QString here = tour::controlOf(QApplication::focusWidget());
+        if (passed.isEmpty() || passed.last() != here)
+            passed << here;
+        if (here == QLatin1String(control))
+            return passed;
+        tour::keys(QStringLiteral("{Shift+Tab}"));
+    }
+    ADD_FAILURE() << control << " never reached going back: " << passed.join(u' ').toStdString();
+    return passed;
+}
+
 using KeyboardTour = KeyboardWindow;
 
 TEST_F(KeyboardTour, AnApplicationFromItsCommandToItsSave) {
@@ -456,6 +472,12 @@ TEST_F(KeyboardTour, AnApplicationFromItsCommandToItsSave) {
         EXPECT_TRUE(focus.had(control)) << control << " never had the focus";
     EXPECT_TRUE(focus.hidden().isEmpty())
         << "out of view when they got the focus: " << focus.hidden().join(u' ').toStdString();
+    EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+
+    // Back over the whole page by Shift+Tab: every field is passed, none changes, nothing is said.
+    const QStringList back = shiftTabUntil("EDkind");
+    for (const char* control : kFields)
+        EXPECT_TRUE(back.contains(QString::fromLatin1(control))) << control << " passed by going back";
     EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
 
     const QString zip = out.filePath(QStringLiteral("application.zip"));
