@@ -237,19 +237,26 @@ bool focusShown() {
 }
 
 // Every control that had the focus at some moment, also inside a visit, and whether the
-// screen showed it then.
+// screen showed it then, or showed a grid's cell when it became the current one.
 class FocusLog {
 public:
-    FocusLog() {
-        QObject::connect(qApp, &QApplication::focusChanged, &context_,
-                         [this](QWidget*, QWidget* now) {
-                             seen_.insert(tour::controlOf(now));
-                             if (now && !focusShown())
-                                 hidden_ << tour::controlOf(now);
-                         });
+    explicit FocusLog(const QWidget& window) {
+        QObject::connect(qApp, &QApplication::focusChanged, &context_, [this](QWidget*, QWidget* now) {
+            seen_.insert(tour::controlOf(now));
+            if (now && !focusShown())
+                hidden_ << tour::controlOf(now);
+        });
+        for (QTableView* grid : window.findChildren<QTableView*>())
+            QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, &context_,
+                             [this, grid](const QModelIndex& cell) {
+                                 const QWidget* focus = QApplication::focusWidget();
+                                 if (focus && (focus == grid || grid->isAncestorOf(focus)) && !focusShown())
+                                     hidden_ << QStringLiteral("%1 %2,%3").arg(grid->objectName()).arg(cell.row()).arg(
+                                                    cell.column());
+                             });
     }
     bool had(const char* control) const { return seen_.contains(QString::fromLatin1(control)); }
-    // The controls that got the focus where the screen did not show them.
+    // The controls (grid cells) that got the focus (became current) where the screen did not show them.
     const QStringList& hidden() const { return hidden_; }
 
 private:
@@ -278,7 +285,7 @@ using KeyboardTour = KeyboardWindow;
 TEST_F(KeyboardTour, AnApplicationFromItsCommandToItsSave) {
     startActive();
     menukeys::command({Qt::Key_F, Qt::Key_N, Qt::Key_A});  // 文件 → 新建个人项目文档 → 项目申请书
-    const FocusLog focus;
+    const FocusLog focus(*window);
     tour::Walk walk({
         // The cover. 指南代码 from its list: K 环境科学与工程 opened, its first entry.
         {"EDguideID", str("{Enter}")},
@@ -471,7 +478,7 @@ TEST_F(KeyboardTour, AnApplicationFromItsCommandToItsSave) {
     for (const char* control : kHelpers)
         EXPECT_TRUE(focus.had(control)) << control << " never had the focus";
     EXPECT_TRUE(focus.hidden().isEmpty())
-        << "out of view when they got the focus: " << focus.hidden().join(u' ').toStdString();
+        << "out of view when they got the focus or became current: " << focus.hidden().join(u' ').toStdString();
     EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
 
     // Back over the whole page by Shift+Tab: every field is passed, none changes, nothing is said.
