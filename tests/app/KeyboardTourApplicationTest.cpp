@@ -248,18 +248,19 @@ public:
         });
         for (QTableView* grid : window.findChildren<QTableView*>())
             QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, &context_,
-                             [this, grid](const QModelIndex& cell) {
-                                 const QWidget* focus = QApplication::focusWidget();
-                                 if (focus && (focus == grid || grid->isAncestorOf(focus)) && !focusShown())
-                                     hidden_ << QStringLiteral("%1 %2,%3").arg(grid->objectName()).arg(cell.row()).arg(
-                                                    cell.column());
-                             });
+                             [this, grid](const QModelIndex& cell) { currentCellMoved(*grid, cell); });
     }
     bool had(const char* control) const { return seen_.contains(QString::fromLatin1(control)); }
     // The controls (grid cells) that got the focus (became current) where the screen did not show them.
     const QStringList& hidden() const { return hidden_; }
 
 private:
+    void currentCellMoved(const QTableView& grid, const QModelIndex& cell) {
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus == &grid || grid.isAncestorOf(focus)) && !focusShown())
+            hidden_ << grid.objectName() + QStringLiteral(" %1,%2").arg(cell.row()).arg(cell.column());
+    }
+
     QObject context_;
     QSet<QString> seen_;
     QStringList hidden_;
