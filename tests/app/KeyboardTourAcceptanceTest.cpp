@@ -18,7 +18,7 @@ const char* const kFields[] = {
     "GridfinaInformationList",
 };
 
-// One fixture for every kind's tour, so that they share the suite.
+// One fixture for every kind's tour (the suite is shared across files).
 using KeyboardTour = KeyboardWindow;
 
 TEST_F(KeyboardTour, AnAcceptanceApplicationFromItsCommandToItsSave) {
