@@ -75,8 +75,9 @@ fields::CodePicker* addCodePickers(FormPage& page, const DocumentState& state) {
         {"EDguidename", guide, "EDguideID2", false, false},
         {"EDsubject1", subject, "EDsubject1_code1", false, true},
         {"EDsubject1_code1", subject, "EDsubject1_code1", false, true},
-        {"EDsubject1_code2", relatedSubject, "EDsubject1_code1", false, true},
-        {"EDsubject2", relatedSubject, "EDsubject1_code1", false, true},
+        // Under its own code: under the first subject's it would hide the field the keys go to.
+        {"EDsubject1_code2", relatedSubject, "EDsubject1_code2", false, true},
+        {"EDsubject2", relatedSubject, "EDsubject1_code2", false, true},
         {"EDchargeunit", unit, "EDchargeunit", false, true},
         {"EDunitID", unit, "EDchargeunit", false, false},
     };

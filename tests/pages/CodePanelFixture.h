@@ -74,6 +74,8 @@ protected:
         if (!*list)
             return;
         EXPECT_EQ(panel->pos(), under(anchor, rightAligned)) << field;
+        const QRect shown(edit(field)->mapTo(panel->parentWidget(), QPoint(0, 0)), edit(field)->size());
+        EXPECT_FALSE(panel->geometry().intersects(shown)) << field << ": the list hides the field the keys go to";
         ASSERT_NE(tree->currentItem(), nullptr) << field;
         EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0)) << field << ": the first node is selected";
     }

@@ -69,8 +69,9 @@ TEST_F(CodePickers, EachFieldOpensItsListUnderTheFieldItBelongsTo) {
         {"一般项目", "EDguidename", "", nullptr, false},
         {"青年项目", "EDsubject1", "nationalcode1", "EDsubject1_code1", false},
         {"青年项目", "EDsubject1_code1", "nationalcode1", "EDsubject1_code1", false},
-        {"青年项目", "EDsubject2", "nationalcode2", "EDsubject1_code1", false},
-        {"青年项目", "EDsubject1_code2", "nationalcode2", "EDsubject1_code1", false},
+        // The related subject's list under its own code: under the first subject's code it hid them.
+        {"青年项目", "EDsubject2", "nationalcode2", "EDsubject1_code2", false},
+        {"青年项目", "EDsubject1_code2", "nationalcode2", "EDsubject1_code2", false},
         {"青年项目", "EDchargeunit", "unitcode", "EDchargeunit", false},
         {"青年项目", "EDunitID", "unitcode", "EDchargeunit", false},
     };
