@@ -22,8 +22,7 @@ class KeyboardPageCount : public KeyboardWindow, public ::testing::WithParamInte
 TEST_P(KeyboardPageCount, APageMoveStartsFromThePageTheFocusIsIn) {
     const PageStep& s = GetParam();
     newDocument(s.document);
-    child(s.field)->setFocus(Qt::TabFocusReason);  // reached by Tab from the page's first field
-    keyboard::settle();
+    keyboard::tabTo(QString::fromLatin1(s.field));  // from the page's first field
     menukeys::command({Qt::Key_V, s.command});
     EXPECT_EQ(keyboard::focusedName(), QString::fromLatin1(s.landing));
 }

@@ -70,7 +70,7 @@ TEST_F(DatePickerTyping, TypingAfterTabStillWorks) {
     for (const char* shown : {"2023-11-20", ""}) {
         before->setFocus();
         picker->setDateText(QString::fromLatin1(shown));
-        QTest::keyClick(before, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_TRUE(picker->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20150601"));
         EXPECT_EQ(picker->dateText(), QStringLiteral("2015-06-01")) << shown;
@@ -108,7 +108,7 @@ TEST_F(DatePickerTyping, ArrowsStepOnlyThePartChosen) {
     for (const auto& c : cases) {
         before->setFocus();
         picker->setDateText(QString::fromLatin1(c.shown));
-        QTest::keyClick(before, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_TRUE(picker->hasFocus());
         for (const Qt::Key key : c.keys)
             QTest::keyClick(QApplication::focusWidget(), key);
@@ -122,7 +122,7 @@ TEST_F(DatePickerTyping, ADateDeletedAndTypedAgainIsTaken) {
         picker->setMayHoldNoDate(mayHoldNoDate);
         before->setFocus();
         picker->setDateText(QStringLiteral("2023-11-20"));
-        QTest::keyClick(before, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20150601"));

@@ -62,4 +62,13 @@ inline void paste(const QString& text) {
     press(Qt::Key_V, Qt::ControlModifier);
 }
 
+// Tab, as often as it takes, until the named control has the focus (a failure when it never
+// comes within the given number of presses).
+inline void tabTo(const QString& control, int presses = 1000) {
+    for (int i = 0; i < presses && focusedName() != control; ++i)
+        press(Qt::Key_Tab);
+    if (focusedName() != control)
+        ADD_FAILURE() << control.toStdString() << " never reached by Tab";
+}
+
 }  // namespace keyboard
