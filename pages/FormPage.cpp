@@ -89,20 +89,10 @@ bool FormPage::checkGrids() {
         if (row < 0)
             continue;
         Dialogs::get().message(fields::rowWithoutKeyMessage(spec, *g, row), QStringLiteral("必填项"), Dialogs::Ok);
-        focusCell(*g, row, spec.firstKeyColumn);
+        focusControl(g->objectName(), row, spec.firstKeyColumn);
         return false;
     }
     return true;
-}
-
-void FormPage::focusCell(fields::StringGrid& g, int row, int column) {
-    if (!g.isVisible() || !g.isEnabled())
-        return;
-    g.setFocus(Qt::OtherFocusReason);
-    g.setCurrentCell(row, column);
-    const QRect cell = g.visualItemRect(g.item(row, column));
-    const QPoint centre = g.viewport()->mapTo(scrollBox_->widget(), cell.center());
-    scrollBox_->ensureVisible(centre.x(), centre.y(), cell.width() / 2, cell.height());
 }
 
 void FormPage::clearFields() const {

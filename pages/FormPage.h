@@ -50,7 +50,6 @@ private:
     // while its grid has it, is scrolled into view however it got there.
     void followFocus();
     void showInView(QWidget* focused);
-    void focusCell(fields::StringGrid& grid, int row, int column);
 
     std::span<const fields::GridSpec> grids_;
     QScrollArea* scrollBox_ = nullptr;
