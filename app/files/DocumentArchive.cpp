@@ -117,20 +117,28 @@ void restoreAside(const QString& aside, const QString& work) {
 
 // The work folder and the staged folder swapped whole, two renames in place of one per file:
 // for a work folder without subfolders, which a swap would take away. False when it cannot be
-// done, with the work folder as it was.
+// done, with the work folder as it was. The shown document's files wait in aside.
 bool swapFolders(const QString& work, const QString& staged, const QString& aside) {
     if (QDirIterator(work, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).hasNext())
         return false;
     if (!renameFolder(work, aside))
         return false;
-    if (renameFolder(staged, work)) {
-        // The shown document's files go on their own time: nothing refers to them any more.
-        FolderDisposal::dispose(aside);
+    if (renameFolder(staged, work))
         return true;
-    }
     if (!renameFolder(aside, work))
         restoreAside(aside, work);
     return false;
+}
+
+// Undoes a swap: the opened files go, the shown document's come back from aside.
+void unswapFolders(const QString& work, const QString& aside, const Paths& paths) {
+    const QString opened = QDir(paths.workBase).filePath(WorkFolders::kOpeningPrefix + QUuid::createUuid().toString(QUuid::Id128));
+    if (renameFolder(work, opened))
+        FolderDisposal::dispose(opened);
+    else
+        QDir(work).removeRecursively();
+    if (!renameFolder(aside, work))
+        restoreAside(aside, work);
 }
 
 }  // namespace
@@ -197,14 +205,25 @@ void setFolderRenameForTests(std::function<bool(const QString& from, const QStri
     folderRenameHook() = std::move(rename);
 }
 
-QString commit(const Staged& staged, const Paths& paths) {
+QString commit(const Staged& staged, const Paths& paths, const std::function<void()>& whilePlaced) {
     const QString work = paths.tempFilesDir();
     if (!QDir().mkpath(work))
         throw AppError(QStringLiteral("无法创建文件夹“%1”").arg(work));
     const QString aside = QDir(paths.workBase).filePath(WorkFolders::kPreviousPrefix + QUuid::createUuid().toString(QUuid::Id128));
-    if (swapFolders(work, *staged.folder, aside))
+    if (swapFolders(work, *staged.folder, aside)) {
+        try {
+            if (whilePlaced)
+                whilePlaced();
+        } catch (...) {
+            unswapFolders(work, aside, paths);
+            throw;
+        }
+        // The shown document's files go on their own time: nothing refers to them any more.
+        FolderDisposal::dispose(aside);
         return QDir(work).filePath(staged.xmlEntryName);
-    // The shown document's files go aside first; they come back when any move fails.
+    }
+    // The shown document's files go aside first; they come back when any move fails, or when
+    // what follows the moves does.
     MoveJournal journal;
     journal.makeDir(aside);
     for (const QFileInfo& entry : entriesOf(work)) {
@@ -213,6 +232,8 @@ QString commit(const Staged& staged, const Paths& paths) {
             journal.tryMove(entry.absoluteFilePath(), QDir(aside).filePath(entry.fileName()));
     }
     moveContents(*staged.folder, work, aside, journal);
+    if (whilePlaced)
+        whilePlaced();
     journal.keep();
     FolderDisposal::dispose(aside);
     return QDir(work).filePath(staged.xmlEntryName);

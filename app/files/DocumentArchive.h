@@ -48,9 +48,10 @@ struct Staged {
 Staged stage(const QString& zipPath, const Paths& paths);
 
 // Replaces the files of the work folder by the staged files, all or nothing: on a failure
-// (AppError) the work folder holds what it held before. Returns the path of the document's
-// XML file in the work folder.
-QString commit(const Staged& staged, const Paths& paths);
+// (AppError) the work folder holds what it held before. whilePlaced runs once the staged files
+// are in place: when it throws, the work folder gets its files back and the exception goes
+// on. Returns the path of the document's XML file in the work folder.
+QString commit(const Staged& staged, const Paths& paths, const std::function<void()>& whilePlaced = {});
 
 // Tests make the renames of whole folders fail: an empty function gives the real ones back.
 void setFolderRenameForTests(std::function<bool(const QString& from, const QString& to)> rename);

@@ -282,6 +282,7 @@ DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
         written.keep();
         state_.curFileName = target;
         renamedAtOpen_.clear();  // the file now holds each report under its own name
+        page->showAsSaved();
         onceSaved.complete();
         return SaveResult::Saved;
     } catch (const AppError& e) {
@@ -586,9 +587,13 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
         return opened;
     }
 
-    // The page as it shows now, shown again should anything below fail.
+    // The page is the last to change, once the files are in place, and the files go back should
+    // its load fail: a failure before it leaves the page exactly as it shows, what it would not
+    // save included. Its load passed on a page of its own above; should it fail here all the
+    // same, the page shows again what it would have saved.
     XmlDocument pageBefore;
     const model::Element shownBefore = snapshotOf(*page, pageBefore);
+    bool pageChanged = false;
     const DocumentState stateBefore = state_;
     const XmlDocument xmlBefore = xmlDoc_;
     RestorableFiles copies;  // the working copies as they were, unless the open completes
@@ -599,17 +604,21 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
         enterOpened(opened, zipPath, QDir(paths_.tempFilesDir()).filePath(staged.xmlEntryName));
         xmlDoc_ = *staged.document;
         rootRef(state_, opened.kind, opened.isList) = model::Element(xmlDoc_.root());
-        page->clearPage();
-        // The institution's page only shows: its load must not add to what is saved again.
-        if (!first.isNull())
-            page->loadDocument(state_.isUnit() ? first.detachedCopy() : first);
-        DocumentArchive::commit(staged, paths_);
+        DocumentArchive::commit(staged, paths_, [&] {
+            pageChanged = true;
+            page->clearPage();
+            // The institution's page only shows: its load must not add to what is saved again.
+            if (!first.isNull())
+                page->loadDocument(state_.isUnit() ? first.detachedCopy() : first);
+        });
     } catch (const AppError& e) {
-        page->clearPage();
-        try {
-            page->loadDocument(shownBefore);
-        } catch (const AppError&) {
-            page->clearPage();  // it loaded before: a page that cannot show it again shows nothing
+        if (pageChanged) {
+            page->clearPage();
+            try {
+                page->loadDocument(shownBefore);
+            } catch (const AppError&) {
+                page->clearPage();  // it loaded before: a page that cannot show it again shows nothing
+            }
         }
         state_ = stateBefore;
         xmlDoc_ = xmlBefore;

@@ -153,7 +153,6 @@ void ApplyPage::loadElement(const model::Element& from, const char* element) {
 }
 
 void ApplyPage::storeDocument(const model::Element& root) {
-    dropAbroadDatesWithoutCountry();
     for (const char* element : storeOrder())
         storeElement(root, element);
 }
@@ -174,7 +173,10 @@ void ApplyPage::showPlan(const QString& text) { fields::showPlanStages(*grid(QSt
 
 QString ApplyPage::planText() const { return fields::planStages(*grid(QStringLiteral("GridPlan"))); }
 
-// A stay without a country is not stored: its dates go too, so the page shows what is saved.
+void ApplyPage::showAsSaved() { dropAbroadDatesWithoutCountry(); }
+
+// A stay without a country is not stored: once saved, its dates go too, so the page shows what
+// the file holds. Until then (a store for another purpose, a save that fails) they stay.
 void ApplyPage::dropAbroadDatesWithoutCountry() {
     fields::StringGrid* abroad = grid(QStringLiteral("GridAbroad"));
     for (int row = 1; row < abroad->rowCount(); ++row)

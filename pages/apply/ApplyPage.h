@@ -25,6 +25,7 @@ public:
     void storeDocument(const model::Element& root) override;
     // The birth month and age from the identity number, and every counter.
     void prepareForSave() override;
+    void showAsSaved() override;
     void setViewerMode(bool viewer) override;
     bool isViewer() const { return viewer_; }
 
