@@ -175,6 +175,8 @@ void CodePicker::write(const char* name, const QString& value) {
     keepBefore(name);
     if (twin)
         keepBefore(twin->twin);
+    if (form_.text(str(name)) != value)
+        changedByChoice_ = true;
     form_.setText(str(name), value);
     written_.insert(str(name), value);
     if (twin) {
@@ -187,19 +189,20 @@ void CodePicker::choose(const QString& entryText) {
     if (!list_ || panel_->isHidden())
         return;
     const CodeEntry entry = splitCodeEntry(entryText);
-    // The entry the fields hold already, chosen again (Enter on the list just opened on it),
-    // changes nothing: neither the document nor what the user typed beside it (a unit's bank).
-    if (form_.text(str(list_->nameField)) == entry.name && form_.text(str(list_->codeField)) == entry.code)
-        return;
+    // The entry the fields hold already, chosen again, writes its further fields again (a
+    // unit's bank, put right after it was typed over); the document changes only where a
+    // field does.
+    changedByChoice_ = false;
     write(list_->nameField, entry.name);
     write(list_->codeField, entry.code);
-    emit chosen();
     try {
         if (afterChoice_)
             afterChoice_(*list_);
     } catch (const AppError& e) {
         showError(e);
     }
+    if (changedByChoice_)
+        emit chosen();
 }
 
 void CodePicker::close(bool restore) {

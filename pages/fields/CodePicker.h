@@ -103,6 +103,7 @@ private:
     const CodeList* list_ = nullptr;  // the list of the pick under way
     QPointer<QLineEdit> openedFrom_;
     bool returningFocus_ = false;         // the focus coming back opens nothing
+    bool changedByChoice_ = false;        // the entry being chosen changed a field
     QHash<QString, QString> before_;      // value of each field the pick wrote, before it
     QHash<QString, QString> written_;     // what the pick wrote last
 };

@@ -19,6 +19,9 @@ const std::pair<const char*, const char*> kApplyCodes[] = {
     {"EDsubject1_code1", "A01 "},   {"EDsubject1", "数学"},        {"EDsubject1_code2", "A02 "},
     {"EDsubject2", "力学"},          {"EDunitID", "GX01 "},        {"EDchargeunit", "Velmora大学"},
 };
+// The bank fields as the bank list gives them for the unit GX01.
+const std::pair<const char*, const char*> kApplyBank[] = {
+    {"EDbankID", "3100020109024512306 "}, {"EDbank", "中国工商银行Velmora市分行营业部"}, {"EDunit3", "Velmora大学"}};
 const std::pair<const char*, const char*> kCheckApplyCodes[] = {
     {"EDfinasubject1_code1", "A01 "}, {"EDfinasubject1", "数学"}, {"EDfinasubject2_code2", "B01 "},
     {"EDfinasubject2", "无机化学"},
@@ -32,6 +35,8 @@ protected:
         auto* page = static_cast<FormPage*>(window->shownPage());
         for (const auto& [field, value] : codes())
             page->setFieldText(QString::fromLatin1(field), str(value));
+        for (const auto& [field, value] : bank())
+            page->setFieldText(QString::fromLatin1(field), str(value));
         window->state().docModified = false;
     }
     std::span<const std::pair<const char*, const char*>> codes() const {
@@ -39,8 +44,15 @@ protected:
             return kCheckApplyCodes;
         return kApplyCodes;
     }
+    std::span<const std::pair<const char*, const char*>> bank() const {
+        if (window->state().curDocType == DocKind::CheckApply)
+            return {};
+        return kApplyBank;
+    }
     void expectCodesKept() const {
         for (const auto& [field, value] : codes())
+            EXPECT_EQ(text(field), str(value)) << field;
+        for (const auto& [field, value] : bank())
             EXPECT_EQ(text(field), str(value)) << field;
         EXPECT_FALSE(window->state().docModified);
     }
@@ -118,7 +130,7 @@ TEST_F(KeyboardCodePickers, KeysOpenTheListAndWorkItsTree) {
         ASSERT_FALSE(panel()->isVisible());
         ASSERT_TRUE(hasFocus(c.field));
 
-        // Opened at the entry held: Enter picks it again, which changes nothing.
+        // Opened at the entry held: Enter picks it again, which changes nothing the fields hold.
         keyboard::press(c.key, c.modifiers);
         ASSERT_TRUE(panel()->isVisible());
         ASSERT_TRUE(hasFocus(panel()->tree())) << keyboard::focusedName().toStdString();
@@ -176,6 +188,34 @@ TEST_F(KeyboardCodePickers, TheListKeepsTheFocusUntilItClosesAndClosesWhenTheFie
     EXPECT_TRUE(hasFocus("EDbank"));
     EXPECT_FALSE(panel()->isVisible()) << "the list stays open over the fields after it";
     expectCodesKept();
+}
+
+}  // namespace
+
+namespace {
+
+// The unit shown, chosen again, writes its bank anew: a clerk who typed over the bank gets
+// it back. Passing through the unit's fields by Tab writes nothing.
+TEST_F(KeyboardCodePickers, ChoosingTheUnitShownWritesItsBankAgain) {
+    newDocumentWithCodes("A2");
+    startIn("EDbank");
+    keyboard::press(Qt::Key_A, Qt::ControlModifier);
+    keyboard::type(QStringLiteral("x"));
+    startIn("EDlinkemail");
+    for (int i = 0; i < 3; ++i)
+        keyboard::press(Qt::Key_Tab);  // through 上级单位 and its code
+    EXPECT_EQ(text("EDbank"), QStringLiteral("x"));
+    keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);  // back into the code, which opens the list
+    window->state().docModified = false;
+    ASSERT_TRUE(hasFocus("EDunitID")) << keyboard::focusedName().toStdString();
+    keyboard::press(Qt::Key_F4);
+    ASSERT_TRUE(hasFocus(panel()->tree()));
+    EXPECT_EQ(panel()->tree()->currentItem()->text(0), str("GX01 Velmora大学"));
+    keyboard::press(Qt::Key_Return);
+    EXPECT_TRUE(window->state().docModified);
+    for (const auto& [field, value] : kApplyBank)
+        EXPECT_EQ(text(field), str(value)) << field;
+    EXPECT_EQ(text("EDunitID"), QStringLiteral("GX01 "));
 }
 
 }  // namespace
