@@ -98,7 +98,8 @@ bool DatePicker::stepsUnmeant(QKeyEvent* event) const {
     }
     if (event->modifiers() & Qt::AltModifier)  // Alt+Down opens the calendar
         return false;
-    return !worksIn_ || date() == kNoDate || textDeleted();
+    // A part shown selected (the year, as Tab enters) is the part they change.
+    return (!worksIn_ && !lineEdit()->hasSelectedText()) || date() == kNoDate || textDeleted();
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event) {

@@ -44,8 +44,8 @@ protected:
     // A date typed as digits with or without separators ("20150601", "2015-6-1", "2015/06/01");
     // a digit that would make a date that does not exist brings the date before back, its
     // year selected. Left and Right move between the parts; Up, Down, Page Up and Page Down
-    // change the part chosen, and only once the user works in the picker (a part chosen, a
-    // digit typed, a click): right after the picker is entered they change nothing.
+    // change the part shown selected (the year, right after Tab) or the part the user works in
+    // (a digit typed, a click); with no part shown selected nor worked in they change nothing.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -55,7 +55,8 @@ TEST_F(KeyboardDatePickers, APatentsDatesTakeOnlyTheKeysMeantForThem) {
     keyboard::press(Qt::Key_Tab);
     expectFocus("patent_passdate");
     EXPECT_EQ(picker("patent_publicdate").dateText(), QString());  // a dialog's emptied picker stays so
-    keyboard::press(Qt::Key_Down);  // meant for the country
+    keyboard::press(Qt::Key_Down);  // the year, selected as Tab entered
+    EXPECT_EQ(picker("patent_passdate").dateText(), QStringLiteral("2013-06-01"));
     keyboard::press(Qt::Key_Up);
     EXPECT_EQ(picker("patent_passdate").dateText(), QStringLiteral("2014-06-01"));
     keyboard::press(Qt::Key_Tab);
@@ -78,9 +79,9 @@ TEST_F(KeyboardDatePickers, APatentsDatesTakeOnlyTheKeysMeantForThem) {
                            "Z9", str("申请"), "2014-06-02", "", "2014-06-01"}));
 }
 
-// A page's date: Tab and Shift+Tab pass it at once, arrows before the user works in it change
-// nothing, and the parts typed by arrows are what the file holds.
-TEST_F(KeyboardDatePickers, APagesDateIsPassedAtOnceAndChangedOnlyByThePartChosen) {
+// A page's date: Tab and Shift+Tab pass it at once, the arrows change the part shown selected
+// (the year as Tab enters), and the parts typed by arrows are what the file holds.
+TEST_F(KeyboardDatePickers, APagesDateIsPassedAtOnceAndChangedByThePartShownSelected) {
     const struct {
         const char* command;
         const char* before;
@@ -101,8 +102,9 @@ TEST_F(KeyboardDatePickers, APagesDateIsPassedAtOnceAndChangedOnlyByThePartChose
         startIn(c.before);
         keyboard::press(Qt::Key_Tab);
         expectFocus(c.picker);
-        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown})
-            keyboard::press(key);
+        keyboard::press(Qt::Key_Up);
+        EXPECT_EQ(picker(c.picker).dateText(), QString::number(shown.left(4).toInt() + 1) + shown.mid(4));
+        keyboard::press(Qt::Key_Down);
         EXPECT_EQ(picker(c.picker).dateText(), shown);
         keyboard::press(Qt::Key_Tab);
         expectFocus(c.after);

@@ -96,7 +96,7 @@ TEST_F(DatePickerTyping, ArrowsStepOnlyThePartChosen) {
         std::vector<Qt::Key> keys;
         const char* expected;
     } cases[] = {
-        {"2014-06-30", {Qt::Key_Down}, "2014-06-30"},  // no part chosen yet
+        {"2014-06-30", {Qt::Key_Down}, "2013-06-30"},  // the year, selected as Tab entered
         {"2014-06-30", {Qt::Key_Left, Qt::Key_Down}, "2013-06-30"},
         {"2014-06-30", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Up}, "2014-06-30"},  // no 31st: the month stays
         {"2014-06-01", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}, "2014-06-01"},
