@@ -32,7 +32,14 @@ QString filtered(ChangeFilter filter, const QString& text) {
     return text;
 }
 
+namespace {
+constexpr const char* kCutsChanges = "cutsChanges";
+}  // namespace
+
+bool cutsChanges(const QLineEdit* edit) { return edit->property(kCutsChanges).toBool(); }
+
 void filterTyping(QLineEdit* edit, ChangeFilter filter) {
+    edit->setProperty(kCutsChanges, true);
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, filter](const QString& text) {
         const QString cut = filtered(filter, text);
         if (cut != text)
@@ -58,7 +65,16 @@ namespace {
 // when the focus came into it.
 class TypingWatch : public QObject {
 public:
-    TypingWatch(QComboBox* combo) : QObject(combo->lineEdit()), combo_(combo), edit_(combo->lineEdit()) {}
+    TypingWatch(QComboBox* combo) : QObject(combo->lineEdit()), combo_(combo), edit_(combo->lineEdit()) {
+        setObjectName(kName);
+    }
+    static TypingWatch* of(const QComboBox* combo) {
+        return combo->lineEdit() ? dynamic_cast<TypingWatch*>(combo->lineEdit()->findChild<QObject*>(
+                                       kName, Qt::FindDirectChildrenOnly))
+                                 : nullptr;
+    }
+    // The text shown is what the box holds from now on.
+    void hold() { entered_ = edit_->text(); }
     bool typed = false;
     bool restoring = false;  // the box is being given back a text: no completion, no emptying
     QString textBefore;
@@ -154,6 +170,7 @@ private:
         edit_->selectAll();
     }
 
+    static constexpr QLatin1StringView kName{"typingWatch"};
     QComboBox* combo_;
     QLineEdit* edit_;
     QString entered_;
@@ -194,6 +211,11 @@ void completeListedText(QComboBox* combo) {
         else
             combo->setEditText(QString());
     });
+}
+
+void holdShownText(QComboBox* combo) {
+    if (TypingWatch* watch = TypingWatch::of(combo))
+        watch->hold();
 }
 
 }  // namespace fields

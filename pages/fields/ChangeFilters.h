@@ -22,6 +22,8 @@ QString filtered(ChangeFilter filter, const QString& text);
 
 // Cuts every text the user types or pastes into the edit.
 void filterTyping(QLineEdit* edit, ChangeFilter filter);
+// True when the edit's changes are cut by a filter above: a paste is cut, not sifted.
+bool cutsChanges(const QLineEdit* edit);
 
 // The combo box holds only its items (the whole text, blanks included, letter case ignored).
 // With the completion users of such lists expect, a year or a word can be typed whole: a typed
@@ -30,6 +32,10 @@ void filterTyping(QLineEdit* edit, ChangeFilter filter);
 // completes nothing, so what it leaves that is no item is emptied. Escape gives back the text
 // the box held when the focus came into it, as a change of the user's.
 void completeListedText(QComboBox* combo);
+
+// The text the box shows, set by the program (a document's value loaded, a page cleared),
+// is what it held when the user's visit began: an Escape gives back this one.
+void holdShownText(QComboBox* combo);
 
 // True when the text is one of the combo box's items, as completeListedText compares.
 bool isListed(const QComboBox* combo, const QString& text);

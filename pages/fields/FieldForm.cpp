@@ -2,6 +2,7 @@
 
 #include "model/ValueRules.h"
 #include "platform/AppError.h"
+#include "pages/fields/ChangeFilters.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/GbkLineEdit.h"
@@ -397,6 +398,7 @@ void FieldForm::setText(const QString& name, const QString& value) const {
     else if (auto* c = qobject_cast<QComboBox*>(w)) {
         c->setCurrentIndex(c->findText(value, Qt::MatchExactly));
         c->setEditText(value);
+        holdShownText(c);
     } else if (auto* c = qobject_cast<YesNoCheckBox*>(w))
         c->setValue(value);
     else if (auto* r = qobject_cast<QRadioButton*>(w))

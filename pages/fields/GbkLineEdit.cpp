@@ -29,7 +29,13 @@ public:
                input.at(input.size() - 1 - tail) == before.at(before.size() - 1 - tail))
             ++tail;
         const QString inserted = input.mid(head, input.size() - head - tail);
-        const QString taken = oneLineInput(inserted);
+        QString taken = oneLineInput(inserted);
+        if (edit_->insertRule_ && !taken.isEmpty()) {
+            taken = edit_->insertRule_(QString(input).remove(head, inserted.size()), head, taken);
+            // Nothing of it typed: the field stays as it was, a selection it would replace too.
+            if (taken.isEmpty())
+                return Invalid;
+        }
         if (taken != inserted) {
             input.replace(head, inserted.size(), taken);
             if (pos >= head)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QLineEdit>
+#include <functional>
 
 namespace fields {
 
@@ -21,11 +22,18 @@ public:
     void setMaxBytes(int bytes) { maxBytes_ = bytes; }
     int maxBytes() const { return maxBytes_; }
 
+    // What the field takes of a text the user pastes or drops at position at of the text kept
+    // around it, as its keys would take the text typed there character by character: the
+    // characters the field's typing refuses stay out.
+    using InsertRule = std::function<QString(const QString& kept, qsizetype at, const QString& inserted)>;
+    void setInsertRule(InsertRule rule) { insertRule_ = std::move(rule); }
+
 private:
     class Limit;
     friend class Limit;
 
     int maxBytes_ = 0;
+    InsertRule insertRule_;
     QString acceptedText_;   // the text before the change under way
     int acceptedBytes_ = 0;  // and its bytes
 };

@@ -1,5 +1,7 @@
 #include "pages/fields/KeyFilters.h"
 
+#include "pages/fields/ChangeFilters.h"
+#include "pages/fields/GbkLineEdit.h"
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -11,15 +13,25 @@ namespace {
 
 bool isEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
-// A key the handlers see as a character: arrows, Tab, function and modifier keys are none.
+// A key the handlers see as a character: arrows, Tab, function and modifier keys are none,
+// and neither is Escape, which types nothing: what it gives back marks the document itself.
 bool isCharacter(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Escape)
+    if (key.key() == Qt::Key_Backspace)
         return true;
+    if (key.key() == Qt::Key_Escape)
+        return false;
     const QString text = key.text();
     return !text.isEmpty() && text.at(0) != u'\t' && (text.at(0).isPrint() || key.modifiers() & Qt::ControlModifier);
 }
 
-bool isPrintable(const QKeyEvent& key) { return !key.text().isEmpty() && key.text().at(0).isPrint(); }
+// A character typed into the field. Ctrl or Alt with a key is a shortcut (Ctrl+V pastes, Ctrl+A
+// selects), whatever text the platform gives it; both together are AltGr, which types.
+bool isPrintable(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers shortcut = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (shortcut == Qt::ControlModifier || shortcut == Qt::AltModifier)
+        return false;
+    return !key.text().isEmpty() && key.text().at(0).isPrint();
+}
 
 // The characters a filtering rule lets reach its field (Backspace and control combinations always do).
 bool typed(KeyRule rule, QChar c) {
@@ -32,6 +44,17 @@ bool typed(KeyRule rule, QChar c) {
     case KeyRule::DigitsAndSmallX: return c == u'x';
     case KeyRule::DigitsAndHyphen: return c == u'-';
     default: return true;
+    }
+}
+
+bool filters(KeyRule rule) {
+    switch (rule) {
+    case KeyRule::DigitsOnly:
+    case KeyRule::DigitsAndPoint:
+    case KeyRule::DigitsAndSmallX:
+    case KeyRule::DigitsAndHyphen:
+    case KeyRule::NothingTyped: return true;
+    default: return false;
     }
 }
 
@@ -49,8 +72,22 @@ void focusNextControl(QWidget* w) {
 KeyFilters::KeyFilters(const FieldForm& form, const RuleOf& ruleOf, std::function<void()> markModified, QObject* parent)
     : QObject(parent), markModified_(std::move(markModified)) {
     for (const FieldRow& row : form.rows())
-        if (QWidget* w = row.control ? form.control(QString::fromUtf8(row.control)) : nullptr)
-            controls_.insert(w, ruleOf(row));
+        if (QWidget* w = row.control ? form.control(QString::fromUtf8(row.control)) : nullptr) {
+            const std::optional<KeyRule> rule = ruleOf(row);
+            controls_.insert(w, rule);
+            // A text pasted or dropped is taken as its characters typed one by one would be,
+            // unless the field cuts every change at its first stray character.
+            if (auto* edit = qobject_cast<GbkLineEdit*>(w); edit && rule && filters(*rule))
+                edit->setInsertRule([edit, rule = *rule](const QString&, qsizetype, const QString& inserted) {
+                    if (cutsChanges(edit))
+                        return inserted;
+                    QString kept;
+                    for (const QChar c : inserted)
+                        if (typed(rule, c))
+                            kept += c;
+                    return kept;
+                });
+        }
     qApp->installEventFilter(this);
 }
 

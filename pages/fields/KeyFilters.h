@@ -11,8 +11,8 @@ class QWidget;
 namespace fields {
 
 // What a control's key handler does with a typed character: Enter, a printable character,
-// Backspace, Escape or a control combination (arrow and function keys are no characters and
-// pass untouched).
+// Backspace or a control combination (arrow and function keys and Escape are no characters
+// and pass untouched).
 enum class KeyRule {
     NextOnEnter,       // Enter moves to the next control; every other character is typed and marks the document modified
     DigitsOnly,        // Enter moves on; only digits and Backspace are typed; every other character marks too

@@ -10,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <optional>
 #include <utility>
 
 namespace fields {
@@ -17,6 +18,29 @@ namespace fields {
 namespace {
 constexpr int kHiddenRole = Qt::UserRole + 1;
 constexpr int kHiddenKeyRole = Qt::UserRole + 2;
+
+// What a number editor takes of one character typed at position at of the text kept: the
+// character as the cell stores it ("," as "."), or nothing.
+std::optional<QChar> takenNumberCharacter(StringGrid::Editor kind, const QString& kept, qsizetype at, QChar c) {
+    if (c.isDigit() && c.unicode() < 0x80)
+        return c;
+    if (c == u'-' && at == 0 && !kept.contains(u'-'))
+        return c;
+    if (kind == StringGrid::Editor::Amount && (c == u'.' || c == u',') && !kept.contains(u'.'))
+        return QChar(u'.');
+    return std::nullopt;
+}
+
+// What a number editor takes of a pasted text: what typing it key by key would leave.
+QString typedNumber(StringGrid::Editor kind, QString kept, qsizetype at, const QString& inserted) {
+    QString taken;
+    for (const QChar c : inserted)
+        if (const std::optional<QChar> stored = takenNumberCharacter(kind, kept, at, c)) {
+            kept.insert(at++, *stored);
+            taken += *stored;
+        }
+    return taken;
+}
 
 // The keys a number editor takes; the others are refused (a whole number's with a beep).
 class NumberKeys : public QObject {
@@ -35,20 +59,19 @@ public:
         if (text.isEmpty() || !text.at(0).isPrint())
             return false;  // Backspace, Enter, Tab, arrows
         const QChar c = text.at(0);
-        if (c.isDigit() && c.unicode() < 0x80)
-            return false;
         // What stays of the text once the key replaces the selection.
         const bool selection = editor_->hasSelectedText();
         const int at = selection ? editor_->selectionStart() : editor_->cursorPosition();
         const QString kept = selection ? editor_->text().remove(at, editor_->selectedText().size()) : editor_->text();
-        if (c == u'-' && at == 0 && !kept.contains(u'-'))
-            return false;
-        if (kind_ == StringGrid::Editor::Amount && (c == u'.' || c == u',') && !kept.contains(u'.')) {
-            editor_->insert(QStringLiteral("."));
+        const std::optional<QChar> stored = takenNumberCharacter(kind_, kept, at, c);
+        if (!stored) {
+            if (kind_ == StringGrid::Editor::WholeNumber)
+                QApplication::beep();
             return true;
         }
-        if (kind_ == StringGrid::Editor::WholeNumber)
-            QApplication::beep();
+        if (*stored == c)
+            return false;
+        editor_->insert(QString(*stored));
         return true;
     }
 
@@ -70,8 +93,12 @@ public:
         auto* editor = new GbkLineEdit(parent);
         editor->setMaxBytes(grid_->editorMaxBytes_);
         editor->setFrame(false);
-        if (const StringGrid::Editor kind = grid_->columnEditor(index.column()); kind != StringGrid::Editor::Text)
+        if (const StringGrid::Editor kind = grid_->columnEditor(index.column()); kind != StringGrid::Editor::Text) {
             editor->installEventFilter(new NumberKeys(editor, kind));
+            editor->setInsertRule([kind](const QString& kept, qsizetype at, const QString& inserted) {
+                return typedNumber(kind, kept, at, inserted);
+            });
+        }
         editor->setProperty(kOpenedWith, index.data(Qt::EditRole).toString());
         const QPersistentModelIndex at(index);
         connect(editor, &QLineEdit::textChanged, grid_, [grid = grid_, at](const QString& text) {
@@ -129,6 +156,10 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
         const QString opened = editor->property(kOpenedWith).toString();
         QString text = static_cast<GbkLineEdit*>(editor)->text();
+        // An editor passed through (opened by Tab, left by Tab) leaves the cell as the
+        // document has it, in whatever form an older version wrote it.
+        if (text == opened)
+            return;
         if (grid_->cellForm_)
             text = grid_->cellForm_(index.row(), index.column(), text);
         if (!grid_->takeEditorText(index, text, true))

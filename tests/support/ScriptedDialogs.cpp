@@ -1,9 +1,37 @@
 #include "support/ScriptedDialogs.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <memory>
+
+namespace {
+
+// A window that holds the focus for a moment, then gives it back to the window it took it from.
+void takeFocusAWhile() {
+    QPointer<QWidget> before = QApplication::activeWindow();
+    QDialog box(before);
+    auto* button = new QPushButton(QStringLiteral("OK"), &box);
+    box.show();
+    box.activateWindow();
+    button->setFocus();
+    if (!QTest::qWaitForWindowActive(&box))
+        return;
+    box.hide();
+    if (before) {
+        before->activateWindow();
+        (void)QTest::qWaitForWindowActive(before);
+    }
+}
+
+}  // namespace
 
 int ScriptedDialogs::showMessage(const QString& text, const QString& caption, int flags) {
     shown.append({QStringLiteral("message"), text, caption, flags, {}, {}});
+    if (boxesTakeFocus)
+        takeFocusAWhile();
     if (!answers.isEmpty())
         return answers.takeFirst();
     switch (flags & 0x0F) {

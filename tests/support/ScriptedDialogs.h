@@ -22,6 +22,9 @@ public:
     QList<int> answers;        // message answers, first first
     QStringList fileAnswers;   // file dialog answers, first first
     QList<Shown> shown;
+    // Each message box takes the focus while it is shown and gives it back when it closes,
+    // as a real box does (the window it leaves is deactivated, then activated again).
+    bool boxesTakeFocus = false;
 
     QStringList messageTexts() const;
     // Installs a fresh instance as the program's dialog service and returns it.

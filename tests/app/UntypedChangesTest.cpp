@@ -1,0 +1,261 @@
+// Values nobody typed stay as the file holds them: an Escape right after an open, a Tab
+// passing through a field, a failed open.
+#include "CompleteApplication.h"
+#include "CompleteReports.h"
+#include "KeyboardWindow.h"
+#include "MenuKeys.h"
+#include "platform/TextCodec.h"
+#include "platform/XmlDocument.h"
+#include "platform/ZipArchive.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+QString str(const char* text) { return QString::fromUtf8(text); }
+
+struct Kind {
+    const char* command;
+    DocKind kind;
+    std::span<const completereports::Value> fields;
+    std::span<const completereports::Row> rows;
+};
+
+const Kind kApplication{"A2", DocKind::Apply, {}, {}};
+const Kind kTask{"T1", DocKind::Task, completereports::kTaskFields, completereports::kTaskRows};
+const Kind kAnnual{"P2", DocKind::MidCheck, completereports::kAnnualFields, completereports::kAnnualRows};
+const Kind kAcceptance{"N33", DocKind::CheckApply, completereports::kAcceptanceFields,
+                       completereports::kAcceptanceRows};
+const Kind kCompletion{"N28", DocKind::FinishReporting, completereports::kCompletionFields,
+                       completereports::kCompletionRows};
+
+class UntypedChanges : public KeyboardWindow {
+protected:
+    void SetUp() override {
+        KeyboardWindow::SetUp();
+        startActive();
+    }
+    FormPage& page(DocKind kind) const { return *static_cast<FormPage*>(window->page(kind)); }
+    // A complete document of the kind, saved by the window into zip.
+    void saveComplete(const Kind& k, const QString& zip) {
+        window->state().docModified = false;
+        action(k.command)->trigger();
+        if (k.kind == DocKind::Apply)
+            completeapplication::fill(applyPage());
+        else
+            completereports::set(page(k.kind), k.fields, k.rows);
+        keyboard::settle();
+        saveInto(zip, true);
+        ASSERT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
+    }
+    // The XML entry of a document file.
+    static QByteArray xmlOf(const QString& zip) {
+        for (const ZipArchive::MemberData& m : ZipArchive::readAll(zip))
+            if (m.name.endsWith(QStringLiteral(".xml")))
+                return m.data;
+        return {};
+    }
+    // Writes the document file again with its XML changed by edit, as an older program wrote it.
+    static void rewriteXml(const QString& zip, const std::function<void(QByteArray&)>& edit) {
+        QList<ZipArchive::MemberData> files = ZipArchive::readAll(zip);
+        for (ZipArchive::MemberData& m : files)
+            if (m.name.endsWith(QStringLiteral(".xml")))
+                edit(m.data);
+        ZipArchive::write(zip, files);
+    }
+    // Where two saves differ, with a little of the text around (empty when they are equal).
+    static QString firstDifference(const QByteArray& saved, const QByteArray& expected) {
+        const QString a = TextCodec::fromGbk(saved), b = TextCodec::fromGbk(expected);
+        qsizetype at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at])
+            ++at;
+        if (at == a.size() && at == b.size())
+            return {};
+        return a.mid(qMax(0, at - 60), 120) + QStringLiteral("\n  instead of\n") + b.mid(qMax(0, at - 60), 120);
+    }
+    // Saves the document into its own file by the tool button; the messages shown.
+    QStringList saveAgain() {
+        dialogs->shown.clear();
+        QTest::mouseClick(window->commandSet().toolButton(QStringLiteral("TBsave")), Qt::LeftButton);
+        keyboard::settle();
+        return dialogs->messageTexts();
+    }
+    QStringList open(const QString& zip) {
+        dialogs->fileAnswers << zip;
+        const QStringList shown = run("O1");
+        keyboard::settle();
+        return shown;
+    }
+};
+
+// Right after an open the focus stands in the page's first field; an Escape there keeps what
+// the file holds, a value no list offers included, and leaves the document unmodified.
+TEST_F(UntypedChanges, EscapeRightAfterAnOpenKeepsWhatTheFileHolds) {
+    const struct {
+        const Kind& kind;
+        const char* element;  // given a value the program's lists do not offer
+        const char* value;
+    } cases[] = {
+        {kApplication, nullptr, nullptr},
+        {kTask, nullptr, nullptr},
+        {kAnnual, "year1", "2002"},
+        {kAcceptance, nullptr, nullptr},
+        {kCompletion, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind.command);
+        const QString zip = out.filePath(QString::fromLatin1(c.kind.command) + QStringLiteral(".zip"));
+        saveComplete(c.kind, zip);
+        if (c.element)
+            rewriteXml(zip, [&](QByteArray& xml) {
+                const QByteArray open = QByteArray("<") + c.element + ">";
+                const qsizetype from = xml.indexOf(open) + open.size();
+                xml.replace(from, xml.indexOf('<', from) - from, TextCodec::toGbk(str(c.value)));
+            });
+        const QByteArray before = xmlOf(zip);
+        EXPECT_TRUE(open(zip).isEmpty());
+        const QString first = keyboard::focusedName();
+        keyboard::press(Qt::Key_Escape);
+        EXPECT_FALSE(window->state().docModified) << first.toStdString();
+        EXPECT_EQ(saveAgain(), QStringList{str("该文档已经保存成功！")}) << first.toStdString();
+        EXPECT_EQ(firstDifference(xmlOf(zip), before), QString()) << first.toStdString();
+    }
+}
+
+}  // namespace
+
+// A save by the menu's keys, from wherever the user was typing, leaves the document
+// unmodified: closing it straight after asks nothing.
+TEST_F(UntypedChanges, ASuccessfulSaveLeavesNothingToAskAtTheClose) {
+    const struct {
+        const Kind& kind;
+        const char* control;  // reached by Tab from the page's first field
+        Qt::Key key;  // a letter typed, Escape, or F2 opening a cell's editor
+    } cases[] = {
+        {kApplication, "EDtitle", Qt::Key_A},        {kApplication, "CBoxdegree", Qt::Key_Escape},
+        {kApplication, "Gridbudget", Qt::Key_F2},    {kApplication, "GridPerson", Qt::Key_F2},
+        {kApplication, "Gridbudgetdetail", Qt::Key_F2},
+        {kTask, "EDtitle0", Qt::Key_A},              {kTask, "GridPerson0", Qt::Key_F2},
+        {kAnnual, "EDMidApplyer", Qt::Key_A},        {kAnnual, "CBoxMidYear2", Qt::Key_Escape},
+        {kAcceptance, "EDfinaapplyer", Qt::Key_A},
+        {kCompletion, "EDfinapplyer1", Qt::Key_A},   {kCompletion, "Gridfinbudget", Qt::Key_F2},
+        {kCompletion, "Gridfinmember", Qt::Key_F2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        const QString zip = out.filePath(QString::fromLatin1(c.control) + QStringLiteral(".zip"));
+        saveComplete(c.kind, zip);
+        EXPECT_TRUE(open(zip).isEmpty());
+        keyboard::tabTo(QString::fromLatin1(c.control), 4000);
+        dialogs->boxesTakeFocus = true;
+        keyboard::press(c.key);
+        dialogs->shown.clear();
+        menukeys::command({Qt::Key_F, Qt::Key_S});
+        EXPECT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
+        EXPECT_FALSE(window->state().docModified);
+        dialogs->shown.clear();
+        menukeys::command({Qt::Key_F, Qt::Key_C});
+        EXPECT_EQ(dialogs->messageTexts(), QStringList()) << "asked at the close";
+        dialogs->boxesTakeFocus = false;
+        window->state().docModified = false;
+    }
+}
+
+// An older file's date in a grid stays in the form it was written in while the keys only pass
+// through its cell: opened for editing by F2 or by a Tab from the cell before, left by Tab.
+TEST_F(UntypedChanges, ATabThroughAGridDateChangesNothing) {
+    const QString zip = out.filePath(QStringLiteral("older.zip"));
+    saveComplete(kApplication, zip);
+    rewriteXml(zip, [](QByteArray& xml) {
+        xml.replace("<goabroaddate>2010-09-01</goabroaddate>", "<goabroaddate>2010-9-1</goabroaddate>");
+    });
+    const QByteArray before = xmlOf(zip);
+    ASSERT_TRUE(before.contains("<goabroaddate>2010-9-1</goabroaddate>"));
+    EXPECT_TRUE(open(zip).isEmpty());
+    keyboard::tabTo(QStringLiteral("GridAbroad"));
+    keyboard::press(Qt::Key_F2);  // the country's editor
+    for (int cell = 0; cell < 3; ++cell)
+        keyboard::press(Qt::Key_Tab);  // each the next cell's editor: the dates, the reason
+    EXPECT_EQ(grid("GridAbroad").cell(1, 1), QStringLiteral("2010-9-1"));
+    EXPECT_FALSE(window->state().docModified);
+    EXPECT_EQ(saveAgain(), QStringList{str("该文档已经保存成功！")});
+    EXPECT_EQ(firstDifference(xmlOf(zip), before), QString());
+}
+
+// An open that fails leaves the page shown as it was, what its save would leave out included:
+// a stay abroad whose country is not yet typed keeps its dates.
+TEST_F(UntypedChanges, AFailedOpenLeavesThePageWhole) {
+    const QString zip = out.filePath(QStringLiteral("other.zip"));
+    saveComplete(kApplication, zip);
+    window->state().docModified = false;
+    action("A2")->trigger();
+    fields::StringGrid& abroad = grid("GridAbroad");
+    abroad.setCell(3, 1, QStringLiteral("2013-05-01"));
+    abroad.setCell(3, 2, QStringLiteral("2013-06-30"));
+    window->state().docModified = false;  // the open asks nothing
+    // The companion file's working copy cannot be written: the open fails halfway.
+    const QString copy = QDir(window->paths().workTemplateDir()).filePath(QStringLiteral("temp.docx"));
+    QFile::remove(copy);
+    ASSERT_TRUE(QDir().mkpath(copy));
+    const QStringList shown = open(zip);
+    QDir(copy).removeRecursively();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(str("无法打开该文档"))) << shown.first().toStdString();
+    EXPECT_EQ(abroad.cell(3, 1), QStringLiteral("2013-05-01"));
+    EXPECT_EQ(abroad.cell(3, 2), QStringLiteral("2013-06-30"));
+}
+
+// A paste goes by the rules of typing: a number field or column takes only what its keys
+// would take of the pasted characters (a field that cuts every change cuts the paste at its
+// first stray character), so a word never stands where a number belongs.
+TEST_F(UntypedChanges, APasteTakesWhatTypingWouldTake) {
+    const struct {
+        const Kind& kind;
+        const char* control;
+        int row, column;  // of a grid's cell, whose editor F2 opens
+        const char* pasted;
+        const char* shown;
+    } cases[] = {
+        {kApplication, "GridPerson", 1, 3, "三十", "27"},
+        {kApplication, "GridPerson", 1, 3, "3十1", "31"},
+        {kApplication, "Gridbudgetdetail", 2, 1, "一万", "1.5"},
+        {kApplication, "Gridbudgetdetail", 2, 1, "1,5元", "1.5"},
+        {kApplication, "EDpatentA1", -1, -1, "两项", ""},  // cut at its first stray character
+        {kApplication, "EDpatentA1", -1, -1, "3项", "3"},
+        {kApplication, "EDbankID", -1, -1, "0302/0001 09", "0302000109"},
+        {kTask, "EDpatentA10", -1, -1, "三", "2"},
+    };
+    QString opened;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " " + c.pasted);
+        const QString zip = out.filePath(QString::fromLatin1(c.kind.command) + QStringLiteral("-paste.zip"));
+        if (opened != zip) {
+            saveComplete(c.kind, zip);
+            opened = zip;
+        }
+        window->state().docModified = false;
+        EXPECT_TRUE(open(zip).isEmpty());
+        keyboard::tabTo(QString::fromLatin1(c.control), 4000);
+        QString shown;
+        if (c.row >= 0) {
+            fields::StringGrid& g = grid(c.control);
+            while (g.currentRow() < c.row)
+                keyboard::press(Qt::Key_Down);
+            while (g.currentColumn() < c.column)
+                keyboard::press(Qt::Key_Right);
+            while (g.currentColumn() > c.column)
+                keyboard::press(Qt::Key_Left);
+            keyboard::press(Qt::Key_F2);
+            keyboard::press(Qt::Key_A, Qt::ControlModifier);
+            keyboard::paste(str(c.pasted));
+            keyboard::press(Qt::Key_Return);
+            shown = g.cell(c.row, c.column);
+        } else {
+            keyboard::press(Qt::Key_A, Qt::ControlModifier);
+            keyboard::paste(str(c.pasted));
+            shown = page(c.kind.kind).fieldText(QString::fromLatin1(c.control));
+        }
+        EXPECT_EQ(shown, str(c.shown));
+    }
+}
