@@ -6,6 +6,11 @@ namespace validity {
 
 namespace {
 
+// The added researchers' rows, each stored only under its name (the first control).
+constexpr RowControl kMemberRow[] = {{"EDMidAddname"}, {"CBoxMidAddSex"},    {"EDMidAddage"},   {"EDMidAddunit"},
+                                     {"EDMidAddID"},   {"CBoxMidAddDegree"}, {"CBoxMidAddArds"}};
+constexpr NamedRows kMembers{"增加的主要研究人员", "姓名", kMemberRow, 6};
+
 constexpr Rule kRules[] = {
     required("CBoxMidYear1", "年份"),
     required("CBoxMidYear2", "年份"),
@@ -16,6 +21,7 @@ constexpr Rule kRules[] = {
     maskedDate("MEMidEnddate", kUntouchedMonth, "终止日期必须填写", "终止日期格式填写错误！"),
     required("EDMidApplyer", "项目负责人"),
     required("EDMidUnit", "主承担单位"),
+    namedRows(kMembers),
     required("MMMidEffect", "项目本年度取得的显著成效"),
 };
 

@@ -30,6 +30,21 @@ bool applies(const Condition& c, const PageValues& page) {
     return true;
 }
 
+// The first row whose name is empty (blanks make a name, as the store reads it) while another
+// of its controls shows a value.
+std::optional<Failure> firstRowWithoutName(const NamedRows& rows, const PageValues& page) {
+    for (int row = 1; row <= rows.lastRow; ++row) {
+        const auto text = [&page, row](const RowControl& c) { return page.text(u(c.stem) + QString::number(row)); };
+        if (!text(rows.controls.front()).isEmpty())
+            continue;
+        for (const RowControl& c : rows.controls.subspan(1))
+            if (const QString shown = text(c); !isBlank(shown) && !(c.untouched && shown == u(c.untouched)))
+                return Failure{rowWithoutKeyMessage(u(rows.rowsName), row, {u(rows.nameHeading)}), kRequiredCaption,
+                               u(rows.controls.front().stem) + QString::number(row)};
+    }
+    return std::nullopt;
+}
+
 std::optional<Failure> test(const Rule& rule, const PageValues& page) {
     const QString focus = rule.focus ? u(rule.focus) : QString();
     const QString prefix = rule.prefixFrom ? page.text(u(rule.prefixFrom)) : QString();
@@ -59,6 +74,8 @@ std::optional<Failure> test(const Rule& rule, const PageValues& page) {
             return f;
         }
         return std::nullopt;
+    case Rule::Form::NamedRows:
+        return firstRowWithoutName(*rule.rows, page);
     case Rule::Form::Code:
         return rule.code(page);
     }
@@ -78,6 +95,14 @@ QString trimmed(const QString& text) {
 }
 
 bool isBlank(const QString& text) { return trimmed(text).isEmpty(); }
+
+QString rowWithoutKeyMessage(const QString& rowsName, int number, const QStringList& keyHeadings) {
+    QStringList keys;
+    for (const QString& heading : keyHeadings)
+        keys << u'“' + heading + u'”';
+    const QString key = keys.join(u'或');
+    return QStringLiteral("%1第%2行没有填写%3，这一行不能保存：请填写%3，或清空这一行！").arg(rowsName).arg(number).arg(key);
+}
 
 std::optional<Failure> firstFailure(std::span<const Rule> rules, const PageValues& page) {
     for (const Rule& rule : rules)

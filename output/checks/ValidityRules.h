@@ -2,6 +2,7 @@
 #include "output/PageValues.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <span>
 
@@ -48,6 +49,25 @@ struct GridLengths {
     int skipLastRows = 0;
 };
 
+// A block of fixed rows of separate controls: row N is made of the controls named by the stems
+// followed by N, the first of them the row's name. A row is stored only when its name is not
+// empty; one that shows a value without it would vanish from the file, so it fails, naming the
+// rows and the row's number, and its name gets the focus.
+struct RowControl {
+    const char* stem;
+    const char* untouched = nullptr;  // a masked edit's text while no one typed into it: no value
+};
+struct NamedRows {
+    const char* rowsName;
+    const char* nameHeading;
+    std::span<const RowControl> controls;
+    int lastRow;  // rows 1 to lastRow
+};
+
+// What a check says of a row a save would leave out for want of its key (the headings of the
+// key's columns, any of which would do): the rows, the row's number from 1 and the key.
+QString rowWithoutKeyMessage(const QString& rowsName, int number, const QStringList& keyHeadings);
+
 // A rule's condition: it runs always, only while a box is ticked, only while a control shows
 // a given text, or only while a control's text is not exactly empty.
 struct Condition {
@@ -64,6 +84,7 @@ struct Rule {
         MaskedDate,  // text equal to the untouched text: message (none: passes); any blank in it, or a
                      // month or day that does not exist: formatMessage
         Lengths,     // a grid's cells against their byte limits
+        NamedRows,   // a row group's rows that show values without their name
         Code,        // a rule the table cannot say in one line: code beside the table
     };
     Form form = Form::Required;
@@ -78,6 +99,7 @@ struct Rule {
     Condition condition = {};
     // The messages start with this control's text (a row's name), when set.
     const char* prefixFrom = nullptr;
+    const NamedRows* rows = nullptr;
 
     // Table modifiers, as in required("EDApplyerAge", "年龄").focusing("EDIDcard").
     constexpr Rule focusing(const char* other) const {
@@ -120,6 +142,11 @@ constexpr Rule optionalDate(const char* control, const char* untouched, const ch
 }
 constexpr Rule lengths(const GridLengths& grid) {
     return {Rule::Form::Lengths, grid.grid, nullptr, nullptr, nullptr, &grid, nullptr, grid.grid};
+}
+constexpr Rule namedRows(const NamedRows& rows) {
+    Rule r{Rule::Form::NamedRows};
+    r.rows = &rows;
+    return r;
 }
 constexpr Rule code(std::optional<Failure> (*check)(const PageValues&)) {
     return {Rule::Form::Code, nullptr, nullptr, nullptr, nullptr, nullptr, check, nullptr};

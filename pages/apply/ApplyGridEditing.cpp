@@ -13,7 +13,6 @@
 #include "platform/Dialogs.h"
 #include "platform/TextCodec.h"
 
-#include <QLineEdit>
 #include <cstring>
 
 using fields::StringGrid;
@@ -153,15 +152,7 @@ void ApplyGridEditing::setUpGrids() {
     });
 
     fields::whenLeft(grid("GridAbroad"), [this] { counters_.countDegrees(); });
-    connect(grid("GridPerson"), &StringGrid::cellEdited, this, [this](int, int column) {
-        counters_.countDegrees();
-        if (column == 0)  // a name typed, pasted or deleted
-            copyMemberNames(true);
-    });
-    connect(grid("GridPerson"), &StringGrid::cellPressed, this, [this] { copyMemberNames(true); });
-    // The applicant heads the curricula, however the name came in.
-    connect(page_.form().get<QLineEdit>(QStringLiteral("EDapplyer")), &QLineEdit::textChanged, this,
-            [this] { copyMemberNames(false); });
+    connect(grid("GridPerson"), &StringGrid::cellEdited, this, [this] { counters_.countDegrees(); });
     StringGrid* counits = grid("GridCounitCondition");
     // Pressed, not clicked: a cell of this grid opens its editor at once, which then takes the release.
     connect(counits, &StringGrid::cellPressed, this,
@@ -234,25 +225,6 @@ void ApplyGridEditing::hideChoices(const QList<fields::CellChoice*>& choices) {
     for (fields::CellChoice* c : choices)
         if (!c->hasFocus())
             c->hide();
-}
-
-// The curricula list the applicant first and then the members, in the members' order.
-void ApplyGridEditing::copyMemberNames(bool byUser) {
-    StringGrid* members = grid("GridPerson");
-    StringGrid* team = grid("GridTeamCondition");
-    team->growTo(members->rowCount() + 1);
-    bool changed = false;
-    const auto write = [&](int row, const QString& name) {
-        if (team->cell(row, 0) != name) {
-            team->setCell(row, 0, name);
-            changed = true;
-        }
-    };
-    write(1, page_.fieldText(QStringLiteral("EDapplyer")));
-    for (int r = 1; r < members->rowCount(); ++r)
-        write(r + 1, members->cell(r, 0));
-    if (changed && byUser)
-        page_.markModified();
 }
 
 void ApplyGridEditing::warnLongProjectCodes(const char* gridName, int limit, const QString& text, const QString& caption) {

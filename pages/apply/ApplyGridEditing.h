@@ -13,8 +13,8 @@ class StringGrid;
 
 // How the application's grids take the user's edits: the editor of each column, the cells
 // that cannot be edited, Enter moving on (and adding rows), the totals, the lists laid over
-// chosen cells, the curricula's larger editor and member names, the checks and warnings made
-// when a grid is left.
+// chosen cells, the curricula's larger editor, the checks and warnings made when a grid is
+// left.
 class ApplyGridEditing : public QObject {
     Q_OBJECT
 public:
@@ -24,16 +24,12 @@ public:
     // verdict in its grid's tag.
     bool checkFunding();
     bool checkExpenditure();
-    // The curricula list the applicant and the members as they now stand (after a load).
-    void followMemberNames() { copyMemberNames(false); }
 
 private:
     fields::StringGrid* grid(const char* name) const;
     void setUpGrids();
     void setUpChoices();
     void hideChoices(const QList<fields::CellChoice*>& choices);
-    // byUser: a change the user made, which marks the document modified when a name moved.
-    void copyMemberNames(bool byUser);
     void warnLongProjectCodes(const char* gridName, int limit, const QString& text, const QString& caption);
     void totalEquipment();
 

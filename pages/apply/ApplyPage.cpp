@@ -9,6 +9,7 @@
 #include "pages/apply/ApplyIdentity.h"
 #include "pages/apply/ApplyOrder.h"
 #include "pages/apply/ApplyPickers.h"
+#include "pages/apply/CurriculaNames.h"
 #include "output/checks/KindChecks.h"
 #include "pages/PageControls.h"
 #include "pages/fields/BudgetGrids.h"
@@ -20,6 +21,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <cstring>
 #include <utility>
 
@@ -76,6 +78,7 @@ ApplyPage::ApplyPage(DocumentState& state, QWidget* parent)
     identity_ = new ApplyIdentity(*this);
     counters_ = new ApplyCounters(*this, state_);
     gridEditing_ = new ApplyGridEditing(*this, *counters_);
+    curriculaNames_ = new CurriculaNames(*this);
     addCodePickers(*this, state_);
     fields::whenLeft(grid(QStringLiteral("GridPerson")), [this] { checkMemberLengths(); });
     setDefaults();
@@ -88,11 +91,13 @@ void ApplyPage::setDefaults() {
 }
 
 void ApplyPage::clearPage() {
+    curriculaNames_->hold();
     clearFields();
     setDefaults();
     followCorperate();
     identity_->followKind();
     behaviour_->afterClear();
+    curriculaNames_->follow();
     // The companion and plan file names stay: clearing an opened application and saving it
     // writes the emptied page into the same files. A new document forgets them.
     emit firstPanelRequested();
@@ -100,13 +105,15 @@ void ApplyPage::clearPage() {
 
 void ApplyPage::loadDocument(const model::Element& root) {
     clearPage();
+    // The curricula keep the names the document gives them, whatever the members' rows hold.
+    curriculaNames_->hold();
+    const auto following = qScopeGuard([this] { curriculaNames_->follow(); });
     for (const char* element : loadOrder())
         loadElement(root, element);
     // The number's caption and the birth month follow the loaded kind of number, so a
     // soldier's or foreigner's birth month can be corrected without starting afresh.
     identity_->followKind();
     behaviour_->afterLoad();
-    gridEditing_->followMemberNames();
 }
 
 void ApplyPage::prepareForSave() {

@@ -5,6 +5,7 @@ class ApplyBehaviour;
 class ApplyCounters;
 class ApplyGridEditing;
 class ApplyIdentity;
+class CurriculaNames;
 
 // The application page "申请书": twelve panels in the scroll box SBApply, every control
 // named as the documents' tables name it. Clears to a new application's defaults, loads an
@@ -62,4 +63,5 @@ private:
     ApplyIdentity* identity_ = nullptr;
     ApplyCounters* counters_ = nullptr;
     ApplyGridEditing* gridEditing_ = nullptr;
+    CurriculaNames* curriculaNames_ = nullptr;
 };

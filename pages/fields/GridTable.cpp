@@ -2,6 +2,7 @@
 
 #include "model/ListView.h"
 #include "model/ValueRules.h"
+#include "output/checks/ValidityRules.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/MaskedEdit.h"
 #include "platform/AppError.h"
@@ -194,12 +195,8 @@ int firstRowWithoutKey(const GridSpec& spec, const StringGrid& grid) {
 QString rowWithoutKeyMessage(const GridSpec& spec, const StringGrid& grid, int row) {
     QStringList keys;
     for (int c = spec.firstKeyColumn; c < spec.firstKeyColumn + spec.keyColumns; ++c)
-        keys << u'“' + grid.cell(0, c) + u'”';
-    const QString key = keys.join(u'或');
-    return QStringLiteral("%1第%2行没有填写%3，这一行不能保存：请填写%3，或清空这一行！")
-        .arg(str(spec.rowsName))
-        .arg(row - spec.firstItemRow + 1)
-        .arg(key);
+        keys << grid.cell(0, c);
+    return validity::rowWithoutKeyMessage(str(spec.rowsName), row - spec.firstItemRow + 1, keys);
 }
 
 void titleYearColumns(StringGrid& grid, const QList<MaskedEdit*>& years) {

@@ -1,11 +1,17 @@
 // What the clerk types or pastes into a grid's rows is what the file holds: a paste on a
 // selected cell goes into it in every grid, and a row with values but no name stops the save
-// with a message naming the row instead of vanishing from the file.
+// with a message naming the row instead of vanishing from the file; so does a row of the
+// reports' fixed rows (people trained, results, experts, added researchers).
 #include "CompleteReports.h"
 #include "KeyboardWindow.h"
 #include "pages/FormPage.h"
 #include "platform/TextCodec.h"
 #include "platform/ZipArchive.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <span>
 
 namespace {
 
@@ -14,16 +20,53 @@ QString str(const char* text) { return QString::fromUtf8(text); }
 class KeyboardGridRows : public KeyboardWindow {
 protected:
     FormPage& page(DocKind kind) const { return *static_cast<FormPage*>(window->page(kind)); }
-    // The XML text of the one document in a saved file.
+    // The XML text of the document in a saved file (beside its companion files).
     static QString savedXml(const QString& zip) {
-        const QList<ZipArchive::MemberData> files = ZipArchive::readAll(zip);
-        return files.isEmpty() ? QString() : TextCodec::fromGbk(files.front().data);
+        for (const ZipArchive::MemberData& f : ZipArchive::readAll(zip))
+            if (f.name.endsWith(QLatin1String(".xml")))
+                return TextCodec::fromGbk(f.data);
+        return {};
     }
     static QString listItem(int number, const char* name, const char* pages) {
         return QStringLiteral("<informationlist><sequencenumber>%1</sequencenumber><informationname>%2"
                               "</informationname><pagenumber>%3</pagenumber></informationlist>")
             .arg(number)
             .arg(str(name), str(pages));
+    }
+    // A new report of the command (a completion or an annual report), every field filled; the
+    // annual report's people change ticked by the user, which opens the added researchers' rows.
+    void newCompleteReport(const char* command) {
+        newDocument(command);
+        if (std::string(command) == "N28") {
+            completereports::set(page(DocKind::FinishReporting), completereports::kCompletionFields,
+                                 completereports::kCompletionRows);
+            return;
+        }
+        QTest::mouseClick(child("CBMidPeopleVary"), Qt::LeftButton, {}, QPoint(4, 4));
+        completereports::set(page(DocKind::MidCheck), completereports::kAnnualFields, completereports::kAnnualRows);
+    }
+    // A save into a new file that a check stops: its message holds the words, no file is written.
+    void expectSaveStopped(std::span<const char* const> words) {
+        const QString zip = out.filePath(QStringLiteral("rows.zip"));
+        saveInto(zip, true);
+        const QString told = dialogs->messageTexts().value(0);
+        for (const char* word : words)
+            EXPECT_TRUE(told.contains(str(word))) << told.toStdString();
+        EXPECT_FALSE(QFile::exists(zip));
+        dialogs->fileAnswers.clear();  // the check comes before the file dialog
+    }
+    // A click into a field, as the mouse gives it the focus.
+    void clickInto(const char* control) {
+        QWidget* w = child(control);
+        ASSERT_NE(w, nullptr) << control;
+        auto* combo = qobject_cast<QComboBox*>(w);
+        QWidget* target = combo && combo->lineEdit() ? combo->lineEdit() : w;
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
+        keyboard::settle();
+    }
+    static QString element(const QString& xml, const char* name) {
+        const QRegularExpression e(QStringLiteral("<%1>(.*?)</%1>").arg(QLatin1String(name)));
+        return e.match(xml).captured(1);
     }
     void newAcceptanceApplication() {
         newDocument("N33");
@@ -111,10 +154,10 @@ TEST_F(KeyboardGridRows, ARowWithValuesButNoKeyStopsTheSave) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.grid);
-        newDocument(c.document);
         if (std::string(c.document) == "N28")
-            completereports::set(page(DocKind::FinishReporting), completereports::kCompletionFields,
-                                 completereports::kCompletionRows);
+            newCompleteReport(c.document);
+        else
+            newDocument(c.document);
         fields::StringGrid& g = grid(c.grid);
         clickCell(g, c.row, c.column);
         if (std::string(c.typed) == "\b") {
@@ -125,15 +168,67 @@ TEST_F(KeyboardGridRows, ARowWithValuesButNoKeyStopsTheSave) {
         } else {
             keyboard::type(str(c.typed));
         }
-        const QString zip = out.filePath(QStringLiteral("rows.zip"));
-        saveInto(zip, true);
-        const QString told = dialogs->messageTexts().value(0);
-        for (const char* word : c.words)
-            EXPECT_TRUE(told.contains(str(word))) << told.toStdString();
-        EXPECT_FALSE(QFile::exists(zip));
+        expectSaveStopped(c.words);
         EXPECT_TRUE(QApplication::focusWidget() == &g && g.currentRow() == c.row && g.currentColumn() == c.keyColumn)
             << keyboard::focusedName().toStdString() << " " << g.currentRow() << " " << g.currentColumn();
     }
+}
+
+// A value typed into a row whose name is empty stops the save: the message names the rows,
+// the row's number and the name's heading, nothing is written and the focus stands in the name.
+TEST_F(KeyboardGridRows, ARowWithValuesButNoNameStopsTheSave) {
+    const struct {
+        const char* document;
+        const char* typedInto;
+        const char* typed;
+        const char* name;
+        const char* words[3];
+    } cases[] = {
+        {"N28", "EDfinpersonschool3", "海滨大学", "EDfinpersonname3", {"项目培养人才情况", "第3行", "“姓名”"}},
+        {"N28", "EDfinfruitcheckunit2", "Velmora市科学技术委员会", "EDfinfruitname2", {"鉴定成果", "第2行", "“成果名称”"}},
+        {"N28", "MEfinawarddate3", "201712", "EDfinawardfruit3", {"获奖成果", "第3行", "“成果名称”"}},
+        {"N28", "EDfinexpertunit5", "海滨大学", "EDfinexpert5", {"验收专家组", "第5行", "“姓名”"}},
+        {"P2", "EDMidAddunit2", "海滨大学", "EDMidAddname2", {"增加的主要研究人员", "第2行", "“姓名”"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typedInto);
+        newCompleteReport(c.document);
+        clickInto(c.typedInto);
+        keyboard::type(str(c.typed));
+        expectSaveStopped(c.words);
+        EXPECT_EQ(keyboard::focusedName(), QString::fromLatin1(c.name));
+    }
+}
+
+// A trained person given a degree but no name: the save stops there; named and dated, the
+// person is saved and counted once, and the report opened again and saved with no edit keeps
+// every row and count.
+TEST_F(KeyboardGridRows, TheSummaryCountsThePeopleTheFileHoldsAndAnUnchangedSaveKeepsIt) {
+    newCompleteReport("N28");
+    clickInto("CBoxfinpersondegree3");
+    keyboard::type(str("硕\t"));
+    ASSERT_EQ(page(DocKind::FinishReporting).fieldText(QStringLiteral("CBoxfinpersondegree3")), str("硕士学位"));
+    const char* const row[] = {"项目培养人才情况第3行"};
+    expectSaveStopped(row);
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("EDfinpersonname3"));
+
+    keyboard::type(str("钱程\t25\t201806\t"));
+    const QString zip = out.filePath(QStringLiteral("report.zip"));
+    saveInto(zip, true);
+    ASSERT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
+    const QString saved = savedXml(zip);
+    EXPECT_EQ(saved.count(QStringLiteral("<person>")), 3);
+    EXPECT_TRUE(saved.contains(str("<name>钱程</name><old>25</old><time>2018-06</time>"))) << saved.toStdString();
+    EXPECT_EQ(element(saved, "master"), QStringLiteral("2"));
+    EXPECT_EQ(element(saved, "doctor"), QStringLiteral("1"));
+    EXPECT_EQ(element(saved, "factperson"), QStringLiteral("3"));
+
+    action("N28")->trigger();
+    dialogs->fileAnswers << zip;
+    ASSERT_TRUE(run("O1").isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+    saveInto(zip, true);
+    ASSERT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
+    EXPECT_EQ(savedXml(zip), saved);
 }
 
 }  // namespace

@@ -56,6 +56,11 @@ CheckPage completeAnnualReport() {
         {"CBoxMidKind", "Sorvane计划青年基金项目"}, {"MEMidBegindate", "2015-04"}, {"MEMidEnddate", "2018-03"},
         {"EDMidApplyer", "李明"}, {"EDMidUnit", "理工大学"}, {"MMMidEffect", "建成示范区监测网络。"},
     });
+    // No researcher added.
+    for (int row = 1; row <= 6; ++row)
+        for (const char* stem : {"EDMidAddname", "CBoxMidAddSex", "EDMidAddage", "EDMidAddunit", "EDMidAddID",
+                                 "CBoxMidAddDegree", "CBoxMidAddArds"})
+            page.set(u(stem) + QString::number(row), QString());
     return page;
 }
 
@@ -69,9 +74,23 @@ CheckPage completeAcceptance() {
     return page;
 }
 
-// Every person, appraised result and award row named and dated.
+// Every person, appraised result and award row named and dated; the first and fourth experts.
 CheckPage completeCompletion() {
     CheckPage page;
+    const struct {
+        int rows;
+        std::initializer_list<const char*> stems;
+    } groups[] = {
+        {5, {"EDfinpersonname", "EDfinpersonold", "MEfinpersontime", "EDfinpersonschool", "CBoxfinpersondegree"}},
+        {3, {"EDfinfruitname", "EDfinfruitcheckunit", "MEfinfruitdate"}},
+        {3, {"EDfinawardfruit", "CBoxfinawardname", "CBoxfinawardgrade", "MEfinawarddate"}},
+        {12, {"EDfinexpert", "EDfinexpertold", "CBoxfinexpertards", "EDfinexpertduty", "EDfinexpertunit",
+              "EDfinexpertfield"}},
+    };
+    for (const auto& group : groups)
+        for (int row = 1; row <= group.rows; ++row)
+            for (const char* stem : group.stems)
+                page.set(u(stem) + QString::number(row), QString());
     page.set({
         {"EDfinacceptID1", "QN2015-0042"}, {"EDfintitle1", "管网水质预警"}, {"EDfinapplyer1", "李明"},
         {"EDfinmainunit1", "理工大学"}, {"EDfinimburse", "8"}, {"EDfintelephone", "022-27401234"},
@@ -87,6 +106,7 @@ CheckPage completeCompletion() {
         {"EDfinawardfruit1", "预警技术"}, {"MEfinawarddate1", "2017-12"}, {"EDfinawardfruit2", "监测网络"},
         {"MEfinawarddate2", "2016-12"}, {"EDfinawardfruit3", "调度方法"}, {"MEfinawarddate3", "2018-01"},
     });
+    page.set({{"EDfinexpert1", "周建华"}, {"EDfinexpertunit1", "海滨大学"}, {"EDfinexpert4", "吴敏"}});
     return page;
 }
 
@@ -174,6 +194,9 @@ const Step kTaskSteps[] = {
     {{{"EDyear30", "201 "}}, "预算表中年份格式填写错误！", kRequired, "EDyear30"},
 };
 
+const char* const kAddedWithoutName =
+    "增加的主要研究人员第2行没有填写“姓名”，这一行不能保存：请填写“姓名”，或清空这一行！";
+
 const Step kAnnualSteps[] = {
     {{{"CBoxMidYear1", ""}}, "年份必须填写！", kRequired, "CBoxMidYear1"},
     {{{"CBoxMidYear2", " "}}, "年份必须填写！", kRequired, "CBoxMidYear2"},
@@ -186,6 +209,10 @@ const Step kAnnualSteps[] = {
     {{{"MEMidEnddate", "201 -03"}}, "终止日期格式填写错误！", kRequired, "MEMidEnddate"},
     {{{"EDMidApplyer", ""}}, "项目负责人必须填写！", kRequired, "EDMidApplyer"},
     {{{"EDMidUnit", ""}}, "主承担单位必须填写！", kRequired, "EDMidUnit"},
+    // A row that shows a value without its name would be left out of the file.
+    {{{"CBoxMidAddDegree2", "硕士学位"}}, kAddedWithoutName, kRequired, "EDMidAddname2"},
+    {{{"EDMidAddname3", " "}, {"EDMidAddage3", "30"}, {"EDMidAddname5", ""}, {"EDMidAddID5", " A1 "}},
+     "增加的主要研究人员第5行没有填写“姓名”，这一行不能保存：请填写“姓名”，或清空这一行！", kRequired, "EDMidAddname5"},
     {{{"MMMidEffect", "\r\n"}}, "项目本年度取得的显著成效必须填写！", kRequired, "MMMidEffect"},
 };
 
@@ -220,19 +247,29 @@ const Step kCompletionSteps[] = {
     {{{"MEfinplanenddate", "2 18-03"}}, "合同规定完成时间格式填写错误！", kRequired, "MEfinplanenddate"},
     {{{"MEfinfactenddate", "2   -  "}}, "实际完成时间必须填写", kRequired, "MEfinfactenddate"},
     {{{"MEfinfactenddate", "2018-  "}}, "实际完成时间格式填写错误！", kRequired, "MEfinfactenddate"},
+    // A row that shows a value without its name would be left out of the file; an untouched
+    // date shows none.
+    {{{"EDfinpersonname4", ""}, {"MEfinpersontime4", "2   -  "}, {"CBoxfinpersondegree4", "硕士学位"}},
+     "项目培养人才情况第4行没有填写“姓名”，这一行不能保存：请填写“姓名”，或清空这一行！", kRequired, "EDfinpersonname4"},
     {{{"MEfinpersontime1", "2   -  "}}, "赵雪毕业时间必须填写", kRequired, "MEfinpersontime1"},
     {{{"MEfinpersontime1", "2017- 6"}}, "赵雪毕业时间格式填写错误", kRequired, "MEfinpersontime1"},
     {{{"MEfinpersontime2", "2   -  "}}, "孙浩毕业时间必须填写", kRequired, "MEfinpersontime2"},
     {{{"MEfinpersontime3", "2016-0 "}}, "钱程毕业时间格式填写错误", kRequired, "MEfinpersontime3"},
     {{{"MEfinpersontime4", "2   -  "}}, "吴桐毕业时间必须填写", kRequired, "MEfinpersontime4"},
     {{{"MEfinpersontime5", "2 18-03"}}, "郑凯毕业时间格式填写错误", kRequired, "MEfinpersontime5"},
+    {{{"EDfinfruitname2", ""}, {"MEfinfruitdate2", "2017-  "}},
+     "鉴定成果第2行没有填写“成果名称”，这一行不能保存：请填写“成果名称”，或清空这一行！", kRequired, "EDfinfruitname2"},
     {{{"MEfinfruitdate1", "2   -  "}}, "预警模型鉴定日期必须填写", kRequired, "MEfinfruitdate1"},
     {{{"MEfinfruitdate2", "2017- 5"}}, "传感装置鉴定日期格式填写错误", kRequired, "MEfinfruitdate2"},
     {{{"MEfinfruitdate3", "2   -  "}}, "评价方法鉴定日期必须填写", kRequired, "MEfinfruitdate3"},
+    {{{"EDfinawardfruit3", ""}, {"MEfinawarddate3", "2   -  "}, {"CBoxfinawardgrade3", "国家二等奖"}},
+     "获奖成果第3行没有填写“成果名称”，这一行不能保存：请填写“成果名称”，或清空这一行！", kRequired, "EDfinawardfruit3"},
     {{{"MEfinawarddate1", "2017-1 "}}, "预警技术授奖日期格式填写错误", kRequired, "MEfinawarddate1"},
     {{{"MEfinawarddate2", "2   -  "}}, "监测网络授奖日期必须填写", kRequired, "MEfinawarddate2"},
     {{{"MEfinawarddate3", "2   -  "}}, "调度方法授奖日期必须填写", kRequired, "MEfinawarddate3"},
     {{{"MEfinawarddate3", "   8-01"}}, "调度方法授奖日期格式填写错误", kRequired, "MEfinawarddate3"},
+    {{{"EDfinexpertfield12", "环境监测"}},
+     "验收专家组第12行没有填写“姓名”，这一行不能保存：请填写“姓名”，或清空这一行！", kRequired, "EDfinexpert12"},
 };
 
 // A cell "Grid[row,column]" as its row and column.

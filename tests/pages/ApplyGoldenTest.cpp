@@ -122,10 +122,7 @@ TEST(ApplyGolden, PageSavesTheGoldenApplicationAndLoadsItBack) {
     PageUnderTest loaded;
     XmlDocument reread;
     loaded.page->loadDocument(loadedSheet(reread, expected));
-    QMap<QString, QString> want = snapshot(typed);
-    const QMap<QString, QString> got = snapshot(loaded);
-    // Once loaded, the curricula list every member, the one typed without a curriculum too.
-    want[QStringLiteral("GridTeamCondition[3,0]")] = QStringLiteral("刘洋");
+    const QMap<QString, QString> want = snapshot(typed), got = snapshot(loaded);
     for (auto it = want.begin(); it != want.end(); ++it)
         EXPECT_EQ(got.value(it.key()), it.value()) << it.key().toStdString();
     EXPECT_EQ(got.keys(), want.keys());

@@ -253,20 +253,22 @@ TEST(ApplyGridEditing, ChosenColumnsAreEditedThroughAListOverTheCell) {
     EXPECT_EQ(p.text("EDfullhigh"), u("1"));
 }
 
-TEST(ApplyGridEditing, ClickingTheMembersListsTheirNamesInTheCurricula) {
+// The applicant's curriculum carries the applicant's name however it changes; a press in the
+// member grid moves no name into the curricula (a curriculum is its person's, not its row's).
+TEST(ApplyGridEditing, TheApplicantsCurriculumFollowsTheNameAndAPressOnTheMembersMovesNone) {
     ShownPage p;
     fields::StringGrid& members = p.grid("GridPerson");
     fields::StringGrid& team = p.grid("GridTeamCondition");
     p.set("EDapplyer", u("张三"));
-    members.growTo(20);
+    EXPECT_EQ(team.cell(1, 0), u("张三"));
     members.setCell(1, 0, u("李四"));
-    members.setCell(3, 0, u("王五"));
+    team.setCell(2, 0, u("王五"));
     p.pressCell(members, 1, 1);
-    EXPECT_EQ(team.rowCount(), 21);
+    p.set("EDapplyer", u("张三丰"));
     QStringList names;
-    for (int r = 1; r <= 5; ++r)
+    for (int r = 1; r <= 3; ++r)
         names << team.cell(r, 0);
-    EXPECT_EQ(names, (QStringList{"张三", "李四", "", "王五", ""}));
+    EXPECT_EQ(names, (QStringList{u("张三丰"), u("王五"), QString()}));
 }
 
 TEST(ApplyGridEditing, TheCurriculasLongTextsHaveTheirOwnEditor) {
