@@ -1,5 +1,6 @@
 #include "dialogs/RecordDialog.h"
 
+#include "dialogs/ButtonEnter.h"
 #include "pages/fields/CorrectionFocus.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/KeyFilters.h"
@@ -66,6 +67,7 @@ void RecordDialog::build() {
         auto* b = new QPushButton(u(caption), this);
         b->setObjectName(u(spec_.prefix) + u(suffix));
         b->setAutoDefault(false);  // Enter in a field never presses a button
+        pressOnEnter(b);           // Enter on the button itself does
         buttons->addWidget(b);
         if (previous)
             setTabOrder(previous, b);

@@ -130,7 +130,8 @@ TEST_F(KeyboardTour, ACompletionReportFromItsCommandToItsSave) {
         {"CBoxfinawardgrade1", str("省{Down}\t")},  // 省部级一等奖 completed, the next item: 省部级二等奖
         {"MEfinawarddate1", str("201712\t")},
         // The record grids: each record through its dialog, which gives the keyboard back to
-        // the button that opened it. Patents; Enter moves on in the dialog's edits.
+        // the button that opened it. Patents; Enter moves on in the dialog's edits and presses
+        // its buttons.
         {"Gridfinpatent_add", str("{Space}")},
         {"patent_name", str("管网水质异常预警方法\n")},
         {"patent_kind", str("{Down}\t")}  /* a pick list takes arrows, not typing */,
@@ -144,7 +145,7 @@ TEST_F(KeyboardTour, ACompletionReportFromItsCommandToItsSave) {
         {"patent_publicdate", str("20160302\t")},
         {"patent_passdate", str("20160830\t")},
         {"patent_nation", str("{Down}\t")},
-        {"patent_ok", str("{Space}")},
+        {"patent_ok", str("\n")},  // Enter presses the focused 确定
         // Papers: ticking 是否被引用 opens 他引数, which stands before it: back by Shift+Tab.
         {"Gridfinpaper_add", str("{Space}")},
         {"Paper_name", str("管网水质异常的早期识别\t")},
