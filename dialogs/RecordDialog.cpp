@@ -226,8 +226,11 @@ void RecordDialog::okClicked() {
         grid.setCell(row, 0, QString::number(row));
     for (int c = 1; c < grid.columnCount(); ++c)
         grid.setCell(row, c, cells[c]);
-    if (adding)
+    if (adding) {
         grid.appendBlankRow();
+        // The new record is the one 修改 and 删除 act on next.
+        grid.setCurrentCell(row, std::max(grid.currentColumn(), 1));
+    }
     accept();
     target_.recount();
 }

@@ -74,9 +74,9 @@ struct RecordDialogSpec {
 // its own cell. OK checks what was entered, its required fields and the months and days of
 // the year-months typed (a failed check says so under "警告" and keeps the dialog open),
 // marks the document modified, writes the row (add: into the blank last row, which gets its
-// number, and a new blank row follows; change: in place), closes and
-// runs the grid's counters. Cancel, Esc or closing writes nothing. Enter on either button
-// presses it; the dialog has no default button.
+// number and becomes the grid's current row, and a new blank row follows; change: in place),
+// closes and runs the grid's counters. Cancel, Esc or closing writes nothing. Enter on either
+// button presses it; the dialog has no default button.
 class RecordDialog : public QDialog {
     Q_OBJECT
 public:

@@ -1,6 +1,8 @@
 // A report's record grids by the keyboard: Enter on a record dialog's focused button presses
-// it.
+// it, the record just added is the one 修改 and 删除 act on, and the delete question names it
+// and says No to Enter.
 #include "KeyboardWindow.h"
+#include "RealMessageBoxes.h"
 #include "pages/records/RecordGrid.h"
 
 #include <QDialog>
@@ -64,6 +66,37 @@ TEST_F(KeyboardRecordDialogs, EnterOnAFocusedButtonOfTheEditFormPressesIt) {
     QTest::mouseClick(child("suiButton4"), Qt::LeftButton);  // the page's 编辑技术报告
     EXPECT_TRUE(onItsButton);
     EXPECT_TRUE(closedByEnter);
+}
+
+TEST_F(KeyboardRecordDialogs, TheRecordAddedIsCurrentAndItsDeleteQuestionNamesIt) {
+    reachUnpublishedAdd();
+    addUnpublished("第一篇", Qt::Key_Space);
+    addUnpublished("第二篇", Qt::Key_Space);
+    ASSERT_EQ(unpublished().recordRows(), 2);
+    EXPECT_EQ(unpublished().currentRow(), 2);
+
+    keyboard::tabTo(QStringLiteral("GridfinUnpublish_delete"));
+    dialogs->shown.clear();
+    keyboard::press(Qt::Key_Space);  // the scripted box says No
+    ASSERT_EQ(dialogs->shown.size(), 1);
+    EXPECT_EQ(dialogs->shown[0].text, str("您确认删除当前的文章信息“第二篇”吗！"));
+    EXPECT_EQ(dialogs->shown[0].caption, str("提示"));
+    EXPECT_EQ(dialogs->shown[0].flags, Dialogs::YesNo | Dialogs::IconInformation | Dialogs::DefaultButton2);
+
+    // The real box: Enter, as it comes, answers No and nothing is deleted.
+    auto real = std::make_unique<RealMessageBoxes>();
+    RealMessageBoxes& boxes = *real;
+    Dialogs::install(std::move(real));
+    whenModalShown([](QWidget* box) {
+        box->activateWindow();
+        if (QTest::qWaitFor([box] { return QApplication::focusWidget() && box->isAncestorOf(QApplication::focusWidget()); }))
+            keyboard::press(Qt::Key_Return);
+    });
+    keyboard::press(Qt::Key_Space);
+    dialogs = &ScriptedDialogs::install();  // no real box after this
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(unpublished().recordRows(), 2);
+    EXPECT_EQ(unpublished().cell(2, 1), str("第二篇"));
 }
 
 }  // namespace

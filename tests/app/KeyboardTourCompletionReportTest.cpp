@@ -277,7 +277,7 @@ TEST_F(KeyboardTour, ACompletionReportFromItsCommandToItsSave) {
         {"Equipment_quantity", str("1\t")},
         {"Equipment_ok", str("{Space}")},
         {"Gridfinequipment_add", str("{Shift+Tab}")},
-        {"Gridfinequipment", str("{Down}\t")},
+        {"Gridfinequipment", str("{Up}\t")},  // from the third, current since it was added
         {"Gridfinequipment_add", str("\t")},
         {"Gridfinequipment_change", str("\t")},
         {"Gridfinequipment_delete", str("{Space}{Shift+Tab}{Shift+Tab}{Shift+Tab}")},
@@ -337,14 +337,14 @@ TEST_F(KeyboardTour, ACompletionReportFromItsCommandToItsSave) {
         {"MMfinattitude", str("成果达到预期目标，同意结题。\t")},
         {"RBfintotalattitude1", str("{Right}{Right}{Space}\t")},
     });
-    dialogs->answers = {Dialogs::IdYes};  // 您确认删除当前的仪器设备信息吗？
+    dialogs->answers = {Dialogs::IdYes};  // the equipment's delete question
     walk.until("TBnew");
     EXPECT_TRUE(walk.undone().isEmpty()) << walk.undone().join(u' ').toStdString();
     for (const QString& control : pageControls())
         EXPECT_TRUE(walk.reached(control)) << control.toStdString() << " never had the focus";
     for (const char* control : kDialogControls)
         EXPECT_TRUE(walk.reached(QString::fromLatin1(control))) << control << " never had the focus";
-    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("您确认删除当前的仪器设备信息吗？")});
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("您确认删除当前的仪器设备信息“多参数水质传感器”吗？")});
 
     const QString zip = out.filePath(QStringLiteral("completion.zip"));
     dialogs->fileAnswers << zip;
