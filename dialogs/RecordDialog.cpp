@@ -1,6 +1,7 @@
 #include "dialogs/RecordDialog.h"
 
 #include "dialogs/ButtonEnter.h"
+#include "dialogs/FocusReturn.h"
 #include "pages/fields/CorrectionFocus.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/KeyFilters.h"
@@ -9,7 +10,6 @@
 #include "platform/Dialogs.h"
 #include "platform/ui/WindowCaption.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -47,7 +47,6 @@ RecordDialog::RecordDialog(const RecordDialogSpec& spec, DocumentState& state, Q
     setObjectName(u(spec.name));
     setWindowTitle(u(spec.caption));
     build();
-    connect(this, &QDialog::finished, this, &RecordDialog::giveFocusBack);
 }
 
 void RecordDialog::build() {
@@ -134,16 +133,8 @@ void RecordDialog::start(const records::RecordTarget& target) {
         tellUnreadableDates();
     }
     fitCaption();
-    opener_ = QApplication::focusWidget();
+    giveFocusBackOnClose(this);  // to the button that opened it
     open();
-}
-
-void RecordDialog::giveFocusBack() {
-    // Not every window system hands the activation back to the window under a closed dialog.
-    if (QWidget* under = parentWidget())
-        under->window()->activateWindow();
-    if (opener_ && opener_->isVisible())
-        opener_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void RecordDialog::fitCaption() {

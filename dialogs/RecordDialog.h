@@ -6,7 +6,6 @@
 
 #include <QDialog>
 #include <QHash>
-#include <QPointer>
 #include <QStringList>
 #include <initializer_list>
 #include <optional>
@@ -120,8 +119,6 @@ private:
     void tellUnreadableDates() const;
     // Opens wide enough for the caption shown.
     void fitCaption();
-    // The keyboard goes on where it was when the dialog opened (the button that opened it).
-    void giveFocusBack();
 
     const RecordDialogSpec& spec_;
     DocumentState& state_;
@@ -129,7 +126,6 @@ private:
     records::RecordTarget target_;
     int row_ = -1;
     QSpacerItem* captionRoom_ = nullptr;
-    QPointer<QWidget> opener_;
     // Change mode: the cells of the date pickers the user has not touched, written back as
     // they were; and the ones no date could be read from, to be told.
     QHash<QString, QString> untouchedDates_;
