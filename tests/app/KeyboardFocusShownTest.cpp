@@ -6,8 +6,13 @@
 #include "MenuKeys.h"
 #include "RealMessageBoxes.h"
 #include "app/StartForm.h"
+#include "pages/DocumentPage.h"
+#include "platform/TextCodec.h"
+#include "platform/ZipArchive.h"
 
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QTreeWidget>
 
 namespace {
 
@@ -61,6 +66,37 @@ TEST_F(FocusShownWindow, OnTheButtonAMessageBoxOpensWith) {
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(window->isVisible());
+}
+
+// Shift+Tab from the page's first field goes to the project tree, which shows its focus; the
+// page's scroll box is no stop of Tab.
+TEST_F(FocusShownWindow, InTheProjectTreeReachedByShiftTab) {
+    start(QStringLiteral("unit"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    menukeys::command({K::Key_F, K::Key_N, K::Key_A});  // 文件 → 新建单位项目文档 → 项目申请书
+    const QString zip = out.filePath(QStringLiteral("a.zip"));
+    ZipArchive::write(zip, {{QStringLiteral("doc.xml"),
+                             "<?xml version=\"1.0\" encoding=\"GB2312\"?>" +
+                                 TextCodec::toGbk(completeapplication::storedItem(QStringLiteral("甲"), QStringLiteral("张三"),
+                                                                                   QStringLiteral("a.docx")))},
+                            {QStringLiteral("a.docx"), "a"}});
+    dialogs->fileAnswers << zip;
+    menukeys::command({K::Key_M, K::Key_A});  // 项目处理 → 添加个人文档
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("EDkind"));  // the page's first field
+    keyboard::press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("TVproject"));
+    EXPECT_TRUE(drawsFocus(QApplication::focusWidget()));
+}
+
+// A page move to a panel where nothing takes the focus gives it to the page, which shows it.
+TEST_F(FocusShownWindow, OnAPageWhereNoFieldTakesIt) {
+    newDocument("N28");
+    for (int page = 1; page <= 8; ++page)
+        menukeys::command({K::Key_V, K::Key_L});  // 视图 → 下一页, to the last page
+    QScrollArea* box = window->page(DocKind::FinishReporting)->scrollBox();
+    ASSERT_EQ(QApplication::focusWidget(), box) << keyboard::focusedName().toStdString();
+    EXPECT_TRUE(drawsFocus(box));
 }
 
 }  // namespace
