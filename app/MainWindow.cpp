@@ -4,6 +4,7 @@
 #include "app/ComboWheelFilter.h"
 #include "app/CompanionEditing.h"
 #include "app/DesktopLauncher.h"
+#include "app/FocusShown.h"
 #include "app/PageNavigator.h"
 #include "app/PicturePanel.h"
 #include "app/ProjectTree.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent) : QMainWindow(pare
     cream.setColor(QPalette::Window, QColor(0xfb, 0xf6, 0xe6));
     setPalette(cream);
 
+    FocusShown::install();  // in this window and every one it opens
     // Every wheel message of the program passes this filter first.
     wheelFilter_ = new ComboWheelFilter(this);
     qApp->installEventFilter(wheelFilter_);

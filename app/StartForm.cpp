@@ -1,5 +1,6 @@
 #include "app/StartForm.h"
 
+#include "app/FocusShown.h"
 #include "app/PicturePanel.h"
 #include "app/UserType.h"
 
@@ -35,6 +36,7 @@ QPushButton* formButton(QWidget* parent, const QString& name, const QString& tex
 
 StartForm::StartForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("FormFlash"));
+    FocusShown::install();  // the choice preselected shows its focus at once
     setFixedSize(521, 449);
 
     auto* picture = new PicturePanel(this);

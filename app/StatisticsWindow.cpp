@@ -1,7 +1,8 @@
 #include "app/StatisticsWindow.h"
 
-#include "app/FrozenColumnTable.h"
+#include "app/StatisticsGrid.h"
 #include "app/files/WorkFolders.h"
+#include "dialogs/ButtonEnter.h"
 #include "output/statistics/ProjectTables.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -9,16 +10,13 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <algorithm>
 #include <exception>
-#include <functional>
 
 namespace {
 
@@ -47,27 +45,6 @@ std::optional<int> countOf(const QString& typed) {
     return fits ? std::optional<int>(count) : std::nullopt;
 }
 
-// Hands the text of a closing editor to a check before it reaches the cell: a refused text
-// never does, so the cell keeps what it showed.
-class CheckedCellDelegate : public QStyledItemDelegate {
-public:
-    using Check = std::function<std::optional<QString>(const QModelIndex&, const QString&)>;
-    CheckedCellDelegate(Check check, QObject* parent) : QStyledItemDelegate(parent), check_(std::move(check)) {}
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        auto* edit = qobject_cast<QLineEdit*>(editor);
-        if (!edit) {
-            QStyledItemDelegate::setModelData(editor, model, index);
-            return;
-        }
-        if (const std::optional<QString> text = check_(index, edit->text()))
-            model->setData(index, *text, Qt::EditRole);
-    }
-
-private:
-    Check check_;
-};
-
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(const Paths& paths, QWidget* parent)
@@ -79,7 +56,7 @@ StatisticsWindow::StatisticsWindow(const Paths& paths, QWidget* parent)
     setMaximumSize(1366, 738);
     resize(kDesignedSize);
 
-    grid_ = new FrozenColumnTable(this);
+    grid_ = new StatisticsGrid(this);
     grid_->setObjectName(QStringLiteral("GridStat"));
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -90,8 +67,7 @@ StatisticsWindow::StatisticsWindow(const Paths& paths, QWidget* parent)
     banded.setColor(QPalette::Base, Qt::white);
     banded.setColor(QPalette::AlternateBase, kCream);
     grid_->setPalette(banded);
-    grid_->setItemDelegate(new CheckedCellDelegate(
-        [this](const QModelIndex& cell, const QString& typed) { return acceptedText(cell, typed); }, grid_));
+    grid_->setCellCheck([this](const QModelIndex& cell, const QString& typed) { return acceptedText(cell, typed); });
 
     institution_ = new QLabel(this);
     institution_->setObjectName(QStringLiteral("Label1"));
@@ -101,6 +77,11 @@ StatisticsWindow::StatisticsWindow(const Paths& paths, QWidget* parent)
     save->setObjectName(QStringLiteral("suiButton4"));
     auto* back = new QPushButton(u("返回"), this);
     back->setObjectName(QStringLiteral("suiButton5"));
+    // No default button: Enter on a cell presses nothing, Enter on a button presses it.
+    for (QPushButton* button : {save, back}) {
+        button->setAutoDefault(false);
+        dialogs::pressOnEnter(button);
+    }
     connect(save, &QPushButton::clicked, this, &StatisticsWindow::saveAsWorkbook);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
 

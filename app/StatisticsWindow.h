@@ -7,7 +7,7 @@
 #include <QSet>
 #include <optional>
 
-class FrozenColumnTable;
+class StatisticsGrid;
 class QBoxLayout;
 class QLabel;
 class QModelIndex;
@@ -47,7 +47,7 @@ private:
     void showEvent(QShowEvent* event) override;
 
     Paths paths_;
-    FrozenColumnTable* grid_;
+    StatisticsGrid* grid_;
     QBoxLayout* buttons_;
     QLabel* institution_;
     statistics::TableKind kind_ = statistics::TableKind::ProjectList;

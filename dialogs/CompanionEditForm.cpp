@@ -1,5 +1,6 @@
 #include "dialogs/CompanionEditForm.h"
 
+#include "dialogs/ButtonEnter.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
@@ -70,7 +71,8 @@ void CompanionEditForm::buildControls() {
     for (const auto& b : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
         button->setObjectName(QString::fromLatin1(b.name));
-        button->setAutoDefault(false);  // Enter in the form presses nothing
+        button->setAutoDefault(false);  // Enter elsewhere in the form presses nothing
+        dialogs::pressOnEnter(button);   // Enter on the button presses it
         connect(button, &QPushButton::clicked, this, b.handler);
         toolBar->addWidget(button);
     }

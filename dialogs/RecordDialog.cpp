@@ -1,5 +1,7 @@
 #include "dialogs/RecordDialog.h"
 
+#include "dialogs/ButtonEnter.h"
+#include "dialogs/FocusReturn.h"
 #include "pages/fields/CorrectionFocus.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/KeyFilters.h"
@@ -8,7 +10,6 @@
 #include "platform/Dialogs.h"
 #include "platform/ui/WindowCaption.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -46,7 +47,6 @@ RecordDialog::RecordDialog(const RecordDialogSpec& spec, DocumentState& state, Q
     setObjectName(u(spec.name));
     setWindowTitle(u(spec.caption));
     build();
-    connect(this, &QDialog::finished, this, &RecordDialog::giveFocusBack);
 }
 
 void RecordDialog::build() {
@@ -66,6 +66,7 @@ void RecordDialog::build() {
         auto* b = new QPushButton(u(caption), this);
         b->setObjectName(u(spec_.prefix) + u(suffix));
         b->setAutoDefault(false);  // Enter in a field never presses a button
+        pressOnEnter(b);           // Enter on the button itself does
         buttons->addWidget(b);
         if (previous)
             setTabOrder(previous, b);
@@ -132,16 +133,8 @@ void RecordDialog::start(const records::RecordTarget& target) {
         tellUnreadableDates();
     }
     fitCaption();
-    opener_ = QApplication::focusWidget();
+    giveFocusBackOnClose(this);  // to the button that opened it
     open();
-}
-
-void RecordDialog::giveFocusBack() {
-    // Not every window system hands the activation back to the window under a closed dialog.
-    if (QWidget* under = parentWidget())
-        under->window()->activateWindow();
-    if (opener_ && opener_->isVisible())
-        opener_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void RecordDialog::fitCaption() {
@@ -224,8 +217,11 @@ void RecordDialog::okClicked() {
         grid.setCell(row, 0, QString::number(row));
     for (int c = 1; c < grid.columnCount(); ++c)
         grid.setCell(row, c, cells[c]);
-    if (adding)
+    if (adding) {
         grid.appendBlankRow();
+        // The new record is the one 修改 and 删除 act on next.
+        grid.setCurrentCell(row, std::max(grid.currentColumn(), 1));
+    }
     accept();
     target_.recount();
 }

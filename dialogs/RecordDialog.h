@@ -6,7 +6,6 @@
 
 #include <QDialog>
 #include <QHash>
-#include <QPointer>
 #include <QStringList>
 #include <initializer_list>
 #include <optional>
@@ -74,8 +73,9 @@ struct RecordDialogSpec {
 // its own cell. OK checks what was entered, its required fields and the months and days of
 // the year-months typed (a failed check says so under "警告" and keeps the dialog open),
 // marks the document modified, writes the row (add: into the blank last row, which gets its
-// number, and a new blank row follows; change: in place), closes and
-// runs the grid's counters. Cancel, Esc or closing writes nothing.
+// number and becomes the grid's current row, and a new blank row follows; change: in place),
+// closes and runs the grid's counters. Cancel, Esc or closing writes nothing. Enter on either
+// button presses it; the dialog has no default button.
 class RecordDialog : public QDialog {
     Q_OBJECT
 public:
@@ -119,8 +119,6 @@ private:
     void tellUnreadableDates() const;
     // Opens wide enough for the caption shown.
     void fitCaption();
-    // The keyboard goes on where it was when the dialog opened (the button that opened it).
-    void giveFocusBack();
 
     const RecordDialogSpec& spec_;
     DocumentState& state_;
@@ -128,7 +126,6 @@ private:
     records::RecordTarget target_;
     int row_ = -1;
     QSpacerItem* captionRoom_ = nullptr;
-    QPointer<QWidget> opener_;
     // Change mode: the cells of the date pickers the user has not touched, written back as
     // they were; and the ones no date could be read from, to be told.
     QHash<QString, QString> untouchedDates_;

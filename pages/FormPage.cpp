@@ -1,11 +1,11 @@
 #include "pages/FormPage.h"
 
+#include "pages/PageScrollBox.h"
 #include "platform/Dialogs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
-#include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -28,9 +28,7 @@ FormPage::FormPage(DocumentState& state, std::span<const fields::FieldRow> rows,
                    std::span<const fields::GridSpec> grids, const QString& scrollBoxName, QWidget* parent,
                    const fields::FieldForm::GridMaker& makeGrid)
     : DocumentPage(state, parent), form_(rows), grids_(grids) {
-    scrollBox_ = new QScrollArea(this);
-    scrollBox_->setObjectName(scrollBoxName);
-    scrollBox_->setWidgetResizable(true);
+    scrollBox_ = new PageScrollBox(scrollBoxName, this);
     auto* content = new QWidget;
     const auto makeSpecGrid = [this](const fields::FieldRow& row) -> QWidget* {
         fields::StringGrid* grid = fields::makeGrid(fields::gridNamed(grids_, row.control));

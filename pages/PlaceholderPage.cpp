@@ -1,9 +1,9 @@
 #include "pages/PlaceholderPage.h"
 
 #include "pages/PageLayout.h"
+#include "pages/PageScrollBox.h"
 
 #include <QFrame>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 PlaceholderPage::PlaceholderPage(DocKind kind, DocumentState& state, QWidget* parent)
@@ -11,9 +11,7 @@ PlaceholderPage::PlaceholderPage(DocKind kind, DocumentState& state, QWidget* pa
     const PageLayout& layout = *pageLayout(kind);
     caption_ = QString::fromUtf8(layout.caption);
 
-    scrollBox_ = new QScrollArea(this);
-    scrollBox_->setObjectName(QString::fromLatin1(layout.scrollBox));
-    scrollBox_->setWidgetResizable(true);
+    scrollBox_ = new PageScrollBox(QString::fromLatin1(layout.scrollBox), this);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(8, 8, 8, 8);

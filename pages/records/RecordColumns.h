@@ -16,7 +16,7 @@ std::span<const RecordColumn> equipmentColumns();    // the completion report's 
 
 // Column numbers the counters read.
 namespace col {
-inline constexpr int name = 1;  // patent, paper and book name; meeting paper title
+inline constexpr int name = 1;  // every kind's own name or title (a meeting paper's title)
 inline constexpr int patentNation = 2;
 inline constexpr int patentKind = 3;
 inline constexpr int patentState = 9;

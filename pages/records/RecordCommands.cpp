@@ -1,6 +1,7 @@
 #include "pages/records/RecordCommands.h"
 
 #include "pages/FormPage.h"
+#include "pages/records/RecordColumns.h"
 #include "pages/records/RecordGrid.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -16,7 +17,7 @@ struct GridCommandRow {
     bool annual;
     RecordKind kind;
     const char* noun;      // what the refusals call a record
-    const char* question;  // the delete question
+    const char* question;  // the delete question; the record's title goes in before its 吗
     int deleteRefusalIcon;
     std::initializer_list<Counter> counters;
 };
@@ -34,6 +35,14 @@ const char* const kCompletionButtons[] = {"_add", "_change", "_delete"};
 QString u(const char* text) { return QString::fromUtf8(text); }
 
 const QString kCaption = QStringLiteral("提示");
+
+// The delete question names the record by its title: "您确认删除当前的专利“…”吗！".
+QString questionFor(const GridCommandRow& row, const QString& title) {
+    QString question = u(row.question);
+    if (!title.isEmpty())
+        question.insert(question.lastIndexOf(u'吗'), QStringLiteral("“%1”").arg(title));
+    return question;
+}
 
 }  // namespace
 
@@ -130,7 +139,9 @@ void RecordCommands::remove(const QString& grid) {
         Dialogs::inform(u("当前没有可删除的") + u(row->noun) + u("！"), kCaption, Dialogs::Ok | row->deleteRefusalIcon);
         return;
     }
-    if (Dialogs::get().message(u(row->question), kCaption, Dialogs::YesNo | Dialogs::IconInformation) != Dialogs::IdYes)
+    // Enter answers No: a record is deleted only by a choice of the user's.
+    if (Dialogs::get().message(questionFor(*row, records.cell(selected, col::name).trimmed()), kCaption,
+                               Dialogs::YesNo | Dialogs::IconInformation | Dialogs::DefaultButton2) != Dialogs::IdYes)
         return;
     records.removeRecord(selected);
     page_.markModified();

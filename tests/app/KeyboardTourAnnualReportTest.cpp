@@ -176,7 +176,7 @@ TEST_F(KeyboardTour, AnAnnualReportFromItsCommandToItsSave) {
         {"patent_cancal", str("{Space}")},
 
         {"GridMidPatent_Add", str("{Shift+Tab}")},
-        {"GridMidPatent", str("{Down}{Down}\t")},  // the third patent
+        {"GridMidPatent", str("\t")},  // the third patent, current since it was added
         {"GridMidPatent_Add", str("\t")},
         {"GridMidPatent_Change", str("{Space}")},
         {"patent_name", str("\t")},
@@ -374,7 +374,7 @@ TEST_F(KeyboardTour, AnAnnualReportFromItsCommandToItsSave) {
         EXPECT_TRUE(walk.reached(QString::fromLatin1(control))) << control << " never had the focus";
     // Only what the walk provoked: the delete's question and the check of the second paper.
     EXPECT_EQ(dialogs->messageTexts(),
-              (QStringList{str("您确认删除当前的专利吗！"), str("论文被SCI收录，但没填写收录号！")}));
+              (QStringList{str("您确认删除当前的专利“水质采样器固定支架”吗！"), str("论文被SCI收录，但没填写收录号！")}));
 
     const QString zip = out.filePath(QStringLiteral("annual.zip"));
     dialogs->shown.clear();

@@ -145,7 +145,8 @@ TEST_F(KeyboardTour, ACompletionReportFromItsCommandToItsSave) {
         {"CBoxfinawardgrade1", str("省{Down}\t")},  // 省部级一等奖 completed, the next item: 省部级二等奖
         {"MEfinawarddate1", str("201712\t")},
         // The record grids: each record through its dialog, which gives the keyboard back to
-        // the button that opened it. Patents; Enter moves on in the dialog's edits.
+        // the button that opened it. Patents; Enter moves on in the dialog's edits and presses
+        // its buttons.
         {"Gridfinpatent_add", str("{Space}")},
         {"patent_name", str("管网水质异常预警方法\n")},
         {"patent_kind", str("{Down}\t")}  /* a pick list takes arrows, not typing */,
@@ -159,7 +160,7 @@ TEST_F(KeyboardTour, ACompletionReportFromItsCommandToItsSave) {
         {"patent_publicdate", str("20160302\t")},
         {"patent_passdate", str("20160830\t")},
         {"patent_nation", str("{Down}\t")},
-        {"patent_ok", str("{Space}")},
+        {"patent_ok", str("\n")},  // Enter presses the focused 确定
         // Papers: ticking 是否被引用 opens 他引数, which stands before it: back by Shift+Tab.
         {"Gridfinpaper_add", str("{Space}")},
         {"Paper_name", str("管网水质异常的早期识别\t")},
@@ -291,7 +292,7 @@ TEST_F(KeyboardTour, ACompletionReportFromItsCommandToItsSave) {
         {"Equipment_quantity", str("1\t")},
         {"Equipment_ok", str("{Space}")},
         {"Gridfinequipment_add", str("{Shift+Tab}")},
-        {"Gridfinequipment", str("{Down}\t")},
+        {"Gridfinequipment", str("{Up}\t")},  // from the third, current since it was added
         {"Gridfinequipment_add", str("\t")},
         {"Gridfinequipment_change", str("\t")},
         {"Gridfinequipment_delete", str("{Space}{Shift+Tab}{Shift+Tab}{Shift+Tab}")},
@@ -351,14 +352,14 @@ TEST_F(KeyboardTour, ACompletionReportFromItsCommandToItsSave) {
         {"MMfinattitude", str("成果达到预期目标，同意结题。\t")},
         {"RBfintotalattitude1", str("{Right}{Right}{Space}\t")},
     });
-    dialogs->answers = {Dialogs::IdYes};  // 您确认删除当前的仪器设备信息吗？
+    dialogs->answers = {Dialogs::IdYes};  // the equipment's delete question
     walk.until("TBnew");
     EXPECT_TRUE(walk.undone().isEmpty()) << walk.undone().join(u' ').toStdString();
     for (const QString& control : pageControls())
         EXPECT_TRUE(walk.reached(control)) << control.toStdString() << " never had the focus";
     for (const char* control : kDialogControls)
         EXPECT_TRUE(walk.reached(QString::fromLatin1(control))) << control << " never had the focus";
-    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("您确认删除当前的仪器设备信息吗？")});
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("您确认删除当前的仪器设备信息“多参数水质传感器”吗？")});
 
     const QString zip = out.filePath(QStringLiteral("completion.zip"));
     dialogs->fileAnswers << zip;

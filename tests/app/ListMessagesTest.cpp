@@ -1,24 +1,12 @@
 // What the institution's list commands say: the delete question names the project and is
 // answered No by Enter; a save without a project's Word file names the project and the file.
 #include "ListWindow.h"
-#include "platform/ui/QtDialogs.h"
+#include "RealMessageBoxes.h"
 #include "support/Keyboard.h"
 
 namespace {
 
 using namespace listwindow;
-
-// The program's real message boxes, each one logged; the file dialogs stay scripted.
-class RealMessageBoxes : public QtDialogs {
-public:
-    QList<ScriptedDialogs::Shown> shown;
-
-protected:
-    int showMessage(const QString& text, const QString& caption, int flags) override {
-        shown.append({QStringLiteral("message"), text, caption, flags, {}, {}});
-        return QtDialogs::showMessage(text, caption, flags);
-    }
-};
 
 class ListMessages : public ListWindow {
 protected:

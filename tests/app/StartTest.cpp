@@ -113,6 +113,20 @@ TEST(ProgramStart, EnterConfirmsTheStartForm) {
     EXPECT_NE(window, nullptr);
 }
 
+// Enter presses the button that has the focus: on 取消 it cancels, 确认 being the default only
+// while no button has the focus.
+TEST(ProgramStart, EnterOnTheFocusedCancelCancelsTheStartForm) {
+    ScriptedDialogs::install();
+    Settings::setUserType(QStringLiteral("personal"));
+    whenModalShown([](QWidget* form) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        keyboard::tabTo(QStringLiteral("suiButton2"), 5);
+        keyboard::press(Qt::Key_Return);
+    });
+    QTemporaryDir work;
+    EXPECT_EQ(Program::startMainWindow(Paths::at(work.path())), nullptr);
+}
+
 // A lock file "Mervalt.lock" in folder held by a live process, as a running program leaves it.
 void holdLock(const QString& folder, const QProcess& owner) {
     QFile lock(QDir(folder).filePath(QStringLiteral("Mervalt.lock")));

@@ -623,3 +623,83 @@ TEST_F(StatisticsWindowTest, AnEmptiedTotalFollowsItsCellsAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A click on a cell of the window's grid, as the mouse gives it.
+void clickCell(QTableWidget* grid, int row, int column) {
+    const QModelIndex cell = grid->model()->index(row, column);
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    keyboard::settle();
+}
+
+// The keyboard reaches the buttons: Tab goes from cell to cell and on past the last one,
+// Ctrl+Tab leaves from any cell, also from one being edited (what was typed is kept), and
+// Enter on a button presses it.
+TEST_F(StatisticsWindowTest, TabAndCtrlTabLeaveTheGridForItsButtons) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A", "1.5"), item("乙", "一般项目", "B", "2.25")});
+    QStringList reached;
+    QString typed;
+    bool closedByEnter = false;
+    runWindow("N30", [&](StatisticsWindow& form) {
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+        clickCell(grid, 0, 0);
+        for (int cell = 1; cell < 3 * 6; ++cell)  // two projects and the totals, six columns
+            keyboard::press(Qt::Key_Tab);
+        reached << keyboard::focusedName() + QStringLiteral("(%1,%2)").arg(grid->currentRow()).arg(grid->currentColumn());
+        keyboard::press(Qt::Key_Tab);
+        reached << keyboard::focusedName();
+        keyboard::press(Qt::Key_Tab);
+        reached << keyboard::focusedName();
+        clickCell(grid, 1, 2);
+        keyboard::press(Qt::Key_Tab, Qt::ControlModifier);
+        reached << keyboard::focusedName();
+        clickCell(grid, 0, 5);
+        keyboard::type(QStringLiteral("9"));
+        keyboard::press(Qt::Key_Tab, Qt::ControlModifier);
+        reached << keyboard::focusedName();
+        typed = grid->item(0, 5)->text();
+        keyboard::press(Qt::Key_Tab);
+        keyboard::press(Qt::Key_Return);  // on 返回
+        closedByEnter = !form.isVisible();
+    });
+    EXPECT_EQ(reached, (QStringList{QStringLiteral("GridStat(2,5)"), QStringLiteral("suiButton4"),
+                                    QStringLiteral("suiButton5"), QStringLiteral("suiButton4"),
+                                    QStringLiteral("suiButton4")}));
+    EXPECT_EQ(typed, QStringLiteral("9"));
+    EXPECT_TRUE(closedByEnter);
+}
+
+// Space, meant for a button, leaves a cell as it was: in the project list and the statistics.
+TEST_F(StatisticsWindowTest, SpaceOnACellLeavesItsText) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A", "1.5")});
+    const struct {
+        const char* command;
+        int row, column;
+        const char* text;
+    } cells[] = {{"N30", 0, 1, "甲"}, {"N32", kYouthRow, kComputingColumn, "1"}};
+    for (const auto& c : cells) {
+        QString after;
+        QStringList told;
+        runWindow(c.command, [&](StatisticsWindow& form) {
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+            dialogs->shown.clear();
+            clickCell(grid, c.row, c.column);
+            keyboard::press(Qt::Key_Space);
+            keyboard::press(Qt::Key_Return);
+            after = grid->item(c.row, c.column)->text();
+            told = dialogs->messageTexts();
+        });
+        EXPECT_EQ(after, str(c.text)) << c.command;
+        EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
+    }
+}
+
+}  // namespace

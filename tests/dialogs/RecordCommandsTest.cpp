@@ -9,9 +9,10 @@ using namespace recordtest;
 constexpr int kWarning = 0x30;
 constexpr int kInformation = 0x40;
 constexpr int kYesNo = 0x04;
+constexpr int kNoByDefault = 0x100;  // Enter answers No
 
 // Every record grid with its buttons, what the refusals call its records, the icon of the
-// delete refusal and the delete question.
+// delete refusal and the delete question, asked of the record 乙.
 struct GridMessages {
     const char* grid;
     const char* change;
@@ -22,31 +23,31 @@ struct GridMessages {
     int DocumentState::*editMode;
 };
 const GridMessages kGrids[] = {
-    {"GridMidPatent", "GridMidPatent_Change", "GridMidPatent_Delete", "专利", kInformation, "您确认删除当前的专利吗！",
+    {"GridMidPatent", "GridMidPatent_Change", "GridMidPatent_Delete", "专利", kInformation, "您确认删除当前的专利“乙”吗！",
      &DocumentState::patentEditMode},
-    {"Gridfinpatent", "Gridfinpatent_change", "Gridfinpatent_delete", "专利", kInformation, "您确认删除当前的专利吗！",
+    {"Gridfinpatent", "Gridfinpatent_change", "Gridfinpatent_delete", "专利", kInformation, "您确认删除当前的专利“乙”吗！",
      &DocumentState::patentEditMode},
-    {"GridMidPaper", "GridMidPaper_Change", "GridMidPaper_Delete", "论文", kInformation, "您确认删除当前的论文吗！",
+    {"GridMidPaper", "GridMidPaper_Change", "GridMidPaper_Delete", "论文", kInformation, "您确认删除当前的论文“乙”吗！",
      &DocumentState::paperEditMode},
-    {"Gridfinpaper", "Gridfinpaper_change", "Gridfinpaper_delete", "论文", kInformation, "您确认删除当前的论文吗！",
+    {"Gridfinpaper", "Gridfinpaper_change", "Gridfinpaper_delete", "论文", kInformation, "您确认删除当前的论文“乙”吗！",
      &DocumentState::paperEditMode},
     {"GridMidLiterature", "GridMidLiterature_Change", "GridMidLiterature_Delete", "论著", kInformation,
-     "您确认删除当前的论著吗！", &DocumentState::literatureEditMode},
+     "您确认删除当前的论著“乙”吗！", &DocumentState::literatureEditMode},
     {"Gridfinliterature", "Gridfinliterature_change", "Gridfinliterature_delete", "论著", kInformation,
-     "您确认删除当前的论著吗！", &DocumentState::literatureEditMode},
+     "您确认删除当前的论著“乙”吗！", &DocumentState::literatureEditMode},
     {"GridMidMeeting", "GridMidMeeting_Change", "GridMidMeeting_Delete", "学术会议文章", kInformation,
-     "您确认删除当前的学术会议文章吗！", &DocumentState::meetingEditMode},
+     "您确认删除当前的学术会议文章“乙”吗！", &DocumentState::meetingEditMode},
     {"Gridfinmeeting", "Gridfinmeeting_change", "Gridfinmeeting_delete", "学术会议文章", kInformation,
-     "您确认删除当前的学术会议文章吗！", &DocumentState::meetingEditMode},
+     "您确认删除当前的学术会议文章“乙”吗！", &DocumentState::meetingEditMode},
     {"Gridfinequipment", "Gridfinequipment_change", "Gridfinequipment_delete", "仪器设备信息", kWarning,
-     "您确认删除当前的仪器设备信息吗？", &DocumentState::equipmentEditMode},
+     "您确认删除当前的仪器设备信息“乙”吗？", &DocumentState::equipmentEditMode},
     {"GridMidOtherImburse", "GridMidOtherImburse_Change", "GridMidOtherImburse_Delete",
-     "项目执行期间获得其他资助信息", kWarning, "您确认删除当前的项目执行期间获得资助信息吗？",
+     "项目执行期间获得其他资助信息", kWarning, "您确认删除当前的项目执行期间获得资助信息“乙”吗？",
      &DocumentState::afterImburseEditMode},
     {"GridfinAfterImburse", "GridfinAfterImburse_change", "GridfinAfterImburse_delete", "项目后期资助信息", kWarning,
-     "您确认删除当前的项目后期资助信息吗？", &DocumentState::afterImburseEditMode},
+     "您确认删除当前的项目后期资助信息“乙”吗？", &DocumentState::afterImburseEditMode},
     {"GridfinUnpublish", "GridfinUnpublish_change", "GridfinUnpublish_delete", "文章信息", kInformation,
-     "您确认删除当前的文章信息吗！", &DocumentState::unpublishEditMode},
+     "您确认删除当前的文章信息“乙”吗！", &DocumentState::unpublishEditMode},
 };
 
 // Records named 甲, 乙, 丙 ... numbered from 1, and the blank row.
@@ -119,7 +120,7 @@ TEST_F(RecordCommands, DeleteAsksThenRemovesTheRecordAndRenumbers) {
         ASSERT_TRUE(question);
         EXPECT_EQ(question->text, u(g.question));
         EXPECT_EQ(question->caption, QStringLiteral("提示"));
-        EXPECT_EQ(question->flags, kYesNo | kInformation);
+        EXPECT_EQ(question->flags, kYesNo | kInformation | kNoByDefault);
         EXPECT_EQ(column(g.grid, 1), (QStringList{"甲", "乙", "丙", "丁", ""}));
         EXPECT_FALSE(state.docModified);
 

@@ -1,0 +1,37 @@
+#pragma once
+#include "app/FrozenColumnTable.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The statistics window's grid (GridStat) as the keyboard uses it: Tab and Shift+Tab go from
+// cell to cell over the cells the user may correct, from the last such cell (the first) on to
+// the window's buttons; Ctrl+Tab and Ctrl+Shift+Tab leave from any cell, also from one being
+// edited. Space on a cell not being edited does nothing: a key meant for a button never
+// replaces what a cell holds. A text the user typed reaches its cell through a check.
+class StatisticsGrid : public FrozenColumnTable {
+    Q_OBJECT
+public:
+    explicit StatisticsGrid(QWidget* parent = nullptr);
+
+    // What a cell keeps of the text typed into it; nothing when it is refused (the cell keeps
+    // its text from before).
+    using CellCheck = std::function<std::optional<QString>(const QModelIndex& cell, const QString& typed)>;
+    void setCellCheck(CellCheck check) { check_ = std::move(check); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    class Delegate;
+
+    // Tab (forward) or Shift+Tab from the current cell, or from its editor just closed; with
+    // leave (Ctrl) the focus goes on past the grid from any cell.
+    void tabFromCell(bool forward, bool leave, bool fromEditor);
+    bool isTabStop(int row, int column) const;
+    QModelIndex nextTabStop(bool forward) const;
+
+    CellCheck check_;
+};

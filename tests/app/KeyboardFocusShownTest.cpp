@@ -1,0 +1,102 @@
+// The focus can always be seen: wherever the keyboard's keys go next, that control draws its
+// focus (a focus frame, a button drawn as holding the focus), whether a Tab brought the focus
+// there or the program put it there.
+#include "FocusDrawn.h"
+#include "KeyboardWindow.h"
+#include "MenuKeys.h"
+#include "RealMessageBoxes.h"
+#include "app/StartForm.h"
+#include "pages/DocumentPage.h"
+#include "platform/TextCodec.h"
+#include "platform/ZipArchive.h"
+
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTreeWidget>
+
+namespace {
+
+using focusdrawn::drawsFocus;
+using K = Qt::Key;
+
+bool focusIn(const QWidget* window) {
+    return QTest::qWaitFor([window] { return window->isAncestorOf(QApplication::focusWidget()); });
+}
+
+// The start form's choice, preselected or not: the keyboard sees which one Space would choose.
+TEST(FocusShown, OnTheStartFormsChoice) {
+    for (const char* stored : {"personal", "unit", ""}) {
+        SCOPED_TRACE(stored);
+        Settings::setUserType(QString::fromLatin1(stored));
+        StartForm form;
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(focusIn(&form));
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_NE(qobject_cast<QRadioButton*>(focus), nullptr) << keyboard::focusedName().toStdString();
+        EXPECT_TRUE(drawsFocus(focus)) << keyboard::focusedName().toStdString();
+    }
+}
+
+class FocusShownWindow : public KeyboardWindow {};
+
+// The main window opens with the focus on 新建, where Space drops its menu down.
+TEST_F(FocusShownWindow, OnTheButtonTheMainWindowOpensWith) {
+    startActive();
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("TBnew"));
+    EXPECT_TRUE(drawsFocus(QApplication::focusWidget()));
+}
+
+// A message box opens on a button, and shows it.
+TEST_F(FocusShownWindow, OnTheButtonAMessageBoxOpensWith) {
+    startActive();
+    auto real = std::make_unique<RealMessageBoxes>();
+    RealMessageBoxes& boxes = *real;
+    Dialogs::install(std::move(real));
+    bool shown = false;
+    whenModalShown([&](QWidget* box) {
+        box->activateWindow();
+        if (!focusIn(box))
+            return;
+        shown = drawsFocus(QApplication::focusWidget());
+        keyboard::press(Qt::Key_Escape);  // No: the program goes on
+    });
+    menukeys::command({K::Key_F, K::Key_E});  // 文件 → 退出: "确定退出？"
+    dialogs = &ScriptedDialogs::install();
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(window->isVisible());
+}
+
+// Shift+Tab from the page's first field goes to the project tree, which shows its focus; the
+// page's scroll box is no stop of Tab.
+TEST_F(FocusShownWindow, InTheProjectTreeReachedByShiftTab) {
+    start(QStringLiteral("unit"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    menukeys::command({K::Key_F, K::Key_N, K::Key_A});  // 文件 → 新建单位项目文档 → 项目申请书
+    const QString zip = out.filePath(QStringLiteral("a.zip"));
+    ZipArchive::write(zip, {{QStringLiteral("doc.xml"),
+                             "<?xml version=\"1.0\" encoding=\"GB2312\"?>" +
+                                 TextCodec::toGbk(completeapplication::storedItem(QStringLiteral("甲"), QStringLiteral("张三"),
+                                                                                   QStringLiteral("a.docx")))},
+                            {QStringLiteral("a.docx"), "a"}});
+    dialogs->fileAnswers << zip;
+    menukeys::command({K::Key_M, K::Key_A});  // 项目处理 → 添加个人文档
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("EDkind"));  // the page's first field
+    keyboard::press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("TVproject"));
+    EXPECT_TRUE(drawsFocus(QApplication::focusWidget()));
+}
+
+// A page move to a panel where nothing takes the focus gives it to the page, which shows it.
+TEST_F(FocusShownWindow, OnAPageWhereNoFieldTakesIt) {
+    newDocument("N28");
+    for (int page = 1; page <= 8; ++page)
+        menukeys::command({K::Key_V, K::Key_L});  // 视图 → 下一页, to the last page
+    QScrollArea* box = window->page(DocKind::FinishReporting)->scrollBox();
+    ASSERT_EQ(QApplication::focusWidget(), box) << keyboard::focusedName().toStdString();
+    EXPECT_TRUE(drawsFocus(box));
+}
+
+}  // namespace
