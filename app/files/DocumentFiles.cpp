@@ -182,17 +182,17 @@ void DocumentFiles::tellSaveFailed(const QString& cause) {
 
 DocumentFiles::SaveResult DocumentFiles::failedWith(const QString& cause) {
     tellSaveFailed(cause);
-    return SaveResult::FailedTold;
+    return SaveResult::Failed;
 }
 
 DocumentFiles::SaveResult DocumentFiles::saveDocumentFile(bool asNew) {
     if (DocumentPage* page = host_.page(state_.curDocType); page && !page->checkBuilt())
-        return SaveResult::Failed;
+        return SaveResult::Stopped;
     if (state_.isUnit())
         return saveUnit(asNew);
     if (state_.isPersonal())
         return savePersonal(asNew);
-    return SaveResult::Failed;  // no user mode: nothing can be written
+    return failedWith({});  // no user mode: nothing can be written
 }
 
 void DocumentFiles::OnceSaved::complete() const {
@@ -210,17 +210,19 @@ DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
     const DocKind kind = state_.curDocType;
     DocumentPage* page = host_.page(kind);
     if (!page || !namesOf(kind))
-        return SaveResult::Failed;
+        return failedWith({});
     {
         // A list file the counters and the checks both read, when missing, is told once.
         const Dialogs::TellOnce once;
         try {
             page->prepareForSave();
             if (!page->passesChecks())
-                return SaveResult::Failed;
+                return SaveResult::Stopped;
         } catch (const AppError& e) {
+            // A value the counters cannot count, or a list file they lack, stops the save as a
+            // check does: told once, in its own box.
             Dialogs::inform(e.message(), kSave);
-            return SaveResult::Failed;
+            return SaveResult::Stopped;
         }
     }
 
@@ -362,7 +364,7 @@ void DocumentFiles::addFileOf(const QDir& folder, const QString& name, QStringLi
 DocumentFiles::SaveResult DocumentFiles::saveUnit(bool asNew) {
     const DocKind kind = state_.curDocType;
     if (!namesOf(kind))
-        return SaveResult::Failed;
+        return failedWith({});
     // The institution's pages are a viewer: the checks of the project shown do not stop the
     // list's save (the check command still reports them).
     QString target = asNew ? QString() : state_.curFileName;

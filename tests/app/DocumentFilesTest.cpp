@@ -161,7 +161,7 @@ TEST_F(FilesFixture, FailedOrCancelledSaveChangesNothing) {
     EXPECT_TRUE(state.attachFileName.isEmpty());
 
     applyPage.valid = false;  // a failing check: no dialog at all
-    EXPECT_EQ(files.saveDocumentFile(), DocumentFiles::SaveResult::Failed);
+    EXPECT_EQ(files.saveDocumentFile(), DocumentFiles::SaveResult::Stopped);
     EXPECT_EQ(dialogs.shown.size(), 1);
     applyPage.valid = true;
 
