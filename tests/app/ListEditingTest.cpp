@@ -55,7 +55,7 @@ TEST_F(ListEditing, RefusedDocumentsChangeNothing) {
     };
     for (const auto& r : refusals) {
         add(archive(QStringLiteral("refused.zip"), r.xml, {{QStringLiteral("b.docx"), "b"}}));
-        // The Part's words, after the file and the cause.
+        // The refusal's own words close the message, after the file and the cause.
         ASSERT_EQ(dialogs->messageTexts().size(), 1) << r.xml.toStdString();
         EXPECT_TRUE(dialogs->messageTexts().first().endsWith(str(r.message))) << dialogs->messageTexts().first().toStdString();
         EXPECT_TRUE(dialogs->messageTexts().first().contains(QStringLiteral("refused.zip"))) << r.xml.toStdString();
