@@ -90,8 +90,6 @@ private:
     bool youthProgramme(const Opened& what, XmlDocument& doc, const QString& zipPath) const;
     // Says why the open refuses a document whose root the mode does not open.
     void tellRefusedRoot(const QString& zipPath, XmlDocument& doc);
-    // The document's root, or a list's first item; null for an empty list.
-    static model::Element firstDocument(const Opened& what, XmlDocument& doc);
     // The state of a document file that was opened.
     void enterOpened(const Opened& opened, const QString& zipPath, const QString& xmlPath);
     // A companion file of an opened document: its slot, its name in the document file, the

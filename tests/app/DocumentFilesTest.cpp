@@ -223,7 +223,8 @@ TEST_F(FilesFixture, FailedOpensLeaveTheShownDocument) {
         QList<ZipArchive::MemberData> members;
         const char* message;
     } cases[] = {
-        {"noxml.zip", {{QStringLiteral("a.XML"), xml("<applySheet/>")}}, "没有XML文档"},
+        {"noxml.zip", {{QStringLiteral("a.doc"), "w"}}, "没有XML文档"},
+        {"capitals.zip", {{QStringLiteral("a.XML"), xml("<applySheet/>")}}, "XML文档“a.XML”的扩展名"},
         {"broken.zip", {{QStringLiteral("a.xml"), xml("<applySheet><title></applySheet>")}}, "第1行"},
         {"hostile.zip", {{QStringLiteral("../../evil.xml"), xml("<applySheet/>")}}, "不安全"},
         {"list.zip", {{QStringLiteral("a.xml"), xml("<applySheetList/>")}}, "打开文档失败。"},
