@@ -64,14 +64,9 @@ void DocumentLife::clearPage() {
 }
 
 void DocumentLife::saveWithMessage(bool asNew) {
-    switch (saveWaiting(workspace_, asNew)) {
-    case DocumentFiles::SaveResult::Saved:
+    // What stops or fails a save has been told by the save itself.
+    if (saveWaiting(workspace_, asNew) == DocumentFiles::SaveResult::Saved)
         Dialogs::get().message(QStringLiteral("该文档已经保存成功！"), QStringLiteral("提示"), Dialogs::IconInformation);
-        break;
-    case DocumentFiles::SaveResult::Failed: tellSaveFailed(); break;
-    case DocumentFiles::SaveResult::FailedTold: break;  // told with its cause
-    case DocumentFiles::SaveResult::Cancelled: break;   // the user's choice: nothing to tell
-    }
 }
 
 void DocumentLife::save() { saveWithMessage(false); }

@@ -22,6 +22,9 @@ namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
+// A handed-in file that cannot be read, or holds a project its page cannot show.
+void tellDamaged(const QString& message) { Dialogs::inform(message, u("文件已损坏"), Dialogs::Ok); }
+
 }  // namespace
 
 PersonalDocumentAdder::PersonalDocumentAdder(Workspace& workspace)
@@ -42,41 +45,33 @@ void PersonalDocumentAdder::addFromArchive() {
     QDir(folder).removeRecursively();
     if (!QDir().mkpath(folder))
         throw AppError(u("无法创建文件夹“%1”").arg(folder));
-    ZipArchive::unpack(zip, folder);
     QString entry;
-    for (const ZipArchive::Entry& e : ZipArchive::list(zip)) {
-        if (!e.isDirectory && DocumentArchive::hasXmlExtension(e.name)) {
-            entry = QString(e.name).replace(QLatin1Char('\\'), QLatin1Char('/'));
-            break;
-        }
+    try {
+        entry = DocumentArchive::xmlEntryName(ZipArchive::unpack(zip, folder), zip, u("添加"));
+    } catch (const DamagedFile& e) {
+        tellDamaged(e.message());
+        return;
     }
-    if (entry.isEmpty())
-        throw AppError(u("文件“%1”中没有XML文档（扩展名为.xml的文件），无法添加。").arg(QDir::toNativeSeparators(zip)));
     addPersonalDocument(QDir(folder).filePath(entry), zip);
 }
 
 void PersonalDocumentAdder::addPersonalDocument(const QString& path, const QString& zip) {
     XmlDocument& handedIn = workspace_.xmlTemp();
-    DocumentArchive::loadXml(handedIn, path, zip);
+    try {
+        DocumentArchive::loadXml(handedIn, path, zip);
+    } catch (const DamagedFile& e) {
+        tellDamaged(e.message());
+        return;
+    }
     const QString root = handedIn.rootName();
     const QString file = DocumentTexts::fileName(zip);
-    if (root == u(kind_.otherListTag) || root == u(kind_.otherItemTag)) {
-        Dialogs::inform(u("文件“%1”中是%2，不能添加到%3的单位文档中。").arg(file, DocumentTexts::called(root), u(kind_.rootCaption)) +
-                            u(kind_.wrongKindMessage),
-                        u("文档格式不符"), Dialogs::Ok);
-        return;
-    }
     const bool single = root == u(kind_.itemTag);
-    QList<model::Element> projects;
-    if (single)
-        projects << model::Element(handedIn.root());
-    else if (root == u(kind_.listTag))
-        projects = ListItems::itemsOf(handedIn.root(), kind_.itemTag);
-    else {
-        Dialogs::inform(u("文件“%1”不是申请人的%2文档，不能添加到单位文档中。").arg(file, u(kind_.rootCaption)),
-                        u("文档格式不符"), Dialogs::Ok);
+    if (!single && root != u(kind_.listTag)) {
+        refuseOtherKind(handedIn, zip);
         return;
     }
+    const QList<model::Element> projects =
+        single ? QList<model::Element>{model::Element(handedIn.root())} : ListItems::itemsOf(handedIn.root(), kind_.itemTag);
     if (projects.isEmpty()) {
         Dialogs::inform(u("文件“%1”中没有项目，没有添加任何项目。").arg(file), u("提示"), Dialogs::Ok);
         return;
@@ -112,24 +107,53 @@ void PersonalDocumentAdder::addPersonalDocument(const QString& path, const QStri
     workspace_.commitAddedProjects(added_, addedTitles_);
 }
 
+void PersonalDocumentAdder::refuseOtherKind(const XmlDocument& handedIn, const QString& zip) {
+    // A document of the program its page cannot show is damaged, whatever its kind.
+    const QString damage = DocumentArchive::damage(
+        handedIn, zip, [this](DocKind kind, const model::Element& shown) { workspace_.tryLoad(kind, shown); });
+    if (!damage.isEmpty()) {
+        tellDamaged(damage);
+        return;
+    }
+    const QString called = DocumentTexts::called(handedIn.rootName());
+    const QString holds = called.isEmpty() ? DocumentTexts::notADocument(zip, handedIn.rootName())
+                                           : u("文件“%1”中是%2").arg(DocumentTexts::fileName(zip), called);
+    Dialogs::inform(holds + u("，不能添加到%1的单位文档中。").arg(u(kind_.rootCaption)) + u(kind_.wrongKindMessage), u("文档格式不符"),
+                    Dialogs::Ok);
+}
+
+QString PersonalDocumentAdder::duplicate(const model::Element& project, const QString& title, bool single) const {
+    const QString file = DocumentTexts::fileName(zip_);
+    const QString name = DocumentTexts::projectName(kind_.kind, project);
+    if (single)
+        return u("文件“%1”中的项目%2已经在单位文档中。该项目已经存在！").arg(file, name);
+    if (addedTitles_.contains(title))
+        return u("文件“%1”中有多个项目%2，只添加了其中的第一个。").arg(file, name);
+    return u("文件“%1”中的项目%2已经在单位文档中，没有添加该项目。").arg(file, name);
+}
+
 PersonalDocumentAdder::Outcome PersonalDocumentAdder::take(const model::Element& project, bool single) {
     if (const QString refusal = DocumentTexts::notOfTheProgramme(zip_, kind_.kind, false, project); !refusal.isEmpty()) {
         Dialogs::inform(refusal, u("提示"), Dialogs::IconInformation);
         return Outcome::Stopped;
     }
     const Outcome refused = single ? Outcome::Stopped : Outcome::Skipped;
-    const QString title = project.textOf("title");
-    const QString file = DocumentTexts::fileName(zip_);
+    QString title;
+    try {
+        title = project.textOf("title");
+    } catch (const AppError& e) {
+        tellDamaged(DocumentArchive::damaged(zip_, e.message()));  // a title that cannot be read is not quoted
+        return refused;
+    }
     if (titles_.contains(title)) {
-        Dialogs::inform(single ? u("文件“%1”中的项目“%2”已经在单位文档中。该项目已经存在！").arg(file, title) : title + u(" 已经存在！"),
-                        u("项目重复"), Dialogs::Ok);
+        Dialogs::inform(duplicate(project, title, single), u("项目重复"), Dialogs::Ok);
         return refused;
     }
     // A project the page cannot show would be in the list without ever being seen.
     try {
         workspace_.tryLoad(kind_.kind, project);
     } catch (const AppError& e) {
-        Dialogs::inform(DocumentArchive::damaged(zip_, u("项目“%1”：").arg(title) + e.message()), u("文档格式不符"), Dialogs::Ok);
+        tellDamaged(DocumentArchive::damaged(zip_, (title.isEmpty() ? QString() : u("项目“%1”：").arg(title)) + e.message()));
         return refused;
     }
     QString companion;

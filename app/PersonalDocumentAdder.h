@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class Workspace;
+class XmlDocument;
 struct ListKind;
 
 // Adds the projects of an applicant's document file to the open list: a personal document
@@ -39,6 +40,12 @@ private:
     QString placeCompanion(const model::Element& project, QString* why);
     // Takes back what a failed add put into the list and the work folder.
     void rollBack();
+    // Tells why a document that is neither of the list's kind nor such a list is not added:
+    // damaged, or what it is.
+    void refuseOtherKind(const XmlDocument& handedIn, const QString& zip);
+    // The message of a project whose title is in the list already, naming the file and the
+    // project: one added before it from the same file, or one the list held.
+    QString duplicate(const model::Element& project, const QString& title, bool single) const;
 
     Workspace& workspace_;
     const ListKind& kind_;

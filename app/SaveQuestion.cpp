@@ -9,13 +9,13 @@
 DocumentFiles::SaveResult saveWaiting(Workspace& workspace, bool asNew) {
     // Every road to a save (the save commands, the upload file, the save question) writes
     // only what the save command itself may write.
-    if (!CommandRules::isEnabled(commands::Rule::Save, workspace.status()))
+    if (!CommandRules::isEnabled(commands::Rule::Save, workspace.status())) {
+        DocumentFiles::tellSaveFailed();
         return DocumentFiles::SaveResult::Failed;
+    }
     const WaitCursor wait;
     return workspace.save(asNew);
 }
-
-void tellSaveFailed() { DocumentFiles::tellSaveFailed(); }
 
 bool querySaveChanges(Workspace& workspace) {
     // What the field's leave tells, the save's checks do not tell again.
@@ -27,11 +27,5 @@ bool querySaveChanges(Workspace& workspace) {
                                Dialogs::YesNo | Dialogs::IconQuestion) != Dialogs::IdYes)
         return true;  // the changes are given up
     // A save written whole leaves the document unmodified, also when the command then goes no further.
-    switch (saveWaiting(workspace, false)) {
-    case DocumentFiles::SaveResult::Saved: return true;
-    case DocumentFiles::SaveResult::Failed: tellSaveFailed(); break;
-    case DocumentFiles::SaveResult::FailedTold:
-    case DocumentFiles::SaveResult::Cancelled: break;
-    }
-    return false;
+    return saveWaiting(workspace, false) == DocumentFiles::SaveResult::Saved;
 }

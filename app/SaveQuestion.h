@@ -4,12 +4,11 @@
 class Workspace;
 
 // The save question asked before anything replaces or puts away what is open: true goes
-// on (saved, or the changes given up), false stops and keeps it (the user's save failed,
-// after "保存失败！", or the user cancelled its file dialog).
+// on (saved, or the changes given up), false stops and keeps it (the user's save was stopped
+// by a check or failed, which it told, or the user cancelled its file dialog).
 bool querySaveChanges(Workspace& workspace);
 
-// Saves what is open (asNew: under a name asked for) with the wait cursor shown; a failed
-// check is reported by the caller with tellSaveFailed(), a failure told with its cause and a
-// cancelled file dialog not at all.
+// Saves what is open (asNew: under a name asked for) with the wait cursor shown. Anything but
+// a save has been told, in one box: a check's message, a failure's cause with "保存失败！",
+// nothing for a cancelled file dialog.
 DocumentFiles::SaveResult saveWaiting(Workspace& workspace, bool asNew);
-void tellSaveFailed();

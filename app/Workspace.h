@@ -90,8 +90,8 @@ public:
     void close();
     // Opens a document file; a failure or a refusal has shown its message.
     void open(const QString& zipPath);
-    // Writes what is open into its file (asNew: save as). After a failure its message (other
-    // than the caller's "保存失败！") has been shown; a cancelled file dialog says nothing.
+    // Writes what is open into its file (asNew: save as). Anything but a save has told why,
+    // in one box; a cancelled file dialog says nothing.
     DocumentFiles::SaveResult save(bool asNew);
 
     void setModified(bool modified);

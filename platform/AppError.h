@@ -14,3 +14,10 @@ private:
     QString message_;
     QByteArray utf8_;
 };
+
+// A file of the user's that cannot be read as what it should be (an archive that is no zip
+// or is cut short, XML that does not parse): the file is damaged, which the messages say.
+class DamagedFile : public AppError {
+public:
+    using AppError::AppError;
+};

@@ -30,7 +30,7 @@ public:
             QFile file(path);
             if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
                 throw AppError(FileFailure::cannotRead(path, FileFailure::readReasonAt(path)));
-            throw AppError(tr("压缩文件“%1”已损坏：它不是有效的zip文件，无法读取").arg(QDir::toNativeSeparators(path)));
+            throw DamagedFile(tr("压缩文件“%1”已损坏：它不是有效的zip文件，无法读取").arg(QDir::toNativeSeparators(path)));
         }
     }
     ~Reader() { unzClose(handle_); }
@@ -85,7 +85,7 @@ public:
     }
 
 private:
-    [[noreturn]] void fail() const { throw AppError(tr("压缩文件“%1”已损坏，无法读取").arg(path_)); }
+    [[noreturn]] void fail() const { throw DamagedFile(tr("压缩文件“%1”已损坏，无法读取").arg(path_)); }
 
     QString path_;
     unzFile handle_ = nullptr;
@@ -192,7 +192,7 @@ QList<Entry> unpack(const QString& zipPath, const QString& destDir) {
     // The names were read and checked above: this walk does not decode them again.
     reader.forEachPosition([&](qsizetype position) {
         if (position >= entries.size())
-            throw AppError(tr("压缩文件“%1”已损坏，无法读取").arg(zipPath));
+            throw DamagedFile(tr("压缩文件“%1”已损坏，无法读取").arg(zipPath));
         const Entry& e = entries.at(position);
         QString relative = e.name;
         relative.replace(QLatin1Char('\\'), QLatin1Char('/'));

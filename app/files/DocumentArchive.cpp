@@ -1,5 +1,7 @@
 #include "app/files/DocumentArchive.h"
 
+#include "app/ListItems.h"
+#include "app/ListKind.h"
 #include "app/files/WorkFolders.h"
 
 #include "platform/AppError.h"
@@ -95,6 +97,13 @@ void moveContents(const QString& from, const QString& to, const QString& aside, 
     }
 }
 
+// The entry name's extension from its last dot ("" for none).
+QString extensionOf(const QString& entryName) {
+    const qsizetype start = std::max(entryName.lastIndexOf(QLatin1Char('\\')), entryName.lastIndexOf(QLatin1Char(':')));
+    const qsizetype dot = entryName.lastIndexOf(QLatin1Char('.'));
+    return dot > start ? entryName.mid(dot) : QString();
+}
+
 std::function<bool(const QString&, const QString&)>& folderRenameHook() {
     static std::function<bool(const QString&, const QString&)> hook;
     return hook;
@@ -150,10 +159,49 @@ std::optional<Recognised> recognise(const QString& rootName, const QString& user
     return std::nullopt;
 }
 
-bool hasXmlExtension(const QString& entryName) {
-    const qsizetype start = std::max(entryName.lastIndexOf(QLatin1Char('\\')), entryName.lastIndexOf(QLatin1Char(':')));
-    const qsizetype dot = entryName.lastIndexOf(QLatin1Char('.'));
-    return dot > start && entryName.mid(dot) == QLatin1String(".xml");
+bool hasXmlExtension(const QString& entryName) { return extensionOf(entryName) == QLatin1String(".xml"); }
+
+QString xmlEntryName(const QList<ZipArchive::Entry>& entries, const QString& zipPath, const QString& verb) {
+    const QString file = QDir::toNativeSeparators(zipPath);
+    for (const ZipArchive::Entry& entry : entries)
+        if (!entry.isDirectory && hasXmlExtension(entry.name))
+            return QString(entry.name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // Only ".xml" in lower case is read, as it always was: an entry that differs only by its
+    // case is named, so that the user sees why it is not taken.
+    for (const ZipArchive::Entry& entry : entries) {
+        const QString extension = extensionOf(entry.name);
+        if (!entry.isDirectory && extension.compare(QLatin1String(".xml"), Qt::CaseInsensitive) == 0)
+            throw AppError(QStringLiteral("文件“%1”中的XML文档“%2”的扩展名“%3”不是小写的“.xml”，本程序只读取扩展名为小写“.xml”的"
+                                          "XML文档，无法%4。")
+                               .arg(file, entry.name, extension, verb));
+    }
+    throw AppError(QStringLiteral("文件“%1”中没有XML文档（扩展名为.xml的文件），无法%2。").arg(file, verb));
+}
+
+Shown firstShown(const XmlDocument& document) {
+    const QString root = document.rootName();
+    auto recognised = recognise(root, QStringLiteral("Personal"));
+    if (!recognised)
+        recognised = recognise(root, QStringLiteral("Unit"));
+    if (!recognised)
+        return {};
+    const model::Element element(document.root());
+    if (!recognised->isList)
+        return {recognised->kind, element};
+    return {recognised->kind, ListItems::itemsOf(element.xml(), listKind(recognised->kind)->itemTag).value(0)};
+}
+
+QString damage(const XmlDocument& document, const QString& zipPath,
+               const std::function<void(DocKind, const model::Element&)>& tryLoad) {
+    const Shown shown = firstShown(document);
+    if (shown.root.isNull())
+        return {};
+    try {
+        tryLoad(shown.kind, shown.root);
+    } catch (const AppError& e) {
+        return damaged(zipPath, e.message());
+    }
+    return {};
 }
 
 void loadXml(XmlDocument& document, const QString& xmlPath, const QString& zipPath) {
@@ -161,7 +209,7 @@ void loadXml(XmlDocument& document, const QString& xmlPath, const QString& zipPa
         document.load(xmlPath);
     } catch (const XmlParseError& e) {
         // Where the text stops being XML, without the parser's sentence or the text itself.
-        throw AppError(damaged(zipPath, QStringLiteral("其中的XML文档“%1”不是格式正确的XML（第%2行第%3个字符处有错误），无法读取。")
+        throw DamagedFile(damaged(zipPath, QStringLiteral("其中的XML文档“%1”不是格式正确的XML（第%2行第%3个字符处有错误），无法读取。")
                                             .arg(QFileInfo(xmlPath).fileName())
                                             .arg(e.line())
                                             .arg(e.column())));
@@ -171,7 +219,7 @@ void loadXml(XmlDocument& document, const QString& xmlPath, const QString& zipPa
         QString detail = e.message();
         if (detail.size() > kDetailLength)
             detail = detail.left(kDetailLength) + QStringLiteral("…");
-        throw AppError(damaged(zipPath, QStringLiteral("其中的XML文档无法读取：") + detail));
+        throw DamagedFile(damaged(zipPath, QStringLiteral("其中的XML文档无法读取：") + detail));
     }
 }
 
@@ -188,14 +236,7 @@ Staged stage(const QString& zipPath, const Paths& paths) {
         FolderDisposal::dispose(*path);
         delete path;
     });
-    for (const ZipArchive::Entry& entry : ZipArchive::unpack(zipPath, dir)) {
-        if (!entry.isDirectory && hasXmlExtension(entry.name)) {
-            staged.xmlEntryName = QString(entry.name).replace(QLatin1Char('\\'), QLatin1Char('/'));
-            break;
-        }
-    }
-    if (staged.xmlEntryName.isEmpty())
-        throw AppError(QStringLiteral("文件“%1”中没有XML文档（扩展名为.xml的文件），无法打开。").arg(QDir::toNativeSeparators(zipPath)));
+    staged.xmlEntryName = xmlEntryName(ZipArchive::unpack(zipPath, dir), zipPath, QStringLiteral("打开"));
     staged.document = std::make_shared<XmlDocument>();
     loadXml(*staged.document, staged.xmlPath(), zipPath);
     return staged;

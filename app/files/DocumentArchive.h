@@ -1,7 +1,9 @@
 #pragma once
 #include "model/DocumentState.h"
+#include "model/Element.h"
 #include "platform/Paths.h"
 #include "platform/XmlDocument.h"
+#include "platform/ZipArchive.h"
 
 #include <QString>
 #include <functional>
@@ -26,12 +28,33 @@ std::optional<Recognised> recognise(const QString& rootName, const QString& user
 // True when the entry name's extension is exactly ".xml" (lower case).
 bool hasXmlExtension(const QString& entryName);
 
+// The document's entry among an archive's entries: the first file whose extension is ".xml",
+// with "/" between its folders. Throws AppError naming the file when there is none, and
+// naming the entry when one differs only by the case of its extension ("A.XML"); verb says
+// what cannot be done then ("打开", "添加").
+QString xmlEntryName(const QList<ZipArchive::Entry>& entries, const QString& zipPath, const QString& verb);
+
+// What the open shows first of a document of the program, recognised in either mode: the
+// document itself or a list's first project. A null root for an empty list or a root of no
+// document of the program.
+struct Shown {
+    DocKind kind = DocKind::None;
+    model::Element root;
+};
+Shown firstShown(const XmlDocument& document);
+
+// Loads what the open shows first of the document on a page of its kind (tryLoad throws
+// AppError when the page cannot show it): "" when it loads or there is nothing to load,
+// else the message of a damaged document file naming the file, as the open says it.
+QString damage(const XmlDocument& document, const QString& zipPath,
+               const std::function<void(DocKind, const model::Element&)>& tryLoad);
+
 // The message of a damaged document file: "文件“<file>”已损坏：" and what is wrong with it.
 QString damaged(const QString& zipPath, const QString& what);
 
 // Loads the XML file unpacked from the document file zipPath. XML that cannot be read makes
-// the document file a damaged one: the AppError says so and names it, then why (for a text
-// that is no XML, where it stops being XML).
+// the document file a damaged one: the DamagedFile says so and names it, then why (for a
+// text that is no XML, where it stops being XML).
 void loadXml(XmlDocument& document, const QString& xmlPath, const QString& zipPath);
 
 struct Staged {

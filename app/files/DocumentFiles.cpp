@@ -182,17 +182,17 @@ void DocumentFiles::tellSaveFailed(const QString& cause) {
 
 DocumentFiles::SaveResult DocumentFiles::failedWith(const QString& cause) {
     tellSaveFailed(cause);
-    return SaveResult::FailedTold;
+    return SaveResult::Failed;
 }
 
 DocumentFiles::SaveResult DocumentFiles::saveDocumentFile(bool asNew) {
     if (DocumentPage* page = host_.page(state_.curDocType); page && !page->checkBuilt())
-        return SaveResult::Failed;
+        return SaveResult::Stopped;
     if (state_.isUnit())
         return saveUnit(asNew);
     if (state_.isPersonal())
         return savePersonal(asNew);
-    return SaveResult::Failed;  // no user mode: nothing can be written
+    return failedWith({});  // no user mode: nothing can be written
 }
 
 void DocumentFiles::OnceSaved::complete() const {
@@ -210,17 +210,19 @@ DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
     const DocKind kind = state_.curDocType;
     DocumentPage* page = host_.page(kind);
     if (!page || !namesOf(kind))
-        return SaveResult::Failed;
+        return failedWith({});
     {
         // A list file the counters and the checks both read, when missing, is told once.
         const Dialogs::TellOnce once;
         try {
             page->prepareForSave();
             if (!page->passesChecks())
-                return SaveResult::Failed;
+                return SaveResult::Stopped;
         } catch (const AppError& e) {
+            // A value the counters cannot count, or a list file they lack, stops the save as a
+            // check does: told once, in its own box.
             Dialogs::inform(e.message(), kSave);
-            return SaveResult::Failed;
+            return SaveResult::Stopped;
         }
     }
 
@@ -363,7 +365,7 @@ void DocumentFiles::addFileOf(const QDir& folder, const QString& name, QStringLi
 DocumentFiles::SaveResult DocumentFiles::saveUnit(bool asNew) {
     const DocKind kind = state_.curDocType;
     if (!namesOf(kind))
-        return SaveResult::Failed;
+        return failedWith({});
     // The institution's pages are a viewer: the checks of the project shown do not stop the
     // list's save (the check command still reports them).
     QString target = asNew ? QString() : state_.curFileName;
@@ -466,11 +468,11 @@ void DocumentFiles::tellRefusedRoot(const QString& zipPath, XmlDocument& doc) {
     if (state_.isUnit()) {
         // The institution opens its lists; an applicant's document goes into one by the add,
         // unless it is damaged, which the add would refuse as well.
-        if (const auto personal = DocumentArchive::recognise(root, u("Personal"))) {
-            try {
-                host_.tryLoad(personal->kind, model::Element(doc.root()));
-            } catch (const AppError& e) {
-                Dialogs::inform(DocumentArchive::damaged(zipPath, e.message()), kOpenFailed);
+        if (DocumentArchive::recognise(root, u("Personal"))) {
+            const QString damage = DocumentArchive::damage(
+                doc, zipPath, [this](DocKind kind, const model::Element& shown) { host_.tryLoad(kind, shown); });
+            if (!damage.isEmpty()) {
+                Dialogs::inform(damage, kOpenFailed);
                 return;
             }
             Dialogs::inform(u("文件“%1”是申请人的个人文档（%2），单位版不能直接打开。请新建或打开单位文档，再用“项目处理”菜单中的"
@@ -483,15 +485,8 @@ void DocumentFiles::tellRefusedRoot(const QString& zipPath, XmlDocument& doc) {
     const QString why = !called.isEmpty()
                             ? u("文件“%1”是单位汇总用的%2，申请人用的本程序不能打开它；单位文档请在程序启动时选择“单位汇总用”后再打开。")
                                   .arg(file, called)
-                            : u("文件“%1”中的XML文档不是本程序的文档（它的根元素是“%2”）。").arg(file, root);
+                            : DocumentTexts::notADocument(zipPath, root) + u("。");
     Dialogs::inform(why + u("打开文档失败。"), u("错误"));
-}
-
-model::Element DocumentFiles::firstDocument(const Opened& what, XmlDocument& doc) {
-    if (!what.isList)
-        return model::Element(doc.root());
-    const QList<model::Element> items = ListItems::itemsOf(doc.root(), listKind(what.kind)->itemTag);
-    return items.isEmpty() ? model::Element() : items.first();
 }
 
 QList<DocumentFiles::CompanionFile> DocumentFiles::companionFilesIn(DocKind kind, XmlDocument& doc, const QString& folder,
@@ -571,7 +566,7 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
     // Nothing of the document shown changes until the document has loaded on a page of its
     // own and its companion files are found: a refusal leaves the page, the work folder, the
     // working copies and the state exactly as they were.
-    const model::Element first = firstDocument(opened, *staged.document);
+    const model::Element first = DocumentArchive::firstShown(*staged.document).root;
     const QString stagedFolder = QFileInfo(staged.xmlPath()).absolutePath();
     QList<CompanionFile> companions;
     try {

@@ -34,11 +34,12 @@ class DocumentFiles {
 public:
     DocumentFiles(const Paths& paths, DocumentState& state, XmlDocument& xmlDoc, DocumentHost& host);
 
+    // Anything but Saved has been told by the save: the caller adds nothing.
     enum class SaveResult {
         Saved,
-        Failed,      // a check refused it and told why: the caller adds "保存失败！"
-        FailedTold,  // its cause and "保存失败！" have been told in one box: nothing to add
-        Cancelled,   // the user cancelled the file dialog: nothing to say
+        Stopped,    // a check refused it: its own message says why
+        Failed,     // its cause, when there is one, and "保存失败！"
+        Cancelled,  // the user cancelled the file dialog: nothing is said
     };
     // "保存失败！", after the cause when there is one, in one box.
     static void tellSaveFailed(const QString& cause = {});
@@ -89,8 +90,6 @@ private:
     bool youthProgramme(const Opened& what, XmlDocument& doc, const QString& zipPath) const;
     // Says why the open refuses a document whose root the mode does not open.
     void tellRefusedRoot(const QString& zipPath, XmlDocument& doc);
-    // The document's root, or a list's first item; null for an empty list.
-    static model::Element firstDocument(const Opened& what, XmlDocument& doc);
     // The state of a document file that was opened.
     void enterOpened(const Opened& opened, const QString& zipPath, const QString& xmlPath);
     // A companion file of an opened document: its slot, its name in the document file, the

@@ -37,6 +37,10 @@ QString called(const QString& rootName) {
 
 QString fileName(const QString& path) { return QDir::toNativeSeparators(path); }
 
+QString notADocument(const QString& zipPath, const QString& rootName) {
+    return u("文件“%1”中的XML文档不是本程序的文档（它的根元素是“%2”）").arg(fileName(zipPath), rootName);
+}
+
 QString projectName(DocKind kind, const model::Element& project) {
     // The annual report holds its project's name in `name`.
     const QString title = ListItems::textIn(project, kind == DocKind::MidCheck ? "name" : "title");

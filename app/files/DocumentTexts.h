@@ -21,6 +21,10 @@ QString projectName(DocKind kind, const model::Element& project);
 // 计划青年项目！"). "" when the programme is the youth programme's.
 QString notOfTheProgramme(const QString& zipPath, DocKind kind, bool isList, const model::Element& root);
 
+// What the file holds when its XML is no document of the program: "文件“…”中的XML文档不是本程序的
+// 文档（它的根元素是“…”）".
+QString notADocument(const QString& zipPath, const QString& rootName);
+
 // The file as messages name it.
 QString fileName(const QString& path);
 

@@ -4,14 +4,17 @@
 #include "platform/ui/WindowCaption.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -88,11 +91,53 @@ private:
     bool tooLong_ = false;
 };
 
+// A line of a box breaks at spaces and between Chinese characters only: a long name without
+// either (a file name, a path) would run past the box's edge, since the box wraps its text
+// at word boundaries alone. Such a run gets a zero-width space every so many characters,
+// where a line may then break; a copy of the box's text leaves them out.
+const QChar kLineBreak(0x200B);
+constexpr qsizetype kLongestRun = 24;
+
+QString breakable(const QString& text) {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    QString broken;
+    qsizetype start = 0;
+    for (qsizetype end = breaks.toNextBoundary(); end > 0; start = end, end = breaks.toNextBoundary()) {
+        qsizetype run = 0;
+        for (qsizetype i = start; i < end; ++i, ++run) {
+            // Never between the two halves of a character outside the basic plane.
+            if (run >= kLongestRun && !text.at(i).isLowSurrogate()) {
+                broken += kLineBreak;
+                run = 0;
+            }
+            broken += text.at(i);
+        }
+    }
+    return broken;
+}
+
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    // Ctrl+C copies what the box says, on every platform (Qt's own copy is Windows' alone).
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!event->matches(QKeySequence::Copy)) {
+            QMessageBox::keyPressEvent(event);
+            return;
+        }
+        if (QClipboard* clipboard = QGuiApplication::clipboard())
+            clipboard->setText(text().remove(kLineBreak));
+        event->accept();
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> QtDialogs::messageBox(const QString& text, const QString& caption, int flags,
                                                   QWidget* parent) {
-    auto box = std::make_unique<QMessageBox>(iconOf(flags), caption, text, buttonsOf(flags), parent);
+    auto box = std::make_unique<MessageBox>(iconOf(flags), caption, breakable(text), buttonsOf(flags), parent);
     if (flags & Dialogs::DefaultButton2) {
         const QMessageBox::StandardButton second = (flags & 0x0F) == Dialogs::OkCancel ? QMessageBox::Cancel : QMessageBox::No;
         if (auto* button = qobject_cast<QPushButton*>(box->button(second)))

@@ -97,9 +97,8 @@ TEST_F(AnnualReport, UncountableCitationsStopTheSave) {
     papers.setCell(1, 13, QStringLiteral("若干"));
     const QString zip = out.filePath(QStringLiteral("r.zip"));
     saveTo(zip);
-    ASSERT_EQ(dialogs->messageTexts().size(), 2);
+    ASSERT_EQ(dialogs->messageTexts().size(), 1) << dialogs->messageTexts().join(u'|').toStdString();  // the check's box alone
     EXPECT_TRUE(dialogs->messageTexts()[0].contains(QStringLiteral("若干")));
-    EXPECT_EQ(dialogs->messageTexts()[1], QStringLiteral("保存失败！"));
     EXPECT_FALSE(QFile::exists(zip));
     EXPECT_TRUE(window->state().docModified);
     EXPECT_TRUE(window->state().curFileName.isEmpty());

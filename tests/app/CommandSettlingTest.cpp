@@ -57,7 +57,7 @@ TEST_F(CommandSettling, ExitSettlesTheFieldOnce) {
 }
 
 // A save with the focus in a budget grid whose check fails: each fault once, by the menu, the
-// tool button and the save question alike, then "保存失败！".
+// tool button and the save question alike, and nothing more.
 TEST_F(CommandSettling, ASaveTellsTheBudgetsFaultOnce) {
     startActive();
     action("A2")->trigger();
@@ -78,11 +78,11 @@ TEST_F(CommandSettling, ASaveTellsTheBudgetsFaultOnce) {
             dialogs->answers = {Dialogs::IdOk, Dialogs::IdYes};  // the fault's box, then the question
             run("N15");
             EXPECT_EQ(dialogs->messageTexts(),
-                      (QStringList{kWrongBudget, str("当前文档是否保存？"), mismatch, str("保存失败！")}));
+                      (QStringList{kWrongBudget, str("当前文档是否保存？"), mismatch}));
         } else {
             saveInto(zip, QByteArray(road) == "tool button");
             keyboard::settle();
-            EXPECT_EQ(dialogs->messageTexts(), (QStringList{kWrongBudget, mismatch, str("保存失败！")}));
+            EXPECT_EQ(dialogs->messageTexts(), (QStringList{kWrongBudget, mismatch}));
         }
         dialogs->fileAnswers.clear();
     }

@@ -161,7 +161,7 @@ TEST_F(FilesFixture, FailedOrCancelledSaveChangesNothing) {
     EXPECT_TRUE(state.attachFileName.isEmpty());
 
     applyPage.valid = false;  // a failing check: no dialog at all
-    EXPECT_EQ(files.saveDocumentFile(), DocumentFiles::SaveResult::Failed);
+    EXPECT_EQ(files.saveDocumentFile(), DocumentFiles::SaveResult::Stopped);
     EXPECT_EQ(dialogs.shown.size(), 1);
     applyPage.valid = true;
 
@@ -223,7 +223,8 @@ TEST_F(FilesFixture, FailedOpensLeaveTheShownDocument) {
         QList<ZipArchive::MemberData> members;
         const char* message;
     } cases[] = {
-        {"noxml.zip", {{QStringLiteral("a.XML"), xml("<applySheet/>")}}, "没有XML文档"},
+        {"noxml.zip", {{QStringLiteral("a.doc"), "w"}}, "没有XML文档"},
+        {"capitals.zip", {{QStringLiteral("a.XML"), xml("<applySheet/>")}}, "XML文档“a.XML”的扩展名"},
         {"broken.zip", {{QStringLiteral("a.xml"), xml("<applySheet><title></applySheet>")}}, "第1行"},
         {"hostile.zip", {{QStringLiteral("../../evil.xml"), xml("<applySheet/>")}}, "不安全"},
         {"list.zip", {{QStringLiteral("a.xml"), xml("<applySheetList/>")}}, "打开文档失败。"},

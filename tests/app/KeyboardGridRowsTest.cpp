@@ -94,7 +94,7 @@ TEST_F(KeyboardGridRows, TheDocumentListKeepsPastedNamesAndRefusesRowsWithoutOne
     const QString zip = out.filePath(QStringLiteral("accept.zip"));
     saveInto(zip, true);
     const QStringList told = dialogs->messageTexts();
-    ASSERT_EQ(told.size(), 2) << told.join(u'|').toStdString();  // the check's message, then that the save failed
+    ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();  // the check's message alone
     EXPECT_TRUE(told[0].contains(str("第2行")) && told[0].contains(str("资料名称"))) << told[0].toStdString();
     EXPECT_FALSE(QFile::exists(zip));
     EXPECT_TRUE(QApplication::focusWidget() == &list && list.currentRow() == 2 && list.currentColumn() == 1)

@@ -119,7 +119,7 @@ TEST_F(KeyboardTourTask, ATaskContractFromItsCommandToItsSave) {
     // The save names the field left empty and puts the keyboard in it; the address typed
     // there goes into it, and the next save keeps the contract.
     menukeys::command({Qt::Key_F, Qt::Key_S});  // 文件 → 保存
-    EXPECT_EQ(dialogs->messageTexts(), (QStringList{str("主管部门地址必须填写！"), str("保存失败！")}));
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("主管部门地址必须填写！")});
     EXPECT_TRUE(hasFocus("EDchargeaddress"));
     tour::keys(str("Velmora市河东区育才路1号"));
     dialogs->shown.clear();

@@ -22,12 +22,16 @@ protected:
 
 TEST_F(ListEditing, AHandedInListSkipsDuplicatesAndMissingWordFilesAndShowsTheSelectedProject) {
     listWithOneProject();
-    add(archive(QStringLiteral("many.zip"),
-                applicationList({application("X", "X的申请人", "x.docx"), application("甲", "另一个张三", "a2.docx"),
-                                 application("Y", "Y的申请人", "../y.docx"), application("Z", "Z的申请人", "z.docx"),
-                                 application("X", "又一个X", "x.docx")}),
-                {{QStringLiteral("x.docx"), "x"}, {QStringLiteral("a2.docx"), "a2"}, {QStringLiteral("z.docx"), "z"}}));
-    EXPECT_EQ(dialogs->messageTexts(), (QStringList{str("甲 已经存在！"), str("不能打开Y文档的三页word文件。"), str("X 已经存在！")}));
+    const QString many = archive(QStringLiteral("many.zip"),
+                                 applicationList({application("X", "X的申请人", "x.docx"), application("甲", "另一个张三", "a2.docx"),
+                                                  application("Y", "Y的申请人", "../y.docx"), application("Z", "Z的申请人", "z.docx"),
+                                                  application("X", "又一个X", "x.docx")}),
+                                 {{QStringLiteral("x.docx"), "x"}, {QStringLiteral("a2.docx"), "a2"}, {QStringLiteral("z.docx"), "z"}});
+    add(many);
+    const QString file = QDir::toNativeSeparators(many);
+    EXPECT_EQ(dialogs->messageTexts(), (QStringList{str("文件“%1”中的项目“甲”已经在单位文档中，没有添加该项目。").arg(file),
+                                                    str("不能打开Y文档的三页word文件。"),
+                                                    str("文件“%1”中有多个项目“X”，只添加了其中的第一个。").arg(file)}));
     EXPECT_EQ(dialogs->shown[2].caption, str("文件丢失"));
     EXPECT_EQ(nodes(), (QStringList{str("甲"), str("X"), str("Z")}));
     EXPECT_EQ(window->selectedProjectTitle(), str("Z"));
@@ -55,7 +59,7 @@ TEST_F(ListEditing, RefusedDocumentsChangeNothing) {
     };
     for (const auto& r : refusals) {
         add(archive(QStringLiteral("refused.zip"), r.xml, {{QStringLiteral("b.docx"), "b"}}));
-        // The Part's words, after the file and the cause.
+        // The refusal's own words close the message, after the file and the cause.
         ASSERT_EQ(dialogs->messageTexts().size(), 1) << r.xml.toStdString();
         EXPECT_TRUE(dialogs->messageTexts().first().endsWith(str(r.message))) << dialogs->messageTexts().first().toStdString();
         EXPECT_TRUE(dialogs->messageTexts().first().contains(QStringLiteral("refused.zip"))) << r.xml.toStdString();

@@ -176,9 +176,11 @@ TEST_F(ListRoundTrip, ATaskContractListTakesAddsAndDeletesIntoItsFile) {
     start(QStringLiteral("unit"));
     run("T2");
     add(archive(QStringLiteral("t1.zip"), task("甲", "张三")));
-    add(archive(QStringLiteral("t2.zip"), QStringLiteral("<taskSheetList>") + task("乙", "李四") + task("甲", "别人") +
-                                              task("丙", "王五") + QStringLiteral("</taskSheetList>")));
-    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("甲 已经存在！")});
+    const QString list = archive(QStringLiteral("t2.zip"), QStringLiteral("<taskSheetList>") + task("乙", "李四") + task("甲", "别人") +
+                                                             task("丙", "王五") + QStringLiteral("</taskSheetList>"));
+    add(list);
+    EXPECT_EQ(dialogs->messageTexts(),
+              QStringList{str("文件“%1”中的项目“甲”已经在单位文档中，没有添加该项目。").arg(QDir::toNativeSeparators(list))});
     EXPECT_EQ(nodes(), (QStringList{str("甲"), str("乙"), str("丙")}));
     EXPECT_EQ(window->selectedProjectTitle(), str("丙"));
     EXPECT_EQ(window->page(DocKind::Task)->findChild<QLineEdit*>(QStringLiteral("EDtitle0"))->text(), str("丙"));

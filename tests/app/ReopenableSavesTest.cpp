@@ -73,7 +73,7 @@ TEST_F(ReopenableSaves, ACompletionReportWithoutItsPlanCategoryIsNotSaved) {
     QApplication::processEvents();
 
     const QString zip = out.filePath(QStringLiteral("结题.zip"));
-    EXPECT_EQ(saveTo(zip), (QStringList{str("计划类别必须填写！"), kNotSaved}));
+    EXPECT_EQ(saveTo(zip), QStringList{str("计划类别必须填写！")});
     EXPECT_EQ(dialogs->shown.value(0).caption, str("必填项"));
     EXPECT_TRUE(hasFocus("CBoxfinsort"));
     EXPECT_FALSE(QFile::exists(zip));

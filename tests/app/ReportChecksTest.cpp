@@ -16,7 +16,6 @@ QString str(const char* text) { return QString::fromUtf8(text); }
 
 const QString kPassed = str("数据合法性检查通过。");
 const QString kSaved = str("该文档已经保存成功！");
-const QString kNotSaved = str("保存失败！");
 
 struct Report {
     const char* command;  // the new-document command
@@ -113,7 +112,7 @@ TEST_F(ReportChecks, AFailingRuleStopsTheSaveAndFocusesTheFieldItNames) {
     for (const auto& c : cases) {
         const Report& r = report(c.kind);
         newComplete(r).setFieldText(QString::fromLatin1(c.control), str(c.spoiled));
-        EXPECT_EQ(save(), (QStringList{str(c.message), kNotSaved})) << c.control;
+        EXPECT_EQ(save(), QStringList{str(c.message)}) << c.control;
         EXPECT_EQ(dialogs->shown.value(0).caption, str("必填项")) << c.control;
         EXPECT_FALSE(QFile::exists(zip())) << c.control;
         EXPECT_TRUE(hasFocus(c.control)) << c.control;
@@ -128,8 +127,7 @@ TEST_F(ReportChecks, CompletionGridChecksAllRunAndStopTheSave) {
     grid("Gridfinmember").setCell(2, 1, grid("Gridfinmember").cell(1, 1));
     grid("Gridfinbudgetdetail").setCell(10, 2, QStringLiteral("0.2"));  // above 5 per cent of 3.15
     EXPECT_EQ(save(), (QStringList{str("项目负责人的身份证号不正确"), str("项目组成员陈静的职称错误，应从下拉选框中选择"),
-                                   str("成员身份证号有雷同，请核实！"), str("市财政拨款部分的管理费不能大于财政拨款的百分之五！"),
-                                   kNotSaved}));
+                                   str("成员身份证号有雷同，请核实！"), str("市财政拨款部分的管理费不能大于财政拨款的百分之五！")}));
     const QStringList captions{str("身份证"), str("职称"), str("身份证"), str("经费不正确")};
     for (int i = 0; i < captions.size(); ++i)
         EXPECT_EQ(dialogs->shown.value(i).caption, captions[i]) << i;
@@ -167,7 +165,7 @@ TEST_F(ReportChecks, TheLeadersNumberComesIntoViewFromAnyPage) {
 TEST_F(ReportChecks, BudgetCellThatIsNoNumberIsNamedAndStopsTheSave) {
     newComplete(report(DocKind::FinishReporting));
     grid("Gridfinbudgetdetail").setCell(1, 1, str("两万四"));
-    EXPECT_EQ(save(), (QStringList{str("经费支出表中“设备费”一行“实际支出”一栏的“两万四”不是数字，请修改！"), kNotSaved}));
+    EXPECT_EQ(save(), QStringList{str("经费支出表中“设备费”一行“实际支出”一栏的“两万四”不是数字，请修改！")});
     EXPECT_EQ(dialogs->shown.value(0).caption, str("经费不正确"));
     EXPECT_FALSE(QFile::exists(zip()));
 

@@ -41,6 +41,26 @@ TEST_F(SaveMessages, CancellingTheListsFileDialogSaysNothing) {
     EXPECT_TRUE(run("S1").isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
 }
 
+// A save a check stops shows the check's box alone, by every road to a save: the document
+// stays modified and nothing is written.
+TEST_F(SaveMessages, ASaveACheckStopsShowsTheChecksBoxAlone) {
+    startActive();
+    newCompleteApplication();
+    applyPage().setFieldText(QStringLiteral("EDIDcard"), QStringLiteral("120101197906123016"));  // 35 when the project starts
+    const QString tooOld = QStringLiteral("青年项目申请人年龄不能大于35,您不能申请");
+    const QString zip = out.filePath(QStringLiteral("申请书.zip"));
+    for (const char* command : {"S1", "N7", "Z1"}) {
+        dialogs->fileAnswers = {zip};
+        EXPECT_EQ(run(command), QStringList{tooOld}) << command;
+    }
+    dialogs->fileAnswers = {zip};
+    dialogs->answers = {Dialogs::IdYes};
+    EXPECT_EQ(run("N15"), (QStringList{QStringLiteral("当前文档是否保存？"), tooOld}));
+    EXPECT_TRUE(window->isWorkAreaShown());
+    EXPECT_TRUE(window->state().docModified);
+    EXPECT_FALSE(QFile::exists(zip));
+}
+
 // Strips the file's path from a message: what is left is the program's own words.
 QString withoutPath(QString text, const QString& path) { return text.remove(QDir::toNativeSeparators(path)); }
 
@@ -89,7 +109,7 @@ TEST_F(SaveMessages, AFileWhereTheWorkFolderShouldBeIsNamed) {
 }
 
 // A list file of the program that is missing is met by the counters and by the checks of a
-// save: it is told once, and the save fails.
+// save: it is told once, in its own box, and stops the save.
 class MissingListFile : public ownprogram::OwnProgramFolder {};
 
 TEST_F(MissingListFile, IsToldOnceBySave) {
@@ -102,8 +122,7 @@ TEST_F(MissingListFile, IsToldOnceBySave) {
         dialogs->shown.clear();
         dialogs->fileAnswers << out.filePath(QStringLiteral("申请书.zip"));
         action(command)->trigger();
-        EXPECT_EQ(dialogs->messageTexts(), (QStringList{QStringLiteral("缺少文件") + QDir::toNativeSeparators(QStringLiteral("Template/ards1.ini")),
-                                                        QStringLiteral("保存失败！")}))
+        EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("缺少文件") + QDir::toNativeSeparators(QStringLiteral("Template/ards1.ini"))})
             << command;
         dialogs->fileAnswers.clear();
     }

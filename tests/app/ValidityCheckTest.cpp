@@ -126,7 +126,7 @@ TEST_F(ValidityCheck, SaveDerivesTheAgeBeforeTheRulesAndWritesNothingOnAFailure)
     dialogs->fileAnswers << zip;
     dialogs->shown.clear();
     action("S1")->trigger();
-    EXPECT_EQ(dialogs->messageTexts(), (QStringList{str("青年项目申请人年龄不能大于35,您不能申请"), str("保存失败！")}));
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("青年项目申请人年龄不能大于35,您不能申请")});
     EXPECT_EQ(applyPage().fieldText(str("EDApplyerAge")), str("35"));
     EXPECT_FALSE(QFile::exists(zip));
 

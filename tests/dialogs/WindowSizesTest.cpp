@@ -3,10 +3,13 @@
 #include "RecordDialogsSupport.h"
 #include "platform/ui/QtDialogs.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QStyleOptionTitleBar>
+#include <QTextLayout>
+#include <QtMath>
 #include <memory>
 
 namespace {
@@ -49,6 +52,50 @@ TEST(MessageBoxes, ShowTheirCaptionsWhole) {
         box->show();
         QApplication::processEvents();
         EXPECT_TRUE(showsCaptionWhole(*box));
+        box->hide();
+    }
+}
+
+// Whether every line of the label's text, laid out at the label's width as a word-wrapping
+// label lays it out, stands within the label, and the label within its window.
+::testing::AssertionResult wrapsInside(const QLabel& label) {
+    const int width = label.contentsRect().width();
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int widest = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        widest = std::max(widest, qCeil(line.naturalTextWidth()));
+    }
+    layout.endLayout();
+    const QRect inWindow(label.mapTo(label.window(), QPoint(0, 0)), label.size());
+    if (widest > width || !label.window()->rect().contains(inWindow))
+        return ::testing::AssertionFailure() << "a line " << widest << " pixels wide in a label " << width << " wide at "
+                                             << inWindow.x() << " in a window " << label.window()->width() << " wide";
+    return ::testing::AssertionSuccess();
+}
+
+// A long name without spaces, in a sentence or alone, wraps inside the box.
+TEST(MessageBoxes, WrapALongNameWithoutSpacesInside) {
+    const QString name = QString(252, u'a') + QStringLiteral(".zip");  // 256 bytes
+    const QString texts[] = {
+        u("文件“/home/user/%1”已损坏：它不是有效的zip文件，无法读取").arg(name),
+        name + u(" 已经存在！"),
+        QString(300, u'W'),
+    };
+    for (const QString& text : texts) {
+        const std::unique_ptr<QMessageBox> box = QtDialogs::messageBox(text, u("提示"), Dialogs::Ok);
+        box->show();
+        QApplication::processEvents();
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(wrapsInside(*label)) << text.toStdString();
+        // Ctrl+C copies the text as it was given.
+        QTest::keyClick(box.get(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
         box->hide();
     }
 }
