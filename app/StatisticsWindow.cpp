@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -254,7 +255,7 @@ void StatisticsWindow::saveAsWorkbook() {
         Dialogs::inform(u("保存失败：") + QString::fromUtf8(e.what()), u("提示"), Dialogs::Ok | Dialogs::IconWarning);
         return;
     }
-    Dialogs::inform(u("已经保存为指定文件"), u("保存完毕"), Dialogs::Ok);
+    Dialogs::inform(u("已经保存为指定文件“%1”").arg(QDir::toNativeSeparators(file)), u("保存完毕"), Dialogs::Ok);
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {

@@ -68,6 +68,30 @@ int linesNeeded(const QString& text, double columnWidth, double size) {
     return lines;
 }
 
+// The printed page: A4 with the spreadsheet programs' narrow side margins, a quarter inch, so
+// that a wide table keeps its size.
+constexpr double kA4ShortSide = 595.28;  // points
+constexpr double kA4LongSide = 841.89;
+constexpr double kSideMargin = 0.25;  // inches
+// A column as wide as a reader prints it at most: each digit of its width at the plain font's
+// true width, half an em of 11 points (a spreadsheet program may round it down to 7 dots), and
+// the 5 dots of padding with a little to spare. Wider than the estimate of its lines: each errs
+// on its safe side.
+constexpr double kWidestDigit = 5.5;  // points
+constexpr double kColumnPadding = 4;
+
+// How a sheet of a width (points at full size) whose smallest text has a size prints: fitted
+// to the page's width when that keeps the text at its least size (nothing returned), else at
+// the scale that does, running over pages. Scales are whole percent, as spreadsheet programs
+// take them; one fitting the page is rounded down.
+std::optional<int> printScale(double width, double smallest, bool landscape) {
+    const double pageWidth = (landscape ? kA4LongSide : kA4ShortSide) - 2 * kSideMargin * 72;
+    const double fitting = width > pageWidth ? std::floor(100 * pageWidth / width) : 100;
+    if (smallest * fitting / 100 >= kLeastPrintedSize)
+        return std::nullopt;
+    return int(std::min(100.0, std::ceil(100 * kLeastPrintedSize / smallest - 1e-9)));
+}
+
 // The library's error as the user's reason.
 QString reason(lxw_error error, const QString& target, const QString& cell = {}) {
     switch (error) {
@@ -185,6 +209,24 @@ std::map<int, double> Workbook::SheetData::rowHeights() const {
     return heights;
 }
 
+double Workbook::SheetData::printedWidth() const {
+    int lastColumn = 0;
+    for (const auto& entry : cells)
+        lastColumn = std::max(lastColumn, entry.first.second);
+    double width = 0;
+    for (int c = 1; c <= lastColumn; ++c)
+        width += form.columnWidths.value(c - 1, kDefaultColumnWidth) * kWidestDigit + kColumnPadding;
+    return width;
+}
+
+double Workbook::SheetData::smallestTextSize() const {
+    std::optional<double> smallest;
+    for (const auto& entry : cells)
+        if (!entry.second.text.isEmpty())
+            smallest = std::min(smallest.value_or(entry.second.style.size), entry.second.style.size);
+    return smallest.value_or(Style{}.size);
+}
+
 void Workbook::save(const QString& path) const {
     AtomicFile::write(path, [&](const QString& tempPath) {
         try {
@@ -225,10 +267,16 @@ void Workbook::writeInto(const QString& tempPath) const {
         worksheet_set_paper(ws, kPaperA4);
         if (data.form.landscape)
             worksheet_set_landscape(ws);
-        worksheet_fit_to_pages(ws, 1, 0);
+        worksheet_set_margins(ws, kSideMargin, kSideMargin, -1, -1);
+        if (const std::optional<int> scale = printScale(data.printedWidth(), data.smallestTextSize(), data.form.landscape))
+            worksheet_set_print_scale(ws, uint16_t(*scale));
+        else
+            worksheet_fit_to_pages(ws, 1, 0);  // as many pages down as it takes
         worksheet_center_horizontally(ws);
-        if (data.form.headingRow > 0)
-            check(worksheet_repeat_rows(ws, lxw_row_t(data.form.headingRow - 1), lxw_row_t(data.form.headingRow - 1)));
+        if (const int first = data.form.headingRow; first > 0)
+            check(worksheet_repeat_rows(ws, lxw_row_t(first - 1), lxw_row_t(std::max(first, data.form.lastHeadingRow) - 1)));
+        if (const int column = data.form.headingColumn; column > 0)
+            check(worksheet_repeat_columns(ws, lxw_col_t(column - 1), lxw_col_t(column - 1)));
         if (data.form.pageNumbers)
             check(worksheet_set_footer(ws, "&C第 &P 页，共 &N 页"));
         if (s + 1 == active_) {

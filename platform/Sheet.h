@@ -58,10 +58,17 @@ struct Form {
     QList<double> columnWidths;          // from column A, in characters
     QList<QPair<int, double>> rowHeights;  // (row, points)
     QList<FormText> texts;
-    bool landscape = false;  // printed on A4, as wide as one page
-    int headingRow = 0;        // a row printed atop every page (0: none)
+    bool landscape = false;    // printed on A4
+    int headingRow = 0;        // the first of the rows printed atop every page (0: none)
     bool pageNumbers = false;  // each printed page numbered in its footer
+    int lastHeadingRow = 0;    // the last of them (0: the first alone)
+    int headingColumn = 0;     // a column printed at the left of every page (0: none)
 };
+
+// No printed text is smaller than this: a sheet is shrunk to the page's width only as far as
+// its smallest text keeps this size; a wider sheet prints at the scale that keeps it and runs
+// over pages, its heading rows and column repeated on each.
+inline constexpr double kLeastPrintedSize = 9;  // points
 
 class Workbook {
 public:
@@ -103,6 +110,11 @@ private:
         bool isMerged(int row, int column) const;
         // The form's row heights, and for other rows the height their wrapped texts need.
         std::map<int, double> rowHeights() const;
+        // The width of its columns up to the last holding a cell, as wide as a reader prints
+        // them at most, in points at full size.
+        double printedWidth() const;
+        // The size of its smallest text (the plain size when it holds none).
+        double smallestTextSize() const;
     };
     SheetData& sheetAt(int sheet);
     const SheetData& sheetAt(int sheet) const;

@@ -12,8 +12,10 @@
 namespace statistics {
 
 // A research domain: the letter that marks it in a guide code, its name, and the name as the
-// printed table's heading shows it: broken into lines ("\n") between its words, at most five
-// characters a line, so that the heading's narrow column never breaks it inside a word.
+// printed table's heading shows it: broken into two lines ("\n") at most, between its words,
+// of four characters where its words allow and five where they do not. Its column is as wide
+// as its longest line, so that it never breaks the heading inside a word and the table stays
+// narrow enough to print at a readable size.
 struct Domain {
     char16_t code;
     const char* name;

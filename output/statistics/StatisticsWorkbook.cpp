@@ -2,6 +2,8 @@
 
 #include "output/statistics/ProjectTables.h"
 
+#include <algorithm>
+
 namespace statistics {
 
 namespace {
@@ -101,16 +103,36 @@ sheet::Form listForm() {
     return form;
 }
 
-// The domain columns are as wide as five characters of a heading's line; the subtotal's is
-// wider for the total count ("合计：416项").
-constexpr double kDomainWidth = 12;
-constexpr double kSubtotalWidth = 14;
+// A column as wide as the longest line of a heading needs, in digits of the plain font: a
+// Chinese character is two, and one more is kept for the padding.
+double widthOfLines(const QString& heading) {
+    qsizetype longest = 0;
+    for (const QString& line : heading.split(u'\n'))
+        longest = std::max(longest, line.size());
+    return 2 * double(longest) + 1;
+}
+
+// The row names' column holds the kinds' names; each domain's column its heading's longest
+// line, and never less than a count of four digits; the subtotal's the total count
+// ("合计：416项"). So narrow, the table keeps 9 points fitted to the page's width.
+constexpr double kCountWidth = 5;
+constexpr double kSubtotalWidth = 13;
+// Printed on every page, should the table ever run over pages: the heading rows and the row names.
+constexpr int kStatHeadingRow = 4;
+constexpr int kStatLastHeadingRow = 5;
+constexpr int kStatNamesColumn = 1;
 
 sheet::Form statisticsForm() {
-    sheet::Form form{u("项目统计表"), {10}, {}, {}, true};
-    for (int c = 0; c < kCountColumns - 1; ++c)
-        form.columnWidths << kDomainWidth;
+    double namesWidth = 0;
+    for (const char* kind : countedKinds())
+        namesWidth = std::max(namesWidth, widthOfLines(u(kind)));
+    sheet::Form form{u("项目统计表"), {namesWidth}, {}, {}, true};
+    for (const Domain& domain : domains())
+        form.columnWidths << std::max(kCountWidth, widthOfLines(u(domain.heading)));
     form.columnWidths << kSubtotalWidth;
+    form.headingRow = kStatHeadingRow;
+    form.lastHeadingRow = kStatLastHeadingRow;
+    form.headingColumn = kStatNamesColumn;
     for (const Text& t : kStatTexts)
         form.texts << formText(t);
     // The domain headings and the empty count cells.

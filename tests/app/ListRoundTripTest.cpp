@@ -5,6 +5,7 @@
 #include "app/StatisticsWindow.h"
 #include "support/XlsxReader.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -223,7 +224,7 @@ TEST_F(ListRoundTrip, TheWorkbookHoldsACellStillBeingTyped) {
         form->reject();
     });
     run("N30");
-    EXPECT_EQ(messages, QStringList{str("已经保存为指定文件")});
+    EXPECT_EQ(messages, QStringList{str("已经保存为指定文件“%1”").arg(QDir::toNativeSeparators(target))});
     const QList<xlsx::SheetCells> sheets = xlsx::read(target);
     ASSERT_FALSE(sheets.isEmpty());
     EXPECT_EQ(sheets[0].at(QStringLiteral("C7")), QStringLiteral("XYZ"));

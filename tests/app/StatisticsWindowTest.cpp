@@ -8,6 +8,7 @@
 #include "support/Typing.h"
 #include "support/XlsxReader.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -132,7 +133,8 @@ TEST_F(StatisticsWindowTest, ProjectListShowsTheListAndSavesWhatTheGridHolds) {
     EXPECT_EQ(fileDialog.text, str("生成excel文档"));
     EXPECT_EQ(fileDialog.caption, str("统计信息—项目清单"));
     EXPECT_TRUE(fileDialog.filter.contains(QStringLiteral("*.xlsx")));
-    EXPECT_EQ(saveMessages, QStringList{str("已经保存为指定文件")});
+    // The message names the file written, its extension added.
+    EXPECT_EQ(saveMessages, QStringList{str("已经保存为指定文件“%1”").arg(QDir::toNativeSeparators(target + QStringLiteral(".xlsx")))});
     const QList<xlsx::SheetCells> sheets = xlsx::read(target + QStringLiteral(".xlsx"));
     ASSERT_EQ(sheets.size(), 2);
     const struct {
@@ -180,7 +182,7 @@ TEST_F(StatisticsWindowTest, StatisticsCountKindsByDomainAndGoToTheSecondSheet) 
             EXPECT_EQ(shown.grid.cell(r, c.column), c.cells[r - 1]) << "column " << c.column << " row " << r;
 
     EXPECT_EQ(fileDialog.caption, str("统计信息—项目统计表"));
-    EXPECT_EQ(saveMessages, QStringList{str("已经保存为指定文件")});
+    EXPECT_EQ(saveMessages, QStringList{str("已经保存为指定文件“%1”").arg(QDir::toNativeSeparators(target))});
     const xlsx::SheetCells s = xlsx::read(target).at(1);
     EXPECT_TRUE(s.active);
     EXPECT_EQ(s.at(QStringLiteral("C3")), str("第一研究所"));

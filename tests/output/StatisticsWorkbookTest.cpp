@@ -3,6 +3,7 @@
 #include "output/statistics/StatisticsWorkbook.h"
 #include "platform/word/LibreOffice.h"
 #include "support/PrintedPages.h"
+#include "support/PrintedSizes.h"
 #include "support/QtPrinters.h"
 #include "support/XlsxReader.h"
 
@@ -95,11 +96,11 @@ const struct {
     const char* name;
     QStringList lines;
 } kDomainHeadings[] = {
-    {"B", "计算机科学", {u("计算机科学")}},
+    {"B", "计算机科学", {u("计算机"), u("科学")}},
     {"C", "信息与通信技术", {u("信息与"), u("通信技术")}},
     {"D", "光学与光电子学", {u("光学与"), u("光电子学")}},
     {"E", "材料科学", {u("材料科学")}},
-    {"F", "自动化科学", {u("自动化科学")}},
+    {"F", "自动化科学", {u("自动化"), u("科学")}},
     {"G", "机械学与制造科学", {u("机械学与"), u("制造科学")}},
     {"H", "化学与化学工程科学", {u("化学与化学"), u("工程科学")}},
     {"I", "能源科学", {u("能源科学")}},
@@ -176,7 +177,7 @@ TEST_F(StatisticsWorkbook, StatisticsFillSheetTwoInBToQOfRowsSixToNine) {
         const char* cell;
         const char* value;
     } form[] = {{"A6", "重点项目"}, {"A7", "一般项目"}, {"A8", "青年项目"}, {"A9", "小计"},
-                {"B5", "计算机科学"}, {"P5", "农业科学"}, {"Q4", "小计"}};
+                {"B5", "计算机\n科学"}, {"P5", "农业科学"}, {"Q4", "小计"}};
     for (const auto& f : form)
         EXPECT_EQ(s.at(u(f.cell)), u(f.value)) << f.cell;
     // The project list's form is there, empty.
@@ -281,8 +282,9 @@ model::CellTable longNamesGrid() {
 // Every row is as high as the lines its texts print in: one line for each project, the names
 // never broken, and two for the totals with their note; no row a line higher than its text.
 // Checked in the workbook's stored heights against the lines LibreOffice prints under each
-// font set.
-TEST_F(StatisticsWorkbook, EveryRowIsAsHighAsTheLinesItPrints) {
+// font set. Both forms print on one page at 9 points or more: the list across the page, the
+// statistics' seventeen columns fitted to its width (11 points once shrank to 6.8 there).
+TEST_F(StatisticsWorkbook, EveryRowIsAsHighAsTheLinesItPrintsAtNinePointsOrMore) {
     const model::CellTable grid = longNamesGrid();
     const xlsx::SheetCells s = save(TableKind::ProjectList, grid, QStringLiteral("list.xlsx")).at(0);
     const QString list = path;
@@ -323,6 +325,21 @@ TEST_F(StatisticsWorkbook, EveryRowIsAsHighAsTheLinesItPrints) {
             for (const auto& d : kDomainHeadings)
                 for (const QString& line : d.lines)
                     EXPECT_EQ(printed::linesOfWord(printed[1].pages.value(0), line).value(0), 1) << line.toStdString();
+            EXPECT_EQ(printed[1].pages.size(), 1);
+            // Texts of each form whose printed size is read, labels and values alike.
+            const QStringList measured[] = {
+                {u("序号"), u("项目名称"), u("申请人"), u("学科名称"), u("合计"), u("申请金额："), u("阿依古丽娜"), u("青年项目")},
+                {u("类型"), u("研究领域"), u("重点项目"), u("青年项目"), u("小计"), u("医学"), u("农业科学"), u("统计日期：")},
+            };
+            for (int i = 0; i < 2; ++i) {
+                SCOPED_TRACE(i == 0 ? "project list" : "statistics");
+                const QList<printed::SizedWord> words = printed::wideWordSizes(printed[i].file);
+                for (const QString& text : measured[i])
+                    EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const printed::SizedWord& w) { return w.text == text; }))
+                        << text.toStdString() << " is not printed as a word of its own";
+                for (const printed::SizedWord& w : words)
+                    EXPECT_GE(w.size, 9 - printed::kSizeTolerance) << w.text.toStdString();
+            }
         });
     if (!missing.isEmpty())
         GTEST_SKIP() << printed::notInstalled(missing);

@@ -2,11 +2,14 @@
 // merged and sized as the form says; a save that fails leaves the old file as it was.
 #include "platform/AppError.h"
 #include "platform/Sheet.h"
+#include "platform/word/LibreOffice.h"
+#include "support/PrintedSizes.h"
 #include "support/QtPrinters.h"
 #include "support/XlsxReader.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -133,6 +136,94 @@ TEST(Sheet, HeadingRowRepeatsOnEveryPrintedPageAndPagesAreNumbered) {
     EXPECT_TRUE(sheets[0].footer.contains(u("&P"))) << sheets[0].footer.toStdString();
     EXPECT_EQ(sheets[1].printTitles, QString());
     EXPECT_EQ(sheets[1].footer, QString());
+}
+
+// A table of columns wide at the text size size, its first column the row names and its first
+// row the headings; a title of 18 points above, and a note of noteSize points below when given.
+sheet::Form tableForm(QList<double> widths, double size, bool landscape, double noteSize = 0) {
+    const sheet::Style cell{.size = size, .border = true};
+    sheet::Form form{u("表"), widths, {}, {}, landscape};
+    form.texts << sheet::FormText{{1, 1, 1, int(widths.size())}, u("一张很宽的表"), {.size = 18, .bold = true}};
+    for (int c = 1; c <= widths.size(); ++c)
+        form.texts << sheet::FormText{sheet::Range::cell(2, c), c == 1 ? u("类型") : u("领域%1").arg(c), cell};
+    for (int r = 3; r <= 4; ++r) {
+        form.texts << sheet::FormText{sheet::Range::cell(r, 1), r == 3 ? u("重点项目") : u("一般项目"), cell};
+        for (int c = 2; c <= widths.size(); ++c)
+            form.texts << sheet::FormText{sheet::Range::cell(r, c), QString::number(r * 100 + c), cell};
+    }
+    if (noteSize > 0)
+        form.texts << sheet::FormText{sheet::Range::cell(6, 1), u("注"), {.size = noteSize}};
+    form.headingRow = 2;
+    form.headingColumn = 1;
+    return form;
+}
+
+// Today's statistics table: the row names, fifteen domains and the subtotal.
+QList<double> wideColumns() { return QList<double>{10} << QList<double>(15, 12) << 14; }
+
+// No printed text is smaller than 9 points: a sheet is fitted to the page's width (A4, the
+// spreadsheet programs' narrow side margins of a quarter inch) only where that keeps its
+// smallest text at 9 points; otherwise it prints at the scale that does and runs over pages.
+TEST(Sheet, ASheetIsFittedToThePageWidthOnlyWhereItsTextKeepsNinePoints) {
+    const struct {
+        const char* name;
+        QList<double> widths;
+        double size;
+        bool landscape;
+        double noteSize;
+        bool fitted;
+        int scale;  // when not fitted
+    } cases[] = {
+        {"six columns the page holds", QList<double>(6, 20), 11, true, 0, true, 100},
+        {"today's statistics table, at 6.8 points when fitted", wideColumns(), 11, true, 0, false, 82},
+        {"the same with a note of 9 points", wideColumns(), 11, true, 9, false, 100},
+        {"ten columns on a portrait page at 14 points", QList<double>(10, 12), 14, false, 0, true, 100},
+        {"the same at 11 points", QList<double>(10, 12), 11, false, 0, false, 82},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet::Workbook book;
+        book.addSheet(tableForm(c.widths, c.size, c.landscape, c.noteSize));
+        const QString path = dir.filePath(QStringLiteral("t.xlsx"));
+        book.save(path);
+        const xlsx::SheetCells s = xlsx::read(path).at(0);
+        EXPECT_EQ(s.fitToPage, c.fitted);
+        if (c.fitted) {
+            EXPECT_EQ(s.fitToWidth, 1);
+            EXPECT_EQ(s.fitToHeight, 0);  // as many pages down as it takes
+        } else {
+            EXPECT_EQ(s.printScale, c.scale);
+        }
+        // The headings repeated on every page it runs over.
+        EXPECT_TRUE(s.printTitles.contains(u("$A:$A"))) << s.printTitles.toStdString();
+        EXPECT_TRUE(s.printTitles.contains(u("$2:$2"))) << s.printTitles.toStdString();
+    }
+}
+
+// Printed by LibreOffice, today's statistics table runs over pages at 9 points or more, the row
+// names at the left of each.
+TEST(Sheet, AWideSheetRunsOverPagesAtNinePointsWithItsRowNamesOnEach) {
+    if (!word::LibreOffice::isInstalled() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    QTemporaryDir dir;
+    sheet::Workbook book;
+    book.addSheet(tableForm(wideColumns(), 11, true));
+    const QString path = dir.filePath(QStringLiteral("wide.xlsx"));
+    book.save(path);
+    const QList<printed::SizedWord> words =
+        printed::wideWordSizes(word::LibreOffice::convert({path}, QStringLiteral("pdf"), dir.filePath(QStringLiteral("pdf"))).at(0));
+    int pages = 0;
+    for (const printed::SizedWord& w : words) {
+        pages = std::max(pages, w.page + 1);
+        EXPECT_GE(w.size, 9 - printed::kSizeTolerance) << w.text.toStdString() << " on page " << w.page + 1;
+    }
+    EXPECT_GE(pages, 2);
+    for (int p = 0; p < pages; ++p)
+        for (const char* name : {"类型", "重点项目", "一般项目"})
+            EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const printed::SizedWord& w) {
+                return w.page == p && w.text == u(name);
+            })) << name << " is not on page " << p + 1;
 }
 
 TEST(Sheet, AFailedSaveLeavesTheOldFile) {

@@ -80,6 +80,11 @@ QList<SheetCells> read(const QString& path) {
             }
         }
         cells.footer = text(root.child("headerFooter").child("oddFooter"));
+        cells.fitToPage = root.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").as_bool();
+        const pugi::xml_node setup = root.child("pageSetup");
+        cells.fitToWidth = setup.attribute("fitToWidth").as_int(1);
+        cells.fitToHeight = setup.attribute("fitToHeight").as_int(1);
+        cells.printScale = setup.attribute("scale").as_int(100);
         for (pugi::xml_node m : root.child("mergeCells").children("mergeCell"))
             cells.merged << QString::fromUtf8(m.attribute("ref").value());
         sheets << cells;

@@ -20,6 +20,12 @@ struct SheetCells {
     bool active = false;            // the sheet a reader opens on
     QString printTitles;            // the rows printed atop every page ("'清单'!$5:$5"), "" for none
     QString footer;                 // the printed pages' footer, as stored ("&C第 &P 页")
+    // How its pages print: shrunk to fit so many pages wide and tall (0: as many as it takes),
+    // or at a scale in percent.
+    bool fitToPage = false;
+    int fitToWidth = 1;
+    int fitToHeight = 1;
+    int printScale = 100;
 
     QString at(const QString& address) const { return values.value(address); }
 };
