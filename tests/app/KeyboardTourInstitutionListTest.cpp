@@ -101,8 +101,8 @@ TEST_F(KeyboardTour, AnInstitutionsListFromItsCommandToItsExports) {
     menukeys::command({K::Key_M, K::Key_E});  // 项目处理 → 导出个人文档
     EXPECT_TRUE(QFile::exists(word));
     EXPECT_EQ(dialogs->messageTexts(),
-              (QStringList{str("确认删除该个人项目“管网水质预警”？"), str("已经保存为指定文件"), str("已经保存为指定文件"),
-                           str("该文档已经保存成功！"), str("文档已经成功导出！")}));
+              (QStringList{str("确认删除该个人项目“管网水质预警”？"), str("已经保存为指定文件“%1”").arg(listBook),
+                           str("已经保存为指定文件“%1”").arg(countsBook), str("该文档已经保存成功！"), str("文档已经成功导出！")}));
     const QStringList saved = tour::savedTexts(zip);
     EXPECT_TRUE(saved.contains(str("applySheet/title=城市内涝模拟"))) << saved.filter(QStringLiteral("title")).join(u' ').toStdString();
     EXPECT_TRUE(saved.filter(str("管网水质预警")).isEmpty());
