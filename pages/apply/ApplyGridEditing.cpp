@@ -33,7 +33,7 @@ constexpr GridMoves kMoves[] = {
     {"GridAbroad", true, true, false},        {"GridCounitCondition", true, false, true},
     {"GridPerson", true, true, false},        {"Gridbudget", true, false, false},
     {"Gridbudgetdetail", true, false, false}, {"GridEquipDetail", true, false, false},
-    {"GridPlan", false, false, false, false}, {"GridTeamCondition", true, false, false},
+    {"GridPlan", false, false, false},        {"GridTeamCondition", true, false, false},
     {"GridOtherNature", true, false, false},  {"GridOtherProject", true, false, false},
 };
 

@@ -36,8 +36,8 @@ TEST_F(KeyboardGridExits, TabLeavesEveryGridAtItsEndsAndCtrlTabFromAnyCell) {
         // The totals rows and the fixed labels are passed over.
         {"A2", "Gridbudgetdetail", 5, 2, 2, 1, 14, 3, "Gridbudget", "MmEspecialInfo"},
         {"A2", "GridOtherNature", 2, 3, 1, 0, 5, 6, "GridTeamCondition", "MmInfo"},
-        // Tab leaves the schedule from any stage, as from a memo.
-        {"A2", "GridPlan", 3, 1, 1, 1, 1, 1, "MMTechnicTarget", "Mminnovate"},
+        // The schedule goes stage by stage.
+        {"A2", "GridPlan", 3, 1, 1, 1, 6, 1, "MMTechnicTarget", "Mminnovate"},
         {"N33", "GridfinaInformationList", 4, 2, 1, 1, 9, 2, "MMfinaProjectInfo", "TBnew"},
         {"N28", "Gridfinmember", 3, 2, 1, 0, 10, 5, "EDfinapplyerwork", "GridfinAfterImburse"},
         // A record grid is chosen from, not typed into: Tab goes on to its buttons at once,
