@@ -59,11 +59,10 @@ bool CellChoice::event(QEvent* event) {
         case Qt::Key_Enter: {
             if (view()->isVisible())
                 break;  // the open list takes Enter for its highlighted item
-            QKeyEvent moveOn(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
             const int row = row_;
             grid_->setFocus(Qt::OtherFocusReason);  // leaving writes the cell and puts the list away
             grid_->setCurrentCell(row, column_);
-            QCoreApplication::sendEvent(grid_, &moveOn);
+            grid_->moveOnFromEdit(*key);
             return true;
         }
         default: break;

@@ -314,6 +314,16 @@ void StringGrid::moveOnFromCurrent() {
     setCurrentCell(row, column);
 }
 
+void StringGrid::moveOnFromEdit(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+        tabFromCell(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier),
+                    key.modifiers() & Qt::ControlModifier, true);
+    } else if (enterMoves_) {
+        moveOnFromCurrent();
+        openListAtCurrent();
+    }
+}
+
 void StringGrid::openListAtCurrent() {
     const int row = currentRow();
     const int column = currentColumn();

@@ -58,6 +58,9 @@ public:
     }
     // Moves to the next cell as Enter does (when Enter moves at all).
     void moveOnFromCurrent();
+    // Tab, Shift+Tab or Enter ending an edit made over the current cell (a list laid over it):
+    // the grid moves on as from its own editor, so the next cell's edit or list opens.
+    void moveOnFromEdit(const QKeyEvent& key);
 
     // Tab moves from cell to cell over the cells the user may edit (unless Tab is kept out of
     // the grid: tabKeyNavigation off); on the last such cell it goes on to the control after

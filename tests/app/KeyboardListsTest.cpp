@@ -77,3 +77,55 @@ TEST_F(KeyboardLists, EnterIntoAListedColumnOpensItsList) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tab from one listed column into the next opens the next one's list, from an open list too:
+// the Down that follows chooses in 学位's list rather than moving to the next member's row.
+TEST_F(KeyboardLists, TabFromAnOpenListIntoAListedColumnOpensItsList) {
+    newApplication();
+    fields::StringGrid& members = grid("GridPerson");
+    ASSERT_EQ(members.cell(1, 5), str("博士学位"));
+    QTest::mouseClick(child("MMOtherExplain"), Qt::LeftButton, {}, QPoint(8, 8));
+    keyboard::settle();
+    keyboard::press(Qt::Key_Tab);
+    for (int i = 0; i < 4; ++i)
+        keyboard::press(Qt::Key_Right);
+    keyboard::press(Qt::Key_F2);  // 职称's list
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("CBoxmemberards"));
+    keyboard::press(Qt::Key_Tab);
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("CBoxmemberdegree"));
+    EXPECT_EQ(members.currentRow(), 1);
+    EXPECT_EQ(members.currentColumn(), 5);
+    keyboard::press(Qt::Key_Down);
+    EXPECT_EQ(members.currentRow(), 1);
+    EXPECT_NE(members.cell(1, 5), str("博士学位"));
+    EXPECT_EQ(members.cell(2, 5), str("硕士学位"));
+    // Shift+Tab from it goes back into 职称's list.
+    keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("CBoxmemberards"));
+    EXPECT_EQ(members.currentColumn(), 4);
+}
+
+// The research plan goes from stage to stage by Tab, as the other grids do, and is left after
+// its last stage: each stage's text goes into its own cell, none into the memo after it.
+TEST_F(KeyboardLists, ThePlanGoesFromStageToStageByTab) {
+    newApplication();
+    fields::StringGrid& plan = grid("GridPlan");
+    QTest::mouseClick(child("MMTechnicTarget"), Qt::LeftButton, {}, QPoint(8, 8));
+    keyboard::settle();
+    const QString memoBefore = text("Mminnovate");
+    keyboard::press(Qt::Key_Tab);
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("GridPlan"));
+    for (int stage = 1; stage <= 6; ++stage)
+        keyboard::type(QStringLiteral("stage %1\t").arg(stage));
+    for (int stage = 1; stage <= 6; ++stage)
+        EXPECT_EQ(plan.cell(stage, 1), QStringLiteral("stage %1").arg(stage));
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("Mminnovate"));
+    EXPECT_EQ(text("Mminnovate"), memoBefore);
+    keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(QApplication::focusWidget() == &plan && plan.currentRow() == 6 && plan.currentColumn() == 1)
+        << keyboard::focusedName().toStdString() << " " << plan.currentRow();
+}
+
+}  // namespace

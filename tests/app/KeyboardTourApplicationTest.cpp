@@ -387,7 +387,7 @@ TEST_F(KeyboardTour, AnApplicationFromItsCommandToItsSave) {
         // 二、项目组主要成员: the lists over 性别, 职称 and 学位 open as the cells are reached.
         {"GridPerson", str("王芳\t120101198701011244\t女\t27\t讲师\t博士\t水文学\tVelmora理工大学\t美国\t2013\t"
                            "13902120001\twangfang@vut.edu.cn\t水力模型\t10\t"
-                           "{paste:刘洋}\t120102198811021235\t男\t26\t工程师\t硕士\t给水排水\tVelmora市水务科学研究院\t\t\t"
+                           "{paste:刘洋}\t120102198811021235\t男\t26\t工程师\t{Down}{Down}\t给水排水\tVelmora市水务科学研究院\t\t\t"
                            "13902120002\tliuyang@vwri.cn\t现场试验\t8{Ctrl+Tab}")},
 
         // 三、项目预算表: the city's row stands; 主管部门配套 (pasted) and 单位自筹 typed.
@@ -436,11 +436,11 @@ TEST_F(KeyboardTour, AnApplicationFromItsCommandToItsSave) {
         {"EDPreNumber10", str("0\t")},
         {"EDPreNumber11", str("0\t")},
 
-        // 九 to 十二. The plan's cells by Down: Tab leaves the plan.
+        // 九 to 十二. The plan's stages by Tab, as in any grid; Tab on the last leaves it.
         {"MMGainFruit", str("形成管网水质早期预警方法及软件原型。\t")},
         {"MMTechnicTarget", str("预警提前量不少于2小时，误报率低于5%。\t")},
-        {"GridPlan", str("文献调研，示范区监测方案设计\n{Down}在线监测仪器安装与数据采集\n{Down}{paste:多源数据融合方法研究}{Down}"
-                         "早期识别模型构建\n{Down}示范区验证与模型改进\n{Down}总结，撰写论文与结题报告\n\t")},
+        {"GridPlan", str("文献调研，示范区监测方案设计\t在线监测仪器安装与数据采集\t{paste:多源数据融合方法研究}\t"
+                         "早期识别模型构建\t示范区验证与模型改进\t总结，撰写论文与结题报告\t")},
         {"Mminnovate", str("首次将管网水力模型与水质在线数据联合用于异常的早期识别。\t")},
         {"Mmfoundation", str("申请人近五年发表相关论文八篇。\n已建成示范区监测网络。\t")},
         {"Mmcondition", str("实验室具备水质分析仪器和高性能计算服务器。\t")},
