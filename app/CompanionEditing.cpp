@@ -4,7 +4,7 @@
 #include "app/Workspace.h"
 #include "app/files/FileNames.h"
 #include "dialogs/CompanionEditForm.h"
-#include "dialogs/FocusReturn.h"
+#include "pages/fields/FocusPlaces.h"
 #include "platform/AppError.h"
 
 #include <QDir>
@@ -39,7 +39,7 @@ void edit(Workspace& workspace, QWidget& parent, Companion companion) {
 
 bool editWorkingFile(QWidget& parent, const QString& file) {
     CompanionEditForm form(file, &WordEditor::open, &parent);
-    dialogs::giveFocusBackOnClose(&form);
+    fields::giveFocusBackOnClose(&form);
     form.exec();
     return form.savedChanges();
 }

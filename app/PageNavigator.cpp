@@ -2,6 +2,8 @@
 
 #include "pages/DocumentPage.h"
 #include "pages/PageLayout.h"
+#include "pages/fields/FocusPlaces.h"
+#include "pages/fields/FocusRouter.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -59,7 +61,8 @@ QWidget* firstField(QWidget* panel) {
 
 PageNavigator::PageNavigator(DocumentState& state, std::function<DocumentPage*(DocKind)> pageOf, QObject* parent)
     : QObject(parent), state_(state), pageOf_(std::move(pageOf)) {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+    fields::FocusRouter::instance().follow(fields::FocusRouter::Follower::CurrentPage, this,
+                                           [this](QWidget* now) { followFocus(now); });
 }
 
 void PageNavigator::followFocus(QWidget* now) {
@@ -113,8 +116,10 @@ void PageNavigator::focusPanel(DocumentPage* page, int index) {
     }
     if (mayTakeFocus_ && !mayTakeFocus_())
         return;
-    QWidget* field = firstField(panel);
-    (field ? field : page->scrollBox())->setFocus(Qt::TabFocusReason);
+    if (QWidget* field = firstField(panel))
+        fields::focusAtEntry(field);
+    else
+        page->scrollBox()->setFocus(Qt::OtherFocusReason);
 }
 
 void PageNavigator::placePendingFocus() {

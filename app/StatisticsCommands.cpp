@@ -2,7 +2,7 @@
 
 #include "app/StatisticsWindow.h"
 #include "app/Workspace.h"
-#include "dialogs/FocusReturn.h"
+#include "pages/fields/FocusPlaces.h"
 #include "output/statistics/ProjectTables.h"
 #include "platform/Dialogs.h"
 
@@ -28,6 +28,6 @@ void StatisticsCommands::show(statistics::TableKind kind, const model::Element& 
     auto* form = new StatisticsWindow(workspace_.paths(), &parent_);
     form->setAttribute(Qt::WA_DeleteOnClose);  // each command makes its own window
     form->showTable(kind, table, statistics::institutionOf(root));
-    dialogs::giveFocusBackOnClose(form);
+    fields::giveFocusBackOnClose(form);
     form->exec();
 }

@@ -1,9 +1,8 @@
 #include "dialogs/RecordDialog.h"
 
 #include "dialogs/ButtonEnter.h"
-#include "dialogs/FocusReturn.h"
-#include "pages/fields/CorrectionFocus.h"
 #include "pages/fields/DatePicker.h"
+#include "pages/fields/FocusPlaces.h"
 #include "pages/fields/KeyFilters.h"
 #include "pages/records/RecordGrid.h"
 #include "platform/Clock.h"
@@ -133,7 +132,7 @@ void RecordDialog::start(const records::RecordTarget& target) {
         tellUnreadableDates();
     }
     fitCaption();
-    giveFocusBackOnClose(this);  // to the button that opened it
+    fields::giveFocusBackOnClose(this);  // to the button that opened it
     open();
 }
 

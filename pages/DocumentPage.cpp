@@ -2,7 +2,7 @@
 
 #include "output/checks/KindChecks.h"
 #include "pages/PageControls.h"
-#include "pages/fields/CorrectionFocus.h"
+#include "pages/fields/FocusPlaces.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 

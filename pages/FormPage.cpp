@@ -1,6 +1,7 @@
 #include "pages/FormPage.h"
 
 #include "pages/PageScrollBox.h"
+#include "pages/fields/FocusRouter.h"
 #include "platform/Dialogs.h"
 
 #include <QAbstractItemView>
@@ -45,8 +46,8 @@ FormPage::FormPage(DocumentState& state, std::span<const fields::FieldRow> rows,
 
 void FormPage::followFocus() {
     QWidget* content = scrollBox_->widget();
-    connect(qApp, &QApplication::focusChanged, this, [this, content](QWidget*, QWidget* now) {
-        if (now && content->isAncestorOf(now))
+    fields::FocusRouter::instance().follow(fields::FocusRouter::Follower::PageView, this, [this, content](QWidget* now) {
+        if (content->isAncestorOf(now))
             showInView(now);
     });
     for (QTableView* grid : content->findChildren<QTableView*>())

@@ -57,7 +57,7 @@ bool CurriculaEditor::focusNextPrevChild(bool next) {
     if (at < 0)
         return QFrame::focusNextPrevChild(next);
     const int count = int(tabOrder_.size());
-    tabOrder_[(at + (next ? 1 : count - 1)) % count]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    tabOrder_[(at + (next ? 1 : count - 1)) % count]->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -1,6 +1,11 @@
 #include "pages/fields/ChangeFilters.h"
 
+#include "pages/fields/FocusLeave.h"
+#include "pages/fields/TypedText.h"
+
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -60,12 +65,13 @@ namespace fields {
 
 namespace {
 
-// Whether the user's last input into an edit typed characters (a key or an input method's
-// text), which no deletion does, and the edit as that input found it; the text the box held
-// when the focus came into it.
+// The user's input into a listed box. A key, an input method's text or a paste that begins
+// no item is refused before it changes anything; one that does is marked typed, so that its
+// change is completed to that item. What the box held when the user's visit began (or what the
+// program showed in it since) is what Escape gives back.
 class TypingWatch : public QObject {
 public:
-    TypingWatch(QComboBox* combo) : QObject(combo->lineEdit()), combo_(combo), edit_(combo->lineEdit()) {
+    explicit TypingWatch(QComboBox* combo) : QObject(combo->lineEdit()), combo_(combo), edit_(combo->lineEdit()) {
         setObjectName(kName);
     }
     static TypingWatch* of(const QComboBox* combo) {
@@ -74,58 +80,52 @@ public:
                                  : nullptr;
     }
     // The text shown is what the box holds from now on.
-    void hold() { entered_ = edit_->text(); }
-    bool typed = false;
+    void hold() { held_ = edit_->text(); }
+    // True once for the change a typed text makes.
+    bool takeTyped() { return std::exchange(typed_, false); }
     bool restoring = false;  // the box is being given back a text: no completion, no emptying
-    QString textBefore;
-    int selectionStart = -1;
-    int selectionLength = 0;
-    int cursorBefore = 0;
-
-    // The edit as the last input found it, selection and cursor too.
-    void restoreLastInput() {
-        restoring = true;
-        combo_->setEditText(textBefore);
-        if (selectionStart >= 0)
-            edit_->setSelection(selectionStart, selectionLength);
-        else
-            edit_->setCursorPosition(cursorBefore);
-        restoring = false;
-    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::FocusIn: {
-            // Not when a list's popup or a message closes: the focus only comes back then.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (watched == combo_ && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                entered_ = edit_->text();
-            break;
+        if (event->type() == QEvent::InputMethod) {
+            const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
+            return !commit.isEmpty() && !accepts(commit);
         }
-        case QEvent::KeyPress: {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Escape && watched == combo_ && edit_->text() != entered_) {
-                giveBackEntered();
-                return true;  // a second Escape goes on (a dialog closes)
-            }
-            if (watched == combo_ && steps(*key))
-                showShownItem();
-            const QString text = key->text();
-            typed = !text.isEmpty() && text.front().isPrint();
-            remember();
-            break;
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && watched == combo_ && edit_->text() != held_) {
+            giveBackHeld();
+            return true;  // a second Escape goes on (a dialog closes)
         }
-        case QEvent::InputMethod:
-            typed = !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();
-            remember();
-            break;
-        default: break;
-        }
-        return false;
+        if (watched == combo_ && steps(*key))
+            showShownItem();
+        const QString typed = typedText(*key);
+        return !typed.isEmpty() && !accepts(typed);
     }
 
 private:
+    // The text a key puts in: its character, or the clipboard's line for a paste.
+    static QString typedText(const QKeyEvent& key) {
+        if (key.matches(QKeySequence::Paste))
+            return oneLineInput(QGuiApplication::clipboard()->text());
+        const Qt::KeyboardModifiers shortcut = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (shortcut == Qt::ControlModifier || shortcut == Qt::AltModifier)
+            return {};
+        return !key.text().isEmpty() && key.text().front().isPrint() ? key.text() : QString();
+    }
+    // True when the text, put in at the cursor over the selection, begins an item.
+    bool accepts(const QString& typed) {
+        QString after = edit_->text();
+        const qsizetype at = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+        if (edit_->hasSelectedText())
+            after.remove(at, edit_->selectedText().size());
+        after.insert(at, typed);
+        for (int i = 0; i < combo_->count(); ++i)
+            if (combo_->itemText(i).startsWith(after, Qt::CaseInsensitive))
+                return typed_ = true;
+        return false;
+    }
     // The keys with which the box steps through its list from its current item.
     static bool steps(const QKeyEvent& key) {
         if (key.modifiers() & Qt::AltModifier)
@@ -150,22 +150,15 @@ private:
         combo_->setCurrentIndex(shown);
         restoring = false;
     }
-
-    void remember() {
-        textBefore = edit_->text();
-        selectionStart = edit_->hasSelectedText() ? int(edit_->selectionStart()) : -1;
-        selectionLength = int(edit_->selectedText().size());
-        cursorBefore = edit_->cursorPosition();
-    }
     // Given back as the user's own change, so what follows the box's changes (counts, the
     // modified mark) follows this one too.
-    void giveBackEntered() {
+    void giveBackHeld() {
         restoring = true;
         edit_->selectAll();
-        if (entered_.isEmpty())
+        if (held_.isEmpty())
             edit_->del();
         else
-            edit_->insert(entered_);
+            edit_->insert(held_);
         restoring = false;
         edit_->selectAll();
     }
@@ -173,7 +166,8 @@ private:
     static constexpr QLatin1StringView kName{"typingWatch"};
     QComboBox* combo_;
     QLineEdit* edit_;
-    QString entered_;
+    QString held_;
+    bool typed_ = false;
 };
 
 }  // namespace
@@ -187,11 +181,12 @@ void completeListedText(QComboBox* combo) {
     // The combo box hands the keys it gets to its edit directly, past the edit's filters.
     edit->installEventFilter(watch);
     combo->installEventFilter(watch);
+    whenVisitBegins(combo, [watch] { watch->hold(); });
     auto before = std::make_shared<QString>(edit->text());
     // The text as it stands: a change made while the user's edit is reported passes stale texts on.
     QObject::connect(edit, &QLineEdit::textChanged, combo, [edit, before] { *before = edit->text(); });
     QObject::connect(edit, &QLineEdit::textEdited, combo, [combo, edit, before, watch](const QString& text) {
-        const bool typed = std::exchange(watch->typed, false);
+        const bool typed = watch->takeTyped();
         if (watch->restoring || isListed(combo, text))
             return;
         // Text taken off the end (the completed rest, a character) is a deletion; a character
@@ -205,11 +200,8 @@ void completeListedText(QComboBox* combo) {
                 return;
             }
         }
-        // A key that begins no item is refused: the choice stays as it was.
-        if (typed)
-            watch->restoreLastInput();
-        else
-            combo->setEditText(QString());
+        // What a deletion leaves, or a change from elsewhere (a drop), that is no item.
+        combo->setEditText(QString());
     });
 }
 

@@ -28,9 +28,9 @@ bool cutsChanges(const QLineEdit* edit);
 // The combo box holds only its items (the whole text, blanks included, letter case ignored).
 // With the completion users of such lists expect, a year or a word can be typed whole: a typed
 // beginning of an item shows that item, the completed rest selected so that typing on
-// replaces it; a key that begins no item is refused, the box showing what it did. A deletion
-// completes nothing, so what it leaves that is no item is emptied. Escape gives back the text
-// the box held when the focus came into it, as a change of the user's.
+// replaces it; a key or a paste that begins no item is refused, the box showing what it did. A
+// deletion completes nothing, so what it leaves that is no item is emptied. Escape gives back
+// the text the box held when the user's visit began, as a change of the user's.
 void completeListedText(QComboBox* combo);
 
 // The text the box shows, set by the program (a document's value loaded, a page cleared),

@@ -108,7 +108,7 @@ bool CodePanel::holdsFocus() const {
 void CodePanel::focusNeighbour(QWidget* from, bool next) {
     const QList<QWidget*> round = {tree_, ok_, cancel_};
     const qsizetype at = round.indexOf(from);
-    round[(at + (next ? 1 : round.size() - 1)) % round.size()]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    round[(at + (next ? 1 : round.size() - 1)) % round.size()]->setFocus(Qt::OtherFocusReason);
 }
 
 bool CodePanel::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #include "pages/fields/CodePicker.h"
 
 #include "pages/fields/FieldForm.h"
+#include "pages/fields/FocusLeave.h"
 #include "pages/fields/KeyFilters.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -31,12 +31,6 @@ void showError(const AppError& e) {
     Dialogs::get().message(e.message(), QStringLiteral("错误"), Dialogs::Ok | Dialogs::IconError);
 }
 
-// Focus that comes back with the window or after a menu or popup is no entering or leaving.
-bool isWindowFocusChange(const QEvent* event) {
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
-
 }  // namespace
 
 CodePicker::CodePicker(const FieldForm& form, QWidget* area, const CodePanelNames& names,
@@ -45,7 +39,7 @@ CodePicker::CodePicker(const FieldForm& form, QWidget* area, const CodePanelName
     connect(panel_, &CodePanel::entryChosen, this, &CodePicker::choose);
     connect(panel_, &CodePanel::confirmed, this, [this] { close(false); });
     connect(panel_, &CodePanel::cancelled, this, [this] { close(true); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+    FocusRouter::instance().follow(FocusRouter::Follower::CodeList, this, [this](QWidget* now) { focusMoved(now); });
 }
 
 QLineEdit* CodePicker::field(const char* name) const { return form_.get<QLineEdit>(str(name)); }
@@ -56,6 +50,11 @@ void CodePicker::addOpeners(std::span<const CodeOpener> openers) {
         Q_ASSERT(edit);
         openers_.insert(edit, opener);
         edit->installEventFilter(this);
+        // A field entered opens its list (not when the pick gives the focus back to it).
+        whenVisitBegins(edit, [this, edit] {
+            if (!returningFocus_)
+                open(openers_.value(edit));
+        });
     }
 }
 
@@ -69,12 +68,6 @@ bool CodePicker::eventFilter(QObject* watched, QEvent* event) {
         return false;
     const CodeOpener& opener = *found;
     switch (event->type()) {
-    case QEvent::FocusIn:
-        if (isWindowFocusChange(event))
-            break;
-        if (!returningFocus_)
-            open(opener);
-        break;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (opener.opensOnClick && mouse->button() == Qt::LeftButton && edit->hasFocus() &&

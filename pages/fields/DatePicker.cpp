@@ -1,6 +1,7 @@
 #include "pages/fields/DatePicker.h"
 
 #include "model/Element.h"
+#include "pages/fields/FocusLeave.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -9,6 +10,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <utility>
 
@@ -25,9 +27,8 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     setMinimumDate(kNoDate);
     setSpecialValueText(QStringLiteral(" "));
     showDate(QDate());
+    // Dates shown from code are set with the signals blocked: every date reported is the user's.
     connect(this, &QDateEdit::dateChanged, this, [this](const QDate& now) {
-        if (settingFromCode_)
-            return;
         // A page's date is never taken away by the user (a blank typed over it, say).
         if (now == kNoDate && !mayHoldNoDate_ && shownDate_ != kNoDate) {
             showDate(shownDate_);
@@ -37,6 +38,7 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
         emit userEdited();
     });
     lineEdit()->installEventFilter(this);
+    whenVisitBegins(this, [this] { dateBeforeTyping_ = date(); });
     // Deleting the whole date of a record leaves no date: the picker's own date stays until
     // it is left.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
@@ -58,15 +60,10 @@ void DatePicker::focusOutEvent(QFocusEvent* event) {
 bool DatePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 
 void DatePicker::focusInEvent(QFocusEvent* event) {
-    dateBeforeTyping_ = date();
     QDateEdit::focusInEvent(event);
-    const Qt::FocusReason reason = event->reason();
-    focusedByClick_ = reason == Qt::MouseFocusReason;
-    // Coming back from a message or the calendar, the user goes on where he was.
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-        worksIn_ = focusedByClick_;
+    focusedByClick_ = event->reason() == Qt::MouseFocusReason;
     // Shift+Tab enters at the year too: a whole date typed fills the picker from its start.
-    if (reason == Qt::BacktabFocusReason)
+    if (event->reason() == Qt::BacktabFocusReason)
         setSelectedSection(sectionAt(0));
 }
 
@@ -79,7 +76,6 @@ bool DatePicker::moveBetweenParts(QKeyEvent* event) {
     if ((event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) || (event->modifiers() & ~Qt::KeypadModifier))
         return false;
     event->accept();
-    worksIn_ = true;
     partCompleted_ = false;
     if (date() == kNoDate || textDeleted())
         return true;
@@ -98,8 +94,9 @@ bool DatePicker::stepsUnmeant(QKeyEvent* event) const {
     }
     if (event->modifiers() & Qt::AltModifier)  // Alt+Down opens the calendar
         return false;
-    // A part shown selected (the year, as Tab enters) is the part they change.
-    return (!worksIn_ && !lineEdit()->hasSelectedText()) || date() == kNoDate || textDeleted();
+    // They change the part shown selected (the year, as the picker is entered) or the part the
+    // cursor is in; a picker that shows no date has none to change.
+    return date() == kNoDate || textDeleted();
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event) {
@@ -119,8 +116,6 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (digit)
-        worksIn_ = true;
     if (digit && (isEmpty() || textDeleted())) {
         // A picker that shows no date has none to type over: the date it holds, or today's
         // when it holds none, is typed over from its year.
@@ -158,8 +153,6 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
     // part; a click only places the cursor, where typed digits would go inside a part and make
     // no date. So the click that brings the focus selects as Tab does, and a further click
     // selects the part it hits, to be typed over.
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress)
-        worksIn_ = true;
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease && !lineEdit()->hasSelectedText()) {
         if (std::exchange(focusedByClick_, false))
             setSelectedSection(sectionAt(0));
@@ -178,15 +171,13 @@ void DatePicker::setDateText(const QString& text) { showDate(Clock::parseDate(te
 void DatePicker::setPickedDate(const QDate& date) { showDate(date); }
 
 void DatePicker::showDate(const QDate& shown) {
-    settingFromCode_ = true;
+    const QSignalBlocker fromCode(this);
     shownDate_ = shown.isValid() && shown > kNoDate ? shown : kNoDate;
     setDate(shownDate_);
-    settingFromCode_ = false;
 }
 
 void DatePicker::mousePressEvent(QMouseEvent* event) {
     focusedByClick_ = false;  // the calendar's button, not the text
-    worksIn_ = true;
     const bool empty = isEmpty();
     QDateEdit::mousePressEvent(event);
     if (empty && calendarWidget())

@@ -44,8 +44,8 @@ protected:
     // A date typed as digits with or without separators ("20150601", "2015-6-1", "2015/06/01");
     // a digit that would make a date that does not exist brings the date before back, its
     // year selected. Left and Right move between the parts; Up, Down, Page Up and Page Down
-    // change the part shown selected (the year, right after Tab) or the part the user works in
-    // (a digit typed, a click); with no part shown selected nor worked in they change nothing.
+    // change the part shown selected (the year, as the picker is entered) or the part the
+    // cursor is in.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -55,13 +55,11 @@ private:
     bool moveBetweenParts(QKeyEvent* event);
     bool stepsUnmeant(QKeyEvent* event) const;
 
-    bool settingFromCode_ = false;
-    QDate dateBeforeTyping_;
+    QDate dateBeforeTyping_;  // the date the user's visit began with
     QDate shownDate_;  // the date last shown, by the user or from code
     bool focusedByClick_ = false;
     bool partCompleted_ = false;  // the last digit typed completed a part and moved on
     bool mayHoldNoDate_ = false;
-    bool worksIn_ = false;  // the user has worked in the picker since entering it
 };
 
 // What the user is told of a typed date whose month or day does not exist.

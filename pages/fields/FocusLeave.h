@@ -1,4 +1,6 @@
 #pragma once
+#include "pages/fields/FocusRouter.h"
+
 #include <functional>
 
 class QWidget;
@@ -9,6 +11,7 @@ class QWidget;
 // while neither leaves nor enters it.
 namespace fields {
 
+// The reactions are kept by the focus router (FocusRouter.h), which runs them in its order.
 // react runs once the focus has settled, never inside the change of focus itself, so it may
 // show a message.
 void whenLeft(QWidget* control, std::function<void()> react);
@@ -17,6 +20,11 @@ void whenEntered(QWidget* control, std::function<void()> react);
 // The same, run while the focus changes: for reactions that need the state of that moment
 // (the grid's cell before the click that left it moves it).
 void whenLeftAtOnce(QWidget* control, std::function<void()> react);
+
+// Runs while the focus changes, when the user's visit of the control begins: the focus came
+// into it from another control of its window (not back from a message box, a dialog or a
+// list's popup). What the control holds now is what an Escape gives back.
+void whenVisitBegins(QWidget* control, std::function<void()> react);
 
 // Settles the control that holds the focus as if the focus had left it: a word still being
 // composed is taken, a date picker shows the date it holds, a grid's cell being edited ends as
@@ -44,8 +52,5 @@ public:
 // reactions do not run, neither when the focus leaves it nor when a command settles it: what
 // they derive stays as the document has it.
 void holdLeaveReactions(QWidget* control, bool held);
-
-// True when w is the control or lies inside it, popups of its own included.
-bool liesIn(const QWidget* w, const QWidget* control);
 
 }  // namespace fields

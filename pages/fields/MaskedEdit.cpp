@@ -1,5 +1,6 @@
 #include "pages/fields/MaskedEdit.h"
 
+#include "pages/fields/FocusLeave.h"
 #include "platform/Clock.h"
 
 #include <QFocusEvent>
@@ -112,6 +113,9 @@ MaskedEdit::MaskedEdit(const QString& mask, QWidget* parent) : QLineEdit(parent)
             stopKeeping();
         emit maskedTextChanged(maskedText());
     });
+    // A visit begins at the first position (a window given back its focus finds the cursor
+    // where the user left it).
+    whenVisitBegins(this, [this] { setCursorPosition(0); });
 }
 
 QString MaskedEdit::shownText() const { return displayText().replace(kShownBlank, u' '); }
@@ -156,9 +160,6 @@ void MaskedEdit::stopKeeping() {
 void MaskedEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     focusedByClick_ = event->reason() == Qt::MouseFocusReason;
-    // A window given back its focus finds the cursor where the user left it.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        setCursorPosition(0);
 }
 
 void MaskedEdit::mouseReleaseEvent(QMouseEvent* event) {

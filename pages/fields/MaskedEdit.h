@@ -37,7 +37,8 @@ signals:
 
 protected:
     // However the field is entered (Tab, Shift+Tab, Enter, a click, a check's message), the
-    // cursor starts at its first position, so that the digits typed fill it from the start.
+    // cursor starts at its first position, so that the digits typed fill it from the start; a
+    // click that brought the focus places it there once released.
     void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // A fixed character typed where it stands (the "2" of a year, a "-") steps over it.

@@ -386,10 +386,15 @@ void StringGrid::leaveGrid(bool forward) {
     QAbstractScrollArea::focusNextPrevChild(forward);
 }
 
+void StringGrid::makeEntryCellCurrent(bool forward) {
+    if (const QModelIndex at = entryCell(forward); at.isValid())
+        setCurrentIndex(at);
+}
+
 void StringGrid::focusInEvent(QFocusEvent* event) {
+    // The user's Tab or Shift+Tab into the grid.
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        if (const QModelIndex at = entryCell(event->reason() == Qt::TabFocusReason); at.isValid())
-            setCurrentIndex(at);
+        makeEntryCellCurrent(event->reason() == Qt::TabFocusReason);
     QTableWidget::focusInEvent(event);
 }
 

@@ -58,6 +58,8 @@ public:
     }
     // Moves to the next cell as Enter does (when Enter moves at all).
     void moveOnFromCurrent();
+    // Makes current the cell Tab (forward) or Shift+Tab into the grid makes current.
+    void makeEntryCellCurrent(bool forward);
     // Tab, Shift+Tab or Enter ending an edit made over the current cell (a list laid over it):
     // the grid moves on as from its own editor, so the next cell's edit or list opens.
     void moveOnFromEdit(const QKeyEvent& key);

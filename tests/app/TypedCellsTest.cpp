@@ -144,16 +144,17 @@ TEST_F(TypedCells, ALongBasisWarnsOnlyForItsOwnCell) {
     EXPECT_EQ(detail.cell(4, 3), longBasis.left(89));
 }
 
-// Tab leaves the plan grid for the next control, from a cell and from its editor alike.
-TEST_F(TypedCells, TabLeavesThePlanGrid) {
+// Tab goes on to the plan's next stage, from a cell and from its editor alike, and leaves the
+// plan for the next control from its last stage.
+TEST_F(TypedCells, TabGoesThroughThePlanGridStageByStage) {
     newCompleteApplication();
     fields::StringGrid& plan = grid("GridPlan");
     plan.setFocus(Qt::OtherFocusReason);
     plan.setCurrentCell(1, 1);
     QTest::keyClick(&plan, Qt::Key_Tab);
     QApplication::processEvents();
-    EXPECT_FALSE(plan.hasFocus());
-    EXPECT_FALSE(plan.isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(plan.hasFocus());
+    EXPECT_EQ(plan.currentRow(), 2);
 
     fields::GbkLineEdit* editor = openEditor(plan, 2, 1);
     ASSERT_NE(editor, nullptr);
@@ -162,7 +163,11 @@ TEST_F(TypedCells, TabLeavesThePlanGrid) {
     QTest::keyClick(editor, Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(plan.cell(2, 1), QStringLiteral("调研"));
-    EXPECT_EQ(shownEditor(plan), nullptr);
+    EXPECT_EQ(plan.currentRow(), 3);
+
+    plan.setCurrentCell(plan.rowCount() - 1, 1);
+    QTest::keyClick(&plan, Qt::Key_Tab);
+    QApplication::processEvents();
     EXPECT_FALSE(plan.hasFocus() || plan.isAncestorOf(QApplication::focusWidget()));
 }
 

@@ -1,0 +1,53 @@
+#include "pages/fields/FocusPlaces.h"
+
+#include "pages/fields/DatePicker.h"
+#include "pages/fields/MaskedEdit.h"
+#include "pages/fields/StringGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+
+namespace fields {
+
+void focusForCorrection(QWidget* control, int row, int column) {
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* masked = qobject_cast<MaskedEdit*>(control))
+        masked->setCursorPosition(0);
+    else if (auto* picker = qobject_cast<DatePicker*>(control))
+        picker->selectYear();
+    else if (auto* grid = qobject_cast<QTableWidget*>(control); grid && row >= 0 && column >= 0 &&
+                                                                   row < grid->rowCount() && column < grid->columnCount())
+        grid->setCurrentCell(row, column);
+}
+
+void focusAtEntry(QWidget* control) {
+    if (auto* grid = qobject_cast<StringGrid*>(control))
+        grid->makeEntryCellCurrent(true);
+    control->setFocus(Qt::OtherFocusReason);
+    // What is typed next replaces the field's text, as after Tab.
+    if (auto* picker = qobject_cast<DatePicker*>(control))
+        picker->selectYear();
+    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+    else if (auto* edit = qobject_cast<QLineEdit*>(control); edit && !qobject_cast<MaskedEdit*>(control))
+        edit->selectAll();
+}
+
+void giveFocusBackOnClose(QDialog* dialog) {
+    const QPointer<QWidget> opener = QApplication::focusWidget();
+    QObject::connect(
+        dialog, &QDialog::finished, dialog,
+        [dialog, opener] {
+            if (QWidget* under = dialog->parentWidget())
+                under->window()->activateWindow();
+            if (opener && opener->isVisible())
+                opener->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::SingleShotConnection);
+}
+
+}  // namespace fields

@@ -1,0 +1,27 @@
+#pragma once
+
+class QDialog;
+class QWidget;
+
+// Where the program puts the focus: into the field a check names, into a page's first field
+// at a page move, and back where it was when a dialog closes. Every other move of the focus is
+// the user's own (Tab, Enter, a click), and what follows a move is the focus router's.
+namespace fields {
+
+// Puts the focus into a control a check named, ready for the correction typed next, whether
+// the focus comes into it or was there already (given back by the message box): a masked
+// field's cursor at its first position, a date picker's year chosen, a grid's cell named by
+// the check (row, column; -1 for none) current.
+void focusForCorrection(QWidget* control, int row = -1, int column = -1);
+
+// Puts the focus into a control as Tab into it would (a page move shows its panel's first
+// field): a grid at the first cell Tab stops at, a date picker at its year, a text selected.
+void focusAtEntry(QWidget* control);
+
+// Once the dialog closes, the keyboard goes on where it was when the dialog opened: the window
+// under it is activated again (not every window system hands the activation back to the
+// window under a closed dialog) and the widget that had the focus, if still shown, gets it
+// back, its visit going on. Called just before the dialog is shown.
+void giveFocusBackOnClose(QDialog* dialog);
+
+}  // namespace fields

@@ -1,0 +1,102 @@
+// The one listener of focus changes: what runs when the focus moves, in which order, and which
+// moves are no leaving or entering at all.
+#include "pages/fields/FocusLeave.h"
+#include "pages/fields/FocusRouter.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+using fields::FocusRouter;
+
+class FocusRouterOrder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&window);
+        for (QLineEdit*& field : fields) {
+            field = new QLineEdit(&window);
+            layout->addWidget(field);
+        }
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        fields[0]->setFocus();
+        QApplication::processEvents();
+        for (int i = 0; i < 3; ++i) {
+            const QString name = QStringLiteral("field%1").arg(i);
+            FocusRouter& router = FocusRouter::instance();
+            router.react(fields[i], FocusRouter::Moment::LeftAtOnce, [this, name] { log << name + " left at once"; });
+            router.react(fields[i], FocusRouter::Moment::VisitBegins, [this, name] { log << name + " visited"; });
+            router.react(fields[i], FocusRouter::Moment::LeftSettled, [this, name] { log << name + " left"; });
+            router.react(fields[i], FocusRouter::Moment::EnteredSettled, [this, name] { log << name + " entered"; });
+        }
+        // Registered in the reverse of their order: they run in the order of Follower all the same.
+        for (const auto follower : {FocusRouter::Follower::CurrentPage, FocusRouter::Follower::PageView,
+                                    FocusRouter::Follower::CodeList})
+            FocusRouter::instance().follow(follower, &window, [this, follower](QWidget*) {
+                log << QStringLiteral("follower %1").arg(static_cast<int>(follower));
+            });
+    }
+    // Moves the focus and lets the settled reactions run; what ran, in order.
+    QStringList move(QWidget* to) {
+        log.clear();
+        to->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        return log;
+    }
+
+    QWidget window;
+    QLineEdit* fields[3] = {};
+    QStringList log;
+};
+
+TEST_F(FocusRouterOrder, AMoveRunsTheLeftThenTheVisitThenTheFollowersThenTheSettled) {
+    EXPECT_EQ(move(fields[1]), (QStringList{"field0 left at once", "field1 visited", "follower 0", "follower 1",
+                                            "follower 2", "field0 left", "field1 entered"}));
+}
+
+// A dialog taking the focus for a while and giving it back where it was leaves and enters
+// nothing; given back to another control, the move is from the control that had the focus.
+TEST_F(FocusRouterOrder, AnotherWindowTakingTheFocusForAWhileLeavesNothing) {
+    QDialog box(&window);
+    auto* button = new QLineEdit(&box);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    button->setFocus();
+    QApplication::processEvents();
+    box.hide();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    log.clear();
+    EXPECT_EQ(move(fields[0]).filter(QStringLiteral("field")), QStringList());
+
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    button->setFocus();
+    QApplication::processEvents();
+    log.clear();
+    fields[2]->setFocus(Qt::OtherFocusReason);  // as a dialog gives it back before it closes
+    box.hide();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QApplication::processEvents();  // the reactions queued while the window came back
+    QApplication::processEvents();
+    EXPECT_EQ(log.filter(QStringLiteral("field")),
+              (QStringList{"field0 left at once", "field2 visited", "field0 left", "field2 entered"}));
+}
+
+// A control whose leave reactions are held (it shows a document the user cannot change) does
+// not react to being left; its visits still begin.
+TEST_F(FocusRouterOrder, HeldLeaveReactionsDoNotRun) {
+    fields::holdLeaveReactions(fields[0], true);
+    EXPECT_EQ(move(fields[1]).filter(QStringLiteral("field")), (QStringList{"field1 visited", "field1 entered"}));
+}
+
+}  // namespace
