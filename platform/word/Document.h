@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <vector>
 #include <pugixml.hpp>
 
 namespace word {
@@ -44,12 +45,15 @@ public:
     // since a repeated row is a copy of the row as it stands.
     void ensureFamilyRows(const QString& stem, int last);
 
-    // Keeps every table row within a height (twips), but in what inserted files brought: a
-    // cell whose text would make its row taller is set smaller (and closer), so that it prints
-    // whole; rows joined without a line keep within it together. A row of an exact height keeps
-    // within that height instead, and is then let grow should its text still need it, so
-    // nothing is ever cut. A table held whole on one page that has grown higher than the
-    // height breaks between its rows.
+    // Keeps table rows within a height (twips), but in what inserted files brought: the text
+    // typed into a row (not in bold: what the export types in bold is a label) that would make
+    // it taller is set smaller and closer, down to 8 pt; rows joined without a line keep within
+    // the height together, a row of an exact height within its own. Labels, captions and the
+    // signature lines of a box keep their size. A row whose typed text does not fit even at 8 pt
+    // grows and may break across pages (a table's heading rows repeat over it); nothing is cut.
+    // A table held whole on one page that has grown higher than the height breaks between its
+    // rows, a row of captions staying with the row below it. Only rows holding typed text are
+    // measured, and only those whose text may run higher than the height.
     void fitTableRows(int maxHeight);
 
     // Protects the document: comments only, the password stored as a salted SHA-512 hash.
@@ -82,6 +86,12 @@ public:
     // whether a node lies in such a block: the document's own layout steps leave them as made.
     void markInserted(pugi::xml_node block);
     bool isInserted(pugi::xml_node node) const;
+    const std::vector<pugi::xml_node>& insertedBlocks() const;
+    // A run the selection typed (what the user typed, and the export's own labels), as opposed
+    // to the document's own text.
+    void markTyped(pugi::xml_node run);
+    bool isTyped(pugi::xml_node run) const;
+    const std::vector<pugi::xml_node>& typedRuns() const;  // in the order typed
 
 private:
     void requireOpen() const;
