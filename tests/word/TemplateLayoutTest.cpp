@@ -306,7 +306,8 @@ TEST(TemplateLayout, PageBreaksStartTheNextParagraphsPageAndSectionsEndWithTheir
 }
 
 // A table of boxes with their signature lines, most of a page high, breaks between them, each
-// box staying with its line; held whole, it would leave the page before it almost empty.
+// box staying with its line; held whole, it would leave the page before it almost empty. Its
+// last two boxes stay together: a form never ends with its last box alone on a page.
 TEST(TemplateLayout, SignatureTablesBreakBetweenTheirBoxes) {
     auto xml = documentOf(QStringLiteral(
         "[h=2200] | **甲方** |\n[join h=0] | > 签字： |\n[h=2200] | **乙方** |\n[join h=0] | > 签字： |\n"
@@ -316,13 +317,17 @@ TEST(TemplateLayout, SignatureTablesBreakBetweenTheirBoxes) {
         EXPECT_TRUE(r.child("w:trPr").child("w:cantSplit"));
         kept << bool(r.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext"));
     }
-    EXPECT_EQ(kept, (QList<bool>{true, false, true, false, true, false}));
+    EXPECT_EQ(kept, (QList<bool>{true, false, true, true, true, false}));
 }
 
 TEST(TemplateLayout, TallBoxesForLongTextsAreNotHeldBackWithWhatFollows) {
-    auto xml = documentOf(QStringLiteral("[h=3000] | 简况 | {info} |\n[h=3000] | **意见** |\n[join h=0] | > 签字： |"));
+    auto xml = documentOf(QStringLiteral("[h=3000] | 简况 | {info} |\n[h=3000] | **意见** |\n[join h=0] | > 签字： |\n"
+                                         "[h=3000] | **说明**\\n{explain} |\n[join h=0] | > 签字： |"));
     const pugi::xml_node memo = bodyOf(*xml).child("w:tbl").child("w:tr");
     const pugi::xml_node box = memo.next_sibling("w:tr");
+    // ... but for the signature line joined under a box.
+    const pugi::xml_node explained = box.next_sibling("w:tr").next_sibling("w:tr");
+    EXPECT_TRUE(explained.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext"));
     // Neither breaks across pages: the export sets a long text smaller to keep its row low.
     EXPECT_TRUE(memo.child("w:trPr").child("w:cantSplit"));
     EXPECT_TRUE(box.child("w:trPr").child("w:cantSplit"));
