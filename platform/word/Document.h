@@ -56,6 +56,13 @@ public:
     // measured, and only those whose text may run higher than the height.
     void fitTableRows(int maxHeight);
 
+    // Gives the lines of what inserted files brought, but those holding pictures, objects or
+    // formulas, a fixed height: 1.3 times their largest text for a single line, in proportion
+    // for multiples, at least the least for "at least". The faces that stand in for SimSun
+    // differ in their lines' heights, and a file of many lines would otherwise end on another
+    // page from one machine to the next.
+    void fixInsertedLineHeights();
+
     // Protects the document: comments only, the password stored as a salted SHA-512 hash.
     void protect(Protection type, const QString& password);
     // Writes the document to path atomically (a failed save leaves any file there as it was).
