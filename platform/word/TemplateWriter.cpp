@@ -501,6 +501,14 @@ private:
             note(row);
         for (const TemplateRow& row : source.samples)
             note(row);
+        // The columns every sample row leaves empty hold free text; the others hold figures,
+        // codes, dates or names, which take no more room than their labels and samples need.
+        std::map<Columns, QList<bool>> freeText;
+        for (const TemplateRow& sample : source.samples) {
+            QList<bool>& free = freeText.try_emplace(Columns{sample.cells.size(), sample.widths}, sample.cells.size(), true).first->second;
+            for (qsizetype c = 0; c < sample.cells.size(); ++c)
+                free[c] = free[c] && cellText(sample.cells[c]).trimmed().isEmpty();
+        }
 
         std::map<Columns, QList<int>> widths;
         auto widthsOf = [&](const TemplateRow& row) {
@@ -512,7 +520,13 @@ private:
                 w = fitWidths(byContent.value(main), least[mainColumns], kTextWidth).mid(0, row.cells.size() - 1);
                 w.append(kTextWidth - std::accumulate(w.begin(), w.end(), 0));
             } else {
-                w = fitWidths(row.widths.isEmpty() ? byContent.value(row.cells.size()) : row.widths, least[columns], kTextWidth);
+                QList<int> ratios = row.widths.isEmpty() ? byContent.value(row.cells.size()) : row.widths;
+                // Free-text columns share the width the others do not need, in their proportions.
+                if (const auto free = freeText.find(columns);
+                    free != freeText.end() && free->second.contains(true) && free->second.contains(false))
+                    for (qsizetype c = 0; c < ratios.size(); ++c)
+                        ratios[c] = free->second.value(c) ? ratios[c] : 0;
+                w = fitWidths(ratios, least[columns], kTextWidth);
             }
             widths[columns] = w;
             return w;

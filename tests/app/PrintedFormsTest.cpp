@@ -99,12 +99,14 @@ const completereports::Row kMoreContractMembers[] = {
                            "Velmora市环境科学研究院"}},
 };
 
-// The values of a document that are words a line must never break: identity numbers, dates,
-// telephone numbers, codes, titles and degrees.
+// The values of a document that are words a line must never break: identity numbers, dates and
+// periods, telephone numbers, codes and contract numbers, patent numbers, ISBNs, e-mail
+// addresses, titles and degrees.
 template <typename Value, typename Row>
 QStringList wordsOf(std::span<const Value> values, std::span<const Row> rows) {
     static const QRegularExpression word(QStringLiteral(
-        "^(\\d{17}[\\dX]|\\d{4}-\\d{2}(-\\d{2})?|\\d{3,4}-\\d{7,8}|1\\d{10}|[A-Z]{1,3}\\d[\\d-]+|\\d{8}-\\d)$"));
+        "^(\\d{17}[\\dX]|\\d{4}-\\d{2}(-\\d{2})?|\\d{4}\\.\\d{2}-\\d{4}\\.\\d{2}|\\d{3,4}-\\d{7,8}|1\\d{10}|"
+        "[A-Z]{1,3}\\d[\\d-]+|\\d{2}[A-Z]+\\d+|\\d{8}-\\d|\\d{12}\\.\\d|97[89]-[\\d-]{13}|[\\w.-]+@[\\w.-]+)$"));
     QStringList titles;
     for (const char* t : fields::kArds)
         titles << QString::fromUtf8(t).trimmed();
@@ -451,7 +453,9 @@ TEST_F(PrintedForms, EveryFormKeepsItsLayoutUnderEveryFontSet) {
                                  wordsOf<Value, Row>(kTaskFields, kTaskRows) + wordsOf<Value, Row>({}, kMoreContractMembers),
                                  wordsOf<Value, Row>(kAnnualFields, kAnnualRows),
                                  wordsOf<Value, Row>(kAcceptanceFields, kAcceptanceRows),
-                                 wordsOf<Value, Row>(kCompletionFields, kCompletionRows),
+                                 // short free text beside the equipment's figures, a line each
+                                 wordsOf<Value, Row>(kCompletionFields, kCompletionRows) +
+                                     QStringList{QStringLiteral("Velmora仪器厂"), QStringLiteral("示范区泵站")},
                                  applicationWords,
                                  {}};
     static_assert(std::size(words) == std::size(kForms));

@@ -100,6 +100,27 @@ TEST(TemplateLayout, LabelsAndUsualValuesKeepToOneLineAndFreeTextTakesTheRest) {
     EXPECT_NEAR(widths[0] + widths[1] + widths[2] + widths[3], 8306, 4);
 }
 
+// Columns of figures, codes and dates take no more than their labels and samples need, however
+// wide their proportions would make them; the free-text columns (left empty in the sample)
+// share the rest in their proportions.
+TEST(TemplateLayout, FiguresTakeWhatTheyNeedAndFreeTextShareTheRest) {
+    auto xml = documentOf(QStringLiteral("[head w=2:6:6:4:5] | 序号 | 仪器设备名称 | 制造厂家 | 单价 | 存放地点 |\n"
+                                         "[1..3] | {n#} | {name#} | {factory#} | {price#} | {place#} |\n"
+                                         "[sample] | 10 | | | 1.2 | |"));
+    QList<int> widths;
+    for (pugi::xml_node c : bodyOf(*xml).child("w:tbl").child("w:tr").children("w:tc"))
+        widths.append(cellWidth(c));
+    ASSERT_EQ(widths.size(), 5);
+    // Two characters of 10.5 pt with the cell margins and some room besides, where a share in
+    // proportion would give some 1800 twips to the price.
+    EXPECT_LT(widths[3], 2 * 210 + 216 + 120);
+    EXPECT_GE(widths[3], 2 * 210 + 216);
+    EXPECT_LT(widths[0], 2 * 210 + 216 + 120);
+    EXPECT_NEAR(widths[1], widths[2], 4);
+    EXPECT_NEAR(widths[4] * 6, widths[1] * 5, 30);
+    EXPECT_NEAR(widths[0] + widths[1] + widths[2] + widths[3] + widths[4], 8306, 5);
+}
+
 // A record of two rows: its number stands in one cell beside both, the rows stay together, no
 // row breaks across a page; a box of an exact height is written so.
 TEST(TemplateLayout, ARecordOfTwoRowsStaysTogetherBesideItsNumber) {
