@@ -119,6 +119,12 @@ void Document::bookmarksChanged() {
     d_->bookmarkIndex.clear();
 }
 
+void Document::bookmarkAdded(pugi::xml_node start) {
+    const QString name = qs(start.attribute("w:name").value());
+    if (d_->indexValid && !d_->bookmarkIndex.contains(name))  // the first of a duplicated name wins
+        d_->bookmarkIndex.insert(name, start);
+}
+
 pugi::xml_node Document::findBookmarkStart(const QString& name) {
     if (!d_->indexValid) {
         std::vector<pugi::xml_node> starts;

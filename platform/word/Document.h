@@ -89,6 +89,8 @@ public:
     int textHeight();
     // Drops cached bookmark data after edits that add or rename bookmarks.
     void bookmarksChanged();
+    // Notes a bookmark an edit added (a new name), without reading the document again.
+    void bookmarkAdded(pugi::xml_node start);
     // A block of the main story that another file brought (an inserted file's content), and
     // whether a node lies in such a block: the document's own layout steps leave them as made.
     void markInserted(pugi::xml_node block);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace word {
@@ -140,10 +141,10 @@ int textWidthOf(pugi::xml_node cell) {
     return intAttribute(cell.child("w:tcPr").child("w:tcW"), "w:w", 0) - horizontalMargins(cell, cell.parent().parent());
 }
 
-// More than the height a cell's text can take in its width, without reading it as text: every
-// character an em of the paragraph's largest size, and every line wasting up to half its width
-// (a Latin word too long for what is left of a line goes to the next). A cell whose text stays
-// lower than a limit even so is never measured.
+// A height a cell's text never runs over in its width, found without reading it as text: every
+// character an em of the paragraph's largest size, a line holding what fits in it, and lines
+// beyond the first wasting up to half their width (a Latin word too long for what is left of a
+// line goes to the next). A cell whose text stays lower than a limit even so is never measured.
 int heightBound(pugi::xml_node cell, int width) {
     int height = 0;
     for (pugi::xml_node p = cell.child("w:p"); p; p = p.next_sibling("w:p")) {
@@ -164,8 +165,10 @@ int heightBound(pugi::xml_node cell, int width) {
         });
         qint64 lines = 0;
         const int room = std::max(1, width * 98 / 100);
-        for (const qint64 n : ems)
-            lines += 1 + 2 * ((n * largest * 10 + room - 1) / room);
+        for (const qint64 n : ems) {
+            const qint64 wide = n * largest * 10;
+            lines += wide <= room ? 1 : 1 + (2 * wide + room - 1) / room;
+        }
         const Spacing s = spacingOf(p);
         height += s.before + s.after + int(std::min<qint64>(lines * lineHeight(s, largest), 1 << 30));
     }
@@ -270,12 +273,12 @@ int rowHeight(const Document& doc, pugi::xml_node row, bool measured = true) {
     return height;
 }
 
-// Sets the typed text of each cell of a row that would run higher than limit smaller, the
+// Sets the typed text of each cell typed into that would run higher than limit smaller, the
 // largest size that keeps it within the limit, 8 pt at least. Returns whether that does not
 // do: the row is to grow.
-bool fitRow(const Document& doc, pugi::xml_node row, int limit) {
+bool fitRow(const Document& doc, const std::vector<pugi::xml_node>& typedCells, int limit) {
     bool grows = false;
-    for (pugi::xml_node node = row.child("w:tc"); node; node = node.next_sibling("w:tc")) {
+    for (const pugi::xml_node& node : typedCells) {
         const int width = textWidthOf(node);
         if (width <= 0 || heightBound(node, width) <= limit)
             continue;
@@ -303,7 +306,7 @@ bool fitRow(const Document& doc, pugi::xml_node row, int limit) {
 // A row drawn as one with the row above it: no line between them (a box and its signature line).
 bool joinedToAbove(pugi::xml_node row) {
     const pugi::xml_node top = row.child("w:tc").child("w:tcPr").child("w:tcBorders").child("w:top");
-    return top && val(top) == QLatin1String("nil");
+    return std::strcmp(top.attribute("w:val").value(), "nil") == 0;
 }
 
 // Lets a row break across pages, and leaves it free of the row after it.
@@ -376,18 +379,25 @@ void Document::fitTableRows(int maxHeight) {
     requireOpen();
     // The estimate of the lines may fall short: a little is kept in hand.
     auto target = [](int height) { return height * 97 / 100; };
-    // Only a row something was typed into can have grown; a table of such rows may have.
-    std::vector<pugi::xml_node> rows, wholeTables;
-    std::unordered_set<const void*> seenRows, seenTables;
+    // Only a cell something was typed into can have grown, and so its row; a table of such rows
+    // may have.
+    std::vector<std::pair<pugi::xml_node, std::vector<pugi::xml_node>>> rows;  // with their typed cells
+    std::vector<pugi::xml_node> wholeTables;
+    std::unordered_map<const void*, size_t> rowIndex;
+    std::unordered_set<const void*> seenCells, seenTables;
     for (const pugi::xml_node& run : typedRuns()) {
-        const pugi::xml_node row = ancestor(run, "w:tr");
-        if (!row || !seenRows.insert(row.internal_object()).second || isInserted(row))
+        const pugi::xml_node cell = ancestor(run, "w:tc");
+        if (!cell || !seenCells.insert(cell.internal_object()).second || isInserted(cell))
             continue;  // a file of the user's own prints as the user made it
-        rows.push_back(row);
+        const pugi::xml_node row = cell.parent();
+        const auto [at, added] = rowIndex.try_emplace(row.internal_object(), rows.size());
+        if (added)
+            rows.emplace_back(row, std::vector<pugi::xml_node>());
+        rows[at->second].second.push_back(cell);
         if (seenTables.insert(row.parent().internal_object()).second && heldWhole(row.parent()))
             wholeTables.push_back(row.parent());
     }
-    for (const pugi::xml_node& row : rows) {
+    for (const auto& [row, typedCells] : rows) {
         // Rows joined to one another (no line between) print as one: together within the height.
         pugi::xml_node first = row;
         while (joinedToAbove(first) && first.previous_sibling("w:tr"))
@@ -400,11 +410,11 @@ void Document::fitTableRows(int maxHeight) {
                 others += rowHeight(*this, r);
         }
         pugi::xml_node height = row.child("w:trPr").child("w:trHeight");
-        const bool fixed = qs(height.attribute("w:hRule").value()) == QLatin1String("exact");
+        const bool fixed = std::strcmp(height.attribute("w:hRule").value(), "exact") == 0;
         int limit = maxHeight - others;
         if (fixed)
             limit = std::min(limit, intAttribute(height, "w:val", maxHeight));
-        if (fitRow(*this, row, target(limit)))
+        if (fitRow(*this, typedCells, target(limit)))
             letGrow(row);
         // A box of a fixed height grows rather than cut what it holds, should the estimate fall short.
         if (fixed)
