@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <span>
 
@@ -299,9 +300,13 @@ inline QStringList underEachFontSet(const QStringList& files, const QDir& out, s
         if (config.isEmpty())
             continue;
         const ScopedVariable fonts("FONTCONFIG_FILE", config);
-        QList<Printed> printed;
+        // Each file read back at once with the others: the readers are programs of their own.
+        std::vector<std::future<Printed>> reading;
         for (const QString& pdf : word::LibreOffice::convert(files, QStringLiteral("pdf"), folder.filePath(QStringLiteral("pdf"))))
-            printed << printedOf(pdf);
+            reading.push_back(std::async(std::launch::async, printedOf, pdf));
+        QList<Printed> printed;
+        for (std::future<Printed>& r : reading)
+            printed << r.get();
         check(printed);
     }
     return missing;
