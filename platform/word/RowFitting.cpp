@@ -142,35 +142,59 @@ int textWidthOf(pugi::xml_node cell) {
 }
 
 // A height a cell's text never runs over in its width, found without reading it as text: every
-// character an em of the paragraph's largest size, a line holding what fits in it, and lines
-// beyond the first wasting up to half their width (a Latin word too long for what is left of a
-// line goes to the next). A cell whose text stays lower than a limit even so is never measured.
+// character an em of the paragraph's largest size, and every line but the last filled but for
+// what could not go on it, a Latin word or a Chinese character with a closing sign. A cell
+// whose text stays lower than a limit even so is never measured.
 int heightBound(pugi::xml_node cell, int width) {
+    struct Line {
+        qint64 characters = 0;
+        qint64 longestWord = 0;  // characters of the longest run that breaks only at its ends
+    };
     int height = 0;
     for (pugi::xml_node p = cell.child("w:p"); p; p = p.next_sibling("w:p")) {
         int largest = markSize(p);
-        QList<qint64> ems(1, 0);  // characters of each line
+        QList<Line> lines(1);
+        qint64 word = 0;
+        auto endWord = [&] {
+            lines.last().longestWord = std::max(lines.last().longestWord, word);
+            word = 0;
+        };
         forEachRun(p, [&](pugi::xml_node run) {
             largest = std::max(largest, runSize(run, largest));
             for (pugi::xml_node c = run.first_child(); c; c = c.next_sibling()) {
                 if (is(c, "w:t")) {
-                    for (const char* b = c.text().get(); *b; ++b)
-                        ems.last() += (static_cast<unsigned char>(*b) & 0xC0) != 0x80 ? 1 : 0;
+                    for (const char* b = c.text().get(); *b; ++b) {
+                        const auto byte = static_cast<unsigned char>(*b);
+                        if ((byte & 0xC0) == 0x80)
+                            continue;  // inside a character
+                        ++lines.last().characters;
+                        // A Chinese character (from U+2E80 on) breaks before and after it.
+                        const bool chinese = byte > 0xE2 || (byte == 0xE2 && static_cast<unsigned char>(b[1]) >= 0xBA);
+                        if (byte == ' ' || chinese)
+                            endWord();
+                        else
+                            ++word;
+                    }
                 } else if (is(c, "w:tab")) {
-                    ems.last() += 4;
+                    endWord();
+                    lines.last().characters += 4;
                 } else if (is(c, "w:br") || is(c, "w:cr")) {
-                    ems.append(0);
+                    endWord();
+                    lines.append(Line());
                 }
             }
         });
-        qint64 lines = 0;
-        const int room = std::max(1, width * 98 / 100);
-        for (const qint64 n : ems) {
-            const qint64 wide = n * largest * 10;
-            lines += wide <= room ? 1 : 1 + (2 * wide + room - 1) / room;
+        endWord();
+        qint64 count = 0;
+        const qint64 em = largest * 10;
+        const qint64 room = std::max(1, width * 98 / 100);
+        for (const Line& line : lines) {
+            const qint64 wide = line.characters * em;
+            const qint64 waste = std::max<qint64>(line.longestWord + 1, 3) * em;
+            count += wide <= room ? 1 : 2 * waste <= room ? 1 + (wide + room - waste - 1) / (room - waste) : 1 + (2 * wide + room - 1) / room;
         }
         const Spacing s = spacingOf(p);
-        height += s.before + s.after + int(std::min<qint64>(lines * lineHeight(s, largest), 1 << 30));
+        height += s.before + s.after + int(std::min<qint64>(count * lineHeight(s, largest), 1 << 30));
     }
     return height;
 }
