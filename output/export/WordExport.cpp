@@ -110,7 +110,10 @@ void exportDocument(const ExportKind& what, const QString& templateDir, const Pa
     DocumentFiller filler(word);
     fill(what.steps(), {filler, page, context});
     word::Document& document = word.activeDocument();
-    // No row of a form's tables runs over a third of a page, whatever was typed into it.
+    // A file of the user's own ends on the same page whatever face stands in for SimSun.
+    document.fixInsertedLineHeights();
+    // No row of a form's tables runs over a third of a page but where what was typed into it
+    // does not fit even at 8 pt.
     document.fitTableRows(document.textHeight() / 3);
     if (what.protect)
         document.protect(word::Protection::CommentsOnly, word::protectionPassword());

@@ -4,7 +4,7 @@
 [pt=18] = Velmora市Sorvane计划
 [pt=26] = 项目验收申请书
 
-[w=7:10:5:6 h=480] | 项目名称 | {finatitle} | 验收形式 | {finacheckform} |
+[w=7:10:5:6 h=400] | 项目名称 | {finatitle} | 验收形式 | {finacheckform} |
 [w=7:21] | 承担单位 | {finaunit} |
 | 协作单位 | {finacounit} |
 [w=7:10:5:6] | 项目负责人 | {finaapplyer} | 联系电话 | {finatelephone} |

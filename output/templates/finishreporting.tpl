@@ -44,32 +44,39 @@
 === （一）培养人才
 [head w=3:2:3:5:3] | 姓名 | 年龄 | 毕业时间 | 毕业学校 | 取得学位 |
 [1..5] | {personname#} | {personold#} | {persontime#} | {personschool#} | {persondegree#} |
+[sample] | 欧阳晓明 | 26 | 2017-06 | | 博士学位 |
 
 === （二）鉴定成果
 [head w=6:5:2] | 成果名称 | 鉴定组织单位 | 鉴定日期 |
 [1..3] | {fruitname#} | {fruitcheckunit#} | {fruitdate#} |
+[sample] | | | 2018-03 |
 
 === （三）获奖成果
 [head w=6:4:3:2] | 成果名称 | 奖励名称 | 奖励等级 | 授奖日期 |
 [1..3] | {awardfruit#} | {awardname#} | {awardgrade#} | {awarddate#} |
+[sample] | | 科技进步奖 | 省部级二等奖 | 2017-12 |
 
 === （四）专利
 已申请专利{number1}项，其中：发明专利{number2}项，实用新型{number3}项，申请国外专利{number4}项；已授权专利{number5}项，其中：发明专利{number6}项，实用新型{number7}项，国外授权{number8}项。
 [head w=9:7:9:4] | 专利名称 | 专利申请号 | 申请日期/批准日期 | 申请国别 |
 [1..4] | {patentname#} | {patentapplyID#} | {patentapplytime#} | {patentnation#} |
+[sample] | | 201510001234.5 | 2015-11-02/2016-08-30 | 中国 |
 
 === （五）论文和著作
 已发表论文{number9}篇，其中：国外刊物{number10}篇，国内刊物{number11}篇；SCI、EI、ISTP收录{number13}篇，他人引用{number14}次。
 [head w=2:11:8:6:6] | 序号 | 论文（著作）\n名称 | 期刊名称\n（出版社） | 卷期编号\n（ISBN） | 发表时间\n（出版年度） |
 [1..10] | # | {papername#} | {papernumber#} | {paperpublic#} | {paperdate#} |
+[sample] | 10 | | | 978-7-5170-1234-5 | 2016-03 |
 
 === （六）学术会议文章
 [head w=2:11:5:10:6] | 序号 | 题名 | 第一作者 | 会议名称 | 出版单位 |
 [1..5] | # | {HYtitle#} | {HYfirstauthor#} | {HYmeetname#} | {HYpulish#} |
+[sample] | 5 | | 欧阳晓明 | | |
 
 === （七）撰写的论文及学术会议文章（尚未发表）
 [head w=2:11:5:10:6] | 序号 | 题目 | 第一作者 | 第一作者单位 | 撰写时间 |
 [1..5] | # | {WFtitle#} | {WFfirstauthor#} | {WFunit#} | {WFtime#} |
+[sample] | 5 | | 欧阳晓明 | | 2018-01 |
 
 == 三、项目使用经费决算
 [w=3:9 h=440] | 项目名称 | {title3} |
@@ -111,8 +118,9 @@
 [join w=1 h=0] | > 财务负责人（签字）：　　　　　　　　（财务部门公章）\n> 年　　月　　日 |
 
 == 四、购置大型仪器设备清单
-[head w=2:6:5:3:6:4:4:3:5] | 序号 | 仪器设备名称 | 规格与型号 | 国别 | 制造厂家 | 购置日期 | 单价（万元） | 数量 | 存放地点 |
+[head w=2:8:4:3:7:4:4:3:6] | 序号 | 仪器设备名称 | 规格\n与型号 | 国别 | 制造厂家 | 购置日期 | 单价\n（万元） | 数量 | 存放地点 |
 [1..5] | {eqnumber#} | {eqname#} | {eqtype#} | {eqnation#} | {eqfactory#} | {eqtime#} | > {eqmoney#} | > {eqamount#} | {eqplace#} |
+[sample] | 10 | | | 中国 | | 2015-09 | 1.2 | 10 | |
 
 == 五、项目完成单位和主要完成人员
 [w=3:9] | 主要完成单位 | {sumunit1} |
@@ -141,10 +149,12 @@
 **专家组组长：**
 [head w=3:2:3:3:6:4] | 姓名 | 年龄 | 职称 | 职务 | 工作单位 | 从事专业 |
 [1..3] | {expert#} | {expertold#} | {expertards#} | {expertduty#} | {expertunit#} | {expertfield#} |
+[sample] | 欧阳晓明 | 58 | 高级工程师 | 系副主任 | | |
 
 **专家组成员：**
 [head w=3:2:3:3:6:4] | 姓名 | 年龄 | 职称 | 职务 | 工作单位 | 从事专业 |
 [4..12] | {expert#} | {expertold#} | {expertards#} | {expertduty#} | {expertunit#} | {expertfield#} |
+[sample] | 欧阳晓明 | 58 | 高级工程师 | 系副主任 | | |
 
 [sp=200] **验收专家组意见：**
 [w=1 h=3600] | < （对项目完成情况、取得的成果、经费使用情况作出评价，并给出验收结论） |

@@ -37,11 +37,13 @@
 已申请专利{number1}项，其中：发明专利{number2}项，实用新型{number3}项，申请国外专利{number4}项；已授权专利{number5}项，其中：发明专利{number6}项，实用新型{number7}项，国外授权{number8}项。
 [head w=3:3:4:2] | 专利名称 | 专利申请号 | 申请日期/批准日期 | 申请国别 |
 [1..2] | {patentname#} | {patentapplyID#} | {patentapplytime#} | {patentnation#} |
+[sample] | | 201510001234.5 | 2015-11-02/2016-08-30 | 中国 |
 
 === （二）论文和著作
 已发表论文{number9}篇，其中：国外刊物{number10}篇，国内刊物{number11}篇；SCI、EI、ISTP收录{number12}篇，他人引用{number13}次，会议宣读{number14}篇。
 [head w=474:2900:2000:1500:1500] | 序号 | 论文（著作）\n名称 | 期刊名称\n（出版社） | 卷期编号\n（ISBN） | 发表时间\n（出版年度） |
 [1..7] | # | {papername#} | {paperpublic#} | {papernumber#} | {papertime#} |
+[sample] | 7 | | | 978-7-5170-1234-5 | 2016-03 |
 
 === （三）培养人才（毕业人数）
 | 博士后 | > {postdoctor} | 博士生 | > {doctor} | 硕士生 | > {master} |

@@ -116,6 +116,7 @@
 [w=7:25:6:6:7:11:12] | 序号 | 仪器设备及其他资产名称 | 单位 | 数量 | 单价 | 拨款资助资金 | 备注 |
 [1..13] | ^ {equipID#} | {equipName#} | ^ {equipunit#} | > {equipnum#} | > {equipprice#} | > {equipfee#} | {equipremark#} |
 | 合计 | | | | | > {equipfee18} | |
+[sample] | 10 | | 台 | 10 | 0.8 | 1.6 | |
 
 {wordinsert}
 == 七、拟解决的关键性问题及实现方法
@@ -165,12 +166,14 @@
 == 十四、申请者承担Velmora市自然科学基金资助项目情况
 [w=17:21:13:9:9:10:13 pt=9] | 项目编号 | 项目名称 | 起止年月 | 负责或参加 | 资助经费 | 项目状态 | 进展完成情况 |
 [1..5] | {taskID#} | {tasktitle#} | {begindate#} | {ischarge#} | > {sustentfee#} | {state#} | {process#} |
+[sample] | 12JCQNJC05600 | | 2012.04-2014.03 | 负责 | 80 | 已结题 | |
 
 **简述正在承担研究项目的主要研究内容及进展情况：**
 {Info}
 == 十五、申请者正在承担的其他研究项目情况
 [w=17:21:13:9:9:10:13 pt=9] | 项目来源 | 项目名称 | 起止年月 | 负责或参加 | 资助经费 | 项目状态 | 进展完成情况 |
 [1..5] | {otasksource#} | {otasktitle#} | {obegindate#} | {oischarge#} | > {osustentfee#} | {ostate#} | {oprocess#} |
+[sample] | | | 2013.01-2016.12 | 参加 | 80 | 执行中 | |
 
 **简述正在承担研究项目的主要研究内容及进展情况：**
 {oInfo}

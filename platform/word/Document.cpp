@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace word {
@@ -46,6 +47,8 @@ struct Document::Data {
     int nextBookmarkId = -1;
     int nextDrawingId = -1;
     std::vector<pugi::xml_node> inserted;  // blocks of the main story that other files brought
+    std::vector<pugi::xml_node> typed;     // runs the selection typed, in the order typed
+    std::unordered_set<const void*> typedSet;
 };
 
 Document::Document(const QString& path) : d_(std::make_unique<Data>()) {
@@ -88,6 +91,9 @@ void Document::close() {
     d_->package = Package::create();
     d_->bookmarkIndex.clear();
     d_->indexValid = false;
+    d_->inserted.clear();
+    d_->typed.clear();
+    d_->typedSet.clear();
 }
 
 Package& Document::package() {
@@ -111,6 +117,12 @@ void Document::saveAs(const QString& path) {
 void Document::bookmarksChanged() {
     d_->indexValid = false;
     d_->bookmarkIndex.clear();
+}
+
+void Document::bookmarkAdded(pugi::xml_node start) {
+    const QString name = qs(start.attribute("w:name").value());
+    if (d_->indexValid && !d_->bookmarkIndex.contains(name))  // the first of a duplicated name wins
+        d_->bookmarkIndex.insert(name, start);
 }
 
 pugi::xml_node Document::findBookmarkStart(const QString& name) {
@@ -179,11 +191,22 @@ int Document::textWidth() {
 
 void Document::markInserted(pugi::xml_node block) { d_->inserted.push_back(block); }
 
+const std::vector<pugi::xml_node>& Document::insertedBlocks() const { return d_->inserted; }
+
 bool Document::isInserted(pugi::xml_node node) const {
     for (pugi::xml_node n = node; n; n = n.parent())
         if (std::find(d_->inserted.begin(), d_->inserted.end(), n) != d_->inserted.end())
             return true;
     return false;
 }
+
+void Document::markTyped(pugi::xml_node run) {
+    d_->typed.push_back(run);
+    d_->typedSet.insert(run.internal_object());
+}
+
+bool Document::isTyped(pugi::xml_node run) const { return d_->typedSet.count(run.internal_object()) > 0; }
+
+const std::vector<pugi::xml_node>& Document::typedRuns() const { return d_->typed; }
 
 }  // namespace word

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <vector>
 #include <pugixml.hpp>
 
 namespace word {
@@ -44,13 +45,23 @@ public:
     // since a repeated row is a copy of the row as it stands.
     void ensureFamilyRows(const QString& stem, int last);
 
-    // Keeps every table row within a height (twips), but in what inserted files brought: a
-    // cell whose text would make its row taller is set smaller (and closer), so that it prints
-    // whole; rows joined without a line keep within it together. A row of an exact height keeps
-    // within that height instead, and is then let grow should its text still need it, so
-    // nothing is ever cut. A table held whole on one page that has grown higher than the
-    // height breaks between its rows.
+    // Keeps table rows within a height (twips), but in what inserted files brought: the text
+    // typed into a row (not in bold: what the export types in bold is a label) that would make
+    // it taller is set smaller and closer, down to 8 pt; rows joined without a line keep within
+    // the height together, a row of an exact height within its own. Labels, captions and the
+    // signature lines of a box keep their size. A row whose typed text does not fit even at 8 pt
+    // grows and may break across pages (a table's heading rows repeat over it); nothing is cut.
+    // A table held whole on one page that has grown higher than the height breaks between its
+    // rows, a row of captions staying with the row below it. Only rows holding typed text are
+    // measured, and only those whose text may run higher than the height.
     void fitTableRows(int maxHeight);
+
+    // Gives the lines of what inserted files brought, but those holding pictures, objects or
+    // formulas, a fixed height: 1.3 times their largest text for a single line, in proportion
+    // for multiples, at least the least for "at least". The faces that stand in for SimSun
+    // differ in their lines' heights, and a file of many lines would otherwise end on another
+    // page from one machine to the next.
+    void fixInsertedLineHeights();
 
     // Protects the document: comments only, the password stored as a salted SHA-512 hash.
     void protect(Protection type, const QString& password);
@@ -78,10 +89,18 @@ public:
     int textHeight();
     // Drops cached bookmark data after edits that add or rename bookmarks.
     void bookmarksChanged();
+    // Notes a bookmark an edit added (a new name), without reading the document again.
+    void bookmarkAdded(pugi::xml_node start);
     // A block of the main story that another file brought (an inserted file's content), and
     // whether a node lies in such a block: the document's own layout steps leave them as made.
     void markInserted(pugi::xml_node block);
     bool isInserted(pugi::xml_node node) const;
+    const std::vector<pugi::xml_node>& insertedBlocks() const;
+    // A run the selection typed (what the user typed, and the export's own labels), as opposed
+    // to the document's own text.
+    void markTyped(pugi::xml_node run);
+    bool isTyped(pugi::xml_node run) const;
+    const std::vector<pugi::xml_node>& typedRuns() const;  // in the order typed
 
 private:
     void requireOpen() const;

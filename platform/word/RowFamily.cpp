@@ -4,7 +4,6 @@
 #include "platform/word/Ooxml.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <vector>
 
 namespace word {
@@ -46,6 +45,7 @@ void renumberRow(Document& doc, pugi::xml_node row, int number, int next) {
         ids.insert(id, QString::number(doc.nextBookmarkId()));
         start.attribute("w:name").set_value(utf8(stem + QString::number(next)).c_str());
         start.attribute("w:id").set_value(utf8(ids.value(id)).c_str());
+        doc.bookmarkAdded(start);
     }
     for (pugi::xpath_node x : row.select_nodes(".//w:bookmarkEnd")) {
         pugi::xml_node end = x.node();
@@ -70,11 +70,10 @@ void renumberRow(Document& doc, pugi::xml_node row, int number, int next) {
 void Document::ensureFamilyRows(const QString& stem, int last) {
     if (last < 1 || findBookmarkStart(stem + QString::number(last)))
         return;
-    int highest = 0;
-    static const QRegularExpression number(QStringLiteral("^[1-9]\\d*$"));
-    for (const BookmarkInfo& b : bookmarks())
-        if (b.name.startsWith(stem) && number.match(b.name.mid(stem.size())).hasMatch())
-            highest = std::max(highest, b.name.mid(stem.size()).toInt());
+    // The highest member there is, looked up by name: the document is not read through again.
+    int highest = last - 1;
+    while (highest > 0 && !findBookmarkStart(stem + QString::number(highest)))
+        --highest;
     if (highest == 0)
         throw AppError(QStringLiteral("Word 文档中没有书签“%1”").arg(stem + QString::number(last)));
     pugi::xml_node row = ancestorRow(findBookmarkStart(stem + QString::number(highest)));
@@ -85,7 +84,6 @@ void Document::ensureFamilyRows(const QString& stem, int last) {
         renumberRow(*this, copy, next - 1, next);
         row = copy;
     }
-    bookmarksChanged();
 }
 
 }  // namespace word

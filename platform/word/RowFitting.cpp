@@ -1,5 +1,6 @@
-// Table rows that keep within a height: a cell whose text would make its row taller is set
-// smaller, so that a form prints everything typed into it without a row running over a page.
+// Table rows that keep within a height: text typed into a row that would make it taller is set
+// smaller, down to 8 pt, so that a form prints everything typed into it; past that the row
+// grows. What the form itself prints (labels, captions, signature lines) keeps its size.
 #include "platform/word/Document.h"
 #include "platform/word/Ooxml.h"
 #include "platform/word/TextMetrics.h"
@@ -7,7 +8,10 @@
 #include <QList>
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <cstring>
+#include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace word {
 
@@ -16,7 +20,12 @@ using namespace ooxml;
 namespace {
 
 constexpr int kDefaultSize = 21;  // half-points, the documents' body text
+constexpr int kLeastSize = 16;    // typed text is never set smaller than 8 pt
 constexpr int kDefaultCellMargin = 108;
+constexpr int kAsTyped = std::numeric_limits<int>::max();  // a size no typed text is set down to
+// Text set smaller to fit is set closer too: its lines exactly 1.15 times its size, no room
+// between its paragraphs.
+constexpr int kFittedLeading = 115;  // percent
 
 int intAttribute(pugi::xml_node n, const char* name, int fallback) {
     const pugi::xml_attribute a = n.attribute(name);
@@ -28,11 +37,11 @@ int markSize(pugi::xml_node paragraph) {
     const pugi::xml_node props = paragraph.child("w:pPr");
     if (const pugi::xml_node sz = props.child("w:rPr").child("w:sz"))
         return intAttribute(sz, "w:val", kDefaultSize);
-    const QString style = val(props.child("w:pStyle"));
-    return style == QLatin1String("Title")      ? 36
-           : style == QLatin1String("Heading1") ? 28
-           : style == QLatin1String("Heading2") ? 24
-                                                : kDefaultSize;
+    const char* style = props.child("w:pStyle").attribute("w:val").value();
+    return std::strcmp(style, "Title") == 0      ? 36
+           : std::strcmp(style, "Heading1") == 0 ? 28
+           : std::strcmp(style, "Heading2") == 0 ? 24
+                                                 : kDefaultSize;
 }
 
 int runSize(pugi::xml_node run, int fallback) {
@@ -40,31 +49,30 @@ int runSize(pugi::xml_node run, int fallback) {
     return sz ? intAttribute(sz, "w:val", fallback) : fallback;
 }
 
-// A paragraph as lines of pieces (a line break starts a new line), each piece in its size.
-QList<QList<metrics::Piece>> linesOf(pugi::xml_node paragraph, int* largest) {
-    const int own = markSize(paragraph);
-    *largest = own;
-    QList<QList<metrics::Piece>> lines(1);
-    for (pugi::xpath_node x : paragraph.select_nodes(".//w:r")) {
-        const pugi::xml_node run = x.node();
-        const int size = runSize(run, own);
-        *largest = std::max(*largest, size);
-        for (pugi::xml_node c : run.children()) {
-            if (is(c, "w:t"))
-                lines.last().append(metrics::Piece{qs(c.text().get()), size});
-            else if (is(c, "w:tab"))
-                lines.last().append(metrics::Piece{QStringLiteral("    "), size});
-            else if (is(c, "w:br") || is(c, "w:cr"))
-                lines.append(QList<metrics::Piece>());
-        }
+// Calls f on every run of a paragraph in order, those inside hyperlinks and the like too.
+template <typename F>
+void forEachRun(pugi::xml_node parent, F&& f) {
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element || is(c, "w:pPr"))
+            continue;
+        if (is(c, "w:r"))
+            f(c);
+        else
+            forEachRun(c, f);
     }
-    return lines;
+}
+
+pugi::xml_node ancestor(pugi::xml_node n, const char* name) {
+    for (; n; n = n.parent())
+        if (is(n, name))
+            return n;
+    return {};
 }
 
 struct Spacing {
     int before = 0;
     int after = 0;
-    int line = 0;  // twips when exact, else 0
+    int line = 0;             // twips when exact, else 0
     double autoFactor = 1.0;  // of a single line, when not exact
 };
 
@@ -73,100 +81,48 @@ Spacing spacingOf(pugi::xml_node paragraph) {
     Spacing spacing;
     spacing.before = intAttribute(s, "w:before", 0);
     spacing.after = intAttribute(s, "w:after", 0);
-    const QString rule = qs(s.attribute("w:lineRule").value());
+    const char* rule = s.attribute("w:lineRule").value();
     const int line = intAttribute(s, "w:line", 240);
-    if (rule == QLatin1String("exact") || rule == QLatin1String("atLeast"))
+    if (std::strcmp(rule, "exact") == 0 || std::strcmp(rule, "atLeast") == 0)
         spacing.line = line;
     else
         spacing.autoFactor = line / 240.0;
     return spacing;
 }
 
-// A caption ("**取得的成果**"): a paragraph of bold text alone, which keeps its size.
-bool isCaption(pugi::xml_node paragraph) {
-    bool text = false;
-    for (pugi::xpath_node x : paragraph.select_nodes(".//w:r[w:t]")) {
-        if (!isOn(x.node().child("w:rPr").child("w:b")))
-            return false;
-        text = true;
-    }
-    return text;
+// The height of lines of a size not set exactly: about a fifth higher than the size.
+int lineHeight(const Spacing& s, int halfPoints) {
+    return s.line > 0 ? s.line : int(std::ceil(halfPoints * 10 * 1.2 * s.autoFactor));
 }
 
-// Text set smaller to fit is set closer too: its lines exactly 1.15 times its size, no room
-// between its paragraphs.
-constexpr int kFittedLeading = 115;  // percent
+int fittedLine(int halfPoints) { return halfPoints * 10 * kFittedLeading / 100; }
 
-int scaledSize(int halfPoints, double scale) { return std::max(2, int(std::lround(halfPoints * scale))); }
-int fittedLine(int halfPoints, double scale) { return scaledSize(halfPoints, scale) * 10 * kFittedLeading / 100; }
+// A piece of text as it is measured: typed text may be set smaller.
+struct Piece {
+    QString text;
+    int halfPoints = kDefaultSize;
+    bool typed = false;
+};
 
-// The height of a cell's text (twips) in its width, its sizes but the captions' scaled by scale.
-int cellHeight(pugi::xml_node cell, int width, double wholeScale) {
-    int height = 0;
-    for (pugi::xml_node p = cell.child("w:p"); p; p = p.next_sibling("w:p")) {
-        const double scale = isCaption(p) ? 1.0 : wholeScale;
-        int largest = kDefaultSize;
-        QList<QList<metrics::Piece>> lines = linesOf(p, &largest);
-        int count = 0;
-        for (QList<metrics::Piece>& line : lines) {
-            for (metrics::Piece& piece : line)
-                piece.halfPoints = scaledSize(piece.halfPoints, scale);
-            count += metrics::lineCount(line, width * 98 / 100);  // a little short of the room, to be safe
-        }
-        const Spacing s = spacingOf(p);
-        if (scale < 1) {
-            height += count * fittedLine(largest, scale);
-            continue;
-        }
-        // A line not set exactly is about a fifth higher than its size.
-        const double lineHeight = s.line > 0 ? s.line : largest * 10 * 1.2 * s.autoFactor;
-        height += s.before + s.after + int(std::ceil(count * lineHeight));
-    }
-    return height;
-}
+struct Paragraph {
+    pugi::xml_node node;
+    QList<QList<Piece>> lines;  // a line break starts a new line
+    int mark = kDefaultSize;
+    bool typedOnly = true;  // holds no text of the document's own: set closer when set smaller
+    Spacing spacing;
+};
 
-void setSize(pugi::xml_node props, int halfPoints) {
-    for (const char* name : {"w:sz", "w:szCs"}) {
-        pugi::xml_node sz = ensureChild(props, name, kRunPropertyOrder);
-        sz.remove_attribute("w:val");
-        sz.append_attribute("w:val").set_value(halfPoints);
-    }
-}
+// A cell's paragraphs in the width its text has (twips).
+struct Cell {
+    pugi::xml_node node;
+    int width = 0;
+    QList<Paragraph> paragraphs;
+    int largestTyped = 0;  // the largest size typed text has in it; 0: none
+};
 
-// Sets every size of the cell's text but its captions' scaled by scale, closer set.
-void scaleCell(pugi::xml_node cell, double scale) {
-    auto scaled = [scale](int halfPoints) { return scaledSize(halfPoints, scale); };
-    for (pugi::xml_node p = cell.child("w:p"); p; p = p.next_sibling("w:p")) {
-        if (isCaption(p))
-            continue;
-        int largest = kDefaultSize;
-        linesOf(p, &largest);
-        const int own = markSize(p);
-        for (pugi::xpath_node x : p.select_nodes(".//w:r")) {
-            pugi::xml_node run = x.node();
-            const int size = runSize(run, own);
-            pugi::xml_node props = run.child("w:rPr") ? run.child("w:rPr") : run.prepend_child("w:rPr");
-            setSize(props, scaled(size));
-        }
-        pugi::xml_node pPr = p.child("w:pPr") ? p.child("w:pPr") : p.prepend_child("w:pPr");
-        setSize(ensureChild(pPr, "w:rPr", kParagraphPropertyOrder), scaled(own));
-        pugi::xml_node spacing = ensureChild(pPr, "w:spacing", kParagraphPropertyOrder);
-        for (const char* name : {"w:before", "w:after", "w:line", "w:lineRule"})
-            spacing.remove_attribute(name);
-        spacing.append_attribute("w:line").set_value(fittedLine(largest, scale));
-        spacing.append_attribute("w:lineRule").set_value("exact");
-    }
-}
-
-int largestSize(pugi::xml_node cell) {
-    int largest = 2;
-    for (pugi::xml_node p = cell.child("w:p"); p; p = p.next_sibling("w:p")) {
-        int size = kDefaultSize;
-        linesOf(p, &size);
-        if (!isCaption(p))
-            largest = std::max(largest, size);
-    }
-    return largest;
+// Text the user typed, which may be set smaller: what the export types in bold is a label.
+bool mayShrink(const Document& doc, pugi::xml_node run) {
+    return doc.isTyped(run) && !isOn(run.child("w:rPr").child("w:b"));
 }
 
 // Room left and right inside a cell: its own margins, else its table's, else the default's.
@@ -181,49 +137,207 @@ int horizontalMargins(pugi::xml_node cell, pugi::xml_node table) {
     return margins;
 }
 
-}  // namespace
-
-int Document::textHeight() {
-    const pugi::xml_node sect = body().child("w:sectPr");
-    const int height = intAttribute(sect.child("w:pgSz"), "w:h", 16838) - intAttribute(sect.child("w:pgMar"), "w:top", 1440) -
-                       intAttribute(sect.child("w:pgMar"), "w:bottom", 1440);
-    return height > 720 ? height : 13958;
+int textWidthOf(pugi::xml_node cell) {
+    return intAttribute(cell.child("w:tcPr").child("w:tcW"), "w:w", 0) - horizontalMargins(cell, cell.parent().parent());
 }
 
-namespace {
-
-// A row drawn as one with the row above it: no line between them (a box and its signature line).
-bool joinedToAbove(pugi::xml_node row) {
-    const pugi::xml_node top = row.child("w:tc").child("w:tcPr").child("w:tcBorders").child("w:top");
-    return top && val(top) == QLatin1String("nil");
-}
-
-// A row's height as its text needs it, or its own height when that is more.
-int rowHeight(pugi::xml_node row) {
-    int height = intAttribute(row.child("w:trPr").child("w:trHeight"), "w:val", 0);
-    for (pugi::xml_node cell = row.child("w:tc"); cell; cell = cell.next_sibling("w:tc")) {
-        const int width = intAttribute(cell.child("w:tcPr").child("w:tcW"), "w:w", 0) - horizontalMargins(cell, row.parent());
-        if (width > 0)
-            height = std::max(height, cellHeight(cell, width, 1.0));
+// A height a cell's text never runs over in its width, found without reading it as text: every
+// character an em of the paragraph's largest size, and every line but the last filled but for
+// what could not go on it, a Latin word or a Chinese character with a closing sign. A cell
+// whose text stays lower than a limit even so is never measured.
+int heightBound(pugi::xml_node cell, int width) {
+    struct Line {
+        qint64 characters = 0;
+        qint64 longestWord = 0;  // characters of the longest run that breaks only at its ends
+    };
+    int height = 0;
+    for (pugi::xml_node p = cell.child("w:p"); p; p = p.next_sibling("w:p")) {
+        int largest = markSize(p);
+        QList<Line> lines(1);
+        qint64 word = 0;
+        auto endWord = [&] {
+            lines.last().longestWord = std::max(lines.last().longestWord, word);
+            word = 0;
+        };
+        forEachRun(p, [&](pugi::xml_node run) {
+            largest = std::max(largest, runSize(run, largest));
+            for (pugi::xml_node c = run.first_child(); c; c = c.next_sibling()) {
+                if (is(c, "w:t")) {
+                    for (const char* b = c.text().get(); *b; ++b) {
+                        const auto byte = static_cast<unsigned char>(*b);
+                        if ((byte & 0xC0) == 0x80)
+                            continue;  // inside a character
+                        ++lines.last().characters;
+                        // A Chinese character (from U+2E80 on) breaks before and after it.
+                        const bool chinese = byte > 0xE2 || (byte == 0xE2 && static_cast<unsigned char>(b[1]) >= 0xBA);
+                        if (byte == ' ' || chinese)
+                            endWord();
+                        else
+                            ++word;
+                    }
+                } else if (is(c, "w:tab")) {
+                    endWord();
+                    lines.last().characters += 4;
+                } else if (is(c, "w:br") || is(c, "w:cr")) {
+                    endWord();
+                    lines.append(Line());
+                }
+            }
+        });
+        endWord();
+        qint64 count = 0;
+        const qint64 em = largest * 10;
+        const qint64 room = std::max(1, width * 98 / 100);
+        for (const Line& line : lines) {
+            const qint64 wide = line.characters * em;
+            const qint64 waste = std::max<qint64>(line.longestWord + 1, 3) * em;
+            count += wide <= room ? 1 : 2 * waste <= room ? 1 + (wide + room - waste - 1) / (room - waste) : 1 + (2 * wide + room - 1) / room;
+        }
+        const Spacing s = spacingOf(p);
+        height += s.before + s.after + int(std::min<qint64>(count * lineHeight(s, largest), 1 << 30));
     }
     return height;
 }
 
-// Sets the cells of a row whose text runs higher than limit smaller, to fit.
-void fitRow(pugi::xml_node row, int limit) {
-    for (pugi::xml_node cell = row.child("w:tc"); cell; cell = cell.next_sibling("w:tc")) {
-        const int width = intAttribute(cell.child("w:tcPr").child("w:tcW"), "w:w", 0) - horizontalMargins(cell, row.parent());
-        if (width <= 0 || cellHeight(cell, width, 1.0) <= limit)
+Cell cellOf(const Document& doc, pugi::xml_node node, int width) {
+    Cell cell{node, width, {}, 0};
+    for (pugi::xml_node p = node.child("w:p"); p; p = p.next_sibling("w:p")) {
+        Paragraph paragraph{p, QList<QList<Piece>>(1), markSize(p), true, spacingOf(p)};
+        forEachRun(p, [&](pugi::xml_node run) {
+            const int size = runSize(run, paragraph.mark);
+            const bool typed = mayShrink(doc, run);
+            for (pugi::xml_node c = run.first_child(); c; c = c.next_sibling()) {
+                if (is(c, "w:t")) {
+                    paragraph.lines.last().append(Piece{qs(c.text().get()), size, typed});
+                    if (typed)
+                        cell.largestTyped = std::max(cell.largestTyped, size);
+                    else
+                        paragraph.typedOnly = false;
+                } else if (is(c, "w:tab")) {
+                    paragraph.lines.last().append(Piece{QStringLiteral("    "), size, typed});
+                } else if (is(c, "w:br") || is(c, "w:cr")) {
+                    paragraph.lines.append(QList<Piece>());
+                }
+            }
+        });
+        cell.paragraphs.append(paragraph);
+    }
+    return cell;
+}
+
+// The height of a cell's text (twips) with its typed text at most size (half-points); typed
+// text set smaller than it is typed is set closer.
+int heightAt(const Cell& cell, int size) {
+    const bool fitted = size < cell.largestTyped;
+    int height = 0;
+    QList<metrics::Piece> pieces;
+    for (const Paragraph& p : cell.paragraphs) {
+        const bool closer = fitted && p.typedOnly;
+        int largest = closer ? std::min(p.mark, size) : p.mark;
+        int count = 0;
+        for (const QList<Piece>& line : p.lines) {
+            pieces.clear();
+            for (const Piece& piece : line) {
+                const int halfPoints = piece.typed ? std::min(piece.halfPoints, size) : piece.halfPoints;
+                largest = std::max(largest, halfPoints);
+                pieces.append(metrics::Piece{piece.text, halfPoints});
+            }
+            count += metrics::lineCount(pieces, cell.width * 98 / 100);  // a little short of the room, to be safe
+        }
+        height += closer ? count * fittedLine(largest) : p.spacing.before + p.spacing.after + count * lineHeight(p.spacing, largest);
+    }
+    return height;
+}
+
+void setSize(pugi::xml_node props, int halfPoints) {
+    for (const char* name : {"w:sz", "w:szCs"}) {
+        pugi::xml_node sz = ensureChild(props, name, kRunPropertyOrder);
+        sz.remove_attribute("w:val");
+        sz.append_attribute("w:val").set_value(halfPoints);
+    }
+}
+
+// Sets the typed text of a cell at most size, and the paragraphs of typed text alone closer.
+void setTypedSize(const Document& doc, const Cell& cell, int size) {
+    for (const Paragraph& p : cell.paragraphs) {
+        int largest = p.typedOnly ? std::min(p.mark, size) : 0;
+        forEachRun(p.node, [&](pugi::xml_node run) {
+            if (!mayShrink(doc, run))
+                return;
+            const int halfPoints = runSize(run, p.mark);
+            if (halfPoints > size)
+                setSize(run.child("w:rPr") ? run.child("w:rPr") : run.prepend_child("w:rPr"), size);
+            largest = std::max(largest, std::min(halfPoints, size));
+        });
+        if (!p.typedOnly)
             continue;
-        const int largest = largestSize(cell);
-        for (int size = largest - 1; size >= 2; --size) {
-            const double scale = double(size) / largest;
-            if (cellHeight(cell, width, scale) <= limit || size == 2) {
-                scaleCell(cell, scale);
-                break;
+        pugi::xml_node node = p.node;
+        pugi::xml_node pPr = node.child("w:pPr") ? node.child("w:pPr") : node.prepend_child("w:pPr");
+        setSize(ensureChild(pPr, "w:rPr", kParagraphPropertyOrder), std::min(p.mark, size));
+        pugi::xml_node spacing = ensureChild(pPr, "w:spacing", kParagraphPropertyOrder);
+        for (const char* name : {"w:before", "w:after", "w:line", "w:lineRule"})
+            spacing.remove_attribute(name);
+        spacing.append_attribute("w:line").set_value(fittedLine(largest));
+        spacing.append_attribute("w:lineRule").set_value("exact");
+    }
+}
+
+// A row's height as its text needs it, or its own height when that is more; measured only
+// where the bound says the text may need more (measured: the bound, else).
+int rowHeight(const Document& doc, pugi::xml_node row, bool measured = true) {
+    int height = intAttribute(row.child("w:trPr").child("w:trHeight"), "w:val", 0);
+    for (pugi::xml_node cell = row.child("w:tc"); cell; cell = cell.next_sibling("w:tc")) {
+        const int width = textWidthOf(cell);
+        if (width <= 0)
+            continue;
+        const int bound = heightBound(cell, width);
+        if (bound > height)
+            height = measured ? std::max(height, heightAt(cellOf(doc, cell, width), kAsTyped)) : bound;
+    }
+    return height;
+}
+
+// Sets the typed text of each cell typed into that would run higher than limit smaller, the
+// largest size that keeps it within the limit, 8 pt at least. Returns whether that does not
+// do: the row is to grow.
+bool fitRow(const Document& doc, const std::vector<pugi::xml_node>& typedCells, int limit) {
+    bool grows = false;
+    for (const pugi::xml_node& node : typedCells) {
+        const int width = textWidthOf(node);
+        if (width <= 0 || heightBound(node, width) <= limit)
+            continue;
+        const Cell cell = cellOf(doc, node, width);
+        if (cell.largestTyped <= kLeastSize || heightAt(cell, cell.largestTyped) <= limit) {
+            grows = grows || (cell.largestTyped > 0 && heightAt(cell, cell.largestTyped) > limit);
+            continue;
+        }
+        // The largest size within the limit: heights fall as the size does.
+        int fits = kLeastSize;
+        int over = cell.largestTyped;
+        if (heightAt(cell, kLeastSize) > limit) {
+            grows = true;
+        } else {
+            while (over - fits > 1) {
+                const int middle = (fits + over) / 2;
+                (heightAt(cell, middle) <= limit ? fits : over) = middle;
             }
         }
+        setTypedSize(doc, cell, fits);
     }
+    return grows;
+}
+
+// A row drawn as one with the row above it: no line between them (a box and its signature line).
+bool joinedToAbove(pugi::xml_node row) {
+    const pugi::xml_node top = row.child("w:tc").child("w:tcPr").child("w:tcBorders").child("w:top");
+    return std::strcmp(top.attribute("w:val").value(), "nil") == 0;
+}
+
+// Lets a row break across pages, and leaves it free of the row after it.
+void letGrow(pugi::xml_node row) {
+    row.child("w:trPr").remove_child("w:cantSplit");
+    for (pugi::xpath_node x : row.select_nodes("w:tc/w:p/w:pPr/w:keepNext"))
+        x.parent().remove_child(x.node());
 }
 
 bool keepsWithNext(pugi::xml_node row) {
@@ -234,19 +348,42 @@ bool keepsWithNext(pugi::xml_node row) {
     return true;
 }
 
-// A table held whole on one page (a short one) that has grown higher than the room allowed a
-// row breaks between its rows as a long one does: its first row stays with the second (and the
-// caption above), its last two rows together, a box with the line joined under it.
-void releaseTallTable(const QList<pugi::xml_node>& rows, int maxHeight) {
-    if (rows.size() < 4 || !std::all_of(rows.begin(), rows.end() - 1, keepsWithNext))
-        return;
-    int height = 0;
-    for (const pugi::xml_node& row : rows)
-        height += rowHeight(row);
-    if (height <= maxHeight)
+// A row of captions: bold text alone in each paragraph that has text ("研究工作简历：").
+bool isCaptionRow(pugi::xml_node row) {
+    bool text = false;
+    for (pugi::xpath_node x : row.select_nodes("w:tc/w:p//w:r[w:t]")) {
+        if (!isOn(x.node().child("w:rPr").child("w:b")))
+            return false;
+        text = true;
+    }
+    return text;
+}
+
+// A table held whole on one page (a short one): every row but its last keeps with the next.
+bool heldWhole(pugi::xml_node table) {
+    QList<pugi::xml_node> rows;
+    for (pugi::xml_node r = table.child("w:tr"); r; r = r.next_sibling("w:tr"))
+        rows << r;
+    return rows.size() >= 4 && std::all_of(rows.begin(), rows.end() - 1, keepsWithNext);
+}
+
+// A table held whole that has grown higher than the room allowed a row breaks between its rows
+// as a long one does: its first row stays with the second (and the caption above), its last two
+// rows together, a box with the line joined under it, a row of captions with the row below it.
+void releaseTallTable(const Document& doc, pugi::xml_node table, int maxHeight) {
+    QList<pugi::xml_node> rows;
+    for (pugi::xml_node r = table.child("w:tr"); r; r = r.next_sibling("w:tr"))
+        rows << r;
+    auto height = [&](bool measured) {
+        int sum = 0;
+        for (const pugi::xml_node& row : rows)
+            sum += rowHeight(doc, row, measured);
+        return sum;
+    };
+    if (height(false) <= maxHeight || height(true) <= maxHeight)
         return;
     for (qsizetype r = 1; r + 2 < rows.size(); ++r) {
-        if (joinedToAbove(rows[r + 1]))
+        if (joinedToAbove(rows[r + 1]) || isCaptionRow(rows[r]))
             continue;
         for (pugi::xpath_node x : rows[r].select_nodes("w:tc/w:p/w:pPr/w:keepNext"))
             x.parent().remove_child(x.node());
@@ -255,41 +392,60 @@ void releaseTallTable(const QList<pugi::xml_node>& rows, int maxHeight) {
 
 }  // namespace
 
+int Document::textHeight() {
+    const pugi::xml_node sect = body().child("w:sectPr");
+    const int height = intAttribute(sect.child("w:pgSz"), "w:h", 16838) - intAttribute(sect.child("w:pgMar"), "w:top", 1440) -
+                       intAttribute(sect.child("w:pgMar"), "w:bottom", 1440);
+    return height > 720 ? height : 13958;
+}
+
 void Document::fitTableRows(int maxHeight) {
     requireOpen();
     // The estimate of the lines may fall short: a little is kept in hand.
     auto target = [](int height) { return height * 97 / 100; };
-    for (pugi::xpath_node t : body().select_nodes(".//w:tbl")) {
-        if (isInserted(t.node()))
+    // Only a cell something was typed into can have grown, and so its row; a table of such rows
+    // may have.
+    std::vector<std::pair<pugi::xml_node, std::vector<pugi::xml_node>>> rows;  // with their typed cells
+    std::vector<pugi::xml_node> wholeTables;
+    std::unordered_map<const void*, size_t> rowIndex;
+    std::unordered_set<const void*> seenCells, seenTables;
+    for (const pugi::xml_node& run : typedRuns()) {
+        const pugi::xml_node cell = ancestor(run, "w:tc");
+        if (!cell || !seenCells.insert(cell.internal_object()).second || isInserted(cell))
             continue;  // a file of the user's own prints as the user made it
-        QList<pugi::xml_node> rows;
-        for (pugi::xml_node r = t.node().child("w:tr"); r; r = r.next_sibling("w:tr"))
-            rows << r;
-        // Rows joined to one another (no line between) print as one: together within the height.
-        for (qsizetype first = 0; first < rows.size();) {
-            qsizetype end = first + 1;
-            while (end < rows.size() && joinedToAbove(rows[end]))
-                ++end;
-            QList<int> heights;
-            for (qsizetype r = first; r < end; ++r)
-                heights << rowHeight(rows[r]);
-            const int together = std::accumulate(heights.begin(), heights.end(), 0);
-            for (qsizetype r = first; r < end; ++r) {
-                pugi::xml_node height = rows[r].child("w:trPr").child("w:trHeight");
-                const bool fixed = qs(height.attribute("w:hRule").value()) == QLatin1String("exact");
-                const int others = together - heights[r - first];
-                int limit = maxHeight - others;
-                if (fixed)
-                    limit = std::min(limit, intAttribute(height, "w:val", maxHeight));
-                fitRow(rows[r], target(limit));
-                // A box of a fixed height grows rather than cut what it holds, should the estimate fall short.
-                if (fixed)
-                    height.remove_attribute("w:hRule");
-            }
-            first = end;
-        }
-        releaseTallTable(rows, maxHeight);
+        const pugi::xml_node row = cell.parent();
+        const auto [at, added] = rowIndex.try_emplace(row.internal_object(), rows.size());
+        if (added)
+            rows.emplace_back(row, std::vector<pugi::xml_node>());
+        rows[at->second].second.push_back(cell);
+        if (seenTables.insert(row.parent().internal_object()).second && heldWhole(row.parent()))
+            wholeTables.push_back(row.parent());
     }
+    for (const auto& [row, typedCells] : rows) {
+        // Rows joined to one another (no line between) print as one: together within the height.
+        pugi::xml_node first = row;
+        while (joinedToAbove(first) && first.previous_sibling("w:tr"))
+            first = first.previous_sibling("w:tr");
+        int others = 0;
+        for (pugi::xml_node r = first; r; r = r.next_sibling("w:tr")) {
+            if (r != first && !joinedToAbove(r))
+                break;
+            if (r != row)
+                others += rowHeight(*this, r);
+        }
+        pugi::xml_node height = row.child("w:trPr").child("w:trHeight");
+        const bool fixed = std::strcmp(height.attribute("w:hRule").value(), "exact") == 0;
+        int limit = maxHeight - others;
+        if (fixed)
+            limit = std::min(limit, intAttribute(height, "w:val", maxHeight));
+        if (fitRow(*this, typedCells, target(limit)))
+            letGrow(row);
+        // A box of a fixed height grows rather than cut what it holds, should the estimate fall short.
+        if (fixed)
+            height.remove_attribute("w:hRule");
+    }
+    for (const pugi::xml_node& table : wholeTables)
+        releaseTallTable(*this, table, maxHeight);
 }
 
 }  // namespace word

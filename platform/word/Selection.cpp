@@ -96,6 +96,7 @@ void Selection::typeText(const QString& text) {
         if (lines[i].isEmpty())
             continue;
         pugi::xml_node run = before_ ? paragraph_.insert_child_before("w:r", before_) : paragraph_.append_child("w:r");
+        document_.markTyped(run);
         if (props.first_child())
             run.append_copy(props);
         const QStringList pieces = lines[i].split(QLatin1Char('\t'));

@@ -37,7 +37,8 @@
 // standing beside both its rows). exact makes h= the row's height: what is typed into it is
 // set smaller to fit. A sample row ([sample]) is not written: it gives the values a table's
 // columns usually hold ("31010419820303202X"), which, like every label, the columns are made
-// wide enough to hold on one line.
+// wide enough to hold on one line; a column every sample leaves empty holds free text, and the
+// free-text columns share what the others do not need, in their proportions.
 // A range ends at 1000 at most (and makes 1000 rows at most, group= counted), twips go up to 31680 and points up to 1638 (Word's limits).
 // A row without w= takes the widths of the row above when it has as many cells, and without
 // h= or pt= its height and size; rows without widths get columns sized by their content.

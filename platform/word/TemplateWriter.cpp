@@ -501,6 +501,14 @@ private:
             note(row);
         for (const TemplateRow& row : source.samples)
             note(row);
+        // The columns every sample row leaves empty hold free text; the others hold figures,
+        // codes, dates or names, which take no more room than their labels and samples need.
+        std::map<Columns, QList<bool>> freeText;
+        for (const TemplateRow& sample : source.samples) {
+            QList<bool>& free = freeText.try_emplace(Columns{sample.cells.size(), sample.widths}, sample.cells.size(), true).first->second;
+            for (qsizetype c = 0; c < sample.cells.size(); ++c)
+                free[c] = free[c] && cellText(sample.cells[c]).trimmed().isEmpty();
+        }
 
         std::map<Columns, QList<int>> widths;
         auto widthsOf = [&](const TemplateRow& row) {
@@ -512,7 +520,13 @@ private:
                 w = fitWidths(byContent.value(main), least[mainColumns], kTextWidth).mid(0, row.cells.size() - 1);
                 w.append(kTextWidth - std::accumulate(w.begin(), w.end(), 0));
             } else {
-                w = fitWidths(row.widths.isEmpty() ? byContent.value(row.cells.size()) : row.widths, least[columns], kTextWidth);
+                QList<int> ratios = row.widths.isEmpty() ? byContent.value(row.cells.size()) : row.widths;
+                // Free-text columns share the width the others do not need, in their proportions.
+                if (const auto free = freeText.find(columns);
+                    free != freeText.end() && free->second.contains(true) && free->second.contains(false))
+                    for (qsizetype c = 0; c < ratios.size(); ++c)
+                        ratios[c] = free->second.value(c) ? ratios[c] : 0;
+                w = fitWidths(ratios, least[columns], kTextWidth);
             }
             widths[columns] = w;
             return w;
@@ -558,11 +572,12 @@ private:
             }
         }
         const bool signatures = std::any_of(source.rows.begin(), source.rows.end(), [](const TemplateRow& r) { return r.joined; });
-        // A record is a row with the rows of its group after it.
+        // A record is a row with the rows of its group after it; a box, with the signature line
+        // joined under it.
         const qsizetype rows = source.rows.size();
         const auto records = std::count_if(source.rows.begin(), source.rows.end(), [](const TemplateRow& r) { return !r.grouped; });
         qsizetype lastRecord = rows - 1;
-        while (lastRecord > 0 && source.rows[lastRecord].grouped)
+        while (lastRecord > 0 && (source.rows[lastRecord].grouped || source.rows[lastRecord].joined))
             --lastRecord;
         QHash<int, pugi::xml_node> above;  // the cells of the row above, by their left edge
         bool underHeading = false;         // in the first record under the heading rows
@@ -583,18 +598,18 @@ private:
             if (row.heading)
                 trPr.append_child("w:tblHeader");
             // A long table breaks between its records: the heading rows stay with the first
-            // record below them, the last two records stay together, a record's rows stay
-            // together and a box stays with the signature line joined under it; a short table
-            // stays whole (a box for a long text is not held back). A table of boxes with their
-            // signature lines, most of a page high, breaks between them: held whole, it would
-            // leave the page before it almost empty.
+            // record below them, the last two records stay together (a form never ends with
+            // its last box alone on a page), a record's rows stay together and a box stays with
+            // the signature line joined under it; a short table stays whole (a box for a long
+            // text is not held back). A table of boxes with their signature lines, most of a
+            // page high, breaks between them: held whole, it would leave the page before it
+            // almost empty.
             if (!row.grouped)
                 underHeading = r > 0 && source.rows[r - 1].heading && !row.heading;
             const bool more = r + 1 < rows;
             const bool shortTable = records <= kShortTable && !signatures;
-            const bool keepWithNext =
-                row.heading || (more && source.rows[r + 1].grouped) ||
-                (!longText && more && (source.rows[r + 1].joined || shortTable || underHeading || r + 1 == lastRecord));
+            const bool keepWithNext = row.heading || (more && (source.rows[r + 1].grouped || source.rows[r + 1].joined)) ||
+                                      (!longText && more && (shortTable || underHeading || r + 1 == lastRecord));
             QHash<int, pugi::xml_node> cells;
             for (qsizetype c = 0; c < row.cells.size(); ++c) {
                 pugi::xml_node tc = tr.append_child("w:tc");

@@ -50,38 +50,17 @@ int textWidth(const QString& text, int halfPoints) {
 int lineCount(const QList<Piece>& paragraph, int width) {
     width = std::max(width, 1);
     // Units a line may not break inside: a Chinese character with the closing signs after it,
-    // a Latin word, a blank (which may hang at a line's end).
+    // a Latin word, a blank (which may hang at a line's end). Each is placed once complete.
     struct Unit {
         int width = 0;
         bool blank = false;
     };
-    QList<Unit> units;
-    bool inWord = false;
-    for (const Piece& piece : paragraph) {
-        for (const char32_t c : piece.text.toUcs4()) {
-            const int w = int(qint64(advance(c)) * piece.halfPoints * 10 / 1000);
-            if (c == U' ') {
-                units.append(Unit{w, true});
-                inWord = false;
-            } else if (isClosing(c) && !units.isEmpty() && !units.last().blank) {
-                units.last().width += w;
-            } else if (breaksAnywhere(c)) {
-                units.append(Unit{w, false});
-                inWord = false;
-            } else if (inWord) {
-                units.last().width += w;
-            } else {
-                units.append(Unit{w, false});
-                inWord = true;
-            }
-        }
-    }
     int lines = 1;
     int x = 0;
-    for (const Unit& u : units) {
+    auto place = [&](const Unit& u) {
         if (u.blank) {
             x += u.width;
-            continue;
+            return;
         }
         if (x + u.width <= width || x == 0) {
             x += u.width;
@@ -94,7 +73,41 @@ int lineCount(const QList<Piece>& paragraph, int width) {
             ++lines;
             x -= width;
         }
+    };
+    Unit unit;
+    bool started = false;  // a unit is being made
+    bool inWord = false;
+    auto begin = [&](int w, bool blank) {
+        if (started)
+            place(unit);
+        unit = Unit{w, blank};
+        started = true;
+    };
+    for (const Piece& piece : paragraph) {
+        const QString& text = piece.text;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            char32_t c = text.at(i).unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1)), ++i;
+            const int w = int(qint64(advance(c)) * piece.halfPoints * 10 / 1000);
+            if (c == U' ') {
+                begin(w, true);
+                inWord = false;
+            } else if (isClosing(c) && started && !unit.blank) {
+                unit.width += w;
+            } else if (breaksAnywhere(c)) {
+                begin(w, false);
+                inWord = false;
+            } else if (inWord) {
+                unit.width += w;
+            } else {
+                begin(w, false);
+                inWord = true;
+            }
+        }
     }
+    if (started)
+        place(unit);
     return lines;
 }
 

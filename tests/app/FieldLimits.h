@@ -96,7 +96,10 @@ inline void fillRecords(records::RecordGrid& grid, int rows) {
 // Every field of the page at its limit; record grids hold records rows long.
 inline void fill(const FormPage& page, DocKind kind, int records = 10) {
     for (const fields::FieldRow& row : page.form().rows()) {
-        if (!row.control || row.has(fields::Hidden) || row.has(fields::ReadOnly) || row.has(fields::Disabled))
+        // A memo shown read-only holds what the author of another document typed (a contract's
+        // abstract comes from its application): at that document's limit too.
+        const bool typedElsewhere = row.kind == fields::FieldKind::Memo && !row.has(fields::Disabled);
+        if (!row.control || row.has(fields::Hidden) || (row.has(fields::ReadOnly) && !typedElsewhere) || row.has(fields::Disabled))
             continue;
         const QString name = QString::fromLatin1(row.control);
         if ((row.kind == fields::FieldKind::Edit || row.kind == fields::FieldKind::Memo) && row.maxBytes > 0) {

@@ -2,12 +2,16 @@
 // documents of each kind with realistic values exported through the main window (and the
 // budget book, filled and blank), and the same with every field the user types into at its
 // limit, are converted to PDF by LibreOffice under each of three font sets; each page's text is
-// read back and its table rows measured. The cover takes one page with its title on page 1, no
-// page is empty, holds almost nothing or nothing but headings, every page the form numbers
-// carries its number, no heading or caption is left at the foot of a page, no label, identity
-// number, date, code or title breaks inside across lines, no table row runs higher than a
-// third of a page, a year-month field left empty prints nothing, not its mask, and the
-// acceptance application's declaration stays on page 1. Then headings and short blocks are
+// read back with the sizes it is set in, and its table rows measured. The cover takes one page
+// with its title on page 1, no page is empty, holds almost nothing or nothing but headings, nor
+// is left half empty by what went whole to the next, every page the form numbers carries its
+// number, no heading, caption or label above a text is left at the foot of a page, the last box
+// of a form never stands alone on its page, no label, identity number, date, code or title
+// breaks inside across lines, no text is smaller than 9 pt at realistic lengths nor than 8 pt
+// at any, labels and captions keep 9 pt and signature lines their 10.5 pt, no table row runs
+// higher than a third of a page but where its text is at 8 pt, a year-month field left empty
+// prints nothing, not its mask, the acceptance application's declaration stays on page 1, and
+// every file prints on the same pages under every font set. Then headings and short blocks are
 // pushed across a page's foot.
 #include "AppFixture.h"
 #include "CompleteApplication.h"
@@ -69,6 +73,19 @@ const Form kForms[] = {
     {"空白预算书.docx", "plan.tpl", "重点项目预算书", "银行账号", "编制说明", 3},
 };
 
+// An abstract of 450 characters as applicants write them: Chinese text with its punctuation,
+// figures, Latin words and quoted terms.
+const char kAbstract[] =
+    "本项目针对城市供水管网水质异常事件发现滞后、影响范围大的问题，以Velmora市中心城区管网为对象，"
+    "研究多源在线监测数据（浊度、余氯、pH值、电导率和压力）的融合与异常识别方法。主要研究内容包括："
+    "（1）建立管网水质监测数据的质量控制与缺失值插补方法，处理传感器漂移、通信中断等造成的数据缺陷；"
+    "（2）基于EPANET水力模型和“水龄”分析，构建监测点之间的时空关联，确定异常在管网中的传播路径；"
+    "（3）研究融合统计过程控制（SPC）与机器学习（随机森林、LSTM）的早期识别模型，使预警提前量不少于2小时、"
+    "误报率低于5%；（4）在东城、河西两个示范区开展为期一年的现场验证，对比人工巡检与在线预警的发现时间，"
+    "评估方法的可靠性与经济性；（5）形成可推广的城市供水管网水质早期预警方法与技术规程，"
+    "为供水企业的日常调度和应急处置提供依据。项目预期发表学术论文5篇（其中SCI收录2篇），"
+    "申请发明专利2项，培养博士研究生1名、硕士研究生3名，研究成果将在Velmora市供水集团推广应用。";
+
 // Members as teams have them, besides the complete documents' own: a name of four characters,
 // titles of five, an identity number ending in X, a long unit and e-mail address.
 const completeapplication::Row kMoreApplicationMembers[] = {
@@ -82,12 +99,14 @@ const completereports::Row kMoreContractMembers[] = {
                            "Velmora市环境科学研究院"}},
 };
 
-// The values of a document that are words a line must never break: identity numbers, dates,
-// telephone numbers, codes, titles and degrees.
+// The values of a document that are words a line must never break: identity numbers, dates and
+// periods, telephone numbers, codes and contract numbers, patent numbers, ISBNs, e-mail
+// addresses, titles and degrees.
 template <typename Value, typename Row>
 QStringList wordsOf(std::span<const Value> values, std::span<const Row> rows) {
     static const QRegularExpression word(QStringLiteral(
-        "^(\\d{17}[\\dX]|\\d{4}-\\d{2}(-\\d{2})?|\\d{3,4}-\\d{7,8}|1\\d{10}|[A-Z]{1,3}\\d[\\d-]+|\\d{8}-\\d)$"));
+        "^(\\d{17}[\\dX]|\\d{4}-\\d{2}(-\\d{2})?|\\d{4}\\.\\d{2}-\\d{4}\\.\\d{2}|\\d{3,4}-\\d{7,8}|1\\d{10}|"
+        "[A-Z]{1,3}\\d[\\d-]+|\\d{2}[A-Z]+\\d+|\\d{8}-\\d|\\d{12}\\.\\d|97[89]-[\\d-]{13}|[\\w.-]+@[\\w.-]+)$"));
     QStringList titles;
     for (const char* t : fields::kArds)
         titles << QString::fromUtf8(t).trimmed();
@@ -107,28 +126,128 @@ QStringList wordsOf(std::span<const Value> values, std::span<const Row> rows) {
     return words;
 }
 
+// The sizes printed text keeps (points): what the user typed at realistic lengths, and at any
+// length; the forms' labels, headings and captions (their member tables set them at 9 pt); the
+// signature lines under their boxes, in the forms' body size.
+constexpr double kRealisticSize = 9;
+constexpr double kLeastSize = 8;
+constexpr double kLabelSize = 9;
+constexpr double kSignatureSize = 10.5;
+constexpr double kSizeTolerance = 0.2;  // pdftohtml gives sizes to a third of a point
+
+// The labels the application's export types above each member's texts in its team tables.
+const QStringList kTeamLabels = {QStringLiteral("研究工作简历："), QStringLiteral("主要论著及出处："),
+                                 QStringLiteral("科研成果及获奖情况：")};
+
+// The text of the line a piece stands on, without blanks.
+QString lineOf(const QList<TextRun>& runs, const TextRun& run) {
+    QString line;
+    for (const TextRun& r : runs)
+        if (std::abs(r.top - run.top) < 0.003)
+            line += compact(r.text);
+    return line;
+}
+
+// A signature line under a box: "（签字）", "（公章）", or its date line "年 月 日".
+bool isSignatureLine(const QList<TextRun>& runs, const TextRun& run) {
+    const QString c = compact(run.text);
+    return c.contains(QStringLiteral("签字")) || c.contains(QStringLiteral("公章")) ||
+           lineOf(runs, run) == QStringLiteral("年月日");
+}
+
+// The labels of a form that are words (not the numbers of its rows or samples).
+QStringList wordLabelsOf(const char* source) {
+    QStringList labels;
+    for (const QString& label : labelsOf(source))
+        if (std::any_of(label.begin(), label.end(), [](QChar c) { return c.unicode() >= 0x2E80; }))
+            labels << label;
+    return labels;
+}
+
 // What every printed form passes besides its pages being well set: no label of its tables and
-// none of the given words broken inside across lines, no table row taller than a third of the
-// body, no page holding nothing but headings.
-void expectReadsWell(const Printed& printed, const char* source, const QStringList& words) {
+// none of the given words broken inside across lines; no text smaller than smallest, no label,
+// heading or caption smaller than 9 pt, signature lines in the body size; no page holding
+// nothing but headings. No table row is taller than a third of the body, but where its text is
+// set as small as it may be (then the row grows: at realistic lengths it never does).
+void expectReadsWell(const Printed& printed, const char* source, const QStringList& words, double smallest) {
     const QStringList labels = labelsOf(source);
-    const QStringList headings = headingsOf(source);
+    const QStringList headings = headingsOf(source) + kTeamLabels;
+    const QStringList fixed = wordLabelsOf(source) + headings;
     for (int p = 0; p < printed.pages.size(); ++p) {
         SCOPED_TRACE(QStringLiteral("page %1 of %2").arg(p + 1).arg(printed.pages.size()).toStdString());
         EXPECT_EQ(brokenWords(printed.pages[p], labels), QStringList()) << "labels broken inside";
         EXPECT_EQ(brokenWords(printed.pages[p], words), QStringList()) << "words broken inside";
-        for (const double row : printed.rows.value(p))
-            EXPECT_LE(row, 1.0 / 3 + 0.005) << "a table row taller than a third of the page";
+        const QList<TextRun> runs = printed.runs.value(p);
+        QStringList small, smallFixed;
+        for (const TextRun& run : runs) {
+            const QString text = compact(run.text);
+            if (text.isEmpty())
+                continue;
+            if (run.points < smallest - kSizeTolerance)
+                small << QStringLiteral("%1 pt: %2").arg(run.points, 0, 'f', 1).arg(text.left(12));
+            const bool signature = isSignatureLine(runs, run);
+            if ((signature && run.points < kSignatureSize - kSizeTolerance) ||
+                (run.points < kLabelSize - kSizeTolerance &&
+                 std::any_of(fixed.begin(), fixed.end(), [&text](const QString& f) { return text.contains(compact(f)); })))
+                smallFixed << QStringLiteral("%1 pt: %2").arg(run.points, 0, 'f', 1).arg(text);
+        }
+        EXPECT_EQ(small.mid(0, 3), QStringList()) << small.size() << " pieces of text set smaller than " << smallest << " pt";
+        EXPECT_EQ(smallFixed, QStringList()) << "labels, captions or signature lines set smaller than the form's size";
+        for (const TableRow& row : printed.rows.value(p)) {
+            if (row.height <= 1.0 / 3 + 0.005)
+                continue;
+            const bool leastSize = std::any_of(runs.begin(), runs.end(), [&row](const TextRun& r) {
+                return r.points <= kLeastSize + kSizeTolerance && r.top >= row.top && r.bottom <= row.top + row.height;
+            });
+            EXPECT_TRUE(leastSize && smallest < kRealisticSize)
+                << "a table row of " << row.height << " of the page, its text not at the least size";
+        }
         QString rest = contentOf(printed.pages[p]);
         for (const QString& h : headings)
-            rest.remove(h);
+            rest.remove(compact(h));
         EXPECT_FALSE(rest.isEmpty()) << "a page of headings alone: " << contentOf(printed.pages[p]).toStdString();
     }
 }
 
+// The last two boxes of each form, which end it on one page: a page never holds the last box
+// alone.
+const struct {
+    const char* source;
+    const char* before;
+    const char* last;
+} kClosingBoxes[] = {
+    {"apply.tpl", "申请单位意见（盖章）", "主管部门推荐意见"},
+    {"stressapply.tpl", "申请单位意见（盖章）", "主管部门推荐意见"},
+    {"task.tpl", "乙方项目负责人", "丙方（监督方）：主管部门"},
+    {"midcheck.tpl", "承担单位意见（盖章）", "主管部门意见（盖章）"},
+    {"checkapply.tpl", "主管部门意见", "Velmora市科学技术委员会意见"},
+    {"finishreporting.tpl", "主管部门意见", "Velmora市科学技术委员会意见"},
+    {"plan.tpl", "申请单位财务部门审核意见", "申请单位意见"},
+};
+
+// A page is at least half full but before a page the form starts anew and at its end: what goes
+// to the next page whole is never so much that it leaves a page half empty; nor is a form's last
+// box alone on its page.
+void expectFilledPages(const Printed& printed, const char* source) {
+    const QStringList starts = pageStartsOf(source);
+    for (int p = 0; p + 1 < printed.pages.size(); ++p) {
+        const QString next = contentOf(printed.pages[p + 1]);
+        if (std::none_of(starts.begin(), starts.end(), [&next](const QString& s) { return next.startsWith(s); })) {
+            EXPECT_GE(printed.reach.value(p), 0.5) << "page " << p + 1 << " of " << printed.pages.size() << " half empty, page "
+                                                   << p + 2 << " starting " << next.left(20).toStdString();
+        }
+    }
+    for (const auto& boxes : kClosingBoxes) {
+        if (QLatin1String(boxes.source) != QLatin1String(source))
+            continue;
+        EXPECT_EQ(lastPageOf(printed.pages, QString::fromUtf8(boxes.last)), lastPageOf(printed.pages, QString::fromUtf8(boxes.before)))
+            << "the last box alone on its page";
+    }
+}
+
 // The checks of a printed form: its cover on page 1 (and the form on from page 2 where the
-// cover is a page of its own), its pages well set, and it reads well.
-void expectForm(const Printed& printed, const Form& form, const QStringList& words) {
+// cover is a page of its own), its pages well set and filled, and it reads well.
+void expectForm(const Printed& printed, const Form& form, const QStringList& words, double smallest) {
     SCOPED_TRACE(form.file);
     const QStringList& pages = printed.pages;
     ASSERT_GE(pages.size(), 2);
@@ -139,8 +258,28 @@ void expectForm(const Printed& printed, const Form& form, const QStringList& wor
         EXPECT_TRUE(contentOf(pages[1]).startsWith(QString::fromUtf8(form.firstOfPage2)))
             << contentOf(pages[1]).left(80).toStdString();
     }
-    expectWellSetPages(printed, headingsOf(form.source), form.firstNumbered);
-    expectReadsWell(printed, form.source, words);
+    QStringList headings = headingsOf(form.source);
+    for (const QString& label : kTeamLabels)
+        headings << compact(label);
+    expectWellSetPages(printed, headings, form.firstNumbered);
+    expectFilledPages(printed, form.source);
+    expectReadsWell(printed, form.source, words, smallest);
+}
+
+// Each file prints on the same pages under every font set: as many pages, each beginning and
+// ending with the same words.
+void expectSameLayout(const QList<QList<Printed>>& underEachSet) {
+    auto ends = [](const Printed& p) {
+        QStringList e;
+        for (const QString& page : p.pages)
+            e << contentOf(page).left(8) + QStringLiteral("…") + contentOf(page).right(8);
+        return e;
+    };
+    for (qsizetype set = 1; set < underEachSet.size(); ++set)
+        for (qsizetype f = 0; f < underEachSet[0].size(); ++f) {
+            SCOPED_TRACE(QFileInfo(underEachSet[0][f].file).fileName().toStdString());
+            EXPECT_EQ(ends(underEachSet[set].value(f)), ends(underEachSet[0][f])) << "the pages differ between font sets";
+        }
 }
 
 // The acceptance application's declaration and signature stand on page 1, below its summary.
@@ -149,8 +288,15 @@ void expectDeclarationOnPageOne(const Printed& acceptance) {
     EXPECT_EQ(pageOf(acceptance.pages, QStringLiteral("项目负责人（签字）")), 0);
 }
 
-// The acceptance application's ninth document, the last row of its list.
-const completereports::Row kNinthDocument[] = {{"GridfinaInformationList", 9, 0, {"9", "示范应用证明", "2"}}};
+// The acceptance application's documents after its own three, to the twelfth: the list runs
+// past the rows its template has.
+const completereports::Row kMoreDocuments[] = {
+    {"GridfinaInformationList", 4, 0, {"4", "经费决算表", "6"}},     {"GridfinaInformationList", 5, 0, {"5", "查新报告", "8"}},
+    {"GridfinaInformationList", 6, 0, {"6", "用户使用报告", "3"}},   {"GridfinaInformationList", 7, 0, {"7", "专利证书复印件", "4"}},
+    {"GridfinaInformationList", 8, 0, {"8", "发表论文复印件", "30"}}, {"GridfinaInformationList", 9, 0, {"9", "示范应用证明", "2"}},
+    {"GridfinaInformationList", 10, 0, {"10", "软件著作权证书", "2"}}, {"GridfinaInformationList", 11, 0, {"11", "示范区运行记录", "20"}},
+    {"GridfinaInformationList", 12, 0, {"12", "人才培养证明", "5"}},
+};
 
 class PrintedForms : public AppFixture {
 protected:
@@ -283,11 +429,13 @@ TEST_F(PrintedForms, EveryFormKeepsItsLayoutUnderEveryFontSet) {
                                  {"EDchargeaddress", 30}};
     action("T1")->trigger();
     set(page(DocKind::Task), {}, kMoreContractMembers);
+    // An abstract as long as an applicant writes it, a good part of its limit.
+    page(DocKind::Task).setFieldText(QStringLiteral("MMcontent0"), QString::fromUtf8(kAbstract));
     exportReport(nullptr, DocKind::Task, kTaskFields, kTaskRows, taskCover, "任务书.docx");
     exportReport("P2", DocKind::MidCheck, kAnnualFields, kAnnualRows, {}, "年度执行情况.docx");
     action("N33")->trigger();
     set(page(DocKind::CheckApply), kAcceptanceFields, kAcceptanceRows);
-    set(page(DocKind::CheckApply), {}, kNinthDocument);
+    set(page(DocKind::CheckApply), {}, kMoreDocuments);
     page(DocKind::CheckApply).setFieldText(QStringLiteral("MMfinaProjectInfo"), longText(800));  // as long as it may be
     saveAs(QStringLiteral("验收申请.zip"));
     exportAs("验收申请.docx");
@@ -305,18 +453,23 @@ TEST_F(PrintedForms, EveryFormKeepsItsLayoutUnderEveryFontSet) {
                                  wordsOf<Value, Row>(kTaskFields, kTaskRows) + wordsOf<Value, Row>({}, kMoreContractMembers),
                                  wordsOf<Value, Row>(kAnnualFields, kAnnualRows),
                                  wordsOf<Value, Row>(kAcceptanceFields, kAcceptanceRows),
-                                 wordsOf<Value, Row>(kCompletionFields, kCompletionRows),
+                                 // short free text beside the equipment's figures, a line each
+                                 wordsOf<Value, Row>(kCompletionFields, kCompletionRows) +
+                                     QStringList{QStringLiteral("Velmora仪器厂"), QStringLiteral("示范区泵站")},
                                  applicationWords,
                                  {}};
     static_assert(std::size(words) == std::size(kForms));
-    const QStringList missing = underEachFontSet(files, QDir(out.path()), kFontSets, [&words](const QList<Printed>& printed) {
+    QList<QList<Printed>> underEachSet;
+    const QStringList missing = underEachFontSet(files, QDir(out.path()), kFontSets, [&](const QList<Printed>& printed) {
+        underEachSet << printed;
         for (int i = 0; i < int(std::size(kForms)); ++i)
-            expectForm(printed.value(i), kForms[i], words[i]);
+            expectForm(printed.value(i), kForms[i], words[i], kRealisticSize);
         // The acceptance application's summary as long as it may be, its declaration on
-        // page 1; its list prints its ninth row.
+        // page 1; its list prints its twelfth row.
         expectDeclarationOnPageOne(printed.value(4));
-        EXPECT_GE(pageOf(printed.value(4).pages, QStringLiteral("9示范应用证明2")), 1);
+        EXPECT_GE(pageOf(printed.value(4).pages, QStringLiteral("12人才培养证明5")), 1);
     });
+    expectSameLayout(underEachSet);
     if (!missing.isEmpty())
         GTEST_SKIP() << notInstalled(missing);
 }
@@ -424,16 +577,19 @@ TEST_F(PrintedForms, EveryFormAtItsLimitsReadsWellUnderEveryFontSet) {
     const std::span<const Form> forms = std::span(kForms).first(7);  // the blank budget book has no fields
     for (const Form& f : forms)
         files << limit(f.file);
+    QList<QList<Printed>> underEachSet;
     const QStringList missing = underEachFontSet(files + summaries, QDir(out.path()), kFontSets, [&](const QList<Printed>& printed) {
+        underEachSet << printed;
         for (int i = 0; i < int(forms.size()); ++i)
-            expectForm(printed.value(i), forms[i], {});
+            expectForm(printed.value(i), forms[i], {}, kLeastSize);
         expectDeclarationOnPageOne(printed.value(4));  // the summary in one paragraph
         for (int i = int(forms.size()); i < int(forms.size() + summaries.size()); ++i) {
             SCOPED_TRACE(QFileInfo(printed.value(i).file).baseName().toStdString());
-            expectForm(printed.value(i), kForms[4], {});
+            expectForm(printed.value(i), kForms[4], {}, kLeastSize);
             expectDeclarationOnPageOne(printed.value(i));
         }
     });
+    expectSameLayout(underEachSet);
     if (!missing.isEmpty())
         GTEST_SKIP() << notInstalled(missing);
 }

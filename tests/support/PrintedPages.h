@@ -7,12 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <span>
 
@@ -131,20 +133,37 @@ inline QString pdftotext(const QStringList& arguments) {
 // The forms' pages have margins of an inch above and below the body.
 inline constexpr double kMargin = 72;
 
+// A row of a table as drawn on a page: its top and its height, as shares of the body's height
+// from the body's top.
+struct TableRow {
+    double top = 0;
+    double height = 0;
+};
+
+// A piece of a page's text set in one size: its size in points, and its top and bottom as
+// shares of the body's height from the body's top.
+struct TextRun {
+    QString text;
+    double points = 0;
+    double top = 0;
+    double bottom = 0;
+};
+
 // The pages of a printed form: the text of each, how far down its body the text reaches,
-// from 0 (nothing) to 1 (the body's foot), the footer not counted, and the height of each of
-// its table rows as a share of the body's height.
+// from 0 (nothing) to 1 (the body's foot), the footer not counted, its table rows, and its
+// text in the sizes it is set in.
 struct Printed {
     QString file;
     QStringList pages;
     QList<double> reach;
-    QList<QList<double>> rows;
+    QList<QList<TableRow>> rows;
+    QList<QList<TextRun>> runs;
 };
 
-// The rows of the tables drawn on a page (a picture in grey, dpi dots an inch), each as a share
-// of the body's height: a row is the room between two lines of a table that run across most of
+// The rows of the tables drawn on a page (a picture in grey, dpi dots an inch), as shares of
+// the body's height: a row is the room between two lines of a table that run across most of
 // the body's width, joined by the table's line down its left edge.
-inline QList<double> tableRows(const QImage& page, int dpi) {
+inline QList<TableRow> tableRows(const QImage& page, int dpi) {
     const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
     const int width = grey.width();
     const int height = grey.height();
@@ -172,8 +191,9 @@ inline QList<double> tableRows(const QImage& page, int dpi) {
         else
             lines.append({y, bestFrom, bestTo});
     }
-    const double body = height - 2.0 * kMargin * dpi / 72;
-    QList<double> rows;
+    const double margin = kMargin * dpi / 72;
+    const double body = height - 2.0 * margin;
+    QList<TableRow> rows;
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         const Line& top = lines[i];
         const Line& bottom = lines[i + 1];
@@ -182,13 +202,13 @@ inline QList<double> tableRows(const QImage& page, int dpi) {
         for (int y = top.y + 1; y < bottom.y; ++y)
             joined += dark(left, y) || dark(std::min(left + 1, width - 1), y) ? 1 : 0;
         if (joined >= (bottom.y - top.y - 1) * 95 / 100)
-            rows << (bottom.y - top.y) / body;
+            rows << TableRow{(top.y - margin) / body, (bottom.y - top.y) / body};
     }
     return rows;
 }
 
 // The table rows of every page of a PDF.
-inline QList<QList<double>> tableRowsOf(const QString& pdf) {
+inline QList<QList<TableRow>> tableRowsOf(const QString& pdf) {
     constexpr int kDpi = 100;
     QTemporaryDir pictures;
     QProcess p;
@@ -196,11 +216,46 @@ inline QList<QList<double>> tableRowsOf(const QString& pdf) {
                                          pictures.filePath(QStringLiteral("page"))});
     if (!p.waitForFinished(120000) || p.exitCode() != 0)
         return {};
-    QList<QList<double>> rows;
+    QList<QList<TableRow>> rows;
     const QStringList files = QDir(pictures.path()).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name);
     for (const QString& file : files)
         rows << tableRows(QImage(pictures.filePath(file)), kDpi);
     return rows;
+}
+
+// The text of every page of a PDF in the sizes it is set in, as pdftohtml reads it: each piece
+// of a line in one face and size. Its XML gives sizes at three times their points.
+inline QList<QList<TextRun>> textRunsOf(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"),
+                                          QStringLiteral("-q"), QStringLiteral("-zoom"), QStringLiteral("3"), pdf});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return {};
+    static const QRegularExpression font(QStringLiteral("<fontspec id=\"(\\d+)\" size=\"(-?[\\d.]+)\""));
+    static const QRegularExpression page(QStringLiteral("<page [^>]*height=\"([\\d.]+)\""));
+    static const QRegularExpression text(
+        QStringLiteral("<text top=\"(-?[\\d.]+)\" left=\"[^\"]*\" width=\"[^\"]*\" height=\"([\\d.]+)\" font=\"(\\d+)\">(.*)</text>"));
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    constexpr double kZoom = 3;
+    QHash<QString, double> sizes;
+    QList<QList<TextRun>> pages;
+    double top = 0, body = 1;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (const auto f = font.match(line); f.hasMatch()) {
+            sizes.insert(f.captured(1), f.captured(2).toDouble() / kZoom);
+        } else if (const auto g = page.match(line); g.hasMatch()) {
+            top = kMargin * kZoom;
+            body = g.captured(1).toDouble() - 2 * top;
+            pages.append(QList<TextRun>());
+        } else if (const auto t = text.match(line); t.hasMatch() && !pages.isEmpty()) {
+            QString content = t.captured(4).remove(tags);
+            content.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+            content.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            const double y = t.captured(1).toDouble();
+            pages.last().append(TextRun{content, sizes.value(t.captured(3)), (y - top) / body, (y + t.captured(2).toDouble() - top) / body});
+        }
+    }
+    return pages;
 }
 
 inline Printed printedOf(const QString& pdf) {
@@ -223,6 +278,7 @@ inline Printed printedOf(const QString& pdf) {
         printed.reach << (lowest - kMargin) / (height - 2 * kMargin);
     }
     printed.rows = tableRowsOf(pdf);
+    printed.runs = textRunsOf(pdf);
     return printed;
 }
 
@@ -244,9 +300,13 @@ inline QStringList underEachFontSet(const QStringList& files, const QDir& out, s
         if (config.isEmpty())
             continue;
         const ScopedVariable fonts("FONTCONFIG_FILE", config);
-        QList<Printed> printed;
+        // Each file read back at once with the others: the readers are programs of their own.
+        std::vector<std::future<Printed>> reading;
         for (const QString& pdf : word::LibreOffice::convert(files, QStringLiteral("pdf"), folder.filePath(QStringLiteral("pdf"))))
-            printed << printedOf(pdf);
+            reading.push_back(std::async(std::launch::async, printedOf, pdf));
+        QList<Printed> printed;
+        for (std::future<Printed>& r : reading)
+            printed << r.get();
         check(printed);
     }
     return missing;
@@ -284,6 +344,35 @@ inline int pageOf(const QStringList& pages, const QString& text) {
         if (contentOf(pages[p]).contains(compact(text)))
             return p;
     return -1;
+}
+
+// The last page (0-based) whose text holds text, -1 when none does.
+inline int lastPageOf(const QStringList& pages, const QString& text) {
+    for (int p = int(pages.size()) - 1; p >= 0; --p)
+        if (contentOf(pages[p]).contains(compact(text)))
+            return p;
+    return -1;
+}
+
+// The first words of what a template source starts on a new page ("---" and "+++"), as they
+// print: its heading or paragraph up to its first bookmark.
+inline QStringList pageStartsOf(const char* templateSource) {
+    QFile file(QStringLiteral(SOURCE_DIR "/output/templates/") + QString::fromLatin1(templateSource));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << templateSource;
+    static const QRegularExpression options(QStringLiteral("^(?:\\[[^\\]]*\\]\\s*)?(?:={1,3}|\\^|>)?\\s*"));
+    QStringList starts;
+    bool afterBreak = false;
+    for (const QString& raw : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line == QLatin1String("---") || line == QLatin1String("+++")) {
+            afterBreak = true;
+        } else if (afterBreak && !line.isEmpty() && !line.startsWith(QLatin1Char('#')) && !line.startsWith(QLatin1Char('@'))) {
+            const QString text = QString(line).remove(options);
+            starts << compact(text.left(text.indexOf(QLatin1Char('{')))).remove(QStringLiteral("**")).remove(QLatin1Char('\\'));
+            afterBreak = false;
+        }
+    }
+    return starts;
 }
 
 // The headings and captions of a template source, as they print: its "=", "==" and "==="

@@ -29,7 +29,7 @@ TEST(TextMetrics, LinesBreakBetweenChineseCharactersAndBetweenWords) {
 }
 
 struct Fitted {
-    int size;  // half-points of the typed text
+    int size;  // half-points of the typed text, 0: as the template sets it
     int line;  // its exact line height
 };
 
@@ -37,6 +37,23 @@ Fitted fittedAt(word::Document& doc, const QString& bookmark) {
     const pugi::xml_node run = doc.findBookmarkStart(bookmark).parent().child("w:r");
     const pugi::xml_node spacing = doc.findBookmarkStart(bookmark).parent().child("w:pPr").child("w:spacing");
     return {run.child("w:rPr").child("w:sz").attribute("w:val").as_int(), spacing.attribute("w:line").as_int()};
+}
+
+pugi::xml_node rowOf(word::Document& doc, const QString& bookmark) {
+    pugi::xml_node n = doc.findBookmarkStart(bookmark);
+    while (n && std::strcmp(n.name(), "w:tr") != 0)
+        n = n.parent();
+    return n;
+}
+
+bool breaksAcrossPages(pugi::xml_node row) { return !row.child("w:trPr").child("w:cantSplit"); }
+
+// The sizes (half-points) runs of a node's text are set in: 0 for a run set as its paragraph is.
+QList<int> runSizes(pugi::xml_node node) {
+    QList<int> sizes;
+    for (pugi::xpath_node x : node.select_nodes(".//w:r[w:t]"))
+        sizes << x.node().child("w:rPr").child("w:sz").attribute("w:val").as_int();
+    return sizes;
 }
 
 class RowFitting : public ::testing::Test {
@@ -54,57 +71,101 @@ protected:
     Workspace space;
 };
 
-// A long text is set smaller and closer to keep its row within the height; a short one keeps
-// its size, and so does a caption above a text.
+// A long text is set smaller and closer to keep its row low, as large as that allows; a short
+// one keeps its size, and so do the label beside a text and the caption above it.
 TEST_F(RowFitting, ALongTextIsSetSmallerAndCloserToKeepItsRowLow) {
     auto doc = open("[w=1:4] | 分工 | {work} |\n| 单位 | {unit} |\n| 简况 | **成果**\\n{info} |");
-    type(*doc, QStringLiteral("work"), chinese(1000));
+    type(*doc, QStringLiteral("work"), chinese(400));
     type(*doc, QStringLiteral("unit"), chinese(20));
-    type(*doc, QStringLiteral("info"), chinese(600));
+    type(*doc, QStringLiteral("info"), chinese(300));
     doc->fitTableRows(3000);
+    // About 6400 twips of room a line: 400 characters in 3000 twips take 9 or 9.5 pt, closer set
+    // (at 10 pt, 14 lines of 230 twips would not do).
     const Fitted work = fittedAt(*doc, QStringLiteral("work"));
-    // About 6640 twips of room a line: a thousand characters in 3000 twips need 8 pt or less.
-    EXPECT_LT(work.size, 17);
-    EXPECT_GE(work.size, 12);
+    EXPECT_GE(work.size, 18);
+    EXPECT_LE(work.size, 19);
     EXPECT_EQ(work.line, work.size * 115 / 10);
+    EXPECT_FALSE(breaksAcrossPages(rowOf(*doc, QStringLiteral("work"))));
     EXPECT_EQ(fittedAt(*doc, QStringLiteral("unit")).size, 0);  // as the template sets it
     EXPECT_LT(fittedAt(*doc, QStringLiteral("info")).size, 21);
-    const pugi::xml_node caption = doc->findBookmarkStart(QStringLiteral("info")).parent().previous_sibling("w:p");
-    EXPECT_FALSE(caption.child("w:r").child("w:rPr").child("w:sz"));
+    EXPECT_EQ(runSizes(rowOf(*doc, QStringLiteral("info"))), (QList<int>{0, 0, fittedAt(*doc, QStringLiteral("info")).size}))
+        << "the label and the caption keep their size";
 }
 
-// A box of an exact height holds its text within that height, then may grow (nothing is cut);
-// a box and the line joined under it keep within the height together; a table held whole
-// that has grown higher than the height breaks between its rows.
-TEST_F(RowFitting, BoxesKeepTheirHeightAndTallTablesBreak) {
-    auto doc = open("[h=2000 exact] | {box} |\n\n[w=1:1] | a | {a} |\n| b | {b} |\n| c | {c} |\n| d | {d} |\n\n"
-                    "[h=1000] | {memo} |\n[join h=0] | > 签字 |");
+// No typed text is set smaller than 8 pt: a text too long for its row even then leaves it at
+// 8 pt and lets the row grow and break across pages, its table's heading row repeated; a box
+// of an exact height grows too, nothing being cut.
+TEST_F(RowFitting, ATextTooLongAt8PointsLetsItsRowGrow) {
+    auto doc = open("[head w=1:4] | 项目 | 内容 |\n| 分工 | {work} |\n| 单位 | {unit} |\n\n[h=2000 exact] | {box} |");
+    type(*doc, QStringLiteral("work"), chinese(1000));
+    type(*doc, QStringLiteral("unit"), chinese(20));
     type(*doc, QStringLiteral("box"), chinese(600));
+    doc->fitTableRows(3000);
+    EXPECT_EQ(fittedAt(*doc, QStringLiteral("work")).size, 16);
+    EXPECT_EQ(fittedAt(*doc, QStringLiteral("work")).line, 184);
+    EXPECT_TRUE(breaksAcrossPages(rowOf(*doc, QStringLiteral("work"))));
+    EXPECT_FALSE(breaksAcrossPages(rowOf(*doc, QStringLiteral("unit"))));
+    EXPECT_TRUE(doc->body().child("w:tbl").child("w:tr").child("w:trPr").child("w:tblHeader"));
+    const pugi::xml_node box = rowOf(*doc, QStringLiteral("box"));
+    EXPECT_EQ(fittedAt(*doc, QStringLiteral("box")).size, 16);
+    EXPECT_EQ(box.child("w:trPr").child("w:trHeight").attribute("w:val").as_int(), 2000);
+    EXPECT_FALSE(box.child("w:trPr").child("w:trHeight").attribute("w:hRule"));
+    EXPECT_TRUE(breaksAcrossPages(box));
+}
+
+// The signature line joined under a box keeps its size whatever the box holds: the box's text
+// is set smaller, down to 8 pt, for both to keep within the height together. Its caption keeps
+// its size too.
+TEST_F(RowFitting, TheSignatureLineUnderABoxKeepsItsSize) {
+    const int lengths[] = {300, 350, 500};  // of the explanation; 500 is its limit
+    for (const int length : lengths) {
+        SCOPED_TRACE(length);
+        auto doc = open("[w=1 h=2400] | < **经费使用情况说明**\\n{explain} |\n"
+                        "[join w=1 h=0] | > 财务负责人（签字）：　　（财务部门公章）\\n> 年　　月　　日 |");
+        type(*doc, QStringLiteral("explain"), chinese(length));
+        doc->fitTableRows(4652);  // a third of an A4 page's text
+        const pugi::xml_node box = rowOf(*doc, QStringLiteral("explain"));
+        const pugi::xml_node signature = box.next_sibling("w:tr");
+        EXPECT_EQ(runSizes(signature), (QList<int>{0, 0})) << "the signature line set smaller";
+        EXPECT_EQ(runSizes(box).first(), 0) << "the caption set smaller";
+        const int size = fittedAt(*doc, QStringLiteral("explain")).size;
+        EXPECT_TRUE(size == 0 || size >= 16) << size;
+    }
+}
+
+// A short table held whole that has grown higher than the height breaks between its rows, but
+// a box stays with the line joined under it and a label above its text (a team table's
+// "研究工作简历：", typed in bold) with that text; the label keeps its size.
+TEST_F(RowFitting, TallTablesBreakButNotBetweenALabelAndItsText) {
+    auto doc = open("[w=1:1] | a | {a} |\n| b | {b} |\n| c | {c} |\n| d | {d} |\n\n"
+                    "[h=1000] | {memo} |\n[join h=0] | > 签字 |\n\n{teamCondition}");
     for (const char* b : {"a", "b", "c", "d"})
         type(*doc, QString::fromLatin1(b), chinese(400));
     type(*doc, QStringLiteral("memo"), chinese(300));
-    auto keeps = [&doc](const char* bookmark) {
-        return bool(doc->findBookmarkStart(QString::fromLatin1(bookmark)).parent().child("w:pPr").child("w:keepNext"));
-    };
-    EXPECT_TRUE(keeps("b"));
+    typeTeamTables(doc->selection(), {{QStringLiteral("李明"), QStringLiteral("博士"), chinese(700), chinese(2000), chinese(700)}});
+    auto keeps = [](pugi::xml_node row) { return bool(row.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext")); };
+    EXPECT_TRUE(keeps(rowOf(*doc, QStringLiteral("b"))));
     doc->fitTableRows(6000);
 
-    const pugi::xml_node boxRow = doc->body().child("w:tbl").child("w:tr");
-    EXPECT_EQ(boxRow.child("w:trPr").child("w:trHeight").attribute("w:val").as_int(), 2000);
-    EXPECT_FALSE(boxRow.child("w:trPr").child("w:trHeight").attribute("w:hRule"));
-    // Six hundred characters in 2000 twips: 7.5 pt (12 lines of 172 twips) would not do.
-    const Fitted box = fittedAt(*doc, QStringLiteral("box"));
-    EXPECT_GT(box.size, 0);
-    EXPECT_LE(box.size, 14);
-    EXPECT_LE((600 * box.size * 10 / 8090 + 1) * box.line, 2000);
-    // The memo keeps room for its signature line below it.
-    const Fitted memo = fittedAt(*doc, QStringLiteral("memo"));
-    EXPECT_EQ(memo.size, 0);
+    EXPECT_EQ(fittedAt(*doc, QStringLiteral("memo")).size, 0);  // room for its signature line below it
     // Four rows of 400 characters, some 3000 twips each, no longer go whole to one page: the
     // first keeps with the second, the last two together.
-    EXPECT_TRUE(keeps("a"));
-    EXPECT_FALSE(keeps("b"));
-    EXPECT_TRUE(keeps("c"));
+    EXPECT_TRUE(keeps(rowOf(*doc, QStringLiteral("a"))));
+    EXPECT_FALSE(keeps(rowOf(*doc, QStringLiteral("b"))));
+    EXPECT_TRUE(keeps(rowOf(*doc, QStringLiteral("c"))));
+    const auto tables = doc->body().select_nodes("w:tbl");
+    ASSERT_EQ(tables.size(), 3u);
+    QList<pugi::xml_node> team;
+    for (pugi::xml_node r = tables[2].node().child("w:tr"); r; r = r.next_sibling("w:tr"))
+        team << r;
+    ASSERT_EQ(team.size(), 8);
+    for (const int label : {2, 4, 6}) {
+        SCOPED_TRACE(label);
+        EXPECT_TRUE(keeps(team[label]));
+        EXPECT_EQ(runSizes(team[label]), QList<int>{0});
+    }
+    EXPECT_FALSE(keeps(team[3]));
+    EXPECT_TRUE(breaksAcrossPages(team[5]));  // two thousand characters at 8 pt: more than 6000 twips
 }
 
 // A file of the user's own inserted into a form prints as the user made it: its tables keep

@@ -100,6 +100,27 @@ TEST(TemplateLayout, LabelsAndUsualValuesKeepToOneLineAndFreeTextTakesTheRest) {
     EXPECT_NEAR(widths[0] + widths[1] + widths[2] + widths[3], 8306, 4);
 }
 
+// Columns of figures, codes and dates take no more than their labels and samples need, however
+// wide their proportions would make them; the free-text columns (left empty in the sample)
+// share the rest in their proportions.
+TEST(TemplateLayout, FiguresTakeWhatTheyNeedAndFreeTextShareTheRest) {
+    auto xml = documentOf(QStringLiteral("[head w=2:6:6:4:5] | 序号 | 仪器设备名称 | 制造厂家 | 单价 | 存放地点 |\n"
+                                         "[1..3] | {n#} | {name#} | {factory#} | {price#} | {place#} |\n"
+                                         "[sample] | 10 | | | 1.2 | |"));
+    QList<int> widths;
+    for (pugi::xml_node c : bodyOf(*xml).child("w:tbl").child("w:tr").children("w:tc"))
+        widths.append(cellWidth(c));
+    ASSERT_EQ(widths.size(), 5);
+    // Two characters of 10.5 pt with the cell margins and some room besides, where a share in
+    // proportion would give some 1800 twips to the price.
+    EXPECT_LT(widths[3], 2 * 210 + 216 + 120);
+    EXPECT_GE(widths[3], 2 * 210 + 216);
+    EXPECT_LT(widths[0], 2 * 210 + 216 + 120);
+    EXPECT_NEAR(widths[1], widths[2], 4);
+    EXPECT_NEAR(widths[4] * 6, widths[1] * 5, 30);
+    EXPECT_NEAR(widths[0] + widths[1] + widths[2] + widths[3] + widths[4], 8306, 5);
+}
+
 // A record of two rows: its number stands in one cell beside both, the rows stay together, no
 // row breaks across a page; a box of an exact height is written so.
 TEST(TemplateLayout, ARecordOfTwoRowsStaysTogetherBesideItsNumber) {
@@ -306,7 +327,8 @@ TEST(TemplateLayout, PageBreaksStartTheNextParagraphsPageAndSectionsEndWithTheir
 }
 
 // A table of boxes with their signature lines, most of a page high, breaks between them, each
-// box staying with its line; held whole, it would leave the page before it almost empty.
+// box staying with its line; held whole, it would leave the page before it almost empty. Its
+// last two boxes stay together: a form never ends with its last box alone on a page.
 TEST(TemplateLayout, SignatureTablesBreakBetweenTheirBoxes) {
     auto xml = documentOf(QStringLiteral(
         "[h=2200] | **甲方** |\n[join h=0] | > 签字： |\n[h=2200] | **乙方** |\n[join h=0] | > 签字： |\n"
@@ -316,13 +338,17 @@ TEST(TemplateLayout, SignatureTablesBreakBetweenTheirBoxes) {
         EXPECT_TRUE(r.child("w:trPr").child("w:cantSplit"));
         kept << bool(r.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext"));
     }
-    EXPECT_EQ(kept, (QList<bool>{true, false, true, false, true, false}));
+    EXPECT_EQ(kept, (QList<bool>{true, false, true, true, true, false}));
 }
 
 TEST(TemplateLayout, TallBoxesForLongTextsAreNotHeldBackWithWhatFollows) {
-    auto xml = documentOf(QStringLiteral("[h=3000] | 简况 | {info} |\n[h=3000] | **意见** |\n[join h=0] | > 签字： |"));
+    auto xml = documentOf(QStringLiteral("[h=3000] | 简况 | {info} |\n[h=3000] | **意见** |\n[join h=0] | > 签字： |\n"
+                                         "[h=3000] | **说明**\\n{explain} |\n[join h=0] | > 签字： |"));
     const pugi::xml_node memo = bodyOf(*xml).child("w:tbl").child("w:tr");
     const pugi::xml_node box = memo.next_sibling("w:tr");
+    // ... but for the signature line joined under a box.
+    const pugi::xml_node explained = box.next_sibling("w:tr").next_sibling("w:tr");
+    EXPECT_TRUE(explained.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext"));
     // Neither breaks across pages: the export sets a long text smaller to keep its row low.
     EXPECT_TRUE(memo.child("w:trPr").child("w:cantSplit"));
     EXPECT_TRUE(box.child("w:trPr").child("w:cantSplit"));
