@@ -1,8 +1,7 @@
 // Dates that do not exist, through the main window: the masked-date rules of every kind
 // refuse them with the rule's own format message, and a date typed into a date picker is
 // never taken as another date.
-#include "CompleteApplication.h"
-#include "CompleteReports.h"
+#include "CompleteDocuments.h"
 #include "PersonalWindow.h"
 #include "pages/fields/DatePicker.h"
 
@@ -14,18 +13,11 @@ QString str(const char* text) { return QString::fromUtf8(text); }
 
 const QString kPassed = str("数据合法性检查通过。");
 
-struct Document {
-    const char* command;
-    DocKind kind;
-    std::span<const completereports::Value> fields;
-    std::span<const completereports::Row> rows;
-};
-
-const Document kApplication{"A2", DocKind::Apply, {}, {}};
-const Document kTask{"T1", DocKind::Task, completereports::kTaskFields, completereports::kTaskRows};
-const Document kAnnual{"P2", DocKind::MidCheck, completereports::kAnnualFields, completereports::kAnnualRows};
-const Document kCompletion{"N28", DocKind::FinishReporting, completereports::kCompletionFields,
-                           completereports::kCompletionRows};
+using Document = completedocuments::Kind;
+using completedocuments::kAnnual;
+using completedocuments::kApplication;
+using completedocuments::kCompletion;
+using completedocuments::kTask;
 
 class ExistingDates : public PersonalWindow {
 protected:
@@ -37,10 +29,7 @@ protected:
         window->state().docModified = false;  // the document shown before is let go unasked
         action(d.command)->trigger();
         auto& page = *static_cast<FormPage*>(window->page(d.kind));
-        if (d.kind == DocKind::Apply)
-            completeapplication::fill(static_cast<ApplyPage&>(page));
-        else
-            completereports::set(page, d.fields, d.rows);
+        completedocuments::fill(page, d);
         return page;
     }
 };

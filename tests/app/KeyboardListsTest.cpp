@@ -13,6 +13,14 @@ class KeyboardLists : public KeyboardWindow {
 protected:
     QString text(const char* control) const { return applyPage().fieldText(QString::fromLatin1(control)); }
     QComboBox* focusedList() const { return qobject_cast<QComboBox*>(QApplication::focusWidget()); }
+    // From the memo before the members by the keys, onto the first member's 职称.
+    void toFirstMembersTitle() {
+        QTest::mouseClick(child("MMOtherExplain"), Qt::LeftButton, {}, QPoint(8, 8));
+        keyboard::settle();
+        keyboard::press(Qt::Key_Tab);
+        for (int i = 0; i < 4; ++i)
+            keyboard::press(Qt::Key_Right);
+    }
 };
 
 // The applicant's degree on the page: "x" is no degree's beginning, so the degree stays; a
@@ -43,11 +51,7 @@ TEST_F(KeyboardLists, AListOverACellKeepsItsChoiceOnAStrayKeyAndEscapeGivesItBac
     newApplication();
     fields::StringGrid& members = grid("GridPerson");
     ASSERT_EQ(members.cell(1, 4), str("讲师"));
-    QTest::mouseClick(child("MMOtherExplain"), Qt::LeftButton, {}, QPoint(8, 8));
-    keyboard::settle();
-    keyboard::press(Qt::Key_Tab);
-    for (int i = 0; i < 4; ++i)
-        keyboard::press(Qt::Key_Right);
+    toFirstMembersTitle();
     ASSERT_EQ(members.currentColumn(), 4);
     keyboard::type(QStringLiteral("x"));
     ASSERT_NE(focusedList(), nullptr) << keyboard::focusedName().toStdString();
@@ -86,11 +90,7 @@ TEST_F(KeyboardLists, TabFromAnOpenListIntoAListedColumnOpensItsList) {
     newApplication();
     fields::StringGrid& members = grid("GridPerson");
     ASSERT_EQ(members.cell(1, 5), str("博士学位"));
-    QTest::mouseClick(child("MMOtherExplain"), Qt::LeftButton, {}, QPoint(8, 8));
-    keyboard::settle();
-    keyboard::press(Qt::Key_Tab);
-    for (int i = 0; i < 4; ++i)
-        keyboard::press(Qt::Key_Right);
+    toFirstMembersTitle();
     keyboard::press(Qt::Key_F2);  // 职称's list
     ASSERT_EQ(keyboard::focusedName(), QStringLiteral("CBoxmemberards"));
     keyboard::press(Qt::Key_Tab);

@@ -1,7 +1,6 @@
 // Values nobody typed stay as the file holds them: an Escape right after an open, a Tab
 // passing through a field, a failed open.
-#include "CompleteApplication.h"
-#include "CompleteReports.h"
+#include "CompleteDocuments.h"
 #include "KeyboardWindow.h"
 #include "MenuKeys.h"
 #include "platform/TextCodec.h"
@@ -15,20 +14,12 @@ namespace {
 
 QString str(const char* text) { return QString::fromUtf8(text); }
 
-struct Kind {
-    const char* command;
-    DocKind kind;
-    std::span<const completereports::Value> fields;
-    std::span<const completereports::Row> rows;
-};
-
-const Kind kApplication{"A2", DocKind::Apply, {}, {}};
-const Kind kTask{"T1", DocKind::Task, completereports::kTaskFields, completereports::kTaskRows};
-const Kind kAnnual{"P2", DocKind::MidCheck, completereports::kAnnualFields, completereports::kAnnualRows};
-const Kind kAcceptance{"N33", DocKind::CheckApply, completereports::kAcceptanceFields,
-                       completereports::kAcceptanceRows};
-const Kind kCompletion{"N28", DocKind::FinishReporting, completereports::kCompletionFields,
-                       completereports::kCompletionRows};
+using completedocuments::Kind;
+using completedocuments::kAcceptance;
+using completedocuments::kAnnual;
+using completedocuments::kApplication;
+using completedocuments::kCompletion;
+using completedocuments::kTask;
 
 class UntypedChanges : public KeyboardWindow {
 protected:
@@ -41,10 +32,7 @@ protected:
     void saveComplete(const Kind& k, const QString& zip) {
         window->state().docModified = false;
         action(k.command)->trigger();
-        if (k.kind == DocKind::Apply)
-            completeapplication::fill(applyPage());
-        else
-            completereports::set(page(k.kind), k.fields, k.rows);
+        completedocuments::fill(page(k.kind), k);
         keyboard::settle();
         saveInto(zip, true);
         ASSERT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
