@@ -81,15 +81,21 @@ TEST(TemplateLayout, ColumnsAreAsWideAsTheirLabelsAndTheFilledInColumnsShareTheR
     expectConsistentGrid(bodyOf(*aligned).child("w:tbl"));
 }
 
+// The widths of the cells of a document's first table's first row.
+QList<int> firstRowWidths(const pugi::xml_document& xml) {
+    QList<int> widths;
+    for (pugi::xml_node c : bodyOf(xml).child("w:tbl").child("w:tr").children("w:tc"))
+        widths.append(cellWidth(c));
+    return widths;
+}
+
 // A column is at least as wide as its label and its usual value need on one line, in the
 // proportions given or not, and a free-text column takes the rest.
 TEST(TemplateLayout, LabelsAndUsualValuesKeepToOneLineAndFreeTextTakesTheRest) {
     auto xml = documentOf(QStringLiteral("[w=1:1:1:9] | 序号 | 身份证号 | 职称 | 工作单位 |\n"
                                          "[1..3] | # | {id#} | {ards#} | {unit#} |\n"
                                          "[sample] | 15 | 31010419820303202X | 助理研究员 | |"));
-    QList<int> widths;
-    for (pugi::xml_node c : bodyOf(*xml).child("w:tbl").child("w:tr").children("w:tc"))
-        widths.append(cellWidth(c));
+    const QList<int> widths = firstRowWidths(*xml);
     ASSERT_EQ(widths.size(), 4);
     // At 10.5 pt: two characters; seventeen digits and an X of Times New Roman (9.222 em);
     // five characters; the cell margins besides.
@@ -107,9 +113,7 @@ TEST(TemplateLayout, FiguresTakeWhatTheyNeedAndFreeTextShareTheRest) {
     auto xml = documentOf(QStringLiteral("[head w=2:6:6:4:5] | 序号 | 仪器设备名称 | 制造厂家 | 单价 | 存放地点 |\n"
                                          "[1..3] | {n#} | {name#} | {factory#} | {price#} | {place#} |\n"
                                          "[sample] | 10 | | | 1.2 | |"));
-    QList<int> widths;
-    for (pugi::xml_node c : bodyOf(*xml).child("w:tbl").child("w:tr").children("w:tc"))
-        widths.append(cellWidth(c));
+    const QList<int> widths = firstRowWidths(*xml);
     ASSERT_EQ(widths.size(), 5);
     // Two characters of 10.5 pt with the cell margins and some room besides, where a share in
     // proportion would give some 1800 twips to the price.
