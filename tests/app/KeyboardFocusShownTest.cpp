@@ -62,8 +62,9 @@ TEST_F(FocusShownWindow, OnTheButtonAMessageBoxOpensWith) {
         keyboard::press(Qt::Key_Escape);  // No: the program goes on
     });
     menukeys::command({K::Key_F, K::Key_E});  // 文件 → 退出: "确定退出？"
-    dialogs = &ScriptedDialogs::install();
-    ASSERT_EQ(boxes.shown.size(), 1);
+    const qsizetype realBoxes = boxes.shown.size();
+    dialogs = &ScriptedDialogs::install();  // the real boxes are gone with this
+    ASSERT_EQ(realBoxes, 1);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(window->isVisible());
 }

@@ -93,8 +93,9 @@ TEST_F(KeyboardRecordDialogs, TheRecordAddedIsCurrentAndItsDeleteQuestionNamesIt
             keyboard::press(Qt::Key_Return);
     });
     keyboard::press(Qt::Key_Space);
-    dialogs = &ScriptedDialogs::install();  // no real box after this
-    ASSERT_EQ(boxes.shown.size(), 1);
+    const qsizetype realBoxes = boxes.shown.size();
+    dialogs = &ScriptedDialogs::install();  // no real box after this; the real ones are gone
+    ASSERT_EQ(realBoxes, 1);
     EXPECT_EQ(unpublished().recordRows(), 2);
     EXPECT_EQ(unpublished().cell(2, 1), str("第二篇"));
 }
