@@ -138,6 +138,57 @@ TEST_F(CheckFocus, AMemberGridsMessageMakesTheNamedCellCurrent) {
     }
 }
 
+// A check made when a field or a grid is left puts the focus back where its message points
+// (a budget grid at the cell it names): the correction typed next goes there, not into the
+// field the focus was going to.
+TEST_F(CheckFocus, TheCorrectionTypedAfterALeaveChecksMessageGoesWhereItPoints) {
+    const struct {
+        const char* command;
+        const char* control;
+        int row, column;  // a grid's cell; -1 for a field
+        const char* typed;
+        const char* leave;  // the control the focus was going to
+        const char* message;
+        const char* correction;
+        const char* corrected;
+    } cases[] = {
+        {"A2", "Gridbudgetdetail", 3, 1, ".", "MmEspecialInfo", "经费支出表第4行第2列的“.”不是有效的数字！", "2.5\n", "2.5"},
+        {"N28", "EDfinapplyerID", -1, -1, "1201011984", "CBoxfinapplyerards", "项目负责人的身份证号不正确", "05123016",
+         "120101198405123016"},
+        {"N28", "Gridfinbudgetdetail", 10, 2, "0.2", "EDfinminustotal", "市财政拨款部分的管理费不能大于财政拨款的百分之五！",
+         "0.15\n", "0.15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        newReport(c.command);
+        QWidget* control = child(c.control);
+        auto* cells = qobject_cast<fields::StringGrid*>(control);
+        const QString next = shown(c.leave);
+        if (cells) {
+            clickCell(*cells, c.row, c.column);
+        } else {
+            setField(c.control, "");
+            startIn(c.control);
+        }
+        keyboard::type(str(c.typed));
+        dialogs->shown.clear();
+        keyboard::press(Qt::Key_Tab, cells ? Qt::ControlModifier : Qt::NoModifier);  // out of a grid from any cell
+        EXPECT_EQ(dialogs->messageTexts(), QStringList{str(c.message)});
+        ASSERT_TRUE(hasFocus(control)) << keyboard::focusedName().toStdString();
+        if (cells) {
+            EXPECT_EQ(cells->currentRow(), c.row);
+            EXPECT_EQ(cells->currentColumn(), c.column);
+        }
+        keyboard::type(str(c.correction));
+        EXPECT_EQ(cells ? cells->cell(c.row, c.column) : shown(c.control), str(c.corrected));
+        EXPECT_EQ(shown(c.leave), next);
+        dialogs->shown.clear();
+        keyboard::press(Qt::Key_Tab, cells ? Qt::ControlModifier : Qt::NoModifier);
+        EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+        EXPECT_FALSE(hasFocus(control));
+    }
+}
+
 // A record dialog's check puts the focus into the field it names; what is typed next goes
 // there and the record is written.
 TEST_F(CheckFocus, ARecordDialogsCheckFocusesTheFieldItNames) {
