@@ -72,7 +72,12 @@ bool DocumentPage::reportFault(const std::optional<validity::Failure>& failure) 
 
 void DocumentPage::report(const validity::Failure& failure, bool movesFocus) {
     const bool pointsAt = movesFocus && !failure.focus.isEmpty() && !(checkingGrids_ && std::exchange(focusGiven_, true));
-    Dialogs::get().message(failure.text, failure.caption, Dialogs::Ok);
+    // The focus goes back to what the page move left: the move does not take place.
+    const std::function<void()> undoMove = pointsAt ? std::exchange(undoPageMove_, nullptr) : nullptr;
+    Dialogs::get().message(undoMove ? failure.text + QStringLiteral("\n\n本次翻页已取消，请改正后再翻页。") : failure.text,
+                           failure.caption, Dialogs::Ok);
+    if (undoMove)
+        undoMove();
     if (pointsAt)
         focusControl(failure.focus, failure.row, failure.column);
 }

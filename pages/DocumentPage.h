@@ -69,6 +69,12 @@ public:
     // there was none.
     bool reportFault(const std::optional<validity::Failure>& failure);
 
+    // A page move has taken the focus from a field whose leave checks have yet to run: until
+    // pageMoveSettled, a failed check that puts the focus back at its field or cell undoes the
+    // move (undo) and its message says so.
+    void pageMoveStarted(std::function<void()> undo) { undoPageMove_ = std::move(undo); }
+    void pageMoveSettled() { undoPageMove_ = nullptr; }
+
 signals:
     // A field changed by the user: the document counts as modified.
     void modified();
@@ -97,4 +103,5 @@ private:
     std::vector<LeaveCheck> leaveChecks_;
     bool checkingGrids_ = false;
     bool focusGiven_ = false;  // while the grid checks run: a fault has taken the focus
+    std::function<void()> undoPageMove_;
 };

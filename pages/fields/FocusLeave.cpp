@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QInputMethod>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 #include <utility>
@@ -39,6 +40,10 @@ void keepLeaveReaction(QWidget* control, std::function<void()> react) {
 // A move of the focus between two controls of the control's window.
 bool moves(const QWidget* control, QWidget* from, QWidget* to, Move move) {
     if (!from || !to || to->window() != control->window() || from->window() != control->window())
+        return false;
+    // The menu bar holds the focus only while its menus are worked by the keys, and gives it
+    // back: the field a command is chosen from is neither left nor entered.
+    if (qobject_cast<QMenuBar*>(from) || qobject_cast<QMenuBar*>(to))
         return false;
     const bool wasIn = liesIn(from, control);
     const bool isIn = liesIn(to, control);

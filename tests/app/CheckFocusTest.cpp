@@ -3,10 +3,13 @@
 // digits from its first position, a date picker that refused a date takes the whole date
 // typed again from its year, a member grid's check makes the member's cell current.
 #include "KeyedDocument.h"
+#include "MenuKeys.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/MaskedEdit.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -186,6 +189,50 @@ TEST_F(CheckFocus, TheCorrectionTypedAfterALeaveChecksMessageGoesWhereItPoints) 
         keyboard::press(Qt::Key_Tab, cells ? Qt::ControlModifier : Qt::NoModifier);
         EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
         EXPECT_FALSE(hasFocus(control));
+    }
+}
+
+// A page move from a field whose check sends the focus back there does not take place: the
+// check's message says so, and the page and its page number are as they were.
+TEST_F(CheckFocus, APageMoveThatACheckCancelsSaysSo) {
+    const struct {
+        const char* command;
+        const char* control;
+        int row, column;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"A2", "Gridbudgetdetail", 3, 1, ".", "经费支出表第4行第2列的“.”不是有效的数字！"},
+        {"N28", "EDfinapplyerID", -1, -1, "1201011984", "项目负责人的身份证号不正确"},
+        {"N28", "Gridfinbudgetdetail", 10, 2, "0.2", "市财政拨款部分的管理费不能大于财政拨款的百分之五！"},
+    };
+    const QString cancelled = str("\n\n本次翻页已取消，请改正后再翻页。");
+    for (const auto& c : cases) {
+        for (const Qt::Key move : {Qt::Key_L, Qt::Key_P}) {
+            SCOPED_TRACE(std::string(c.message) + (move == Qt::Key_L ? " next" : " previous"));
+            newReport(c.command);
+            QWidget* control = child(c.control);
+            auto* cells = qobject_cast<fields::StringGrid*>(control);
+            if (cells) {
+                clickCell(*cells, c.row, c.column);
+            } else {
+                setField(c.control, "");
+                startIn(c.control);
+            }
+            keyboard::type(str(c.typed));
+            const int page = window->state().curPage;
+            const int scrolled = window->shownPage()->scrollBox()->verticalScrollBar()->value();
+            dialogs->shown.clear();
+            menukeys::command({Qt::Key_V, move});  // 视图 → 下一页 or 上一页
+            EXPECT_EQ(dialogs->messageTexts(), QStringList{str(c.message) + cancelled});
+            EXPECT_TRUE(hasFocus(control)) << keyboard::focusedName().toStdString();
+            if (cells) {
+                EXPECT_EQ(cells->currentRow(), c.row);
+                EXPECT_EQ(cells->currentColumn(), c.column);
+            }
+            EXPECT_EQ(window->state().curPage, page);
+            EXPECT_EQ(window->shownPage()->scrollBox()->verticalScrollBar()->value(), scrolled);
+        }
     }
 }
 
