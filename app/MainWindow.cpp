@@ -167,7 +167,7 @@ void MainWindow::adoptPage(DocumentPage* built) {
     pages_.insert(built->kind(), built);
     notebook_->addWidget(built);
     connect(built, &DocumentPage::modified, &workspace_, &Workspace::pageEdited);
-    connect(built, &DocumentPage::firstPanelRequested, this, [this] { clickPageButton(0); });
+    connect(built, &DocumentPage::firstPanelRequested, navigator_, &PageNavigator::showFirstPanel);
     navigator_->watchWheel(built->scrollBox());
     recordDialogs_->watch(built);
     // The institution looks at its applicants' documents but does not change them.

@@ -6,6 +6,7 @@
 #include "pages/fields/FocusRouter.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -98,10 +99,34 @@ void PageNavigator::scrollToPanel(DocumentPage* page, int index) {
 }
 
 void PageNavigator::pageButtonClicked(int n) {
+    moveLeaving([this, n] { moveTo(n); });
+}
+
+void PageNavigator::showFirstPanel() { moveTo(0); }
+
+void PageNavigator::moveTo(int n) {
     DocumentPage* page = pageOf_(state_.curDocType);
     scrollToPanel(page, n);
     state_.curPage = n;
     focusPanel(page, n);
+}
+
+void PageNavigator::moveLeaving(const std::function<void()>& move) {
+    DocumentPage* page = pageOf_(state_.curDocType);
+    QScrollArea* box = page ? page->scrollBox() : nullptr;
+    if (!box) {
+        move();
+        return;
+    }
+    page->pageMoveStarted([this, bar = QPointer<QScrollBar>(box->verticalScrollBar()),
+                           scrolled = box->verticalScrollBar()->value(), was = state_.curPage] {
+        if (bar)
+            bar->setValue(scrolled);
+        state_.curPage = was;
+    });
+    move();
+    // The leave checks the move set off are queued before this.
+    QMetaObject::invokeMethod(page, &DocumentPage::pageMoveSettled, Qt::QueuedConnection);
 }
 
 void PageNavigator::focusPanel(DocumentPage* page, int index) {
@@ -136,20 +161,22 @@ void PageNavigator::previousPage() {
     const Range* r = rangeOf(state_.curDocType);
     if (!r)
         return;
-    if (r->fixedPanels)
-        showFixedPanel(pageOf_(r->kind), 0);
-    else if (state_.curPage >= r->previousFrom && state_.curPage <= r->previousTo)
+    if (r->fixedPanels) {
+        moveLeaving([this, r] { showFixedPanel(pageOf_(r->kind), 0); });
+    } else if (state_.curPage >= r->previousFrom && state_.curPage <= r->previousTo) {
         pageButtonClicked(state_.curPage - 1);
+    }
 }
 
 void PageNavigator::nextPage() {
     const Range* r = rangeOf(state_.curDocType);
     if (!r)
         return;
-    if (r->fixedPanels)
-        showFixedPanel(pageOf_(r->kind), 1);
-    else if (state_.curPage >= r->nextFrom && state_.curPage <= r->nextTo)
+    if (r->fixedPanels) {
+        moveLeaving([this, r] { showFixedPanel(pageOf_(r->kind), 1); });
+    } else if (state_.curPage >= r->nextFrom && state_.curPage <= r->nextTo) {
         pageButtonClicked(state_.curPage + 1);
+    }
 }
 
 void PageNavigator::watchWheel(QScrollArea* scrollBox) {

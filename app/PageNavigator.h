@@ -18,10 +18,14 @@ public:
     PageNavigator(DocumentState& state, std::function<DocumentPage*(DocKind)> pageOf, QObject* parent = nullptr);
 
     // Page button n (0..10): brings panel n of the current kind to the top, when the kind
-    // has one, and the focus into it; CurPage := n in every case.
+    // has one, and the focus into it; CurPage := n in every case. A move by the user leaves
+    // the field the focus is in: when that field's check then puts the focus back at it, the
+    // page and CurPage go back to where they were (the check's message says so).
     void pageButtonClicked(int n);
     void previousPage();
     void nextPage();
+    // The first panel of a page just cleared or loaded: no field is left, none is checked.
+    void showFirstPanel();
 
     // A page move takes the focus along, so no key goes to a field out of view, unless this
     // says the focus is better left where it is.
@@ -49,6 +53,9 @@ private:
     void followFocus(QWidget* now);
     // The acceptance application's panels, without CurPage.
     void showFixedPanel(DocumentPage* page, int index);
+    void moveTo(int n);
+    // A move by the user, undone should the check of the field it leaves send the focus back.
+    void moveLeaving(const std::function<void()>& move);
 
     DocumentState& state_;
     std::function<DocumentPage*(DocKind)> pageOf_;

@@ -20,7 +20,7 @@ double amountAt(const CellTable& table, int row, int column) {
     if (const std::optional<double> value = readAmount(text))
         return *value;
     throw NotANumber{{table.title + QStringLiteral("第%1行第%2列的“%3”不是有效的数字！").arg(row + 1).arg(column + 1).arg(text),
-                      kBudgetCaption}};
+                      kBudgetCaption, table.title, row, column}};
 }
 
 bool filled(const CellTable& table, int row, int column) { return !table.cell(row, column).trimmed().isEmpty(); }
@@ -79,7 +79,7 @@ std::optional<BudgetFault> expenditureFault(CellTable& detail, const CellTable& 
         for (int r = 1; r < detail.rowCount(); ++r)
             if (TextCodec::gbkByteLength(detail.cell(r, 3)) > 300)
                 return BudgetFault{QStringLiteral("经费预算中的计算依据") + detail.cell(r, 3) + QStringLiteral("过长，请检查"),
-                                   QStringLiteral("提示")};
+                                   QStringLiteral("提示"), detail.title, r, 3};
     return std::nullopt;
 }
 

@@ -22,6 +22,11 @@ struct CellTable {
 struct BudgetFault {
     QString text;
     QString caption;
+    // The cell the fault names (a cell that is no number, a basis too long), by its table's
+    // title; none for a fault of the totals.
+    QString table = {};
+    int row = -1;
+    int column = -1;
 };
 
 // An amount typed into a cell: blanks around it are ignored, "." or "," is the decimal

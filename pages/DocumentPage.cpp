@@ -2,11 +2,13 @@
 
 #include "output/checks/KindChecks.h"
 #include "pages/PageControls.h"
+#include "pages/fields/FocusLeave.h"
 #include "pages/fields/FocusPlaces.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 
 #include <QScrollArea>
+#include <QScopedValueRollback>
 #include <utility>
 
 bool DocumentPage::checkBuilt() const {
@@ -34,34 +36,49 @@ bool DocumentPage::checkGrids() {
     const validity::KindChecks* checks = validity::checksOf(kind());
     if (!checks)
         return true;
-    // The first fault that names a control takes the focus there: the user corrects it first,
-    // and a later one moving the focus on would leave that control and run its own check again.
+    const QScopedValueRollback running(checkingGrids_, true);
+    focusGiven_ = false;
     bool passed = true;
-    bool focused = false;
     for (const validity::GridCheck& step : checks->gridChecks) {
         if (step.pageCheck) {
-            const QString control = QString::fromUtf8(step.pageCheck);
-            const bool stepPassed = runLeaveCheck(control);
-            if (!stepPassed && step.focusesOnFailure && !std::exchange(focused, true))
-                focusControl(control);
-            passed = stepPassed && passed;
+            passed = runLeaveCheck(QString::fromUtf8(step.pageCheck)) && passed;
             continue;
         }
         const QList<validity::Failure> faults = validity::checkMembers(*step.members, PageControls(*this), state_.templateDir);
         for (const validity::Failure& f : faults)
-            report(f, !std::exchange(focused, true));
+            report(f);
         passed = passed && faults.isEmpty();
     }
     return passed;
 }
 
+void DocumentPage::addLeaveCheck(QWidget* control, std::function<bool()> check) {
+    leaveChecks_.push_back({control, check});
+    fields::whenLeft(control, [check] { check(); });
+}
+
 bool DocumentPage::runLeaveCheck(const QString& control) {
+    for (const LeaveCheck& c : leaveChecks_)
+        if (c.control && c.control->objectName() == control)
+            return c.check();
     throw AppError(caption() + QStringLiteral("页面没有控件“%1”的检查").arg(control));
 }
 
+bool DocumentPage::reportFault(const std::optional<validity::Failure>& failure) {
+    if (failure)
+        report(*failure);
+    return !failure;
+}
+
 void DocumentPage::report(const validity::Failure& failure, bool movesFocus) {
-    Dialogs::get().message(failure.text, failure.caption, Dialogs::Ok);
-    if (movesFocus && !failure.focus.isEmpty())
+    const bool pointsAt = movesFocus && !failure.focus.isEmpty() && !(checkingGrids_ && std::exchange(focusGiven_, true));
+    // The focus goes back to what the page move left: the move does not take place.
+    const std::function<void()> undoMove = pointsAt ? std::exchange(undoPageMove_, nullptr) : nullptr;
+    Dialogs::get().message(undoMove ? failure.text + QStringLiteral("\n\n本次翻页已取消，请改正后再翻页。") : failure.text,
+                           failure.caption, Dialogs::Ok);
+    if (undoMove)
+        undoMove();
+    if (pointsAt)
         focusControl(failure.focus, failure.row, failure.column);
 }
 
@@ -69,7 +86,8 @@ void DocumentPage::focusControl(const QString& name, int row, int column) {
     QWidget* control = findChild<QWidget*>(name);
     if (!control || !control->isVisible() || !control->isEnabled() || control->focusPolicy() == Qt::NoFocus)
         return;
-    if (QScrollArea* box = scrollBox())
+    // A grid's cell comes into view as it becomes current.
+    if (QScrollArea* box = scrollBox(); box && row < 0)
         box->ensureWidgetVisible(control);
     fields::focusForCorrection(control, row, column);
 }

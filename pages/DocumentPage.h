@@ -4,8 +4,12 @@
 #include "output/checks/ValidityRules.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
 
 class QScrollArea;
 
@@ -57,6 +61,20 @@ public:
     // The institution's viewer: the fields of a listed project are read-only.
     virtual void setViewerMode(bool /*viewer*/) {}
 
+    // A check the page makes when the user leaves a control: run when the focus leaves it and
+    // again by the grid checks, which name it by the control. It shows its fault through
+    // reportFault and returns true when it passed.
+    void addLeaveCheck(QWidget* control, std::function<bool()> check);
+    // Shows a check's fault, when there is one, and puts the focus where it points; true when
+    // there was none.
+    bool reportFault(const std::optional<validity::Failure>& failure);
+
+    // A page move has taken the focus from a field whose leave checks have yet to run: until
+    // pageMoveSettled, a failed check that puts the focus back at its field or cell undoes the
+    // move (undo) and its message says so.
+    void pageMoveStarted(std::function<void()> undo) { undoPageMove_ = std::move(undo); }
+    void pageMoveSettled() { undoPageMove_ = nullptr; }
+
 signals:
     // A field changed by the user: the document counts as modified.
     void modified();
@@ -64,15 +82,26 @@ signals:
     void firstPanelRequested();
 
 protected:
-    // The check the page makes when the user leaves a control, run again by the grid checks,
-    // which name it by that control: true when it passed. Pages with such checks override it.
-    virtual bool runLeaveCheck(const QString& control);
+    // Runs the leave check of the named control; true when it passed.
+    bool runLeaveCheck(const QString& control);
     // Shows a failed check's message, then moves the focus to its control when that can take
     // it (it and its containers visible and enabled), scrolling it into view, ready for the
     // correction (a grid at the cell named, row and column -1 for none); with movesFocus false
-    // the focus stays where it is.
+    // the focus stays where it is. While the grid checks run, the first fault that points at
+    // a control takes the focus there: the user corrects it first, and a later one moving the
+    // focus on would leave that control and run its own check again.
     void report(const validity::Failure& failure, bool movesFocus = true);
     void focusControl(const QString& name, int row = -1, int column = -1);
 
     DocumentState& state_;
+
+private:
+    struct LeaveCheck {
+        QPointer<QWidget> control;
+        std::function<bool()> check;
+    };
+    std::vector<LeaveCheck> leaveChecks_;
+    bool checkingGrids_ = false;
+    bool focusGiven_ = false;  // while the grid checks run: a fault has taken the focus
+    std::function<void()> undoPageMove_;
 };

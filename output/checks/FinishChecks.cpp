@@ -76,7 +76,7 @@ constexpr int kStaffColumns[] = {1, 2, 4, 5};
 constexpr MemberGrid kMembers{"Gridfinmember", 2, -1, kStaffColumns};
 
 // The leader's identity number, the staff, then the budget (its amounts and the management fee).
-constexpr GridCheck kGridChecks[] = {fieldCheck("EDfinapplyerID"), memberCheck(kMembers), pageCheck("Gridfinbudgetdetail")};
+constexpr GridCheck kGridChecks[] = {pageCheck("EDfinapplyerID"), memberCheck(kMembers), pageCheck("Gridfinbudgetdetail")};
 
 }  // namespace
 

@@ -10,15 +10,13 @@ namespace validity {
 
 // One step of a kind's grid checks, all of which run even after one has failed: the check a
 // page makes when the user leaves a control (a budget grid, the leader's identity number),
-// named by that control, or a member grid's check. A field's failed check brings the field
-// into view with the focus, wherever the page was; a grid's leaves the focus where it is.
+// named by that control, or a member grid's check. The first fault that points at a field
+// or a cell brings it into view with the focus, wherever the page was.
 struct GridCheck {
     const char* pageCheck = nullptr;
     const MemberGrid* members = nullptr;
-    bool focusesOnFailure = false;
 };
 constexpr GridCheck pageCheck(const char* control) { return {control, nullptr}; }
-constexpr GridCheck fieldCheck(const char* control) { return {control, nullptr, true}; }
 constexpr GridCheck memberCheck(const MemberGrid& grid) { return {nullptr, &grid}; }
 
 struct KindChecks {

@@ -134,15 +134,15 @@ void ApplyGridEditing::setUpGrids() {
         if (column == kBasisColumn && TextCodec::gbkByteLength(detail->cell(row, column)) > detail->editorMaxBytes())
             Dialogs::inform(QStringLiteral("字数超过限制！"));
     });
-    fields::whenLeft(funding, [this] { checkFunding(); });
-    fields::whenLeft(detail, [this] { checkExpenditure(); });
+    page_.addLeaveCheck(funding, [this] { return checkFunding(); });
+    page_.addLeaveCheck(detail, [this] { return checkExpenditure(); });
 
     const auto labelTotals = [equipment] {
         equipment->setCell(fields::totalsRow(*equipment), 0, QString::fromUtf8(applypage::kEquipTotals));
     };
     fields::whenEntered(equipment, labelTotals);
     connect(equipment, &StringGrid::cellClicked, this, labelTotals);
-    fields::whenLeft(equipment, [this] { totalEquipment(); });
+    page_.addLeaveCheck(equipment, [this] { return totalEquipment(); });
 
     fields::whenLeft(grid("GridOtherNature"), [this] {
         warnLongProjectCodes("GridOtherNature", 30, QStringLiteral("项目合同编号过长，请检查"), QStringLiteral("项目编号"));
@@ -234,17 +234,18 @@ void ApplyGridEditing::warnLongProjectCodes(const char* gridName, int limit, con
             Dialogs::inform(text, caption);
 }
 
-void ApplyGridEditing::totalEquipment() {
+bool ApplyGridEditing::totalEquipment() {
     StringGrid* equipment = grid("GridEquipDetail");
     const int total = fields::totalsRow(*equipment);
-    model::CellTable cells = fields::cellsOf(*equipment, "购置仪器设备及其他资产明细表");
+    const char* title = "购置仪器设备及其他资产明细表";
+    model::CellTable cells = fields::cellsOf(*equipment, title);
     const std::optional<model::BudgetFault> fault = model::writeRunningTotal(cells, 5, 1, total - 1, total);
     fields::writeChangedCells(*equipment, cells);
-    fields::reportBudgetFault(fault);
+    return page_.reportFault(fields::failureOf(fault, {{equipment, title}}));
 }
 
-bool ApplyGridEditing::checkFunding() { return fields::checkFundingGrid(*grid("Gridbudget")); }
+bool ApplyGridEditing::checkFunding() { return page_.reportFault(fields::checkFundingGrid(*grid("Gridbudget"))); }
 
 bool ApplyGridEditing::checkExpenditure() {
-    return fields::checkExpenditureGrid(*grid("Gridbudgetdetail"), *grid("Gridbudget"), true);
+    return page_.reportFault(fields::checkExpenditureGrid(*grid("Gridbudgetdetail"), *grid("Gridbudget"), true));
 }

@@ -20,8 +20,8 @@ class ApplyGridEditing : public QObject {
 public:
     ApplyGridEditing(ApplyPage& page, ApplyCounters& counters);
 
-    // The budget checks, also run before a save: each shows its first fault and leaves its
-    // verdict in its grid's tag.
+    // The budget checks, also run before a save: each shows its first fault, the focus at the
+    // cell it names, and leaves its verdict in its grid's tag.
     bool checkFunding();
     bool checkExpenditure();
 
@@ -31,7 +31,8 @@ private:
     void setUpChoices();
     void hideChoices(const QList<fields::CellChoice*>& choices);
     void warnLongProjectCodes(const char* gridName, int limit, const QString& text, const QString& caption);
-    void totalEquipment();
+    // The equipment's running total, written on leaving its grid; false when a cell is no number.
+    bool totalEquipment();
 
     ApplyPage& page_;
     ApplyCounters& counters_;

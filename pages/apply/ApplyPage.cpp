@@ -80,7 +80,7 @@ ApplyPage::ApplyPage(DocumentState& state, QWidget* parent)
     gridEditing_ = new ApplyGridEditing(*this, *counters_);
     curriculaNames_ = new CurriculaNames(*this);
     addCodePickers(*this, state_);
-    fields::whenLeft(grid(QStringLiteral("GridPerson")), [this] { checkMemberLengths(); });
+    addLeaveCheck(grid(QStringLiteral("GridPerson")), [this] { return checkMemberLengths(); });
     setDefaults();
 }
 
@@ -126,17 +126,8 @@ bool ApplyPage::checkFundingGrid() { return gridEditing_->checkFunding(); }
 
 bool ApplyPage::checkExpenditureGrid() { return gridEditing_->checkExpenditure(); }
 
-bool ApplyPage::runLeaveCheck(const QString& control) {
-    if (control == QLatin1String("Gridbudget"))
-        return checkFundingGrid();
-    if (control == QLatin1String("Gridbudgetdetail"))
-        return checkExpenditureGrid();
-    return FormPage::runLeaveCheck(control);
-}
-
-void ApplyPage::checkMemberLengths() {
-    if (const std::optional<validity::Failure> f = validity::check(validity::applyMemberLengths(), PageControls(*this)))
-        report(*f);
+bool ApplyPage::checkMemberLengths() {
+    return reportFault(validity::check(validity::applyMemberLengths(), PageControls(*this)));
 }
 
 void ApplyPage::loadElement(const model::Element& from, const char* element) {

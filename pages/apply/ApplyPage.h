@@ -30,8 +30,8 @@ public:
     void setViewerMode(bool viewer) override;
     bool isViewer() const { return viewer_; }
 
-    // The budget checks made on leaving the two budget grids; each shows its first fault and
-    // leaves its verdict in its grid's tag.
+    // The budget checks made on leaving the two budget grids; each shows its first fault,
+    // the focus at the cell it names, and leaves its verdict in its grid's tag.
     bool checkFundingGrid();
     bool checkExpenditureGrid();
 
@@ -44,10 +44,6 @@ signals:
     // The hidden button "重点项目编辑预算书": write and edit the budget book.
     void budgetBookRequested();
 
-protected:
-    // The budget grids' checks, run again by the grid checks.
-    bool runLeaveCheck(const QString& control) override;
-
 private:
     void loadElement(const model::Element& from, const char* element);
     void storeElement(const model::Element& into, const char* element);
@@ -56,7 +52,7 @@ private:
     QString planText() const;
     void dropAbroadDatesWithoutCountry();
     // The members' byte limits, tested whenever the member grid loses the focus.
-    void checkMemberLengths();
+    bool checkMemberLengths();
 
     bool viewer_ = false;
     ApplyBehaviour* behaviour_ = nullptr;

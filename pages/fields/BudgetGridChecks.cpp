@@ -1,7 +1,6 @@
 #include "pages/fields/BudgetGridChecks.h"
 
 #include "pages/fields/StringGrid.h"
-#include "platform/Dialogs.h"
 
 namespace fields {
 
@@ -35,31 +34,34 @@ void totalExpenditureGrid(StringGrid& detail) {
     writeChangedCells(detail, cells);
 }
 
-bool reportBudgetFault(const std::optional<model::BudgetFault>& fault) {
+std::optional<validity::Failure> failureOf(const std::optional<model::BudgetFault>& fault,
+                                           std::initializer_list<TitledGrid> grids) {
     if (!fault)
-        return true;
-    Dialogs::inform(fault->text, fault->caption);
-    return false;
+        return std::nullopt;
+    for (const TitledGrid& g : grids)
+        if (fault->row >= 0 && fault->table == QString::fromUtf8(g.title))
+            return validity::Failure{fault->text, fault->caption, g.grid->objectName(), fault->row, fault->column};
+    return validity::Failure{fault->text, fault->caption, QString(), -1, -1};
 }
 
-bool checkFundingGrid(StringGrid& funding) {
+std::optional<validity::Failure> checkFundingGrid(StringGrid& funding) {
     funding.setTag(1);
     model::CellTable cells = cellsOf(funding, kFundingTitle);
     const std::optional<model::BudgetFault> fault = model::checkFunding(cells);
     writeChangedCells(funding, cells);
-    if (!reportBudgetFault(fault))
+    if (fault)
         funding.setTag(0);
-    return funding.tag() != 0;
+    return failureOf(fault, {{&funding, kFundingTitle}});
 }
 
-bool checkExpenditureGrid(StringGrid& detail, const StringGrid& funding, bool limitBasis) {
+std::optional<validity::Failure> checkExpenditureGrid(StringGrid& detail, const StringGrid& funding, bool limitBasis) {
     detail.setTag(1);
     model::CellTable cells = cellsOf(detail, kExpenditureTitle);
     const std::optional<model::BudgetFault> fault = model::checkExpenditure(cells, cellsOf(funding, kFundingTitle), limitBasis);
     writeChangedCells(detail, cells);
-    if (!reportBudgetFault(fault))
+    if (fault)
         detail.setTag(0);
-    return detail.tag() != 0;
+    return failureOf(fault, {{&detail, kExpenditureTitle}, {&funding, kFundingTitle}});
 }
 
 }  // namespace fields

@@ -1,5 +1,8 @@
 #pragma once
 #include "model/BudgetChecks.h"
+#include "output/checks/ValidityRules.h"
+
+#include <initializer_list>
 
 namespace fields {
 
@@ -17,12 +20,20 @@ void writeChangedCells(StringGrid& grid, const model::CellTable& cells);
 void totalFundingGrid(StringGrid& funding);
 void totalExpenditureGrid(StringGrid& detail);
 
-// The checks made on leaving a budget grid and again before a save: each writes the totals,
-// shows the first fault it finds and leaves its verdict in the grid's tag (1 passed, 0 failed).
-bool checkFundingGrid(StringGrid& funding);
-bool checkExpenditureGrid(StringGrid& detail, const StringGrid& funding, bool limitBasis);
+// The checks made on leaving a budget grid and again before a save: each writes the totals
+// and leaves its verdict in the grid's tag (1 passed, 0 failed); its first fault, to be
+// shown, points at the cell it names.
+std::optional<validity::Failure> checkFundingGrid(StringGrid& funding);
+std::optional<validity::Failure> checkExpenditureGrid(StringGrid& detail, const StringGrid& funding, bool limitBasis);
 
-// Shows a fault of the budget rules, when there is one; true when there was none.
-bool reportBudgetFault(const std::optional<model::BudgetFault>& fault);
+// A grid and the title its cells go by in the budget rules' messages.
+struct TitledGrid {
+    const StringGrid* grid;
+    const char* title;
+};
+// A fault of the budget rules as a check's failure: one that names a cell points at that
+// cell of the grid whose title it gives.
+std::optional<validity::Failure> failureOf(const std::optional<model::BudgetFault>& fault,
+                                           std::initializer_list<TitledGrid> grids);
 
 }  // namespace fields

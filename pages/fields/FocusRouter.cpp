@@ -1,6 +1,7 @@
 #include "pages/fields/FocusRouter.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -105,12 +106,14 @@ std::vector<std::function<void()>> FocusRouter::reactionsOf(const QWidget* contr
 }
 
 void FocusRouter::focusChanged(QWidget* old, QWidget* now) {
-    if (!now)
-        return;  // the focus left the program: nothing is left or entered
+    // The focus left the program, or the menu bar holds it while its menus are worked by the
+    // keys: nothing is left or entered, and the command chosen finds the field as it was.
+    if (!now || qobject_cast<QMenuBar*>(now))
+        return;
     if (lastFocus_.size() > 32)  // windows closed since: their dialogs are gone
         lastFocus_.removeIf([](const auto& entry) { return !entry.value(); });
     QPointer<QWidget>& last = lastFocus_[now->window()];
-    QWidget* from = old && old->window() == now->window() ? old : last.data();
+    QWidget* from = old && old->window() == now->window() && !qobject_cast<QMenuBar*>(old) ? old : last.data();
     last = now;
     if (from && from != now) {
         const std::vector<QWidget*> left = controlsAround(from, now);

@@ -18,8 +18,8 @@ namespace fields {
 //      the page's view scrolled to the focus, the page the focus is on noted as the current page;
 //   4. once the focus has settled (queued, so they may show a message or move the focus), the
 //      controls left, innermost first, then the controls entered.
-// The focus going to another window for a while (a message box, a dialog, a list's popup) and
-// coming back to where it was leaves and enters nothing: the visit goes on. Coming back to
+// The focus going to another window for a while (a message box, a dialog, a list's popup), or to
+// the menu bar while its menus are worked by the keys, and coming back to where it was leaves and enters nothing: the visit goes on. Coming back to
 // another control of the window is a move from the control that had the focus there.
 class FocusRouter : public QObject {
 public:

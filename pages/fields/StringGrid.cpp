@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -110,6 +111,10 @@ public:
 
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* editor = qobject_cast<GbkLineEdit*>(object);
+        // The menu bar holds the focus only while its menus are worked by the keys, and gives
+        // it back to the editor: the edit goes on, and a command chosen there leaves the cell.
+        if (editor && event->type() == QEvent::FocusOut && qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+            return false;
         if (editor && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Escape)

@@ -35,6 +35,7 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 
 const QString kBudgetCaption = QStringLiteral("经费不正确");
 const QString kIdCaption = QStringLiteral("身份证");
+const QString kLeaderId = QStringLiteral("EDfinapplyerID");
 
 // What the user may type into the number fields.
 struct Filtered {
@@ -128,7 +129,7 @@ FinishBehaviour::FinishBehaviour(FinishPage& page, const DocumentState& state)
     connectLists();
     connectGrids();
 
-    fields::whenLeft(form_.control(QStringLiteral("EDfinapplyerID")), [this] { checkLeaderId(); });
+    page_.addLeaveCheck(form_.control(kLeaderId), [this] { return checkLeaderId(); });
     // The other materials' text is open while its box is ticked by the user.
     auto* otherBox = form_.get<QCheckBox>(materialBox(kOtherMaterialBox));
     connect(otherBox, &QCheckBox::clicked, this, [this](bool ticked) {
@@ -185,7 +186,7 @@ void FinishBehaviour::connectGrids() {
         for (int column = 0; column < edited->columnCount(); ++column)
             edited->setColumnEditor(column, fields::StringGrid::Editor::Amount);
     }
-    fields::whenLeft(&editedGrid(kSpendingGrid), [this] { checkBudget(); });
+    page_.addLeaveCheck(&editedGrid(kSpendingGrid), [this] { return checkBudget(); });
 
     // The members' titles are chosen from a list laid over the cell; Enter moves on, and past
     // the last cell adds a member row.
@@ -287,39 +288,36 @@ bool FinishBehaviour::checkBudget() {
     const int totals = fields::totalsRow(spending);
     form_.setText(QStringLiteral("EDfinexpendamount"), spending.cell(totals, kCitySpentColumn));
     spending.setTag(0);  // until the checks below have passed
-    const auto refuse = [](const char* gridName, int row, int column, const QString& cell) {
-        Dialogs::inform(QStringLiteral("%1表中“%2”一行“%3”一栏的“%4”不是数字，请修改！")
-                            .arg(std::strcmp(gridName, kSourcesGrid) == 0 ? QStringLiteral("经费来源") : QStringLiteral("经费支出"),
-                                 u(budgetRowTitles(gridName)[row]), u(budgetColumnTitles(gridName)[column]), cell),
-                        kBudgetCaption);
-        return false;
+    const auto refusal = [this](const char* gridName, int row, int column) {
+        const QString cell = editedGrid(gridName).cell(row, column);
+        return validity::Failure{
+            QStringLiteral("%1表中“%2”一行“%3”一栏的“%4”不是数字，请修改！")
+                .arg(std::strcmp(gridName, kSourcesGrid) == 0 ? QStringLiteral("经费来源") : QStringLiteral("经费支出"),
+                     u(budgetRowTitles(gridName)[row]), u(budgetColumnTitles(gridName)[column]), cell),
+            kBudgetCaption, u(gridName), row, column};
     };
     for (const char* name : {kSourcesGrid, kSpendingGrid})
         if (const std::optional<Cell> cell = firstUnreadableCell(editedGrid(name)))
-            return refuse(name, cell->row, cell->column, editedGrid(name).cell(cell->row, cell->column));
+            return page_.reportFault(refusal(name, cell->row, cell->column));
     const Amount total = readAmount(spending.cell(totals, kCityPlanColumn));
     if (total.state == Amount::NotNumber)
-        return refuse(kSpendingGrid, totals, kCityPlanColumn, spending.cell(totals, kCityPlanColumn));
-    if (!managementFeeWithinLimit(readAmount(spending.cell(kFeeRow, kCityPlanColumn)).value, total.value)) {
-        Dialogs::inform(QStringLiteral("市财政拨款部分的管理费不能大于财政拨款的百分之五！"), kBudgetCaption);
-        return false;
-    }
+        return page_.reportFault(refusal(kSpendingGrid, totals, kCityPlanColumn));
+    if (!managementFeeWithinLimit(readAmount(spending.cell(kFeeRow, kCityPlanColumn)).value, total.value))
+        return page_.reportFault(validity::Failure{QStringLiteral("市财政拨款部分的管理费不能大于财政拨款的百分之五！"),
+                                                   kBudgetCaption, u(kSpendingGrid), kFeeRow, kCityPlanColumn});
     spending.setTag(1);
     return true;
 }
 
 bool FinishBehaviour::checkLeaderId() {
     const QString id = text("EDfinapplyerID").trimmed();
-    if (id.isEmpty()) {
-        Dialogs::inform(QStringLiteral("项目负责人的身份证号没有填写"), kIdCaption);
-        return false;
-    }
+    if (id.isEmpty())
+        return page_.reportFault(validity::Failure{QStringLiteral("项目负责人的身份证号没有填写"), kIdCaption, kLeaderId});
     // Serving soldiers and police officers give their officer's card number behind an "A".
     const int bytes = TextCodec::gbkByteLength(id);
     if (id.startsWith(u'A') || bytes == 15 || bytes == 18)
         return true;
-    Dialogs::inform(QStringLiteral("项目负责人的身份证号不正确"), kIdCaption);
-    return false;
+    return page_.reportFault(validity::Failure{QStringLiteral("项目负责人的身份证号不正确"), kIdCaption, kLeaderId});
 }
 
 bool FinishBehaviour::eventFilter(QObject* watched, QEvent* event) {

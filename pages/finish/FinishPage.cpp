@@ -289,14 +289,6 @@ bool FinishPage::checkBudget() { return behaviour_->checkBudget(); }
 
 bool FinishPage::checkLeaderId() { return behaviour_->checkLeaderId(); }
 
-bool FinishPage::runLeaveCheck(const QString& control) {
-    if (control == QLatin1String("EDfinapplyerID"))
-        return checkLeaderId();
-    if (control == QLatin1String(kSpendingGrid))
-        return checkBudget();
-    return FormPage::runLeaveCheck(control);
-}
-
 void FinishPage::setViewerMode(bool viewer) {
     behaviour_->setViewer(viewer);
     form_.setViewerMode(viewer);

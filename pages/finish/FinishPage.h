@@ -33,7 +33,8 @@ public:
     void prepareForSave() override;
     void setViewerMode(bool viewer) override;
 
-    // The checks of the save (each shows its own message and says whether it passed):
+    // The checks of the save and of leaving their controls (each shows its own message, the
+    // focus at the field or cell it names, and says whether it passed):
     // the budget's amounts and the city's management fee (at most 5 per cent of its
     // allocation), which also copies the city's spending total into the summary table and
     // leaves its verdict in the spending grid's tag; and the leader's identity number (15 or
@@ -46,10 +47,6 @@ public:
     // The books' count (into the summary table and the achieved books), which leaving the
     // annual report's book grid also runs.
     void countBooks() const;
-
-protected:
-    // The grid checks run the leader's number check and the budget check by their controls.
-    bool runLeaveCheck(const QString& control) override;
 
 signals:
     // The buttons of the technical report and the work report.

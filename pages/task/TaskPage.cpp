@@ -44,20 +44,15 @@ TaskPage::TaskPage(DocumentState& state, QWidget* parent)
     setTexts(kFormTexts);
     addCodePanel(*this);
     new TaskBehaviour(*this);
+    addLeaveCheck(grid(QStringLiteral("Gridbudget0")), [this] { return checkFundingGrid(); });
+    addLeaveCheck(grid(QStringLiteral("Gridbudgetdetail0")), [this] { return checkExpenditureGrid(); });
 }
 
-bool TaskPage::checkFundingGrid() { return fields::checkFundingGrid(*grid(QStringLiteral("Gridbudget0"))); }
+bool TaskPage::checkFundingGrid() { return reportFault(fields::checkFundingGrid(*grid(QStringLiteral("Gridbudget0")))); }
 
 bool TaskPage::checkExpenditureGrid() {
-    return fields::checkExpenditureGrid(*grid(QStringLiteral("Gridbudgetdetail0")), *grid(QStringLiteral("Gridbudget0")), false);
-}
-
-bool TaskPage::runLeaveCheck(const QString& control) {
-    if (control == QLatin1String("Gridbudget0"))
-        return checkFundingGrid();
-    if (control == QLatin1String("Gridbudgetdetail0"))
-        return checkExpenditureGrid();
-    return FormPage::runLeaveCheck(control);
+    return reportFault(
+        fields::checkExpenditureGrid(*grid(QStringLiteral("Gridbudgetdetail0")), *grid(QStringLiteral("Gridbudget0")), false));
 }
 
 QList<QWidget*> TaskPage::panels() const {

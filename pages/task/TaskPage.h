@@ -26,10 +26,6 @@ public:
     bool checkFundingGrid();
     bool checkExpenditureGrid();
 
-protected:
-    // The budget grids' checks, run again by the grid checks.
-    bool runLeaveCheck(const QString& control) override;
-
 private:
     void loadElement(const model::Element& from, const char* element);
     void storeElement(const model::Element& into, const char* element);

@@ -3,10 +3,13 @@
 // digits from its first position, a date picker that refused a date takes the whole date
 // typed again from its year, a member grid's check makes the member's cell current.
 #include "KeyedDocument.h"
+#include "MenuKeys.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/MaskedEdit.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -135,6 +138,101 @@ TEST_F(CheckFocus, AMemberGridsMessageMakesTheNamedCellCurrent) {
         EXPECT_TRUE(hasFocus(&members)) << keyboard::focusedName().toStdString();
         EXPECT_EQ(members.currentRow(), c.row);
         EXPECT_EQ(members.currentColumn(), c.column);
+    }
+}
+
+// A check made when a field or a grid is left puts the focus back where its message points
+// (a budget grid at the cell it names): the correction typed next goes there, not into the
+// field the focus was going to.
+TEST_F(CheckFocus, TheCorrectionTypedAfterALeaveChecksMessageGoesWhereItPoints) {
+    const struct {
+        const char* command;
+        const char* control;
+        int row, column;  // a grid's cell; -1 for a field
+        const char* typed;
+        const char* leave;  // the control the focus was going to
+        const char* message;
+        const char* correction;
+        const char* corrected;
+    } cases[] = {
+        {"A2", "Gridbudgetdetail", 3, 1, ".", "MmEspecialInfo", "经费支出表第4行第2列的“.”不是有效的数字！", "2.5\n", "2.5"},
+        {"N28", "EDfinapplyerID", -1, -1, "1201011984", "CBoxfinapplyerards", "项目负责人的身份证号不正确", "05123016",
+         "120101198405123016"},
+        {"N28", "Gridfinbudgetdetail", 10, 2, "0.2", "EDfinminustotal", "市财政拨款部分的管理费不能大于财政拨款的百分之五！",
+         "0.15\n", "0.15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        newReport(c.command);
+        QWidget* control = child(c.control);
+        auto* cells = qobject_cast<fields::StringGrid*>(control);
+        const QString next = shown(c.leave);
+        if (cells) {
+            clickCell(*cells, c.row, c.column);
+        } else {
+            setField(c.control, "");
+            startIn(c.control);
+        }
+        keyboard::type(str(c.typed));
+        dialogs->shown.clear();
+        keyboard::press(Qt::Key_Tab, cells ? Qt::ControlModifier : Qt::NoModifier);  // out of a grid from any cell
+        EXPECT_EQ(dialogs->messageTexts(), QStringList{str(c.message)});
+        ASSERT_TRUE(hasFocus(control)) << keyboard::focusedName().toStdString();
+        if (cells) {
+            EXPECT_EQ(cells->currentRow(), c.row);
+            EXPECT_EQ(cells->currentColumn(), c.column);
+        }
+        keyboard::type(str(c.correction));
+        EXPECT_EQ(cells ? cells->cell(c.row, c.column) : shown(c.control), str(c.corrected));
+        EXPECT_EQ(shown(c.leave), next);
+        dialogs->shown.clear();
+        keyboard::press(Qt::Key_Tab, cells ? Qt::ControlModifier : Qt::NoModifier);
+        EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+        EXPECT_FALSE(hasFocus(control));
+    }
+}
+
+// A page move from a field whose check sends the focus back there does not take place: the
+// check's message says so, and the page and its page number are as they were.
+TEST_F(CheckFocus, APageMoveThatACheckCancelsSaysSo) {
+    const struct {
+        const char* command;
+        const char* control;
+        int row, column;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"A2", "Gridbudgetdetail", 3, 1, ".", "经费支出表第4行第2列的“.”不是有效的数字！"},
+        {"N28", "EDfinapplyerID", -1, -1, "1201011984", "项目负责人的身份证号不正确"},
+        {"N28", "Gridfinbudgetdetail", 10, 2, "0.2", "市财政拨款部分的管理费不能大于财政拨款的百分之五！"},
+    };
+    const QString cancelled = str("\n\n本次翻页已取消，请改正后再翻页。");
+    for (const auto& c : cases) {
+        for (const Qt::Key move : {Qt::Key_L, Qt::Key_P}) {
+            SCOPED_TRACE(std::string(c.message) + (move == Qt::Key_L ? " next" : " previous"));
+            newReport(c.command);
+            QWidget* control = child(c.control);
+            auto* cells = qobject_cast<fields::StringGrid*>(control);
+            if (cells) {
+                clickCell(*cells, c.row, c.column);
+            } else {
+                setField(c.control, "");
+                startIn(c.control);
+            }
+            keyboard::type(str(c.typed));
+            const int page = window->state().curPage;
+            const int scrolled = window->shownPage()->scrollBox()->verticalScrollBar()->value();
+            dialogs->shown.clear();
+            menukeys::command({Qt::Key_V, move});  // 视图 → 下一页 or 上一页
+            EXPECT_EQ(dialogs->messageTexts(), QStringList{str(c.message) + cancelled});
+            EXPECT_TRUE(hasFocus(control)) << keyboard::focusedName().toStdString();
+            if (cells) {
+                EXPECT_EQ(cells->currentRow(), c.row);
+                EXPECT_EQ(cells->currentColumn(), c.column);
+            }
+            EXPECT_EQ(window->state().curPage, page);
+            EXPECT_EQ(window->shownPage()->scrollBox()->verticalScrollBar()->value(), scrolled);
+        }
     }
 }
 

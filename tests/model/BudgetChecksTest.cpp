@@ -3,6 +3,7 @@
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -120,6 +121,30 @@ TEST(BudgetChecks, BasisTextsOfMoreThan300BytesFailOnlyWhereLimited) {
     EXPECT_EQ(fault->caption, u("提示"));
     EXPECT_FALSE(checkExpenditure(spent, source, false));
     EXPECT_EQ(spent.cell(1, 1), u("6"));  // the totals were written
+}
+
+// A fault that names a cell says which, so the grid can take the user there.
+TEST(BudgetChecks, AFaultNamesTheCellItIsAbout) {
+    CellTable source = funding({{2, {"6a", "", "", "", ""}}});
+    source.setCell(0, 0, u("6"));
+    CellTable spent = detail(u("6"), u("x"));
+    std::optional<BudgetFault> fault = checkExpenditure(spent, source, true);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(std::tuple(fault->table, fault->row, fault->column), std::tuple(u("经费支出表"), 2, 2));
+    spent = detail(u("6"), u("6"));
+    fault = checkExpenditure(spent, source, true);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(std::tuple(fault->table, fault->row, fault->column), std::tuple(u("经费来源表"), 2, 0));
+    source.setCell(2, 0, u("6"));
+    spent.setCell(4, 3, QString(151, u'字'));
+    fault = checkExpenditure(spent, source, true);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(std::tuple(fault->table, fault->row, fault->column), std::tuple(u("经费支出表"), 4, 3));
+    spent.setCell(4, 3, QString());
+    spent.setCell(2, 1, u("5"));
+    fault = checkExpenditure(spent, source, true);  // the totals disagree: no cell of its own
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->row, -1);
 }
 
 TEST(BudgetChecks, RunningTotalOfAColumn) {
