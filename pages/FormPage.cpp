@@ -15,12 +15,14 @@ namespace {
 // The room shown beside a control scrolled into view, so its frame and its neighbours' edges show.
 constexpr int kViewMargin = 8;
 
-// The grid w lies in (w itself, an editor laid over a cell, ...), up to the page's content.
-QTableView* gridOf(QWidget* w, const QWidget* content) {
-    for (; w && w != content; w = w->parentWidget())
-        if (auto* grid = qobject_cast<QTableView*>(w))
-            return grid;
-    return nullptr;
+// The grid whose current cell stands for w: w itself, or the editor laid over a cell. A panel
+// laid over a grid (the curricula's larger editor) stands for itself.
+QTableView* gridOf(QWidget* w) {
+    if (auto* grid = qobject_cast<QTableView*>(w))
+        return grid;
+    QWidget* area = w->parentWidget();
+    auto* grid = qobject_cast<QTableView*>(area ? area->parentWidget() : nullptr);
+    return grid && grid->viewport() == area ? grid : nullptr;
 }
 
 }  // namespace
@@ -38,6 +40,7 @@ FormPage::FormPage(DocumentState& state, std::span<const fields::FieldRow> rows,
     };
     form_.build(content, makeGrid ? makeGrid : fields::FieldForm::GridMaker(makeSpecGrid), [this] { emit modified(); });
     scrollBox_->setWidget(content);
+    content->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollBox_);
@@ -50,12 +53,14 @@ void FormPage::followFocus() {
         if (content->isAncestorOf(now))
             showInView(now);
     });
-    for (QTableView* grid : content->findChildren<QTableView*>())
+    for (QTableView* grid : content->findChildren<QTableView*>()) {
+        grid->installEventFilter(this);  // grown by a row
         connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, grid] {
             const QWidget* focus = QApplication::focusWidget();
             if (focus && (focus == grid || grid->isAncestorOf(focus)))
                 showInView(grid);
         });
+    }
 }
 
 void FormPage::showInView(QWidget* focused) {
@@ -63,7 +68,7 @@ void FormPage::showInView(QWidget* focused) {
     // A grid shows its current cell; any other control itself, or its top part where it is
     // taller than the view.
     QRect shown(focused->mapTo(content, QPoint(0, 0)), focused->size());
-    if (QTableView* grid = gridOf(focused, content)) {
+    if (QTableView* grid = gridOf(focused)) {
         const QRect cell = grid->visualRect(grid->currentIndex());
         if (cell.isValid())
             shown = QRect(grid->viewport()->mapTo(content, cell.topLeft()), cell.size());
@@ -124,5 +129,15 @@ void FormPage::letLastPanelReachTop() { scrollBox_->viewport()->installEventFilt
 bool FormPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == scrollBox_->viewport() && event->type() == QEvent::Resize && !form_.panels().isEmpty())
         form_.panels().last()->setMinimumHeight(scrollBox_->viewport()->height());
+    // A grid grown by a row, a list shown: what has the focus may have moved out of view. It
+    // is looked at once the scroll box has taken the new size.
+    if (event->type() == QEvent::Resize && (watched == scrollBox_->widget() || qobject_cast<QTableView*>(watched)))
+        QMetaObject::invokeMethod(this, &FormPage::keepFocusInView, Qt::QueuedConnection);
     return DocumentPage::eventFilter(watched, event);
+}
+
+void FormPage::keepFocusInView() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && scrollBox_->widget()->isAncestorOf(focus))
+        showInView(focus);
 }

@@ -50,6 +50,7 @@ private:
     // while its grid has it, is scrolled into view however it got there.
     void followFocus();
     void showInView(QWidget* focused);
+    void keepFocusInView();
 
     std::span<const fields::GridSpec> grids_;
     QScrollArea* scrollBox_ = nullptr;

@@ -4,6 +4,7 @@
 #include "pages/fields/BudgetGrids.h"
 #include "pages/fields/ChangeFilters.h"
 #include "pages/fields/FocusLeave.h"
+#include "pages/fields/InView.h"
 #include "pages/fields/KeyFilters.h"
 #include "pages/fields/Twins.h"
 
@@ -230,6 +231,7 @@ void ApplyBehaviour::showOtherItems() {
         list->item(i)->setCheckState(pieces.contains(list->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
     syncingOtherItems_ = false;
     list->show();
+    bringIntoView(list);
 }
 
 void ApplyBehaviour::writeOtherItems() {

@@ -1,6 +1,7 @@
 #include "pages/apply/CurriculaEditor.h"
 
 #include "pages/fields/GbkMemo.h"
+#include "pages/fields/InView.h"
 #include "pages/fields/StringGrid.h"
 
 #include <QApplication>
@@ -83,6 +84,7 @@ void CurriculaEditor::openAt(int row, int column) {
     setGeometry(std::max(0, left), top, width, height);
     show();
     raise();
+    fields::bringIntoView(this);  // the text and its buttons are typed in view
     memo_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,11 +1,12 @@
 #include "pages/fields/CodePanel.h"
 
+#include "pages/fields/InView.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -77,11 +78,7 @@ void CodePanel::showList(const QString& listName, const std::vector<IndentedTree
     raise();
     // Opened from a field near the bottom of the visible part of a page, the panel would
     // stand below it: the page scrolls until the panel and its buttons are in view.
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* page = qobject_cast<QScrollArea*>(w)) {
-            page->ensureWidgetVisible(this, 0, 0);
-            break;
-        }
+    bringIntoView(this);
 }
 
 bool CodePanel::selectEntry(const QString& entryText) {
