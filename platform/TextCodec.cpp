@@ -116,7 +116,12 @@ char32_t utf8Character(const char* in, int length) {
 
 namespace TextCodec {
 
-QString fromGbk(const QByteArray& bytes) { return QString::fromUtf8(gbkToUtf8(bytes)); }
+QString fromGbk(const QByteArray& bytes) {
+    // ASCII reads the same in GBK: names and markup need no converter of their own.
+    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
+    return QString::fromUtf8(gbkToUtf8(bytes));
+}
 
 QString decode(const QByteArray& bytes, const QByteArray& label) {
     const QByteArray name = label.trimmed().toUpper();

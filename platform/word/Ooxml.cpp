@@ -70,11 +70,12 @@ void parse(pugi::xml_document& doc, const QByteArray& bytes, const QString& part
 QByteArray serialize(const pugi::xml_document& doc) {
     ByteWriter writer;
     unsigned flags = pugi::format_raw;
-    if (doc.first_child().type() != pugi::node_declaration)
+    // The declaration goes first: put in front afterwards, the whole story would be copied.
+    if (doc.first_child().type() != pugi::node_declaration) {
         flags |= pugi::format_no_declaration;
+        writer.data.append("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
+    }
     doc.save(writer, "", flags, pugi::encoding_utf8);
-    if (flags & pugi::format_no_declaration)
-        writer.data.prepend("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
     return writer.data;
 }
 
