@@ -50,6 +50,19 @@ protected:
     void setField(const char* control, const char* text) const {
         static_cast<FormPage*>(window->page(window->state().curDocType))->setFieldText(str(control), str(text));
     }
+    // Types into the control (a grid at the cell, row -1 for a field emptied first); returns
+    // the grid, or null for a field.
+    fields::StringGrid* typeInto(const char* control, int row, int column, const char* typed) {
+        auto* cells = qobject_cast<fields::StringGrid*>(child(control));
+        if (cells) {
+            clickCell(*cells, row, column);
+        } else {
+            setField(control, "");
+            startIn(control);
+        }
+        keyboard::type(str(typed));
+        return cells;
+    }
 };
 
 // The field a rule names takes the focus, whichever field had it, and the correction typed
@@ -165,15 +178,8 @@ TEST_F(CheckFocus, TheCorrectionTypedAfterALeaveChecksMessageGoesWhereItPoints) 
         SCOPED_TRACE(c.message);
         newReport(c.command);
         QWidget* control = child(c.control);
-        auto* cells = qobject_cast<fields::StringGrid*>(control);
         const QString next = shown(c.leave);
-        if (cells) {
-            clickCell(*cells, c.row, c.column);
-        } else {
-            setField(c.control, "");
-            startIn(c.control);
-        }
-        keyboard::type(str(c.typed));
+        fields::StringGrid* cells = typeInto(c.control, c.row, c.column, c.typed);
         dialogs->shown.clear();
         keyboard::press(Qt::Key_Tab, cells ? Qt::ControlModifier : Qt::NoModifier);  // out of a grid from any cell
         EXPECT_EQ(dialogs->messageTexts(), QStringList{str(c.message)});
@@ -212,14 +218,7 @@ TEST_F(CheckFocus, APageMoveThatACheckCancelsSaysSo) {
             SCOPED_TRACE(std::string(c.message) + (move == Qt::Key_L ? " next" : " previous"));
             newReport(c.command);
             QWidget* control = child(c.control);
-            auto* cells = qobject_cast<fields::StringGrid*>(control);
-            if (cells) {
-                clickCell(*cells, c.row, c.column);
-            } else {
-                setField(c.control, "");
-                startIn(c.control);
-            }
-            keyboard::type(str(c.typed));
+            fields::StringGrid* cells = typeInto(c.control, c.row, c.column, c.typed);
             const int page = window->state().curPage;
             const int scrolled = window->shownPage()->scrollBox()->verticalScrollBar()->value();
             dialogs->shown.clear();
