@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
@@ -91,7 +92,10 @@ private:
     unzFile handle_ = nullptr;
 };
 
-void writeZip(const QString& zipPath, const QList<ZipArchive::MemberData>& members, int level = ZipArchive::kDocumentLevel) {
+// What one call of the zip writer takes at most.
+constexpr qint64 kLargestPiece = qint64(1) << 30;
+
+void writeZip(const QString& zipPath, const std::vector<ZipArchive::MemberWriter>& members, int level) {
     AtomicFile::write(zipPath, [&](const QString& tempPath) {
         errno = 0;
         zipFile zf = zipOpen64(QFile::encodeName(tempPath).constData(), APPEND_STATUS_CREATE);
@@ -112,9 +116,18 @@ void writeZip(const QString& zipPath, const QList<ZipArchive::MemberData>& membe
             const QByteArray name = TextCodec::toGbk(m.name);
             ok = zipOpenNewFileInZip4_64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, level,
                                          0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0, 0,
-                                         m.data.size() >= 0xffffffffLL) == ZIP_OK &&
-                 zipWriteInFileInZip(zf, m.data.constData(), static_cast<unsigned>(m.data.size())) == ZIP_OK &&
-                 zipCloseFileInZip(zf) == ZIP_OK;
+                                         m.large) == ZIP_OK;
+            // Once a piece fails, the rest of the member is not written; the archive is given up.
+            if (ok)
+                m.write([&](const char* bytes, qint64 size) {
+                    while (ok && size > 0) {
+                        const qint64 piece = std::min(size, kLargestPiece);
+                        ok = zipWriteInFileInZip(zf, bytes, static_cast<unsigned>(piece)) == ZIP_OK;
+                        bytes += piece;
+                        size -= piece;
+                    }
+                });
+            ok = ok && zipCloseFileInZip(zf) == ZIP_OK;
             if (!ok)
                 break;
         }
@@ -124,6 +137,14 @@ void writeZip(const QString& zipPath, const QList<ZipArchive::MemberData>& membe
             throw AppError(FileFailure::cannotWrite(zipPath, FileFailure::writeReason(number, zipPath)));
         }
     });
+}
+
+void writeZip(const QString& zipPath, const QList<ZipArchive::MemberData>& members, int level = ZipArchive::kDocumentLevel) {
+    std::vector<ZipArchive::MemberWriter> writers;
+    writers.reserve(static_cast<size_t>(members.size()));
+    for (const ZipArchive::MemberData& m : members)
+        writers.push_back(ZipArchive::heldMember(m.name, m.data));
+    writeZip(zipPath, writers, level);
 }
 
 }  // namespace
@@ -142,6 +163,12 @@ void pack(const QString& zipPath, const QStringList& files) {
 }
 
 void write(const QString& zipPath, const QList<MemberData>& members, int level) { writeZip(zipPath, members, level); }
+
+void write(const QString& zipPath, const std::vector<MemberWriter>& members, int level) { writeZip(zipPath, members, level); }
+
+MemberWriter heldMember(const QString& name, const QByteArray& data) {
+    return {name, [data](const Put& put) { put(data.constData(), data.size()); }, data.size() >= 0xffffffffLL};
+}
 
 QList<Entry> list(const QString& zipPath) {
     Reader reader(zipPath);

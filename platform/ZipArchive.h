@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 // Zip files of the program (document files, upload files, .docx and .xlsx packages).
 // Entry names are written as GBK bytes without the UTF-8 flag;
@@ -30,6 +32,17 @@ inline constexpr int kPackageLevel = 6;
 
 // Writes entries held in memory (names as given, folders allowed with "/").
 void write(const QString& zipPath, const QList<MemberData>& members, int level = kDocumentLevel);
+
+// An entry written as it is made, piece by piece through put, never held whole in memory.
+using Put = std::function<void(const char* bytes, qint64 size)>;
+struct MemberWriter {
+    QString name;
+    std::function<void(const Put& put)> write;
+    bool large = false;  // may reach 4 GiB: written with the 64-bit sizes
+};
+void write(const QString& zipPath, const std::vector<MemberWriter>& members, int level);
+// An entry held in memory, written as such a member.
+MemberWriter heldMember(const QString& name, const QByteArray& data);
 
 // Lists the entries in archive order.
 QList<Entry> list(const QString& zipPath);

@@ -8,11 +8,10 @@ namespace word::ooxml {
 
 namespace {
 
-struct ByteWriter : pugi::xml_writer {
-    QByteArray data;
-    void write(const void* bytes, size_t size) override {
-        data.append(static_cast<const char*>(bytes), static_cast<qsizetype>(size));
-    }
+struct PieceWriter : pugi::xml_writer {
+    explicit PieceWriter(const std::function<void(const char*, qint64)>& put) : put(put) {}
+    void write(const void* bytes, size_t size) override { put(static_cast<const char*>(bytes), static_cast<qint64>(size)); }
+    const std::function<void(const char*, qint64)>& put;
 };
 
 int indexIn(std::initializer_list<const char*> order, const char* name) {
@@ -67,16 +66,21 @@ void parse(pugi::xml_document& doc, const QByteArray& bytes, const QString& part
                            .arg(partName, QString::fromUtf8(result.description())));
 }
 
-QByteArray serialize(const pugi::xml_document& doc) {
-    ByteWriter writer;
+void serialize(const pugi::xml_document& doc, const std::function<void(const char*, qint64)>& put) {
     unsigned flags = pugi::format_raw;
-    // The declaration goes first: put in front afterwards, the whole story would be copied.
     if (doc.first_child().type() != pugi::node_declaration) {
         flags |= pugi::format_no_declaration;
-        writer.data.append("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
+        static constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+        put(kDeclaration, sizeof kDeclaration - 1);
     }
+    PieceWriter writer(put);
     doc.save(writer, "", flags, pugi::encoding_utf8);
-    return writer.data;
+}
+
+QByteArray serialize(const pugi::xml_document& doc) {
+    QByteArray data;
+    serialize(doc, [&data](const char* bytes, qint64 size) { data.append(bytes, static_cast<qsizetype>(size)); });
+    return data;
 }
 
 const char* localName(const char* qualifiedName) {

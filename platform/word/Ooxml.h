@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <pugixml.hpp>
 
@@ -36,6 +37,8 @@ inline constexpr const char* kCtSettings =
 void parse(pugi::xml_document& doc, const QByteArray& bytes, const QString& partName);
 // Serializes without indentation, keeping the document's own declaration.
 QByteArray serialize(const pugi::xml_document& doc);
+// The same, handed to put piece by piece as it is made.
+void serialize(const pugi::xml_document& doc, const std::function<void(const char* bytes, qint64 size)>& put);
 
 // Conversions at the pugixml edge (pugixml works in UTF-8).
 inline QString qs(const char* utf8) { return QString::fromUtf8(utf8); }

@@ -81,10 +81,17 @@ Package Package::create() {
 }
 
 void Package::save(const QString& path) const {
-    QList<ZipArchive::MemberData> members;
-    members.reserve(d_->order.size());
-    for (const QString& name : d_->order)
-        members.append({name, bytes(name)});
+    // A parsed part goes into the archive as it is serialized, never held whole a second time.
+    std::vector<ZipArchive::MemberWriter> members;
+    members.reserve(static_cast<size_t>(d_->order.size()));
+    for (const QString& name : d_->order) {
+        if (const auto it = d_->trees.find(name); it != d_->trees.end()) {
+            const pugi::xml_document& tree = *it->second;
+            members.push_back({name, [&tree](const ZipArchive::Put& put) { serialize(tree, put); }});
+        } else {
+            members.push_back(ZipArchive::heldMember(name, d_->raw.value(name)));
+        }
+    }
     ZipArchive::write(path, members, ZipArchive::kPackageLevel);
 }
 
