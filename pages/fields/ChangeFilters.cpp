@@ -107,12 +107,7 @@ protected:
 private:
     // The text a key puts in: its character, or the clipboard's line for a paste.
     static QString typedText(const QKeyEvent& key) {
-        if (key.matches(QKeySequence::Paste))
-            return oneLineInput(QGuiApplication::clipboard()->text());
-        const Qt::KeyboardModifiers shortcut = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-        if (shortcut == Qt::ControlModifier || shortcut == Qt::AltModifier)
-            return {};
-        return !key.text().isEmpty() && key.text().front().isPrint() ? key.text() : QString();
+        return key.matches(QKeySequence::Paste) ? oneLineInput(QGuiApplication::clipboard()->text()) : typedCharacter(key);
     }
     // True when the text, put in at the cursor over the selection, begins an item.
     bool accepts(const QString& typed) {

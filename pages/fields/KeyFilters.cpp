@@ -2,6 +2,8 @@
 
 #include "pages/fields/ChangeFilters.h"
 #include "pages/fields/GbkLineEdit.h"
+#include "pages/fields/TypedText.h"
+
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -24,14 +26,7 @@ bool isCharacter(const QKeyEvent& key) {
     return !text.isEmpty() && text.at(0) != u'\t' && (text.at(0).isPrint() || key.modifiers() & Qt::ControlModifier);
 }
 
-// A character typed into the field. Ctrl or Alt with a key is a shortcut (Ctrl+V pastes, Ctrl+A
-// selects), whatever text the platform gives it; both together are AltGr, which types.
-bool isPrintable(const QKeyEvent& key) {
-    const Qt::KeyboardModifiers shortcut = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (shortcut == Qt::ControlModifier || shortcut == Qt::AltModifier)
-        return false;
-    return !key.text().isEmpty() && key.text().at(0).isPrint();
-}
+bool isPrintable(const QKeyEvent& key) { return !typedCharacter(key).isEmpty(); }
 
 // The characters a filtering rule lets reach its field (Backspace and control combinations always do).
 bool typed(KeyRule rule, QChar c) {

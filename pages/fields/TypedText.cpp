@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 
+#include <QKeyEvent>
 #include <QObject>
 
 namespace fields {
@@ -34,6 +35,13 @@ QString cleaned(const QString& text, QChar lineBreak, bool keepTabs) {
 QString oneLineInput(const QString& text) { return cleaned(text, u' ', false); }
 
 QString memoInput(const QString& text) { return cleaned(text, u'\n', true); }
+
+QString typedCharacter(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers shortcut = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (shortcut == Qt::ControlModifier || shortcut == Qt::AltModifier)
+        return {};
+    return !key.text().isEmpty() && key.text().front().isPrint() ? key.text() : QString();
+}
 
 void tellCutAtLimit(QObject* field) {
     QMetaObject::invokeMethod(field, [] { Dialogs::inform(QStringLiteral("字数超过限制！")); }, Qt::QueuedConnection);
