@@ -58,7 +58,7 @@ protected:
             clickCell(*cells, row, column);
         } else {
             setField(control, "");
-            startIn(control);
+            keyboard::tabTo(str(control));
         }
         keyboard::type(str(typed));
         return cells;

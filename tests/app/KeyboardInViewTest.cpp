@@ -62,7 +62,7 @@ TEST_F(KeyboardInView, WhatOpensOverAPageOpensWhollyInView) {
             cellAtTheBottom(g, c.row, c.column);
             from = &g;
         } else {
-            startIn(c.field);
+            keyboard::tabTo(str(c.field));
             from = child(c.field)->nextInFocusChain();
             putAtTheBottom(child(c.field), child(c.field)->rect());
         }
@@ -122,7 +122,7 @@ TEST_F(KeyboardInView, TheButtonARecordDialogGivesTheFocusBackToStaysInView) {
     newShort("N28");
     for (const char* title : {"管网水质评价", "水源地保护"}) {
         SCOPED_TRACE(title);
-        startIn("GridfinUnpublish_add");
+        keyboard::tabTo(QStringLiteral("GridfinUnpublish_add"));
         putAtTheBottom(child("GridfinUnpublish_add"), child("GridfinUnpublish_add")->rect());
         keyboard::press(Qt::Key_Space);
         ASSERT_NE(QApplication::activeModalWidget(), nullptr);
