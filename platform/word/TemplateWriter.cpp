@@ -502,12 +502,14 @@ private:
         for (const TemplateRow& row : source.samples)
             note(row);
         // The columns every sample row leaves empty hold free text; the others hold figures,
-        // codes, dates or names, which take no more room than their labels and samples need.
+        // codes, dates or names, which take no more room than their labels and samples need. A
+        // cell that continues the cell above it ("~") holds nothing of its own: it is no column
+        // of free text.
         std::map<Columns, QList<bool>> freeText;
         for (const TemplateRow& sample : source.samples) {
             QList<bool>& free = freeText.try_emplace(Columns{sample.cells.size(), sample.widths}, sample.cells.size(), true).first->second;
             for (qsizetype c = 0; c < sample.cells.size(); ++c)
-                free[c] = free[c] && cellText(sample.cells[c]).trimmed().isEmpty();
+                free[c] = free[c] && !sample.mergedAbove.contains(int(c)) && cellText(sample.cells[c]).trimmed().isEmpty();
         }
 
         std::map<Columns, QList<int>> widths;

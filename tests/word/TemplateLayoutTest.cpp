@@ -125,11 +125,13 @@ TEST(TemplateLayout, FiguresTakeWhatTheyNeedAndFreeTextShareTheRest) {
     EXPECT_NEAR(widths[0] + widths[1] + widths[2] + widths[3] + widths[4], 8306, 5);
 }
 
-// A record of two rows: its number stands in one cell beside both, the rows stay together, no
-// row breaks across a page; a box of an exact height is written so.
+// A record of two rows: its number stands in one cell beside both, as wide in both (samples
+// given), the rows stay together, no row breaks across a page; a box of an exact height is
+// written so.
 TEST(TemplateLayout, ARecordOfTwoRowsStaysTogetherBesideItsNumber) {
     auto xml = documentOf(QStringLiteral("[w=1:3:3] | 序号 | 姓名 | 电话 |\n[w=1:6] | ~ | 项目分工 |\n"
-                                         "[1..12 group=2 w=1:3:3] | # | {n#} | {p#} |\n[w=1:6] | ~ | {w#} |\n\n"
+                                         "[1..12 group=2 w=1:3:3] | # | {n#} | {p#} |\n[w=1:6] | ~ | {w#} |\n"
+                                         "[sample w=1:3:3] | 12 | 欧阳晓明 | 021-64081234 |\n[sample w=1:6] | ~ | 模型验证 |\n\n"
                                          "[h=900 exact] | {box} |"));
     const pugi::xml_node table = bodyOf(*xml).child("w:tbl");
     QList<pugi::xml_node> rows;
@@ -144,6 +146,7 @@ TEST(TemplateLayout, ARecordOfTwoRowsStaysTogetherBesideItsNumber) {
         const pugi::xml_node number = rows[r].child("w:tc").child("w:tcPr").child("w:vMerge");
         EXPECT_TRUE(number);
         EXPECT_EQ(QString::fromUtf8(number.attribute("w:val").value()), r % 2 == 0 ? QStringLiteral("restart") : QString());
+        EXPECT_EQ(cellWidth(rows[r].child("w:tc")), cellWidth(rows[0].child("w:tc")));
         // A record's first row keeps with its second; the headings with the first record, the
         // last two records together.
         const bool kept = r % 2 == 0 || r <= 3 || r == 23;
