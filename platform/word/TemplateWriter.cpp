@@ -600,18 +600,17 @@ private:
             if (row.heading)
                 trPr.append_child("w:tblHeader");
             // A long table breaks between its records: the heading rows stay with the first
-            // record below them, the last two records stay together (a form never ends with
-            // its last box alone on a page), a record's rows stay together and a box stays with
-            // the signature line joined under it; a short table stays whole (a box for a long
-            // text is not held back). A table of boxes with their signature lines, most of a
-            // page high, breaks between them: held whole, it would leave the page before it
-            // almost empty.
+            // record below them, the last two records stay together, a record's rows stay
+            // together and a box stays with the signature line joined under it; a short table
+            // stays whole (a box for a long text is not held back). A table of boxes with their
+            // signature lines closes a form (its signatures and opinions): it stands whole on
+            // one page with the heading above it, as its boxes have fixed heights.
             if (!row.grouped)
                 underHeading = r > 0 && source.rows[r - 1].heading && !row.heading;
             const bool more = r + 1 < rows;
-            const bool shortTable = records <= kShortTable && !signatures;
+            const bool wholeTable = records <= kShortTable || signatures;
             const bool keepWithNext = row.heading || (more && (source.rows[r + 1].grouped || source.rows[r + 1].joined)) ||
-                                      (!longText && more && (shortTable || underHeading || r + 1 == lastRecord));
+                                      (!longText && more && (wholeTable || underHeading || r + 1 == lastRecord));
             QHash<int, pugi::xml_node> cells;
             for (qsizetype c = 0; c < row.cells.size(); ++c) {
                 pugi::xml_node tc = tr.append_child("w:tc");

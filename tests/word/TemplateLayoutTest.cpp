@@ -333,11 +333,11 @@ TEST(TemplateLayout, PageBreaksStartTheNextParagraphsPageAndSectionsEndWithTheir
     EXPECT_EQ(bodyOf(*xml).select_nodes(".//w:br[@w:type='page']").size(), 1u);
 }
 
-// A table of boxes with their signature lines, most of a page high, breaks between them, each
-// box staying with its line; held whole, it would leave the page before it almost empty. Its
-// last two boxes stay together: a form never ends with its last box alone on a page.
-TEST(TemplateLayout, SignatureTablesBreakBetweenTheirBoxes) {
+// A table of boxes with their signature lines closes a form: it stands whole on one page, every
+// row keeping with the next, each row whole, and the heading above it keeps with it.
+TEST(TemplateLayout, ClosingSectionsStandWholeWithTheirHeading) {
     auto xml = documentOf(QStringLiteral(
+        "= 合同各方签章\n"
         "[h=2200] | **甲方** |\n[join h=0] | > 签字： |\n[h=2200] | **乙方** |\n[join h=0] | > 签字： |\n"
         "[h=2200] | **丙方** |\n[join h=0] | > 签字： |"));
     QList<bool> kept;
@@ -345,7 +345,8 @@ TEST(TemplateLayout, SignatureTablesBreakBetweenTheirBoxes) {
         EXPECT_TRUE(r.child("w:trPr").child("w:cantSplit"));
         kept << bool(r.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext"));
     }
-    EXPECT_EQ(kept, (QList<bool>{true, false, true, true, true, false}));
+    EXPECT_EQ(kept, (QList<bool>{true, true, true, true, true, false}));
+    EXPECT_TRUE(bodyOf(*xml).child("w:p").child("w:pPr").child("w:keepNext"));
 }
 
 TEST(TemplateLayout, TallBoxesForLongTextsAreNotHeldBackWithWhatFollows) {
