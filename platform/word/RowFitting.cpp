@@ -1,8 +1,10 @@
 // Table rows that keep within a height: text typed into a row that would make it taller is set
 // smaller, down to 8 pt, so that a form prints everything typed into it; past that the row
 // grows. What the form itself prints (labels, captions, signature lines) keeps its size.
+#include "platform/word/CellText.h"
 #include "platform/word/Document.h"
 #include "platform/word/Ooxml.h"
+#include "platform/word/TableGrid.h"
 #include "platform/word/TextMetrics.h"
 
 #include <QList>
@@ -16,130 +18,17 @@
 namespace word {
 
 using namespace ooxml;
+using namespace celltext;
 
 namespace {
 
-constexpr int kDefaultSize = 21;  // half-points, the documents' body text
 constexpr int kLeastSize = 16;    // typed text is never set smaller than 8 pt
-constexpr int kDefaultCellMargin = 108;
 constexpr int kAsTyped = std::numeric_limits<int>::max();  // a size no typed text is set down to
 // Text set smaller to fit is set closer too: its lines exactly 1.15 times its size, no room
 // between its paragraphs.
 constexpr int kFittedLeading = 115;  // percent
 
-int intAttribute(pugi::xml_node n, const char* name, int fallback) {
-    const pugi::xml_attribute a = n.attribute(name);
-    return a ? a.as_int(fallback) : fallback;
-}
-
-// The size of a paragraph's own text, as its mark or its style gives it.
-int markSize(pugi::xml_node paragraph) {
-    const pugi::xml_node props = paragraph.child("w:pPr");
-    if (const pugi::xml_node sz = props.child("w:rPr").child("w:sz"))
-        return intAttribute(sz, "w:val", kDefaultSize);
-    const char* style = props.child("w:pStyle").attribute("w:val").value();
-    return std::strcmp(style, "Title") == 0      ? 36
-           : std::strcmp(style, "Heading1") == 0 ? 28
-           : std::strcmp(style, "Heading2") == 0 ? 24
-                                                 : kDefaultSize;
-}
-
-int runSize(pugi::xml_node run, int fallback) {
-    const pugi::xml_node sz = run.child("w:rPr").child("w:sz");
-    return sz ? intAttribute(sz, "w:val", fallback) : fallback;
-}
-
-// Calls f on every run of a paragraph in order, those inside hyperlinks and the like too.
-template <typename F>
-void forEachRun(pugi::xml_node parent, F&& f) {
-    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element || is(c, "w:pPr"))
-            continue;
-        if (is(c, "w:r"))
-            f(c);
-        else
-            forEachRun(c, f);
-    }
-}
-
-pugi::xml_node ancestor(pugi::xml_node n, const char* name) {
-    for (; n; n = n.parent())
-        if (is(n, name))
-            return n;
-    return {};
-}
-
-struct Spacing {
-    int before = 0;
-    int after = 0;
-    int line = 0;             // twips when exact, else 0
-    double autoFactor = 1.0;  // of a single line, when not exact
-};
-
-Spacing spacingOf(pugi::xml_node paragraph) {
-    const pugi::xml_node s = paragraph.child("w:pPr").child("w:spacing");
-    Spacing spacing;
-    spacing.before = intAttribute(s, "w:before", 0);
-    spacing.after = intAttribute(s, "w:after", 0);
-    const char* rule = s.attribute("w:lineRule").value();
-    const int line = intAttribute(s, "w:line", 240);
-    if (std::strcmp(rule, "exact") == 0 || std::strcmp(rule, "atLeast") == 0)
-        spacing.line = line;
-    else
-        spacing.autoFactor = line / 240.0;
-    return spacing;
-}
-
-// The height of lines of a size not set exactly: about a fifth higher than the size.
-int lineHeight(const Spacing& s, int halfPoints) {
-    return s.line > 0 ? s.line : int(std::ceil(halfPoints * 10 * 1.2 * s.autoFactor));
-}
-
 int fittedLine(int halfPoints) { return halfPoints * 10 * kFittedLeading / 100; }
-
-// A piece of text as it is measured: typed text may be set smaller.
-struct Piece {
-    QString text;
-    int halfPoints = kDefaultSize;
-    bool typed = false;
-};
-
-struct Paragraph {
-    pugi::xml_node node;
-    QList<QList<Piece>> lines;  // a line break starts a new line
-    int mark = kDefaultSize;
-    bool typedOnly = true;  // holds no text of the document's own: set closer when set smaller
-    Spacing spacing;
-};
-
-// A cell's paragraphs in the width its text has (twips).
-struct Cell {
-    pugi::xml_node node;
-    int width = 0;
-    QList<Paragraph> paragraphs;
-    int largestTyped = 0;  // the largest size typed text has in it; 0: none
-};
-
-// Text the user typed, which may be set smaller: what the export types in bold is a label.
-bool mayShrink(const Document& doc, pugi::xml_node run) {
-    return doc.isTyped(run) && !isOn(run.child("w:rPr").child("w:b"));
-}
-
-// Room left and right inside a cell: its own margins, else its table's, else the default's.
-int horizontalMargins(pugi::xml_node cell, pugi::xml_node table) {
-    int margins = 0;
-    for (const char* side : {"w:left", "w:right"}) {
-        pugi::xml_node m = cell.child("w:tcPr").child("w:tcMar").child(side);
-        if (!m)
-            m = table.child("w:tblPr").child("w:tblCellMar").child(side);
-        margins += m ? intAttribute(m, "w:w", kDefaultCellMargin) : kDefaultCellMargin;
-    }
-    return margins;
-}
-
-int textWidthOf(pugi::xml_node cell) {
-    return intAttribute(cell.child("w:tcPr").child("w:tcW"), "w:w", 0) - horizontalMargins(cell, cell.parent().parent());
-}
 
 // A height a cell's text never runs over in its width, found without reading it as text: every
 // character an em of the paragraph's largest size, and every line but the last filled but for
@@ -199,32 +88,6 @@ int heightBound(pugi::xml_node cell, int width) {
     return height;
 }
 
-Cell cellOf(const Document& doc, pugi::xml_node node, int width) {
-    Cell cell{node, width, {}, 0};
-    for (pugi::xml_node p = node.child("w:p"); p; p = p.next_sibling("w:p")) {
-        Paragraph paragraph{p, QList<QList<Piece>>(1), markSize(p), true, spacingOf(p)};
-        forEachRun(p, [&](pugi::xml_node run) {
-            const int size = runSize(run, paragraph.mark);
-            const bool typed = mayShrink(doc, run);
-            for (pugi::xml_node c = run.first_child(); c; c = c.next_sibling()) {
-                if (is(c, "w:t")) {
-                    paragraph.lines.last().append(Piece{qs(c.text().get()), size, typed});
-                    if (typed)
-                        cell.largestTyped = std::max(cell.largestTyped, size);
-                    else
-                        paragraph.typedOnly = false;
-                } else if (is(c, "w:tab")) {
-                    paragraph.lines.last().append(Piece{QStringLiteral("    "), size, typed});
-                } else if (is(c, "w:br") || is(c, "w:cr")) {
-                    paragraph.lines.append(QList<Piece>());
-                }
-            }
-        });
-        cell.paragraphs.append(paragraph);
-    }
-    return cell;
-}
-
 // The height of a cell's text (twips) with its typed text at most size (half-points); typed
 // text set smaller than it is typed is set closer.
 int heightAt(const Cell& cell, int size) {
@@ -262,7 +125,7 @@ void setTypedSize(const Document& doc, const Cell& cell, int size) {
     for (const Paragraph& p : cell.paragraphs) {
         int largest = p.typedOnly ? std::min(p.mark, size) : 0;
         forEachRun(p.node, [&](pugi::xml_node run) {
-            if (!mayShrink(doc, run))
+            if (!isValue(doc, run))
                 return;
             const int halfPoints = runSize(run, p.mark);
             if (halfPoints > size)
