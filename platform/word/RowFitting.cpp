@@ -196,19 +196,23 @@ bool joinedToAbove(pugi::xml_node row) {
     return std::strcmp(top.attribute("w:val").value(), "nil") == 0;
 }
 
-// Lets a row break across pages, and leaves it free of the row after it.
-void letGrow(pugi::xml_node row) {
-    row.child("w:trPr").remove_child("w:cantSplit");
-    for (pugi::xpath_node x : row.select_nodes("w:tc/w:p/w:pPr/w:keepNext"))
-        x.parent().remove_child(x.node());
+// A row one of whose cells goes on from the cell above it (the second row of a record).
+bool continuesAbove(pugi::xml_node row) {
+    for (pugi::xml_node cell = row.child("w:tc"); cell; cell = cell.next_sibling("w:tc")) {
+        const pugi::xml_node merge = cell.child("w:tcPr").child("w:vMerge");
+        if (merge && std::strcmp(merge.attribute("w:val").value(), "restart") != 0)
+            return true;
+    }
+    return false;
 }
 
-bool keepsWithNext(pugi::xml_node row) {
-    for (pugi::xml_node cell = row.child("w:tc"); cell; cell = cell.next_sibling("w:tc"))
-        for (pugi::xml_node p = cell.child("w:p"); p; p = p.next_sibling("w:p"))
-            if (!p.child("w:pPr").child("w:keepNext"))
-                return false;
-    return true;
+// Lets a row break across pages, and leaves it free of the row after it but for its signature
+// line joined under it, which goes with the box's last part.
+void letGrow(pugi::xml_node row) {
+    row.child("w:trPr").remove_child("w:cantSplit");
+    const pugi::xml_node next = row.next_sibling("w:tr");
+    if (!next || !joinedToAbove(next))
+        tablegrid::setKeepWithNext(row, false);
 }
 
 // A row of captions: bold text alone in each paragraph that has text ("研究工作简历：").
@@ -222,34 +226,43 @@ bool isCaptionRow(pugi::xml_node row) {
     return text;
 }
 
-// A table held whole on one page (a short one): every row but its last keeps with the next.
-bool heldWhole(pugi::xml_node table) {
-    QList<pugi::xml_node> rows;
-    for (pugi::xml_node r = table.child("w:tr"); r; r = r.next_sibling("w:tr"))
-        rows << r;
-    return rows.size() >= 4 && std::all_of(rows.begin(), rows.end() - 1, keepsWithNext);
+// What stays with the row below it however tall the rows bound together are: a heading row, a
+// row of captions, a box with its signature line, a record's first row with its second.
+bool staysWithNext(pugi::xml_node row, pugi::xml_node next) {
+    return row.child("w:trPr").child("w:tblHeader") || isCaptionRow(row) || joinedToAbove(next) || continuesAbove(next);
 }
 
-// A table held whole that has grown higher than the room allowed a row breaks between its rows
-// as a long one does: its first row stays with the second (and the caption above), its last two
-// rows together, a box with the line joined under it, a row of captions with the row below it.
-void releaseTallTable(const Document& doc, pugi::xml_node table, int maxHeight) {
+// Rows bound together (each keeping with the next) that run higher than a limit break between
+// them, but that what stays with the row below it stays so. A table held whole (a short one) is
+// released once it runs higher than the room allowed a row, as a long table breaks: its first
+// row stays with the second, its last two together. Rows bound together in a longer table (its
+// heading with the first records, its last two records, a short table grown by its records)
+// are released once they run higher than half a page: holding them together would leave a page
+// half empty, or the heading alone at a page's foot where they could stand whole nowhere.
+void releaseTallRuns(const Document& doc, pugi::xml_node table, int rowLimit, int halfPage) {
     QList<pugi::xml_node> rows;
     for (pugi::xml_node r = table.child("w:tr"); r; r = r.next_sibling("w:tr"))
         rows << r;
-    auto height = [&](bool measured) {
-        int sum = 0;
-        for (const pugi::xml_node& row : rows)
-            sum += rowHeight(doc, row, measured);
-        return sum;
-    };
-    if (height(false) <= maxHeight || height(true) <= maxHeight)
-        return;
-    for (qsizetype r = 1; r + 2 < rows.size(); ++r) {
-        if (joinedToAbove(rows[r + 1]) || isCaptionRow(rows[r]))
-            continue;
-        for (pugi::xpath_node x : rows[r].select_nodes("w:tc/w:p/w:pPr/w:keepNext"))
-            x.parent().remove_child(x.node());
+    for (qsizetype first = 0; first < rows.size();) {
+        qsizetype last = first;
+        while (last + 1 < rows.size() && tablegrid::keepsWithNext(rows[last]))
+            ++last;
+        const bool wholeTable = first == 0 && last + 1 == rows.size() && rows.size() >= 4;
+        const int limit = wholeTable ? rowLimit : halfPage;
+        auto height = [&](bool measured) {
+            int sum = 0;
+            for (qsizetype r = first; r <= last && sum <= limit; ++r)
+                sum += rowHeight(doc, rows[r], measured);
+            return sum;
+        };
+        if (last > first && height(false) > limit && height(true) > limit) {
+            const qsizetype from = wholeTable ? first + 1 : first;
+            const qsizetype to = wholeTable ? last - 2 : last - 1;
+            for (qsizetype r = from; r <= to; ++r)
+                if (!staysWithNext(rows[r], rows[r + 1]))
+                    tablegrid::setKeepWithNext(rows[r], false);
+        }
+        first = last + 1;
     }
 }
 
@@ -269,7 +282,7 @@ void Document::fitTableRows(int maxHeight) {
     // Only a cell something was typed into can have grown, and so its row; a table of such rows
     // may have.
     std::vector<std::pair<pugi::xml_node, std::vector<pugi::xml_node>>> rows;  // with their typed cells
-    std::vector<pugi::xml_node> wholeTables;
+    std::vector<pugi::xml_node> tables;
     std::unordered_map<const void*, size_t> rowIndex;
     std::unordered_set<const void*> seenCells, seenTables;
     for (const pugi::xml_node& run : typedRuns()) {
@@ -281,8 +294,8 @@ void Document::fitTableRows(int maxHeight) {
         if (added)
             rows.emplace_back(row, std::vector<pugi::xml_node>());
         rows[at->second].second.push_back(cell);
-        if (seenTables.insert(row.parent().internal_object()).second && heldWhole(row.parent()))
-            wholeTables.push_back(row.parent());
+        if (seenTables.insert(row.parent().internal_object()).second)
+            tables.push_back(row.parent());
     }
     for (const auto& [row, typedCells] : rows) {
         // Rows joined to one another (no line between) print as one: together within the height.
@@ -307,8 +320,8 @@ void Document::fitTableRows(int maxHeight) {
         if (fixed)
             height.remove_attribute("w:hRule");
     }
-    for (const pugi::xml_node& table : wholeTables)
-        releaseTallTable(*this, table, maxHeight);
+    for (const pugi::xml_node& table : tables)
+        releaseTallRuns(*this, table, maxHeight, textHeight() / 2);
 }
 
 }  // namespace word
