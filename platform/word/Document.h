@@ -45,6 +45,17 @@ public:
     // since a repeated row is a copy of the row as it stands.
     void ensureFamilyRows(const QString& stem, int last);
 
+    // Makes the columns of the tables typed into, but in what inserted files brought, as wide
+    // as what they hold needs: each line of up to ten characters the user typed (a name, a
+    // title, a specialty, a journal), each code (a telephone number, a date, a page range: no
+    // Chinese character, no blank) and each label of up to twelve characters on one line, where
+    // the row has the room. The room comes from columns wider than their own lines need: free
+    // text, whose longest word is kept whole, or labels and values in a column at least twice
+    // as wide as they need (a cell split in halves), which give free text beside them the rest. The table keeps its width. A typed line of such values between blanks (a
+    // list of names; a name, a telephone number and an e-mail address) that runs over its cell
+    // breaks only between them: a line break takes the place of a blank.
+    void fitTableColumns();
+
     // Keeps table rows within a height (twips), but in what inserted files brought: the text
     // typed into a row (not in bold: what the export types in bold is a label) that would make
     // it taller is set smaller and closer, down to 8 pt; rows joined without a line keep within

@@ -142,7 +142,6 @@ constexpr int kWideTableColumns = 8;  // tables this wide are set a size smaller
 constexpr int kCellMargins = 216;     // left and right, from the table style
 constexpr int kWideCellMargin = 57;   // each side, in tables this wide
 constexpr int kShortLabel = 16;       // text-only cells up to this many characters are centred
-constexpr int kLongestLabel = 12;     // characters a label column is made wide enough for
 constexpr int kShortTable = 10;       // rows of a table kept on one page: no row is left alone
 
 // Every line the template writes has an exact height, a share of its font size: the faces that
@@ -201,9 +200,6 @@ QString cellText(const TemplateLine& cell) {
     return text;
 }
 
-// Room besides a cell's text for its lines and for a face a little wider than reckoned.
-constexpr int kCellSlack = 60;
-
 // The least width of a cell: its widest paragraph of text (a label, or a sample's usual value)
 // on one line, up to twelve characters (longer ones wrap); a filled-in paragraph may wrap.
 int leastWidth(const TemplateLine& cell, int halfPoints, int margins) {
@@ -213,10 +209,9 @@ int leastWidth(const TemplateLine& cell, int halfPoints, int margins) {
             continue;
         const QString text = cellText(p.content).trimmed();
         const bool bold = std::any_of(p.content.begin(), p.content.end(), [](const TemplateInline& i) { return i.bold; });
-        widest = std::max(widest, std::min(textWidth(text, halfPoints) * (bold ? 105 : 100) / 100,
-                                           kLongestLabel * halfPoints * 10));
+        widest = std::max(widest, std::min(textWidth(text, halfPoints, bold), metrics::kLongestLabel * halfPoints * 10));
     }
-    return widest > 0 ? widest + margins + kCellSlack : 0;
+    return widest > 0 ? widest + margins + metrics::kCellSlack : 0;
 }
 
 // Widths in these proportions filling total, each at least its least width: the columns

@@ -47,6 +47,10 @@ int textWidth(const QString& text, int halfPoints) {
     return int(thousandths * halfPoints * 10 / 1000);
 }
 
+int textWidth(const QString& text, int halfPoints, bool bold) {
+    return textWidth(text, halfPoints) * (bold ? 105 : 100) / 100;
+}
+
 int lineCount(const QList<Piece>& paragraph, int width) {
     width = std::max(width, 1);
     // Units a line may not break inside: a Chinese character with the closing signs after it,
