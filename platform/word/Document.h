@@ -71,11 +71,14 @@ public:
     // run higher than the height.
     void fitTableRows(int maxHeight);
 
-    // Gives the lines of what inserted files brought, but those holding pictures, objects or
-    // formulas, a fixed height: 1.3 times their largest text for a single line, in proportion
-    // for multiples, at least the least for "at least". The faces that stand in for SimSun
-    // differ in their lines' heights, and a file of many lines would otherwise end on another
-    // page from one machine to the next.
+    // Gives the lines of what inserted files brought a fixed height: 1.3 times the largest size
+    // any of their text can print at for a single line (the runs' and the paragraph mark's, by
+    // their styles, the complex-script size of text in such scripts, the list number's, what
+    // the style of their table gives), in proportion for multiples, at least the least for "at
+    // least". Lines holding pictures, objects, formulas, raised or lowered text or ruby keep the
+    // height they make themselves. The faces that stand in for SimSun differ in their lines'
+    // heights, and a file of many lines would otherwise end on another page from one machine to
+    // the next.
     void fixInsertedLineHeights();
 
     // Protects the document: comments only, the password stored as a salted SHA-512 hash.
