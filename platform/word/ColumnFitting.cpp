@@ -32,12 +32,10 @@ struct Need {
     bool fixed = true;  // it holds nothing but labels, values and codes kept on one line
 };
 
-bool isChinese(QChar c) { return c.unicode() >= 0x2E80; }
-
 // A value that is a code: no Chinese character and no blank (a telephone number, a date, a page
 // range, an e-mail address, an identity number).
 bool isCode(const QString& text) {
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return isChinese(c) || c.isSpace(); });
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return metrics::breaksAnywhere(c.unicode()) || c.isSpace(); });
 }
 
 // The widest run of a line that never breaks: a Latin word.
@@ -46,7 +44,7 @@ int longestWord(const QList<Piece>& line) {
     int word = 0;
     for (const Piece& piece : line)
         for (const QChar c : piece.text) {
-            if (isChinese(c) || c.isSpace()) {
+            if (metrics::breaksAnywhere(c.unicode()) || c.isSpace()) {
                 word = 0;
                 continue;
             }
@@ -199,12 +197,6 @@ private:
     std::map<std::pair<int, int>, int> index_;
 };
 
-// A cell that goes on from the cell above it: it holds nothing of its own.
-bool continuesAbove(pugi::xml_node cell) {
-    const pugi::xml_node merge = cell.child("w:tcPr").child("w:vMerge");
-    return merge && std::strcmp(merge.attribute("w:val").value(), "restart") != 0;
-}
-
 void fitColumns(const Document& doc, pugi::xml_node table) {
     QList<pugi::xml_node> gridColumns;
     QList<int> widths;
@@ -227,7 +219,7 @@ void fitColumns(const Document& doc, pugi::xml_node table) {
             if (first + count > widths.size())
                 return;  // a grid this does not understand is left as it is
             Need need;
-            if (!continuesAbove(cell))
+            if (!tablegrid::continuesAbove(cell))
                 need = needOf(cellOf(doc, cell, textWidthOf(cell)), horizontalMargins(cell, table), tableWidth);
             rows.last().append(columns.add(first, count, need));
         }

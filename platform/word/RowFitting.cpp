@@ -198,11 +198,9 @@ bool joinedToAbove(pugi::xml_node row) {
 
 // A row one of whose cells goes on from the cell above it (the second row of a record).
 bool continuesAbove(pugi::xml_node row) {
-    for (pugi::xml_node cell = row.child("w:tc"); cell; cell = cell.next_sibling("w:tc")) {
-        const pugi::xml_node merge = cell.child("w:tcPr").child("w:vMerge");
-        if (merge && std::strcmp(merge.attribute("w:val").value(), "restart") != 0)
+    for (pugi::xml_node cell = row.child("w:tc"); cell; cell = cell.next_sibling("w:tc"))
+        if (tablegrid::continuesAbove(cell))
             return true;
-    }
     return false;
 }
 

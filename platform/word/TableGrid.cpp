@@ -3,6 +3,7 @@
 #include "platform/word/Ooxml.h"
 
 #include <QList>
+#include <cstring>
 #include <numeric>
 #include <string>
 
@@ -139,6 +140,11 @@ pugi::xml_node create(pugi::xml_node at, int rows, int columns, int width, pugi:
         }
     }
     return table;
+}
+
+bool continuesAbove(pugi::xml_node cell) {
+    const pugi::xml_node merge = cell.child("w:tcPr").child("w:vMerge");
+    return merge && std::strcmp(merge.attribute("w:val").value(), "restart") != 0;
 }
 
 bool keepsWithNext(pugi::xml_node row) {

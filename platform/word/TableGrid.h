@@ -26,6 +26,10 @@ int gridColumnOf(pugi::xml_node cell);
 // The cell of row covering the grid column, a null node when none does.
 pugi::xml_node cellAtGridColumn(pugi::xml_node row, int column);
 
+// A cell that goes on from the cell above it (w:vMerge without "restart"): it holds nothing of
+// its own.
+bool continuesAbove(pugi::xml_node cell);
+
 // Whether every paragraph of a row keeps with the next: the row stays on the page of the row
 // below it. Setting it sets every paragraph of the row.
 bool keepsWithNext(pugi::xml_node row);

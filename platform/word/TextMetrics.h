@@ -10,6 +10,9 @@ namespace word::metrics {
 
 // The advance of a character in thousandths of an em.
 int advance(char32_t c);
+// A character a line may break before and after: a Chinese one (and any full-width sign), as
+// opposed to a letter of a Latin word.
+bool breaksAnywhere(char32_t c);
 // The width of a text in twips at a size in half-points.
 int textWidth(const QString& text, int halfPoints);
 // The same of a text that may be set in bold, which takes a little more room.
