@@ -231,12 +231,12 @@ bool staysWithNext(pugi::xml_node row, pugi::xml_node next) {
 }
 
 // Rows bound together (each keeping with the next) that run higher than a limit break between
-// them, but that what stays with the row below it stays so. A table held whole (a short one) is
-// released once it runs higher than the room allowed a row, as a long table breaks: its first
-// row stays with the second, its last two together. Rows bound together in a longer table (its
-// heading with the first records, its last two records, a short table grown by its records)
-// are released once they run higher than half a page: holding them together would leave a page
-// half empty, or the heading alone at a page's foot where they could stand whole nowhere.
+// them, but that what stays with the row below it stays so. A table held whole (a short one,
+// grown by its records or not) is released once it runs higher than the room allowed a row, as
+// a long table breaks: its first row stays with the second, its last two together; held whole
+// higher than a page, it would leave its heading alone at a page's foot. Rows bound together in
+// a longer table (its heading with the first records, its last two records) are released once
+// they run higher than half a page: held together they would leave a page half empty.
 void releaseTallRuns(const Document& doc, pugi::xml_node table, int rowLimit, int halfPage) {
     QList<pugi::xml_node> rows;
     for (pugi::xml_node r = table.child("w:tr"); r; r = r.next_sibling("w:tr"))
