@@ -241,8 +241,8 @@ void fitColumns(const Document& doc, pugi::xml_node table) {
 
 // Values in a row of them (names, a telephone number and an e-mail address, each line of text the
 // user typed that is words of up to ten characters or codes between blanks) break only between
-// them: a line break takes the place of the blank before a value that would run over the line.
-// A Chinese word would break anywhere, a code at its hyphen.
+// them: a line break follows the blank before a value that would run over the line (a blank at
+// a line's end takes no room). A Chinese word would break anywhere, a code at its hyphen.
 void breakBetweenValues(const Document& doc, pugi::xml_node cell) {
     struct Character {
         pugi::xml_node text;  // its w:t
@@ -279,7 +279,7 @@ void breakBetweenValues(const Document& doc, pugi::xml_node cell) {
             if (word.size() > metrics::kLongestValue && !isCode(word))
                 return;  // free text: it breaks where it will
         }
-        QList<const Character*> blanks;  // each becomes a line break
+        QList<const Character*> blanks;  // a line break after each
         int x = tokens.first().width;
         for (qsizetype k = 1; k < tokens.size(); ++k) {
             const int blank = line[tokens[k].from - 1].width;
@@ -294,7 +294,7 @@ void breakBetweenValues(const Document& doc, pugi::xml_node cell) {
         for (auto b = blanks.rbegin(); b != blanks.rend(); ++b) {
             pugi::xml_node t = (*b)->text;
             const QString text = qs(t.text().get());
-            t.text().set(utf8(text.left((*b)->at)).c_str());
+            t.text().set(utf8(text.left((*b)->at + 1)).c_str());
             pugi::xml_node br = t.parent().insert_child_after("w:br", t);
             pugi::xml_node rest = t.parent().insert_child_after("w:t", br);
             rest.append_attribute("xml:space").set_value("preserve");

@@ -143,7 +143,8 @@ TEST(ColumnFitting, ValuesInARowOfThemBreakOnlyBetweenThem) {
         // Each line within the cell: a Chinese character 210 twips, a blank 53, a digit or a
         // Latin letter at most 500, a sign 333.
         QStringList values;
-        for (const QString& line : lines) {
+        for (const QString& typed : lines) {
+            const QString line = typed.trimmed();  // a blank at a line's end takes no room
             int width = 0;
             for (const QChar ch : line)
                 width += ch.unicode() >= 0x2E80 ? 210 : ch == u' ' ? 53 : ch.isLetterOrNumber() ? 500 * 21 / 100 : 333 * 21 / 100;
