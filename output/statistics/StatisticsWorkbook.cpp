@@ -93,11 +93,11 @@ const Text kStatTexts[] = {
 // numbered in its footer.
 constexpr int kListHeadingRow = 5;
 
-// Each column holds its heading and its longest usual value on one line, so that no name breaks
-// inside a word: a title of 25 characters (the longest the application takes), an applicant of
-// six, a discipline of fifteen (the longest of the list); so wide a list prints across the page.
+// Each column holds its heading and its longest value on one line, so that no name breaks inside
+// a word: a title of 25 characters and an applicant of ten (the longest the application takes),
+// a discipline of fifteen (the longest of the list); so wide a list prints across the page.
 sheet::Form listForm() {
-    sheet::Form form{u("项目清单"), {7, 53, 13, 10, 32, 20}, {}, {}, true, kListHeadingRow, true};
+    sheet::Form form{u("项目清单"), {7, 53, 21, 10, 32, 20}, {}, {}, true, kListHeadingRow, true};
     for (const Text& t : kListTexts)
         form.texts << formText(t);
     return form;

@@ -45,22 +45,40 @@ public:
     // since a repeated row is a copy of the row as it stands.
     void ensureFamilyRows(const QString& stem, int last);
 
+    // Makes the columns of the tables typed into, but in what inserted files brought, as wide
+    // as what they hold needs: each line of up to ten characters the user typed (a name, a
+    // title, a specialty, a journal), each code (a telephone number, a date, a page range: no
+    // Chinese character, no blank) and each label of up to twelve characters on one line, where
+    // the row has the room. The room comes from columns wider than their own lines need: free
+    // text, whose longest word is kept whole, or labels and values in a column at least twice
+    // as wide as they need (a cell split in halves), which give free text beside them the rest. The table keeps its width. A typed line of such values between blanks (a
+    // list of names; a name, a telephone number and an e-mail address) that runs over its cell
+    // breaks only between them: a line break takes the place of a blank.
+    void fitTableColumns();
+
     // Keeps table rows within a height (twips), but in what inserted files brought: the text
     // typed into a row (not in bold: what the export types in bold is a label) that would make
     // it taller is set smaller and closer, down to 8 pt; rows joined without a line keep within
     // the height together, a row of an exact height within its own. Labels, captions and the
     // signature lines of a box keep their size. A row whose typed text does not fit even at 8 pt
-    // grows and may break across pages (a table's heading rows repeat over it); nothing is cut.
-    // A table held whole on one page that has grown higher than the height breaks between its
-    // rows, a row of captions staying with the row below it. Only rows holding typed text are
-    // measured, and only those whose text may run higher than the height.
+    // grows and may break across pages (a table's heading rows repeat over it), its signature
+    // line joined under it going with it; nothing is cut. A table held whole on one page that
+    // has grown higher than the height breaks between its rows as a long table does (its first
+    // row with the second, its last two together); rows bound together in a longer table that
+    // have grown higher than half a page break between them. Either way a heading row stays
+    // with the row below it, a row of captions too, a record's rows together and a box with its
+    // signature line. Only rows holding typed text are measured, and only those whose text may
+    // run higher than the height.
     void fitTableRows(int maxHeight);
 
-    // Gives the lines of what inserted files brought, but those holding pictures, objects or
-    // formulas, a fixed height: 1.3 times their largest text for a single line, in proportion
-    // for multiples, at least the least for "at least". The faces that stand in for SimSun
-    // differ in their lines' heights, and a file of many lines would otherwise end on another
-    // page from one machine to the next.
+    // Gives the lines of what inserted files brought a fixed height: 1.3 times the largest size
+    // any of their text can print at for a single line (the runs' and the paragraph mark's, by
+    // their styles, the complex-script size of text in such scripts, the list number's, what
+    // the style of their table gives), in proportion for multiples, at least the least for "at
+    // least". Lines holding pictures, objects, formulas, raised or lowered text or ruby keep the
+    // height they make themselves. The faces that stand in for SimSun differ in their lines'
+    // heights, and a file of many lines would otherwise end on another page from one machine to
+    // the next.
     void fixInsertedLineHeights();
 
     // Protects the document: comments only, the password stored as a salted SHA-512 hash.

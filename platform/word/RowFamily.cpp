@@ -2,6 +2,7 @@
 #include "platform/AppError.h"
 #include "platform/word/Document.h"
 #include "platform/word/Ooxml.h"
+#include "platform/word/TableGrid.h"
 
 #include <QHash>
 #include <vector>
@@ -79,9 +80,18 @@ void Document::ensureFamilyRows(const QString& stem, int last) {
     pugi::xml_node row = ancestorRow(findBookmarkStart(stem + QString::number(highest)));
     if (!row)
         unsupported(QStringLiteral("书签“%1”不在表格行中，无法重复该行").arg(stem + QString::number(highest)));
+    // A table's last row grown: the table goes on holding together as it did, whole (a short
+    // table) or its last two rows.
+    const pugi::xml_node above = row.previous_sibling("w:tr");
+    const bool lastTwo = !row.next_sibling("w:tr") && above && tablegrid::keepsWithNext(above);
+    bool whole = lastTwo;
+    for (pugi::xml_node r = above; r && whole; r = r.previous_sibling("w:tr"))
+        whole = tablegrid::keepsWithNext(r);
     for (int next = highest + 1; next <= last; ++next) {
         pugi::xml_node copy = row.parent().insert_copy_after(row, row);
         renumberRow(*this, copy, next - 1, next);
+        if (whole || (lastTwo && next == last))
+            tablegrid::setKeepWithNext(row, true);
         row = copy;
     }
 }

@@ -1,8 +1,10 @@
 // Table rows that keep within a height: text typed into a row that would make it taller is set
 // smaller, down to 8 pt, so that a form prints everything typed into it; past that the row
 // grows. What the form itself prints (labels, captions, signature lines) keeps its size.
+#include "platform/word/CellText.h"
 #include "platform/word/Document.h"
 #include "platform/word/Ooxml.h"
+#include "platform/word/TableGrid.h"
 #include "platform/word/TextMetrics.h"
 
 #include <QList>
@@ -16,130 +18,17 @@
 namespace word {
 
 using namespace ooxml;
+using namespace celltext;
 
 namespace {
 
-constexpr int kDefaultSize = 21;  // half-points, the documents' body text
 constexpr int kLeastSize = 16;    // typed text is never set smaller than 8 pt
-constexpr int kDefaultCellMargin = 108;
 constexpr int kAsTyped = std::numeric_limits<int>::max();  // a size no typed text is set down to
 // Text set smaller to fit is set closer too: its lines exactly 1.15 times its size, no room
 // between its paragraphs.
 constexpr int kFittedLeading = 115;  // percent
 
-int intAttribute(pugi::xml_node n, const char* name, int fallback) {
-    const pugi::xml_attribute a = n.attribute(name);
-    return a ? a.as_int(fallback) : fallback;
-}
-
-// The size of a paragraph's own text, as its mark or its style gives it.
-int markSize(pugi::xml_node paragraph) {
-    const pugi::xml_node props = paragraph.child("w:pPr");
-    if (const pugi::xml_node sz = props.child("w:rPr").child("w:sz"))
-        return intAttribute(sz, "w:val", kDefaultSize);
-    const char* style = props.child("w:pStyle").attribute("w:val").value();
-    return std::strcmp(style, "Title") == 0      ? 36
-           : std::strcmp(style, "Heading1") == 0 ? 28
-           : std::strcmp(style, "Heading2") == 0 ? 24
-                                                 : kDefaultSize;
-}
-
-int runSize(pugi::xml_node run, int fallback) {
-    const pugi::xml_node sz = run.child("w:rPr").child("w:sz");
-    return sz ? intAttribute(sz, "w:val", fallback) : fallback;
-}
-
-// Calls f on every run of a paragraph in order, those inside hyperlinks and the like too.
-template <typename F>
-void forEachRun(pugi::xml_node parent, F&& f) {
-    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element || is(c, "w:pPr"))
-            continue;
-        if (is(c, "w:r"))
-            f(c);
-        else
-            forEachRun(c, f);
-    }
-}
-
-pugi::xml_node ancestor(pugi::xml_node n, const char* name) {
-    for (; n; n = n.parent())
-        if (is(n, name))
-            return n;
-    return {};
-}
-
-struct Spacing {
-    int before = 0;
-    int after = 0;
-    int line = 0;             // twips when exact, else 0
-    double autoFactor = 1.0;  // of a single line, when not exact
-};
-
-Spacing spacingOf(pugi::xml_node paragraph) {
-    const pugi::xml_node s = paragraph.child("w:pPr").child("w:spacing");
-    Spacing spacing;
-    spacing.before = intAttribute(s, "w:before", 0);
-    spacing.after = intAttribute(s, "w:after", 0);
-    const char* rule = s.attribute("w:lineRule").value();
-    const int line = intAttribute(s, "w:line", 240);
-    if (std::strcmp(rule, "exact") == 0 || std::strcmp(rule, "atLeast") == 0)
-        spacing.line = line;
-    else
-        spacing.autoFactor = line / 240.0;
-    return spacing;
-}
-
-// The height of lines of a size not set exactly: about a fifth higher than the size.
-int lineHeight(const Spacing& s, int halfPoints) {
-    return s.line > 0 ? s.line : int(std::ceil(halfPoints * 10 * 1.2 * s.autoFactor));
-}
-
 int fittedLine(int halfPoints) { return halfPoints * 10 * kFittedLeading / 100; }
-
-// A piece of text as it is measured: typed text may be set smaller.
-struct Piece {
-    QString text;
-    int halfPoints = kDefaultSize;
-    bool typed = false;
-};
-
-struct Paragraph {
-    pugi::xml_node node;
-    QList<QList<Piece>> lines;  // a line break starts a new line
-    int mark = kDefaultSize;
-    bool typedOnly = true;  // holds no text of the document's own: set closer when set smaller
-    Spacing spacing;
-};
-
-// A cell's paragraphs in the width its text has (twips).
-struct Cell {
-    pugi::xml_node node;
-    int width = 0;
-    QList<Paragraph> paragraphs;
-    int largestTyped = 0;  // the largest size typed text has in it; 0: none
-};
-
-// Text the user typed, which may be set smaller: what the export types in bold is a label.
-bool mayShrink(const Document& doc, pugi::xml_node run) {
-    return doc.isTyped(run) && !isOn(run.child("w:rPr").child("w:b"));
-}
-
-// Room left and right inside a cell: its own margins, else its table's, else the default's.
-int horizontalMargins(pugi::xml_node cell, pugi::xml_node table) {
-    int margins = 0;
-    for (const char* side : {"w:left", "w:right"}) {
-        pugi::xml_node m = cell.child("w:tcPr").child("w:tcMar").child(side);
-        if (!m)
-            m = table.child("w:tblPr").child("w:tblCellMar").child(side);
-        margins += m ? intAttribute(m, "w:w", kDefaultCellMargin) : kDefaultCellMargin;
-    }
-    return margins;
-}
-
-int textWidthOf(pugi::xml_node cell) {
-    return intAttribute(cell.child("w:tcPr").child("w:tcW"), "w:w", 0) - horizontalMargins(cell, cell.parent().parent());
-}
 
 // A height a cell's text never runs over in its width, found without reading it as text: every
 // character an em of the paragraph's largest size, and every line but the last filled but for
@@ -199,32 +88,6 @@ int heightBound(pugi::xml_node cell, int width) {
     return height;
 }
 
-Cell cellOf(const Document& doc, pugi::xml_node node, int width) {
-    Cell cell{node, width, {}, 0};
-    for (pugi::xml_node p = node.child("w:p"); p; p = p.next_sibling("w:p")) {
-        Paragraph paragraph{p, QList<QList<Piece>>(1), markSize(p), true, spacingOf(p)};
-        forEachRun(p, [&](pugi::xml_node run) {
-            const int size = runSize(run, paragraph.mark);
-            const bool typed = mayShrink(doc, run);
-            for (pugi::xml_node c = run.first_child(); c; c = c.next_sibling()) {
-                if (is(c, "w:t")) {
-                    paragraph.lines.last().append(Piece{qs(c.text().get()), size, typed});
-                    if (typed)
-                        cell.largestTyped = std::max(cell.largestTyped, size);
-                    else
-                        paragraph.typedOnly = false;
-                } else if (is(c, "w:tab")) {
-                    paragraph.lines.last().append(Piece{QStringLiteral("    "), size, typed});
-                } else if (is(c, "w:br") || is(c, "w:cr")) {
-                    paragraph.lines.append(QList<Piece>());
-                }
-            }
-        });
-        cell.paragraphs.append(paragraph);
-    }
-    return cell;
-}
-
 // The height of a cell's text (twips) with its typed text at most size (half-points); typed
 // text set smaller than it is typed is set closer.
 int heightAt(const Cell& cell, int size) {
@@ -262,7 +125,7 @@ void setTypedSize(const Document& doc, const Cell& cell, int size) {
     for (const Paragraph& p : cell.paragraphs) {
         int largest = p.typedOnly ? std::min(p.mark, size) : 0;
         forEachRun(p.node, [&](pugi::xml_node run) {
-            if (!mayShrink(doc, run))
+            if (!isValue(doc, run))
                 return;
             const int halfPoints = runSize(run, p.mark);
             if (halfPoints > size)
@@ -333,19 +196,21 @@ bool joinedToAbove(pugi::xml_node row) {
     return std::strcmp(top.attribute("w:val").value(), "nil") == 0;
 }
 
-// Lets a row break across pages, and leaves it free of the row after it.
-void letGrow(pugi::xml_node row) {
-    row.child("w:trPr").remove_child("w:cantSplit");
-    for (pugi::xpath_node x : row.select_nodes("w:tc/w:p/w:pPr/w:keepNext"))
-        x.parent().remove_child(x.node());
+// A row one of whose cells goes on from the cell above it (the second row of a record).
+bool continuesAbove(pugi::xml_node row) {
+    for (pugi::xml_node cell = row.child("w:tc"); cell; cell = cell.next_sibling("w:tc"))
+        if (tablegrid::continuesAbove(cell))
+            return true;
+    return false;
 }
 
-bool keepsWithNext(pugi::xml_node row) {
-    for (pugi::xml_node cell = row.child("w:tc"); cell; cell = cell.next_sibling("w:tc"))
-        for (pugi::xml_node p = cell.child("w:p"); p; p = p.next_sibling("w:p"))
-            if (!p.child("w:pPr").child("w:keepNext"))
-                return false;
-    return true;
+// Lets a row break across pages, and leaves it free of the row after it but for its signature
+// line joined under it, which goes with the box's last part.
+void letGrow(pugi::xml_node row) {
+    row.child("w:trPr").remove_child("w:cantSplit");
+    const pugi::xml_node next = row.next_sibling("w:tr");
+    if (!next || !joinedToAbove(next))
+        tablegrid::setKeepWithNext(row, false);
 }
 
 // A row of captions: bold text alone in each paragraph that has text ("研究工作简历：").
@@ -359,34 +224,43 @@ bool isCaptionRow(pugi::xml_node row) {
     return text;
 }
 
-// A table held whole on one page (a short one): every row but its last keeps with the next.
-bool heldWhole(pugi::xml_node table) {
-    QList<pugi::xml_node> rows;
-    for (pugi::xml_node r = table.child("w:tr"); r; r = r.next_sibling("w:tr"))
-        rows << r;
-    return rows.size() >= 4 && std::all_of(rows.begin(), rows.end() - 1, keepsWithNext);
+// What stays with the row below it however tall the rows bound together are: a heading row, a
+// row of captions, a box with its signature line, a record's first row with its second.
+bool staysWithNext(pugi::xml_node row, pugi::xml_node next) {
+    return row.child("w:trPr").child("w:tblHeader") || isCaptionRow(row) || joinedToAbove(next) || continuesAbove(next);
 }
 
-// A table held whole that has grown higher than the room allowed a row breaks between its rows
-// as a long one does: its first row stays with the second (and the caption above), its last two
-// rows together, a box with the line joined under it, a row of captions with the row below it.
-void releaseTallTable(const Document& doc, pugi::xml_node table, int maxHeight) {
+// Rows bound together (each keeping with the next) that run higher than a limit break between
+// them, but that what stays with the row below it stays so. A table held whole (a short one,
+// grown by its records or not) is released once it runs higher than the room allowed a row, as
+// a long table breaks: its first row stays with the second, its last two together; held whole
+// higher than a page, it would leave its heading alone at a page's foot. Rows bound together in
+// a longer table (its heading with the first records, its last two records) are released once
+// they run higher than half a page: held together they would leave a page half empty.
+void releaseTallRuns(const Document& doc, pugi::xml_node table, int rowLimit, int halfPage) {
     QList<pugi::xml_node> rows;
     for (pugi::xml_node r = table.child("w:tr"); r; r = r.next_sibling("w:tr"))
         rows << r;
-    auto height = [&](bool measured) {
-        int sum = 0;
-        for (const pugi::xml_node& row : rows)
-            sum += rowHeight(doc, row, measured);
-        return sum;
-    };
-    if (height(false) <= maxHeight || height(true) <= maxHeight)
-        return;
-    for (qsizetype r = 1; r + 2 < rows.size(); ++r) {
-        if (joinedToAbove(rows[r + 1]) || isCaptionRow(rows[r]))
-            continue;
-        for (pugi::xpath_node x : rows[r].select_nodes("w:tc/w:p/w:pPr/w:keepNext"))
-            x.parent().remove_child(x.node());
+    for (qsizetype first = 0; first < rows.size();) {
+        qsizetype last = first;
+        while (last + 1 < rows.size() && tablegrid::keepsWithNext(rows[last]))
+            ++last;
+        const bool wholeTable = first == 0 && last + 1 == rows.size() && rows.size() >= 4;
+        const int limit = wholeTable ? rowLimit : halfPage;
+        auto height = [&](bool measured) {
+            int sum = 0;
+            for (qsizetype r = first; r <= last && sum <= limit; ++r)
+                sum += rowHeight(doc, rows[r], measured);
+            return sum;
+        };
+        if (last > first && height(false) > limit && height(true) > limit) {
+            const qsizetype from = wholeTable ? first + 1 : first;
+            const qsizetype to = wholeTable ? last - 2 : last - 1;
+            for (qsizetype r = from; r <= to; ++r)
+                if (!staysWithNext(rows[r], rows[r + 1]))
+                    tablegrid::setKeepWithNext(rows[r], false);
+        }
+        first = last + 1;
     }
 }
 
@@ -406,7 +280,7 @@ void Document::fitTableRows(int maxHeight) {
     // Only a cell something was typed into can have grown, and so its row; a table of such rows
     // may have.
     std::vector<std::pair<pugi::xml_node, std::vector<pugi::xml_node>>> rows;  // with their typed cells
-    std::vector<pugi::xml_node> wholeTables;
+    std::vector<pugi::xml_node> tables;
     std::unordered_map<const void*, size_t> rowIndex;
     std::unordered_set<const void*> seenCells, seenTables;
     for (const pugi::xml_node& run : typedRuns()) {
@@ -418,8 +292,8 @@ void Document::fitTableRows(int maxHeight) {
         if (added)
             rows.emplace_back(row, std::vector<pugi::xml_node>());
         rows[at->second].second.push_back(cell);
-        if (seenTables.insert(row.parent().internal_object()).second && heldWhole(row.parent()))
-            wholeTables.push_back(row.parent());
+        if (seenTables.insert(row.parent().internal_object()).second)
+            tables.push_back(row.parent());
     }
     for (const auto& [row, typedCells] : rows) {
         // Rows joined to one another (no line between) print as one: together within the height.
@@ -444,8 +318,8 @@ void Document::fitTableRows(int maxHeight) {
         if (fixed)
             height.remove_attribute("w:hRule");
     }
-    for (const pugi::xml_node& table : wholeTables)
-        releaseTallTable(*this, table, maxHeight);
+    for (const pugi::xml_node& table : tables)
+        releaseTallRuns(*this, table, maxHeight, textHeight() / 2);
 }
 
 }  // namespace word

@@ -3,6 +3,7 @@
 #include "platform/word/Ooxml.h"
 
 #include <QList>
+#include <cstring>
 #include <numeric>
 #include <string>
 
@@ -139,6 +140,31 @@ pugi::xml_node create(pugi::xml_node at, int rows, int columns, int width, pugi:
         }
     }
     return table;
+}
+
+bool continuesAbove(pugi::xml_node cell) {
+    const pugi::xml_node merge = cell.child("w:tcPr").child("w:vMerge");
+    return merge && std::strcmp(merge.attribute("w:val").value(), "restart") != 0;
+}
+
+bool keepsWithNext(pugi::xml_node row) {
+    for (pugi::xml_node cell = row.child("w:tc"); cell; cell = cell.next_sibling("w:tc"))
+        for (pugi::xml_node p = cell.child("w:p"); p; p = p.next_sibling("w:p"))
+            if (!isOn(p.child("w:pPr").child("w:keepNext")))
+                return false;
+    return true;
+}
+
+void setKeepWithNext(pugi::xml_node row, bool keep) {
+    for (pugi::xml_node cell = row.child("w:tc"); cell; cell = cell.next_sibling("w:tc"))
+        for (pugi::xml_node p = cell.child("w:p"); p; p = p.next_sibling("w:p")) {
+            if (!keep) {
+                p.child("w:pPr").remove_child("w:keepNext");
+                continue;
+            }
+            pugi::xml_node props = p.child("w:pPr") ? p.child("w:pPr") : p.prepend_child("w:pPr");
+            ensureChild(props, "w:keepNext", kParagraphPropertyOrder);
+        }
 }
 
 std::pair<pugi::xml_node, pugi::xml_node> split(pugi::xml_node cell) {

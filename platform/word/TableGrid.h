@@ -26,6 +26,15 @@ int gridColumnOf(pugi::xml_node cell);
 // The cell of row covering the grid column, a null node when none does.
 pugi::xml_node cellAtGridColumn(pugi::xml_node row, int column);
 
+// A cell that goes on from the cell above it (w:vMerge without "restart"): it holds nothing of
+// its own.
+bool continuesAbove(pugi::xml_node cell);
+
+// Whether every paragraph of a row keeps with the next: the row stays on the page of the row
+// below it. Setting it sets every paragraph of the row.
+bool keepsWithNext(pugi::xml_node row);
+void setKeepWithNext(pugi::xml_node row, bool keep);
+
 // Splits cell into two side by side and returns them. A cell spanning several grid columns
 // is divided between them; a cell over one grid column splits that column, and the cells of
 // the other rows covering it span one more column, so the grid stays consistent.

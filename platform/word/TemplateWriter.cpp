@@ -142,7 +142,6 @@ constexpr int kWideTableColumns = 8;  // tables this wide are set a size smaller
 constexpr int kCellMargins = 216;     // left and right, from the table style
 constexpr int kWideCellMargin = 57;   // each side, in tables this wide
 constexpr int kShortLabel = 16;       // text-only cells up to this many characters are centred
-constexpr int kLongestLabel = 12;     // characters a label column is made wide enough for
 constexpr int kShortTable = 10;       // rows of a table kept on one page: no row is left alone
 
 // Every line the template writes has an exact height, a share of its font size: the faces that
@@ -201,9 +200,6 @@ QString cellText(const TemplateLine& cell) {
     return text;
 }
 
-// Room besides a cell's text for its lines and for a face a little wider than reckoned.
-constexpr int kCellSlack = 60;
-
 // The least width of a cell: its widest paragraph of text (a label, or a sample's usual value)
 // on one line, up to twelve characters (longer ones wrap); a filled-in paragraph may wrap.
 int leastWidth(const TemplateLine& cell, int halfPoints, int margins) {
@@ -213,10 +209,9 @@ int leastWidth(const TemplateLine& cell, int halfPoints, int margins) {
             continue;
         const QString text = cellText(p.content).trimmed();
         const bool bold = std::any_of(p.content.begin(), p.content.end(), [](const TemplateInline& i) { return i.bold; });
-        widest = std::max(widest, std::min(textWidth(text, halfPoints) * (bold ? 105 : 100) / 100,
-                                           kLongestLabel * halfPoints * 10));
+        widest = std::max(widest, std::min(textWidth(text, halfPoints, bold), metrics::kLongestLabel * halfPoints * 10));
     }
-    return widest > 0 ? widest + margins + kCellSlack : 0;
+    return widest > 0 ? widest + margins + metrics::kCellSlack : 0;
 }
 
 // Widths in these proportions filling total, each at least its least width: the columns
@@ -502,12 +497,14 @@ private:
         for (const TemplateRow& row : source.samples)
             note(row);
         // The columns every sample row leaves empty hold free text; the others hold figures,
-        // codes, dates or names, which take no more room than their labels and samples need.
+        // codes, dates or names, which take no more room than their labels and samples need. A
+        // cell that continues the cell above it ("~") holds nothing of its own: it is no column
+        // of free text.
         std::map<Columns, QList<bool>> freeText;
         for (const TemplateRow& sample : source.samples) {
             QList<bool>& free = freeText.try_emplace(Columns{sample.cells.size(), sample.widths}, sample.cells.size(), true).first->second;
             for (qsizetype c = 0; c < sample.cells.size(); ++c)
-                free[c] = free[c] && cellText(sample.cells[c]).trimmed().isEmpty();
+                free[c] = free[c] && !sample.mergedAbove.contains(int(c)) && cellText(sample.cells[c]).trimmed().isEmpty();
         }
 
         std::map<Columns, QList<int>> widths;
@@ -598,18 +595,17 @@ private:
             if (row.heading)
                 trPr.append_child("w:tblHeader");
             // A long table breaks between its records: the heading rows stay with the first
-            // record below them, the last two records stay together (a form never ends with
-            // its last box alone on a page), a record's rows stay together and a box stays with
-            // the signature line joined under it; a short table stays whole (a box for a long
-            // text is not held back). A table of boxes with their signature lines, most of a
-            // page high, breaks between them: held whole, it would leave the page before it
-            // almost empty.
+            // record below them, the last two records stay together, a record's rows stay
+            // together and a box stays with the signature line joined under it; a short table
+            // stays whole (a box for a long text is not held back). A table of boxes with their
+            // signature lines closes a form (its signatures and opinions): it stands whole on
+            // one page with the heading above it, as its boxes have fixed heights.
             if (!row.grouped)
                 underHeading = r > 0 && source.rows[r - 1].heading && !row.heading;
             const bool more = r + 1 < rows;
-            const bool shortTable = records <= kShortTable && !signatures;
+            const bool wholeTable = records <= kShortTable || signatures;
             const bool keepWithNext = row.heading || (more && (source.rows[r + 1].grouped || source.rows[r + 1].joined)) ||
-                                      (!longText && more && (shortTable || underHeading || r + 1 == lastRecord));
+                                      (!longText && more && (wholeTable || underHeading || r + 1 == lastRecord));
             QHash<int, pugi::xml_node> cells;
             for (qsizetype c = 0; c < row.cells.size(); ++c) {
                 pugi::xml_node tc = tr.append_child("w:tc");

@@ -26,11 +26,9 @@ bool isClosing(char32_t c) {
     return closing.find(c) != std::u32string::npos;
 }
 
-// A character a line may break after and before (a Chinese one), as opposed to a letter of a
-// Latin word.
-bool breaksAnywhere(char32_t c) { return c >= 0x2E80; }
-
 }  // namespace
+
+bool breaksAnywhere(char32_t c) { return c >= 0x2E80; }
 
 int advance(char32_t c) {
     if (c >= 32 && c <= 126)
@@ -45,6 +43,10 @@ int textWidth(const QString& text, int halfPoints) {
     for (const char32_t c : text.toUcs4())
         thousandths += advance(c);
     return int(thousandths * halfPoints * 10 / 1000);
+}
+
+int textWidth(const QString& text, int halfPoints, bool bold) {
+    return textWidth(text, halfPoints) * (bold ? 105 : 100) / 100;
 }
 
 int lineCount(const QList<Piece>& paragraph, int width) {

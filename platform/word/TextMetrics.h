@@ -10,8 +10,20 @@ namespace word::metrics {
 
 // The advance of a character in thousandths of an em.
 int advance(char32_t c);
+// A character a line may break before and after: a Chinese one (and any full-width sign), as
+// opposed to a letter of a Latin word.
+bool breaksAnywhere(char32_t c);
 // The width of a text in twips at a size in half-points.
 int textWidth(const QString& text, int halfPoints);
+// The same of a text that may be set in bold, which takes a little more room.
+int textWidth(const QString& text, int halfPoints, bool bold);
+
+// Room a table cell keeps besides its text and margins, for a face a little wider than reckoned.
+inline constexpr int kCellSlack = 60;
+// Characters of a label a table's column is made wide enough for on one line (longer ones
+// wrap), and of a value typed into it (a name, a title, a specialty, a journal).
+inline constexpr int kLongestLabel = 12;
+inline constexpr int kLongestValue = 10;
 
 // A piece of a paragraph set in one size (half-points).
 struct Piece {

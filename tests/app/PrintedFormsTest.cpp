@@ -4,15 +4,17 @@
 // limit, are converted to PDF by LibreOffice under each of three font sets; each page's text is
 // read back with the sizes it is set in, and its table rows measured. The cover takes one page
 // with its title on page 1, no page is empty, holds almost nothing or nothing but headings, nor
-// is left half empty by what went whole to the next, every page the form numbers carries its
-// number, no heading, caption or label above a text is left at the foot of a page, the last box
-// of a form never stands alone on its page, no label, identity number, date, code or title
-// breaks inside across lines, no text is smaller than 9 pt at realistic lengths nor than 8 pt
-// at any, labels and captions keep 9 pt and signature lines their 10.5 pt, no table row runs
-// higher than a third of a page but where its text is at 8 pt, a year-month field left empty
-// prints nothing, not its mask, the acceptance application's declaration stays on page 1, and
-// every file prints on the same pages under every font set. Then headings and short blocks are
-// pushed across a page's foot.
+// is left half empty by what went whole to the next (but before the closing section), every
+// page the form numbers carries its number, no heading, caption or label above a text is left
+// at the foot of a page, the closing section (signatures and opinions) stands whole on one page
+// with its heading, no page starts with a signature line, no label, identity number, date,
+// code, title, name or other value of up to ten characters breaks inside across lines, no text
+// is smaller than 9 pt at realistic lengths nor than 8 pt at any, labels and captions keep 9 pt
+// and signature lines their 10.5 pt, no table row runs higher than a third of a page but where
+// its text is at 8 pt, a year-month field left empty prints nothing, not its mask, the
+// acceptance application's declaration stays on page 1, and every file prints the same
+// characters on each of the same pages under every font set. Then headings and short blocks
+// are pushed across a page's foot.
 #include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "CompleteReports.h"
@@ -87,26 +89,46 @@ const char kAbstract[] =
     "申请发明专利2项，培养博士研究生1名、硕士研究生3名，研究成果将在Velmora市供水集团推广应用。";
 
 // Members as teams have them, besides the complete documents' own: a name of four characters,
-// titles of five, an identity number ending in X, a long unit and e-mail address.
+// titles of five and six, an identity number ending in X, specialties of seven and eight
+// characters, long units and e-mail addresses.
 const completeapplication::Row kMoreApplicationMembers[] = {
     {"GridPerson", 4, 0, {"欧阳晓明", "31010419820303202X", "男", "32", "助理研究员", "博士学位", "水文学及水资源",
                           "Velmora市环境科学研究院", "", "", "021-64081234", "ouyangxm@vaes.org.cn", "模型验证与数据分析", "6"}},
     {"GridPerson", 5, 0, {"司马静", "310104198807071228", "女", "26", "高级工程师", "硕士学位", "给水排水",
                           "Velmora市供水集团", "", "", "13817551234", "simajing@vwater.cn", "现场试验", "8"}},
+    {"GridPerson", 6, 0, {"郑国强", "120104197903051236", "男", "35", "正高级工程师", "博士学位", "给排水科学与工程",
+                          "Velmora市政工程设计研究总院", "", "", "021-55550000", "zhenggq@vmedi.com", "管网水力模型", "4"}},
 };
 const completereports::Row kMoreContractMembers[] = {
     {"GridPerson0", 5, 0, {"欧阳晓明", "31010419820303202X", "男", "32", "助理研究员", "博士学位", "水文学及水资源",
                            "Velmora市环境科学研究院"}},
+    {"GridPerson0", 6, 0, {"郑国强", "120104197903051236", "男", "45", "正高级工程师", "博士学位", "给排水科学与工程",
+                           "Velmora市政工程设计研究总院"}},
+};
+// An expert, a paper and a book as completion reports have them: a title of six characters
+// beside an age, a specialty of eight, a page range, a publisher of nine characters.
+const completereports::Value kMoreCompletionFields[] = {
+    {"EDfinexpert5", "郑国强"},       {"EDfinexpertold5", "45"},         {"CBoxfinexpertards5", "正高级工程师"},
+    {"EDfinexpertduty5", "总工程师"}, {"EDfinexpertunit5", "Velmora市政工程设计研究总院"}, {"EDfinexpertfield5", "给排水科学与工程"},
+};
+const completereports::Row kMoreCompletionRows[] = {
+    {"Gridfinpaper", 2, 0, {"2", "供水管网余氯衰减模型", "水利学报", "中国", "核心期刊", "2017-05", "王芳 李明", "1021-1030",
+                            "0559-9350", "1", "", "EI", "", "1", "0", "是", "否"}},
+    {"Gridfinliterature", 2, 0, {"2", "城市供水管网水质监测技术", "978-7-5170-5678-9", "王芳", "副主编", "2", "编著", "2017",
+                                 "中国水利水电出版社", "北京", "320", "2000"}},
 };
 
 // The values of a document that are words a line must never break: identity numbers, dates and
-// periods, telephone numbers, codes and contract numbers, patent numbers, ISBNs, e-mail
-// addresses, titles and degrees.
+// periods, telephone numbers, page ranges, codes and contract numbers, patent numbers, ISBNs,
+// e-mail addresses, titles and degrees, and every other value of two to ten characters without
+// a blank (a name, a specialty, a journal) but a number (the numbers of rows one above the other
+// would read as one).
 template <typename Value, typename Row>
 QStringList wordsOf(std::span<const Value> values, std::span<const Row> rows) {
     static const QRegularExpression word(QStringLiteral(
-        "^(\\d{17}[\\dX]|\\d{4}-\\d{2}(-\\d{2})?|\\d{4}\\.\\d{2}-\\d{4}\\.\\d{2}|\\d{3,4}-\\d{7,8}|1\\d{10}|"
-        "[A-Z]{1,3}\\d[\\d-]+|\\d{2}[A-Z]+\\d+|\\d{8}-\\d|\\d{12}\\.\\d|97[89]-[\\d-]{13}|[\\w.-]+@[\\w.-]+)$"));
+        "^(\\d{17}[\\dX]|\\d{4}-\\d{2}(-\\d{2})?|\\d{4}\\.\\d{2}-\\d{4}\\.\\d{2}|\\d{3,4}-\\d{7,8}|1\\d{10}|\\d+-\\d+|"
+        "[A-Z]{1,3}\\d[\\d-]+|\\d{2}[A-Z]+\\d+|\\d{8}-\\d|\\d{12}\\.\\d|97[89]-[\\d-]{13}|[\\w.-]+@[\\w.-]+|"
+        "(?!\\d+$)[^\\s]{2,10})$"));
     QStringList titles;
     for (const char* t : fields::kArds)
         titles << QString::fromUtf8(t).trimmed();
@@ -209,27 +231,55 @@ void expectReadsWell(const Printed& printed, const char* source, const QStringLi
     }
 }
 
-// The last two boxes of each form, which end it on one page: a page never holds the last box
-// alone.
-const struct {
+// The closing section of each form, its signatures and opinions: its heading and the first
+// words of each of its boxes, in order. It stands whole on one page with its heading (its boxes
+// have fixed heights), so the page before it may be left short.
+const struct ClosingSection {
     const char* source;
-    const char* before;
-    const char* last;
-} kClosingBoxes[] = {
-    {"apply.tpl", "申请单位意见（盖章）", "主管部门推荐意见"},
-    {"stressapply.tpl", "申请单位意见（盖章）", "主管部门推荐意见"},
-    {"task.tpl", "乙方项目负责人", "丙方（监督方）：主管部门"},
-    {"midcheck.tpl", "承担单位意见（盖章）", "主管部门意见（盖章）"},
-    {"checkapply.tpl", "主管部门意见", "Velmora市科学技术委员会意见"},
-    {"finishreporting.tpl", "主管部门意见", "Velmora市科学技术委员会意见"},
-    {"plan.tpl", "申请单位财务部门审核意见", "申请单位意见"},
+    const char* heading;
+    std::initializer_list<const char*> boxes;
+} kClosingSections[] = {
+    {"apply.tpl", "申请人承诺与审核意见", {"申请人承诺与签字", "申请单位意见（盖章）", "主管部门推荐意见"}},
+    {"stressapply.tpl", "申请人承诺与审核意见", {"申请人承诺与签字", "申请单位意见（盖章）", "主管部门推荐意见"}},
+    {"task.tpl", "合同各方签章", {"甲方（资助方）", "乙方（承担方）", "乙方项目负责人", "丙方（监督方）"}},
+    {"midcheck.tpl", "审核意见", {"项目负责人", "承担单位意见（盖章）", "主管部门意见（盖章）"}},
+    {"checkapply.tpl", "二、审核意见", {"承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"}},
+    {"finishreporting.tpl", "审核意见", {"项目负责人", "承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"}},
+    {"plan.tpl", "审核意见", {"项目负责人", "申请单位财务部门审核意见", "申请单位意见"}},
 };
 
-// A page is at least half full but before a page the form starts anew and at its end: what goes
-// to the next page whole is never so much that it leaves a page half empty; nor is a form's last
-// box alone on its page.
+const ClosingSection* closingSectionOf(const char* source) {
+    for (const ClosingSection& c : kClosingSections)
+        if (QLatin1String(c.source) == QLatin1String(source))
+            return &c;
+    return nullptr;
+}
+
+// The closing section stands on one page: its heading, then every box and each box's signature
+// line ("年 月 日").
+void expectClosingSectionWhole(const Printed& printed, const char* source) {
+    const ClosingSection* section = closingSectionOf(source);
+    ASSERT_NE(section, nullptr) << source;
+    const QString start = compact(QString::fromUtf8(section->heading) + QString::fromUtf8(*section->boxes.begin()));
+    const int p = lastPageOf(printed.pages, start);
+    ASSERT_GE(p, 0) << "no closing section " << section->heading;
+    const QString content = contentOf(printed.pages[p]);
+    const QString rest = content.mid(content.lastIndexOf(start));
+    qsizetype at = 0;
+    for (const char* box : section->boxes) {
+        at = rest.indexOf(compact(QString::fromUtf8(box)), at);
+        EXPECT_GE(at, 0) << box << " is not on the page of " << section->heading << " (page " << p + 1 << ")";
+    }
+    EXPECT_GE(rest.count(QStringLiteral("年月日")), qsizetype(section->boxes.size())) << "a signature line is not on page " << p + 1;
+}
+
+// A page is at least half full but before a page the form starts anew, before its closing
+// section and at its end: what goes to the next page whole is never so much that it leaves a
+// page half empty.
 void expectFilledPages(const Printed& printed, const char* source) {
-    const QStringList starts = pageStartsOf(source);
+    QStringList starts = pageStartsOf(source);
+    if (const ClosingSection* section = closingSectionOf(source))
+        starts << compact(QString::fromUtf8(section->heading));
     for (int p = 0; p + 1 < printed.pages.size(); ++p) {
         const QString next = contentOf(printed.pages[p + 1]);
         if (std::none_of(starts.begin(), starts.end(), [&next](const QString& s) { return next.startsWith(s); })) {
@@ -237,11 +287,14 @@ void expectFilledPages(const Printed& printed, const char* source) {
                                                    << p + 2 << " starting " << next.left(20).toStdString();
         }
     }
-    for (const auto& boxes : kClosingBoxes) {
-        if (QLatin1String(boxes.source) != QLatin1String(source))
-            continue;
-        EXPECT_EQ(lastPageOf(printed.pages, QString::fromUtf8(boxes.last)), lastPageOf(printed.pages, QString::fromUtf8(boxes.before)))
-            << "the last box alone on its page";
+}
+
+// No page starts with a signature line: a box keeps its line, however it has grown.
+void expectSignatureLinesWithTheirBoxes(const Printed& printed) {
+    for (int p = 1; p < printed.pages.size(); ++p) {
+        const QString first = compact(printed.pages[p].trimmed().section(QLatin1Char('\n'), 0, 0));
+        EXPECT_FALSE(first.contains(QStringLiteral("（签字）")) || first == QStringLiteral("年月日"))
+            << "page " << p + 1 << " starts with a signature line: " << first.toStdString();
     }
 }
 
@@ -263,22 +316,38 @@ void expectForm(const Printed& printed, const Form& form, const QStringList& wor
         headings << compact(label);
     expectWellSetPages(printed, headings, form.firstNumbered);
     expectFilledPages(printed, form.source);
+    expectClosingSectionWhole(printed, form.source);
+    expectSignatureLinesWithTheirBoxes(printed);
     expectReadsWell(printed, form.source, words, smallest);
 }
 
-// Each file prints on the same pages under every font set: as many pages, each beginning and
-// ending with the same words.
+// Each file prints on the same pages under every font set: as many pages, each holding the same
+// characters. Punctuation is left out of the comparison: a sign hanging in the margin at a
+// line's end is not read back from every face.
 void expectSameLayout(const QList<QList<Printed>>& underEachSet) {
-    auto ends = [](const Printed& p) {
-        QStringList e;
-        for (const QString& page : p.pages)
-            e << contentOf(page).left(8) + QStringLiteral("…") + contentOf(page).right(8);
-        return e;
+    auto characters = [](const QString& page) {
+        QString c = contentOf(page);
+        c.removeIf([](QChar ch) { return ch.isPunct(); });
+        return c;
     };
     for (qsizetype set = 1; set < underEachSet.size(); ++set)
         for (qsizetype f = 0; f < underEachSet[0].size(); ++f) {
-            SCOPED_TRACE(QFileInfo(underEachSet[0][f].file).fileName().toStdString());
-            EXPECT_EQ(ends(underEachSet[set].value(f)), ends(underEachSet[0][f])) << "the pages differ between font sets";
+            const Printed& first = underEachSet[0][f];
+            const Printed& other = underEachSet[set].value(f);
+            SCOPED_TRACE(QFileInfo(first.file).fileName().toStdString());
+            EXPECT_EQ(other.pages.size(), first.pages.size()) << "the pages differ between font sets";
+            for (qsizetype p = 0; p < std::min(first.pages.size(), other.pages.size()); ++p) {
+                const QString a = characters(first.pages[p]);
+                const QString b = characters(other.pages[p]);
+                if (a == b)
+                    continue;
+                qsizetype at = 0;
+                while (at < a.size() && at < b.size() && a[at] == b[at])
+                    ++at;
+                ADD_FAILURE() << "page " << p + 1 << " differs between font sets from …" << a.mid(std::max<qsizetype>(at - 10, 0), 20).toStdString()
+                              << " / …" << b.mid(std::max<qsizetype>(at - 10, 0), 20).toStdString();
+                break;
+            }
         }
 }
 
@@ -297,6 +366,28 @@ const completereports::Row kMoreDocuments[] = {
     {"GridfinaInformationList", 10, 0, {"10", "软件著作权证书", "2"}}, {"GridfinaInformationList", 11, 0, {"11", "示范区运行记录", "20"}},
     {"GridfinaInformationList", 12, 0, {"12", "人才培养证明", "5"}},
 };
+
+// The words of each form's realistic values (the blank budget book has none). At the limits the
+// values that stay as they are (dates, codes) are these too.
+QList<QStringList> wordsOfForms() {
+    using namespace completereports;
+    const QStringList applicationWords =
+        wordsOf<completeapplication::Value, completeapplication::Row>(completeapplication::kFields, completeapplication::kRows) +
+        wordsOf<completeapplication::Value, completeapplication::Row>({}, kMoreApplicationMembers);
+    const QList<QStringList> words = {applicationWords,
+                                      applicationWords,
+                                      wordsOf<Value, Row>(kTaskFields, kTaskRows) + wordsOf<Value, Row>({}, kMoreContractMembers),
+                                      wordsOf<Value, Row>(kAnnualFields, kAnnualRows),
+                                      wordsOf<Value, Row>(kAcceptanceFields, kAcceptanceRows),
+                                      // short free text beside the equipment's figures, a line each
+                                      wordsOf<Value, Row>(kCompletionFields, kCompletionRows) +
+                                          wordsOf<Value, Row>(kMoreCompletionFields, kMoreCompletionRows) +
+                                          QStringList{QStringLiteral("Velmora仪器厂"), QStringLiteral("示范区泵站")},
+                                      applicationWords,
+                                      {}};
+    EXPECT_EQ(words.size(), qsizetype(std::size(kForms)));
+    return words;
+}
 
 class PrintedForms : public AppFixture {
 protected:
@@ -440,30 +531,19 @@ TEST_F(PrintedForms, EveryFormKeepsItsLayoutUnderEveryFontSet) {
     saveAs(QStringLiteral("验收申请.zip"));
     exportAs("验收申请.docx");
     const Longest completionCover[] = {{"EDfintitle1", 25}, {"EDfinmainunit1", 25}};
-    exportReport("N28", DocKind::FinishReporting, kCompletionFields, kCompletionRows, completionCover, "结题报告.docx");
+    action("N28")->trigger();
+    set(page(DocKind::FinishReporting), kMoreCompletionFields, kMoreCompletionRows);
+    exportReport(nullptr, DocKind::FinishReporting, kCompletionFields, kCompletionRows, completionCover, "结题报告.docx");
 
     QStringList files;
     for (const Form& f : kForms)
         files << out.filePath(QString::fromUtf8(f.file));
-    const QStringList applicationWords =
-        wordsOf<completeapplication::Value, completeapplication::Row>(completeapplication::kFields, completeapplication::kRows) +
-        wordsOf<completeapplication::Value, completeapplication::Row>({}, kMoreApplicationMembers);
-    const QStringList words[] = {applicationWords,
-                                 applicationWords,
-                                 wordsOf<Value, Row>(kTaskFields, kTaskRows) + wordsOf<Value, Row>({}, kMoreContractMembers),
-                                 wordsOf<Value, Row>(kAnnualFields, kAnnualRows),
-                                 wordsOf<Value, Row>(kAcceptanceFields, kAcceptanceRows),
-                                 // short free text beside the equipment's figures, a line each
-                                 wordsOf<Value, Row>(kCompletionFields, kCompletionRows) +
-                                     QStringList{QStringLiteral("Velmora仪器厂"), QStringLiteral("示范区泵站")},
-                                 applicationWords,
-                                 {}};
-    static_assert(std::size(words) == std::size(kForms));
+    const QList<QStringList> words = wordsOfForms();
     QList<QList<Printed>> underEachSet;
     const QStringList missing = underEachFontSet(files, QDir(out.path()), kFontSets, [&](const QList<Printed>& printed) {
         underEachSet << printed;
         for (int i = 0; i < int(std::size(kForms)); ++i)
-            expectForm(printed.value(i), kForms[i], words[i], kRealisticSize);
+            expectForm(printed.value(i), kForms[i], words.value(i), kRealisticSize);
         // The acceptance application's summary as long as it may be, its declaration on
         // page 1; its list prints its twelfth row.
         expectDeclarationOnPageOne(printed.value(4));
@@ -578,10 +658,11 @@ TEST_F(PrintedForms, EveryFormAtItsLimitsReadsWellUnderEveryFontSet) {
     for (const Form& f : forms)
         files << limit(f.file);
     QList<QList<Printed>> underEachSet;
+    const QList<QStringList> words = wordsOfForms();
     const QStringList missing = underEachFontSet(files + summaries, QDir(out.path()), kFontSets, [&](const QList<Printed>& printed) {
         underEachSet << printed;
         for (int i = 0; i < int(forms.size()); ++i)
-            expectForm(printed.value(i), forms[i], {}, kLeastSize);
+            expectForm(printed.value(i), forms[i], words.value(i), kLeastSize);
         expectDeclarationOnPageOne(printed.value(4));  // the summary in one paragraph
         for (int i = int(forms.size()); i < int(forms.size() + summaries.size()); ++i) {
             SCOPED_TRACE(QFileInfo(printed.value(i).file).baseName().toStdString());

@@ -276,6 +276,9 @@ model::CellTable longNamesGrid() {
                              "生物物理、生物化学与分子生物学", "8"}));
     grid.rows.insert(4, row({"4", "城市供水管网水质异常的早期预警方法研究", "欧阳晓明", "重点项目", "环境科学技术", "12"}));
     grid.rows.insert(5, row({"5", "Velmora市Sorvane计划供水管网研究", "李明", "一般项目", "水利工程", "3.5"}));
+    // An applicant's name as long as the application takes (ten characters), beside a short
+    // discipline.
+    grid.rows.insert(6, row({"6", "城市内涝模拟", "欧阳王喆明欧阳王喆明", "青年项目", "水利工程", "2"}));
     return grid;
 }
 

@@ -68,4 +68,26 @@ TEST_F(RowFamilyTest, EnoughRowsChangeNothingAndOtherUsesAreRefused) {
     EXPECT_THROW(doc_->ensureFamilyRows(QStringLiteral("note"), 2), AppError);  // not in a table row
 }
 
+// A table whose last row is repeated goes on holding together as the template made it: a
+// short one whole, a long one (more than ten records) by its last two rows.
+TEST(RowFamily, AGrownTableHoldsTogetherAsItDid) {
+    const struct {
+        int templateRows;
+        QList<bool> kept;  // after growing to seven records, heading row first
+    } cases[] = {
+        {3, {true, true, true, true, true, true, true, false}},
+        {11, {true, true, false, false, false, false, false, false, false, false, true, false, false, false, false, false, true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templateRows);
+        Workspace space;
+        word::Document doc(space.buildTemplate(QStringLiteral("| 序号 | 名称 |\n[1..%1] | # | {n#} |").arg(c.templateRows)));
+        doc.ensureFamilyRows(QStringLiteral("n"), c.templateRows == 3 ? 7 : 17);
+        QList<bool> kept;
+        for (pugi::xml_node tr : doc.body().child("w:tbl").children("w:tr"))
+            kept << bool(tr.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext"));
+        EXPECT_EQ(kept, c.kept);
+    }
+}
+
 }  // namespace

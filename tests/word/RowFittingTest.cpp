@@ -168,6 +168,49 @@ TEST_F(RowFitting, TallTablesBreakButNotBetweenALabelAndItsText) {
     EXPECT_TRUE(breaksAcrossPages(team[5]));  // two thousand characters at 8 pt: more than 6000 twips
 }
 
+// A box whose text does not fit even at 8 pt grows and may break across pages, but its signature
+// line joined under it stays with it: "签字" never starts a page alone.
+TEST_F(RowFitting, AGrownBoxKeepsItsSignatureLine) {
+    auto doc = open("[h=1000] | **经费使用情况说明**\\n{explain} |\n[join h=0] | > 财务负责人（签字）：\\n> 年　月　日 |");
+    type(*doc, QStringLiteral("explain"), chinese(3000));
+    doc->fitTableRows(3000);
+    const pugi::xml_node box = rowOf(*doc, QStringLiteral("explain"));
+    EXPECT_TRUE(breaksAcrossPages(box));
+    for (pugi::xpath_node p : box.select_nodes("w:tc/w:p"))
+        EXPECT_TRUE(p.node().child("w:pPr").child("w:keepNext"));
+}
+
+// Rows bound together that run higher than they may break between them. A short table, held
+// whole and grown by its records, breaks as a long table does: the heading row stays with the
+// first record, the last two records together; the table's heading is never left alone above a
+// page of rows. A long table's last two records, together higher than half a page, part: held
+// together they would leave a page half empty.
+TEST_F(RowFitting, RowsBoundTogetherRunningHigherBreakBetweenThem) {
+    const struct {
+        const char* source;
+        int records;
+        QList<int> typed;  // records typed into, with 600 characters each
+        QList<bool> kept;  // heading row first
+    } cases[] = {
+        {"| 序号 | 仪器设备名称 |\n[1..3] | # | {n#} |", 8, {1, 2, 3, 4, 5, 6, 7, 8},
+         {true, false, false, false, false, false, false, true, false}},
+        {"| 序号 | 仪器设备名称 |\n[1..12] | # | {n#} |", 12, {11, 12},
+         {true, true, false, false, false, false, false, false, false, false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        auto doc = open(c.source);
+        doc->ensureFamilyRows(QStringLiteral("n"), c.records);
+        for (const int n : c.typed)
+            type(*doc, QStringLiteral("n%1").arg(n), chinese(600));
+        doc->fitTableRows(doc->textHeight() / 3);
+        QList<bool> kept;
+        for (pugi::xml_node r : doc->body().child("w:tbl").children("w:tr"))
+            kept << bool(r.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext"));
+        EXPECT_EQ(kept, c.kept);
+    }
+}
+
 // A file of the user's own inserted into a form prints as the user made it: its tables keep
 // their sizes, however high their rows.
 TEST_F(RowFitting, AnInsertedFileKeepsItsOwnSizes) {

@@ -125,11 +125,13 @@ TEST(TemplateLayout, FiguresTakeWhatTheyNeedAndFreeTextShareTheRest) {
     EXPECT_NEAR(widths[0] + widths[1] + widths[2] + widths[3] + widths[4], 8306, 5);
 }
 
-// A record of two rows: its number stands in one cell beside both, the rows stay together, no
-// row breaks across a page; a box of an exact height is written so.
+// A record of two rows: its number stands in one cell beside both, as wide in both (samples
+// given), the rows stay together, no row breaks across a page; a box of an exact height is
+// written so.
 TEST(TemplateLayout, ARecordOfTwoRowsStaysTogetherBesideItsNumber) {
     auto xml = documentOf(QStringLiteral("[w=1:3:3] | 序号 | 姓名 | 电话 |\n[w=1:6] | ~ | 项目分工 |\n"
-                                         "[1..12 group=2 w=1:3:3] | # | {n#} | {p#} |\n[w=1:6] | ~ | {w#} |\n\n"
+                                         "[1..12 group=2 w=1:3:3] | # | {n#} | {p#} |\n[w=1:6] | ~ | {w#} |\n"
+                                         "[sample w=1:3:3] | 12 | 欧阳晓明 | 021-64081234 |\n[sample w=1:6] | ~ | 模型验证 |\n\n"
                                          "[h=900 exact] | {box} |"));
     const pugi::xml_node table = bodyOf(*xml).child("w:tbl");
     QList<pugi::xml_node> rows;
@@ -144,6 +146,7 @@ TEST(TemplateLayout, ARecordOfTwoRowsStaysTogetherBesideItsNumber) {
         const pugi::xml_node number = rows[r].child("w:tc").child("w:tcPr").child("w:vMerge");
         EXPECT_TRUE(number);
         EXPECT_EQ(QString::fromUtf8(number.attribute("w:val").value()), r % 2 == 0 ? QStringLiteral("restart") : QString());
+        EXPECT_EQ(cellWidth(rows[r].child("w:tc")), cellWidth(rows[0].child("w:tc")));
         // A record's first row keeps with its second; the headings with the first record, the
         // last two records together.
         const bool kept = r % 2 == 0 || r <= 3 || r == 23;
@@ -330,11 +333,11 @@ TEST(TemplateLayout, PageBreaksStartTheNextParagraphsPageAndSectionsEndWithTheir
     EXPECT_EQ(bodyOf(*xml).select_nodes(".//w:br[@w:type='page']").size(), 1u);
 }
 
-// A table of boxes with their signature lines, most of a page high, breaks between them, each
-// box staying with its line; held whole, it would leave the page before it almost empty. Its
-// last two boxes stay together: a form never ends with its last box alone on a page.
-TEST(TemplateLayout, SignatureTablesBreakBetweenTheirBoxes) {
+// A table of boxes with their signature lines closes a form: it stands whole on one page, every
+// row keeping with the next, each row whole, and the heading above it keeps with it.
+TEST(TemplateLayout, ClosingSectionsStandWholeWithTheirHeading) {
     auto xml = documentOf(QStringLiteral(
+        "= 合同各方签章\n"
         "[h=2200] | **甲方** |\n[join h=0] | > 签字： |\n[h=2200] | **乙方** |\n[join h=0] | > 签字： |\n"
         "[h=2200] | **丙方** |\n[join h=0] | > 签字： |"));
     QList<bool> kept;
@@ -342,7 +345,8 @@ TEST(TemplateLayout, SignatureTablesBreakBetweenTheirBoxes) {
         EXPECT_TRUE(r.child("w:trPr").child("w:cantSplit"));
         kept << bool(r.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext"));
     }
-    EXPECT_EQ(kept, (QList<bool>{true, false, true, true, true, false}));
+    EXPECT_EQ(kept, (QList<bool>{true, true, true, true, true, false}));
+    EXPECT_TRUE(bodyOf(*xml).child("w:p").child("w:pPr").child("w:keepNext"));
 }
 
 TEST(TemplateLayout, TallBoxesForLongTextsAreNotHeldBackWithWhatFollows) {

@@ -1,0 +1,349 @@
+// Table columns as wide as what was typed into them needs: a value of up to ten characters (a
+// name, a title, a specialty, a journal) or a code (a telephone number, a date, a page range, an
+// identity number) prints on one line wherever its row has the room, taken from columns wider
+// than their own texts need: free text, or a column of labels made for more (a cell split in
+// halves), which gives the free text beside it the rest.
+#include "platform/word/CellText.h"
+#include "platform/word/Document.h"
+#include "platform/word/Ooxml.h"
+#include "platform/word/TableGrid.h"
+#include "platform/word/TextMetrics.h"
+
+#include <QList>
+#include <QSet>
+#include <algorithm>
+#include <map>
+#include <unordered_set>
+
+namespace word {
+
+using namespace ooxml;
+using namespace celltext;
+
+namespace {
+
+constexpr int kLeastColumn = 60;  // twips a grid column keeps whatever is taken from it
+constexpr int kTolerance = 15;    // a shortfall smaller than this is none
+
+// What a cell asks of the columns it spans (twips, its margins and some room included).
+struct Need {
+    int least = 0;    // its lines that must not break each on one line; of free text, its longest word
+    int oneLine = 0;  // every line of it on one line: what free text would take
+    bool fixed = true;  // it holds nothing but labels, values and codes kept on one line
+};
+
+// A value that is a code: no Chinese character and no blank (a telephone number, a date, a page
+// range, an e-mail address, an identity number).
+bool isCode(const QString& text) {
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return metrics::breaksAnywhere(c.unicode()) || c.isSpace(); });
+}
+
+// The widest run of a line that never breaks: a Latin word.
+int longestWord(const QList<Piece>& line) {
+    int longest = 0;
+    int word = 0;
+    for (const Piece& piece : line)
+        for (const QChar c : piece.text) {
+            if (metrics::breaksAnywhere(c.unicode()) || c.isSpace()) {
+                word = 0;
+                continue;
+            }
+            word += metrics::advance(c.unicode()) * piece.halfPoints * 10 / 1000;
+            longest = std::max(longest, word);
+        }
+    return longest;
+}
+
+Need needOf(const Cell& cell, int margins, int tableWidth) {
+    Need need;
+    int floor = 0;  // two characters: no column is narrower
+    for (const Paragraph& p : cell.paragraphs) {
+        floor = std::max(floor, 2 * p.mark * 10);
+        for (const QList<Piece>& line : p.lines) {
+            QString text;
+            int width = 0;
+            int size = p.mark;
+            bool typed = false;
+            for (const Piece& piece : line) {
+                text += piece.text;
+                width += metrics::textWidth(piece.text, piece.halfPoints, piece.bold);
+                size = std::max(size, piece.halfPoints);
+                typed = typed || piece.typed;
+            }
+            const QString trimmed = text.trimmed();
+            if (trimmed.isEmpty())
+                continue;
+            need.oneLine = std::max(need.oneLine, width);
+            const bool keep = trimmed.size() <= metrics::kLongestValue || (!typed && trimmed.size() <= metrics::kLongestLabel) ||
+                              (typed && isCode(trimmed) && width <= tableWidth / 2);
+            if (keep) {
+                need.least = std::max(need.least, width);
+                continue;
+            }
+            need.fixed = false;
+            // A longer label keeps the room its form gave it: twelve characters.
+            const int kept = typed ? longestWord(line) : std::min(width, metrics::kLongestLabel * size * 10);
+            need.least = std::max(need.least, std::min(kept, tableWidth / 2));
+        }
+    }
+    const int room = margins + metrics::kCellSlack;
+    need.least = std::max(need.least, floor) + room;
+    need.oneLine += room;
+    return need;
+}
+
+// The columns of a grid a cell spans.
+struct Span {
+    int first = 0;
+    int count = 1;
+    Need need;
+    bool contains(int column) const { return column >= first && column < first + count; }
+};
+
+class Columns {
+public:
+    explicit Columns(QList<int> widths) : widths_(std::move(widths)) {}
+
+    // A cell of a row over these columns: cells over the same columns ask together.
+    int add(int first, int count, const Need& need) {
+        const auto [it, added] = index_.try_emplace({first, count}, int(spans_.size()));
+        if (added) {
+            spans_.append(Span{first, count, need});
+            return it->second;
+        }
+        Need& n = spans_[it->second].need;
+        n.least = std::max(n.least, need.least);
+        n.oneLine = std::max(n.oneLine, need.oneLine);
+        n.fixed = n.fixed && need.fixed;
+        return it->second;
+    }
+
+    // Gives each span short of its least width what it lacks, from the columns that can spare it.
+    void fillShortfalls() {
+        QSet<int> hopeless;
+        for (qsizetype round = 0; round < 4 * spans_.size() + 4; ++round) {
+            int worst = -1;
+            int lack = kTolerance;
+            for (int s = 0; s < spans_.size(); ++s)
+                if (!hopeless.contains(s) && spans_[s].need.least - widthOf(spans_[s]) > lack)
+                    worst = s, lack = spans_[s].need.least - widthOf(spans_[s]);
+            if (worst < 0)
+                return;
+            if (!moveInto(spans_[worst], lack))
+                hopeless.insert(worst);
+        }
+    }
+
+    // Free text beside a cell of labels or short values at least twice as wide as they need (a
+    // cell split in halves) takes what that cell does not need.
+    void widenFreeText(const QList<QList<int>>& rows) {
+        for (const QList<int>& row : rows)
+            for (qsizetype i = 0; i + 1 < row.size(); ++i)
+                for (const auto& [from, to] : {std::pair{row[i], row[i + 1]}, std::pair{row[i + 1], row[i]}}) {
+                    const Span& wide = spans_[from];
+                    const Span& free = spans_[to];
+                    const int spare = widthOf(wide) - wide.need.least;
+                    if (!wide.need.fixed || free.need.fixed || widthOf(wide) < 2 * wide.need.least)
+                        continue;
+                    // Across the edge between them.
+                    const int giving = from == row[i] ? wide.first + wide.count - 1 : wide.first;
+                    const int taking = from == row[i] ? free.first : free.first + free.count - 1;
+                    move(giving, taking, std::min(spare, movable(giving, taking)));
+                }
+    }
+
+    const QList<int>& widths() const { return widths_; }
+
+private:
+    int widthOf(const Span& s) const {
+        int sum = 0;
+        for (int c = s.first; c < s.first + s.count; ++c)
+            sum += widths_[c];
+        return sum;
+    }
+
+    // How much can go from one column to another without any span that loses it falling short
+    // of its least width.
+    int movable(int from, int to) const {
+        int room = widths_[from] - kLeastColumn;
+        for (const Span& s : spans_)
+            if (s.contains(from) && !s.contains(to))
+                room = std::min(room, widthOf(s) - s.need.least);
+        return std::max(room, 0);
+    }
+
+    void move(int from, int to, int amount) {
+        if (amount <= 0)
+            return;
+        widths_[from] -= amount;
+        widths_[to] += amount;
+    }
+
+    // Moves up to lack into the span from the column outside it that can spare the most;
+    // false when none can spare anything.
+    bool moveInto(const Span& span, int lack) {
+        int best = 0, from = -1, to = -1;
+        for (int t = span.first; t < span.first + span.count; ++t)
+            for (int f = 0; f < widths_.size(); ++f)
+                if (!span.contains(f))
+                    if (const int m = std::min(lack, movable(f, t)); m > best)
+                        best = m, from = f, to = t;
+        move(from, to, best);
+        return best > 0;
+    }
+
+    QList<int> widths_;
+    QList<Span> spans_;
+    std::map<std::pair<int, int>, int> index_;
+};
+
+void fitColumns(const Document& doc, pugi::xml_node table) {
+    QList<pugi::xml_node> gridColumns;
+    QList<int> widths;
+    for (pugi::xml_node c : table.child("w:tblGrid").children("w:gridCol")) {
+        gridColumns << c;
+        widths << c.attribute("w:w").as_int(0);
+    }
+    if (widths.isEmpty() || widths.contains(0))
+        return;
+    int tableWidth = 0;
+    for (const int w : widths)
+        tableWidth += w;
+    Columns columns(widths);
+    QList<QList<int>> rows;
+    for (pugi::xml_node row = table.child("w:tr"); row; row = row.next_sibling("w:tr")) {
+        rows.append(QList<int>());
+        for (pugi::xml_node cell = row.child("w:tc"); cell; cell = cell.next_sibling("w:tc")) {
+            const int first = tablegrid::gridColumnOf(cell);
+            const int count = tablegrid::gridSpan(cell);
+            if (first + count > widths.size())
+                return;  // a grid this does not understand is left as it is
+            Need need;
+            if (!tablegrid::continuesAbove(cell))
+                need = needOf(cellOf(doc, cell, textWidthOf(cell)), horizontalMargins(cell, table), tableWidth);
+            rows.last().append(columns.add(first, count, need));
+        }
+    }
+    columns.fillShortfalls();
+    columns.widenFreeText(rows);
+    if (columns.widths() == widths)
+        return;
+    for (int c = 0; c < widths.size(); ++c)
+        gridColumns[c].attribute("w:w").set_value(columns.widths()[c]);
+    for (pugi::xml_node row = table.child("w:tr"); row; row = row.next_sibling("w:tr"))
+        for (pugi::xml_node cell = row.child("w:tc"); cell; cell = cell.next_sibling("w:tc")) {
+            int width = 0;
+            for (int c = tablegrid::gridColumnOf(cell), end = c + tablegrid::gridSpan(cell); c < end; ++c)
+                width += columns.widths()[c];
+            tablegrid::setCellWidth(cell, width);
+        }
+}
+
+// Values in a row of them (names, a telephone number and an e-mail address, each line of text the
+// user typed that is words of up to ten characters or codes between blanks) break only between
+// them: a line break follows the blank before a value that would run over the line (a blank at
+// a line's end takes no room). A Chinese word would break anywhere, a code at its hyphen.
+void breakBetweenValues(const Document& doc, pugi::xml_node cell) {
+    struct Character {
+        pugi::xml_node text;  // its w:t
+        qsizetype at;         // in the w:t's text
+        QChar c;
+        int width;
+        bool typed;
+    };
+    const int room = textWidthOf(cell) * 98 / 100;
+    auto breakLine = [&](const QList<Character>& line) {
+        if (line.isEmpty() || std::any_of(line.begin(), line.end(), [](const Character& c) { return !c.typed; }))
+            return;
+        struct Token {
+            qsizetype from, to;  // characters of the line
+            int width;
+        };
+        QList<Token> tokens;
+        int total = 0;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            total += line[i].width;
+            if (line[i].c == QLatin1Char(' '))
+                continue;
+            if (i == 0 || line[i - 1].c == QLatin1Char(' '))
+                tokens.append(Token{i, i, 0});
+            tokens.last().to = i + 1;
+            tokens.last().width += line[i].width;
+        }
+        if (tokens.size() < 2 || total <= room)
+            return;
+        for (const Token& t : tokens) {
+            QString word;
+            for (qsizetype i = t.from; i < t.to; ++i)
+                word += line[i].c;
+            if (word.size() > metrics::kLongestValue && !isCode(word))
+                return;  // free text: it breaks where it will
+        }
+        QList<const Character*> blanks;  // a line break after each
+        int x = tokens.first().width;
+        for (qsizetype k = 1; k < tokens.size(); ++k) {
+            const int blank = line[tokens[k].from - 1].width;
+            if (x + blank + tokens[k].width > room) {
+                blanks.append(&line[tokens[k].from - 1]);
+                x = tokens[k].width;
+            } else {
+                x += blank + tokens[k].width;
+            }
+        }
+        // From the last: a split leaves the offsets before it as they were.
+        for (auto b = blanks.rbegin(); b != blanks.rend(); ++b) {
+            pugi::xml_node t = (*b)->text;
+            const QString text = qs(t.text().get());
+            t.text().set(utf8(text.left((*b)->at + 1)).c_str());
+            pugi::xml_node br = t.parent().insert_child_after("w:br", t);
+            pugi::xml_node rest = t.parent().insert_child_after("w:t", br);
+            rest.append_attribute("xml:space").set_value("preserve");
+            rest.text().set(utf8(text.mid((*b)->at + 1)).c_str());
+        }
+    };
+    for (pugi::xml_node p = cell.child("w:p"); p; p = p.next_sibling("w:p")) {
+        QList<Character> line;
+        const int mark = markSize(p);
+        forEachRun(p, [&](pugi::xml_node run) {
+            const int size = runSize(run, mark);
+            const bool typed = isValue(doc, run);
+            for (pugi::xml_node c = run.first_child(); c; c = c.next_sibling()) {
+                if (is(c, "w:t")) {
+                    const QString text = qs(c.text().get());
+                    // A blank between Chinese words is set in the Chinese face, half a character
+                    // wide in some: reckoned so, each line fits in every face.
+                    for (qsizetype i = 0; i < text.size(); ++i) {
+                        const int advance = text[i] == QLatin1Char(' ') ? 500 : metrics::advance(text[i].unicode());
+                        line.append(Character{c, i, text[i], advance * size / 100, typed});
+                    }
+                } else if (is(c, "w:br") || is(c, "w:cr")) {
+                    breakLine(line);
+                    line.clear();
+                } else if (is(c, "w:tab")) {
+                    line.append(Character{{}, 0, QLatin1Char('\t'), 0, false});  // not a row of values
+                }
+            }
+        });
+        breakLine(line);
+    }
+}
+
+}  // namespace
+
+void Document::fitTableColumns() {
+    requireOpen();
+    std::unordered_set<const void*> seen;
+    std::vector<pugi::xml_node> tables;
+    for (const pugi::xml_node& run : typedRuns()) {
+        const pugi::xml_node table = ancestor(run, "w:tbl");
+        if (table && seen.insert(table.internal_object()).second && !isInserted(table))
+            tables.push_back(table);
+    }
+    for (const pugi::xml_node& table : tables) {
+        fitColumns(*this, table);
+        for (pugi::xpath_node cell : table.select_nodes("w:tr/w:tc"))
+            breakBetweenValues(*this, cell.node());
+    }
+}
+
+}  // namespace word

@@ -1,0 +1,170 @@
+// Table columns as wide as what was typed into them needs: names, titles and codes of a row
+// print on one line where the row has the room, which free text beside them gives up.
+#include "WordTestSupport.h"
+#include "platform/word/Ooxml.h"
+
+#include <gtest/gtest.h>
+
+using namespace wordtest;
+
+namespace {
+
+constexpr int kMargins = 216;  // a cell's left and right margins
+constexpr int kTextWidth = 8306;
+
+int cellWidth(pugi::xml_node cell) { return cell.child("w:tcPr").child("w:tcW").attribute("w:w").as_int(); }
+
+pugi::xml_node cellOf(word::Document& doc, const QString& bookmark) {
+    pugi::xml_node n = doc.findBookmarkStart(bookmark);
+    while (n && std::strcmp(n.name(), "w:tc") != 0)
+        n = n.parent();
+    return n;
+}
+
+// Every row of every table spans the text width, and so does each table's grid.
+void expectFullWidth(word::Document& doc) {
+    for (pugi::xpath_node t : doc.body().select_nodes("w:tbl")) {
+        int grid = 0;
+        for (pugi::xml_node c : t.node().child("w:tblGrid").children("w:gridCol"))
+            grid += c.attribute("w:w").as_int();
+        EXPECT_EQ(grid, kTextWidth);
+        for (pugi::xml_node r : t.node().children("w:tr")) {
+            int row = 0;
+            for (pugi::xml_node c : r.children("w:tc"))
+                row += cellWidth(c);
+            EXPECT_EQ(row, kTextWidth);
+        }
+    }
+}
+
+struct Typed {
+    const char* bookmark;
+    const char* text;
+    int width;  // twips the text takes on one line at 10.5 pt (a Chinese character 210), 0: free text
+};
+
+// Values from printed forms where they broke inside: an expert's title beside a wide column of
+// ages, a specialty, a publisher, a page range and a telephone number.
+const struct {
+    const char* source;
+    std::initializer_list<Typed> typed;
+} kCases[] = {
+    {"[head w=3:2:3:3:6:4] | 姓名 | 年龄 | 职称 | 职务 | 工作单位 | 从事专业 |\n"
+     "[1..2] | {e#} | {o#} | {a#} | {d#} | {u#} | {f#} |\n"
+     "[sample] | 欧阳晓明 | 58 | 高级工程师 | 系副主任 | | |",
+     {{"e1", "周建华", 3 * 210},
+      {"o1", "45", 210},
+      {"a1", "正高级工程师", 6 * 210},
+      {"d1", "院长", 2 * 210},
+      {"u1", "Velmora市环境科学研究院水环境研究所", 0},
+      {"f1", "给排水科学与工程", 8 * 210}}},
+    {"[head w=474:2900:2000:1500:1500] | 序号 | 论文（著作）\\n名称 | 期刊名称\\n（出版社） | 卷期编号\\n（ISBN） | 发表时间\\n（出版年度） |\n"
+     "[1..2] | # | {n#} | {j#} | {v#} | {t#} |\n"
+     "[sample] | 7 | | | 978-7-5170-1234-5 | 2016-03 |",
+     {{"n1", "城市供水管网水质异常的早期识别与预警方法研究", 0},
+      {"j1", "中国水利水电出版社", 9 * 210},
+      {"v1", "1021-1030", (8 * 500 + 333) * 21 / 100},
+      {"t1", "2016-03", (6 * 500 + 333) * 21 / 100}}},
+    {"[w=1:1:1:5] | 联系人 | {man} | 电话 | {phone} |\n| 单位 | {unit} | 邮箱 | {mail} |",
+     {{"man", "欧阳王喆明欧阳王喆明", 10 * 210},
+      {"phone", "021-55550000", (11 * 500 + 333) * 21 / 100},
+      {"unit", "城市供水管网水质", 8 * 210},
+      {"mail", "ouyangxm@vaes.org.cn", 0}}},
+};
+
+TEST(ColumnFitting, NamesTitlesAndCodesKeepToOneLineWhereTheRowHasRoom) {
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.source);
+        Workspace space;
+        word::Document doc(space.buildTemplate(QString::fromUtf8(c.source)));
+        for (const Typed& t : c.typed) {
+            doc.selection().goTo(QString::fromLatin1(t.bookmark));
+            doc.selection().typeText(QString::fromUtf8(t.text));
+        }
+        doc.fitTableColumns();
+        for (const Typed& t : c.typed) {
+            SCOPED_TRACE(t.text);
+            if (t.width > 0) {
+                EXPECT_GE(cellWidth(cellOf(doc, QString::fromLatin1(t.bookmark))) - kMargins, t.width);
+            }
+        }
+        expectFullWidth(doc);
+    }
+}
+
+// A team table's labels stand in cells split in halves: beside an education that wraps, the
+// label's half gives up what the label does not need, and the education prints on one line.
+TEST(ColumnFitting, ACellSplitInHalvesGivesFreeTextBesideItTheRest) {
+    Workspace space;
+    word::Document doc(space.buildTemplate(QStringLiteral("{teamCondition}")));
+    const QString education = QStringLiteral("2002-2006 海滨大学 学士；2006-2011 海滨大学 博士");
+    typeTeamTables(doc.selection(), {{QStringLiteral("李明"), education, QStringLiteral("2011年至今 Velmora理工大学 讲师"),
+                                      QStringLiteral("无"), QStringLiteral("无")}});
+    doc.fitTableColumns();
+    const pugi::xml_node row = doc.body().child("w:tbl").child("w:tr").next_sibling("w:tr");
+    const pugi::xml_node label = row.child("w:tc");
+    // "主要学历：" in bold; the education: 26 digits and signs of Times New Roman, four blanks,
+    // thirteen Chinese characters and signs.
+    EXPECT_GE(cellWidth(label) - kMargins, 5 * 210);
+    EXPECT_GE(cellWidth(label.next_sibling("w:tc")) - kMargins, (16 * 500 + 2 * 333 + 4 * 250) * 21 / 100 + 13 * 210);
+    expectFullWidth(doc);
+}
+
+// Values in a row of them that runs over its cell (a list of names; a contact's name, telephone
+// number and e-mail address) break only between them, each line within the cell.
+TEST(ColumnFitting, ValuesInARowOfThemBreakOnlyBetweenThem) {
+    const struct {
+        const char* widths;
+        const char* text;
+        int lines;
+    } cases[] = {
+        {"8:2", "李明 王芳 刘洋 陈静 赵雪 孙浩 欧阳晓明 司马静 郑国强 周建华 吴敏 郑凯 冯雨 钱立 孙一鸣", 2},
+        {"3:7", "赵刚 021-55550000 zhaogang@vwri.cn", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Workspace space;
+        word::Document doc(space.buildTemplate(QStringLiteral("[w=%1] | {m} | {n} |").arg(QString::fromLatin1(c.widths))));
+        doc.selection().goTo(QStringLiteral("m"));
+        doc.selection().typeText(QString::fromUtf8(c.text));
+        doc.selection().goTo(QStringLiteral("n"));
+        doc.selection().typeText(QStringLiteral("三十个字的说明三十个字的说明三十个字的说明三十个字的说明"));
+        doc.fitTableColumns();
+        const pugi::xml_node cell = cellOf(doc, QStringLiteral("m"));
+        QStringList lines{QString()};
+        for (pugi::xpath_node r : cell.select_nodes(".//w:r"))
+            for (pugi::xml_node x : r.node().children()) {
+                if (std::strcmp(x.name(), "w:br") == 0)
+                    lines << QString();
+                else if (std::strcmp(x.name(), "w:t") == 0)
+                    lines.last() += QString::fromUtf8(x.text().get());
+            }
+        EXPECT_EQ(lines.size(), c.lines) << lines.join(u'|').toStdString();
+        // Each line within the cell: a Chinese character 210 twips, a blank 53, a digit or a
+        // Latin letter at most 500, a sign 333.
+        QStringList values;
+        for (const QString& typed : lines) {
+            const QString line = typed.trimmed();  // a blank at a line's end takes no room
+            int width = 0;
+            for (const QChar ch : line)
+                width += ch.unicode() >= 0x2E80 ? 210 : ch == u' ' ? 53 : ch.isLetterOrNumber() ? 500 * 21 / 100 : 333 * 21 / 100;
+            EXPECT_LE(width, cellWidth(cell) - kMargins) << line.toStdString();
+            values += line.split(u' ');
+        }
+        EXPECT_EQ(values.join(u' '), QString::fromUtf8(c.text)) << "a value broken inside";
+    }
+}
+
+// A row without the room for all its values keeps its width; what does not fit wraps.
+TEST(ColumnFitting, ARowWithoutRoomKeepsTheTableWidth) {
+    Workspace space;
+    word::Document doc(space.buildTemplate(QStringLiteral("| {a} | {b} | {c} | {d} | {e} |")));
+    for (const char* b : {"a", "b", "c", "d", "e"}) {
+        doc.selection().goTo(QString::fromLatin1(b));
+        doc.selection().typeText(QStringLiteral("欧阳王喆明欧阳王喆明"));
+    }
+    doc.fitTableColumns();
+    expectFullWidth(doc);
+}
+
+}  // namespace
