@@ -108,10 +108,10 @@ TEST_F(CompanionEdit, TheWordProcessorIsTheSettingsElseTheDesktops) {
     start(QStringLiteral("personal"));
     const QString file = out.filePath(QStringLiteral("x.docx"));
     Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QString());
-    EXPECT_TRUE(WordEditor::open(file));
+    EXPECT_NO_THROW(WordEditor::open(file));
     EXPECT_EQ(opened, QStringList{file});
     Settings::setValue(QString::fromLatin1(WordEditor::kSetting), out.filePath(QStringLiteral("no-such-editor")));
-    EXPECT_FALSE(WordEditor::open(file));
+    EXPECT_THROW(WordEditor::open(file), AppError);
     EXPECT_EQ(opened, QStringList{file});
 }
 
