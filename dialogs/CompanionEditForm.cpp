@@ -107,6 +107,7 @@ void CompanionEditForm::enterEditing() {
         watchCopy();  // before the word processor starts, so that none of its saves is missed
     }
     try {
+        const WaitCursor wait;  // the start is watched for a moment
         openInEditor_(copy_.path());
     } catch (const AppError& e) {
         // Nothing was opened: a copy made for this start goes, one holding edits stays.
