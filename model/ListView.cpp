@@ -47,8 +47,13 @@ QList<Element> ListView::elements() const {
 }
 
 void ListView::clear() const {
-    while (count() > 0)
-        deleteAt(0);
+    // One walk: removing the first item again and again walked the list once per item.
+    for (pugi::xml_node c = parent_.node.first_child(); c;) {
+        const pugi::xml_node next = c.next_sibling();
+        if (isItem(c, tag_))
+            parentNode().remove_child(c);
+        c = next;
+    }
 }
 
 void ListView::deleteAt(int position) const { parentNode().remove_child(nodeAt(position).node); }

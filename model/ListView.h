@@ -20,7 +20,7 @@ public:
     Element getNode(int position) const;
     // Every item in document order, found in one walk of the parent's children.
     QList<Element> elements() const;
-    // Removes every item, always the first remaining one.
+    // Removes every item.
     void clear() const;
     // Removes the item at an item position (that item's own node, whatever else the parent holds).
     void deleteAt(int position) const;

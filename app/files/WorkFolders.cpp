@@ -118,9 +118,10 @@ bool refuseSource(const Paths& paths, const QString& file) {
     const bool leftover = AtomicFile::isTemporaryName(chosen.fileName());
     AtomicFile::removeLeftoversIn(chosen.absolutePath());
     if (leftover) {
-        Dialogs::inform(QStringLiteral("文件“%1”是本程序保存文档时没有完成的临时文件，不是文档，不能打开或添加；"
-                                       "它已经删除。请打开同一文件夹中的文档本身。")
-                            .arg(QDir::toNativeSeparators(file)),
+        Dialogs::inform(QStringLiteral("文件“%1”是本程序保存文档时没有完成的临时文件，不是文档，不能打开或添加%2。"
+                                       "请打开同一文件夹中的文档本身。")
+                            .arg(QDir::toNativeSeparators(file),
+                                 QFileInfo::exists(file) ? QString() : QStringLiteral("；它已经删除")),
                         QStringLiteral("提示"), Dialogs::IconWarning);
         return true;
     }
