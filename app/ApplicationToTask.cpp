@@ -116,12 +116,12 @@ constexpr ListIntoGrid kSpending{"budgetdetail", "Gridbudgetdetail0", 1, 1, kSpe
 
 template <const ListIntoGrid& spec>
 void intoGrid(const Sources& s) {
-    const model::ListView items(s.application.xml(), spec.list);
+    const QList<model::Element> items = model::ListView(s.application.xml(), spec.list).elements();
     fields::StringGrid& grid = *s.task.grid(str(spec.grid));
-    const int count = items.count();
+    const int count = int(items.size());
     grid.growTo(spec.firstRow + count);
     for (int i = 0; i < count; ++i) {
-        const model::Element item = items.getNode(i);
+        const model::Element& item = items[i];
         int column = spec.firstColumn;
         for (const char* field : spec.fields)
             grid.setCell(spec.firstRow + i, column++, item.textOf(field));

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/StartForm.h"
 #include "app/Workspace.h"
+#include "app/files/WorkFolders.h"
 #include "platform/Paths.h"
 #include "platform/ProgramTitle.h"
 #include "platform/SingleInstance.h"
@@ -44,6 +45,9 @@ void setupApplication(QApplication& app) {
 }
 
 std::unique_ptr<MainWindow> startMainWindow(const Paths& paths) {
+    // No save of this program runs now (one instance per work base): what its temporaries
+    // hold is what a killed save left.
+    WorkFolders::removeSaveLeftovers(paths);
     {
         StartForm form;
         form.setWindowTitle(programTitle());  // where the platform names the running program

@@ -1,8 +1,12 @@
 #include "app/WordEditor.h"
 
 #include "app/DesktopLauncher.h"
+#include "platform/AppError.h"
 #include "platform/Settings.h"
+#include "platform/WatchedStart.h"
+#include "platform/word/LibreOffice.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -19,42 +23,120 @@ const struct {
     {"wps", nullptr},      {"winword", nullptr},        {"abiword", nullptr},
 };
 
+// How long a word processor is watched after its start: one that cannot show the file (no
+// display, a library missing, a wrong option) ends within it.
+constexpr int kWatchMs = 2000;
+
 QStringList& searchFolders() {
     static QStringList folders;
     return folders;
 }
 
-bool startDetached(QStringList command, const QString& file) {
-    if (command.isEmpty())
-        return false;
+const QString kUntouched = QStringLiteral("文档没有打开，也没有改动。");
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString whatToInstall() {
+#ifdef Q_OS_LINUX
+    return QStringLiteral("请安装能显示窗口的文字处理程序，例如 LibreOffice Writer（Debian 上是软件包 libreoffice-writer）。");
+#else
+    return QStringLiteral("请安装文字处理程序，例如 LibreOffice Writer。");
+#endif
+}
+
+// How to name a word processor in the setting, after lead ("已经安装而没有找到的，").
+QString howToName(const QString& lead) {
+    return QStringLiteral("%1请%2\n其中“命令”是启动文字处理程序的命令（含路径）。")
+        .arg(lead, Settings::howToSet(QString::fromLatin1(kSetting), QStringLiteral("命令")));
+}
+
+// The installed word processor, and the program folder of a LibreOffice passed over because it
+// shows no window.
+struct Installed {
+    QStringList command;
+    QString windowless;
+};
+
+Installed findInstalled() {
+    Installed found;
+    for (const auto& editor : kKnownEditors) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(editor.program), searchFolders());
+        if (path.isEmpty())
+            continue;
+        if (const QString office = word::LibreOffice::programFolderOf(path);
+            !office.isEmpty() && !word::LibreOffice::showsWindows(office)) {
+            if (found.windowless.isEmpty())
+                found.windowless = office;
+            continue;
+        }
+        found.command = {path};
+        if (editor.option)
+            found.command << QString::fromLatin1(editor.option);
+        return found;
+    }
+    return found;
+}
+
+AppError windowlessOffice(const QString& programFolder, bool fromSetting) {
+    return AppError(
+        QStringLiteral("%1的 LibreOffice（%2）是不能显示窗口的版本（例如 Debian 的 libreoffice-writer-nogui），"
+                       "用它打开的文档看不到。%3\n"
+                       "请安装能显示窗口的版本：Debian 上是软件包 libreoffice-writer，它会替换不显示窗口的版本。%4")
+            .arg(fromSetting ? QStringLiteral("设置“WordEditor”指定") : QStringLiteral("本机安装"), shown(programFolder),
+                 kUntouched, fromSetting ? QStringLiteral("也可以在设置“WordEditor”中改用另一个文字处理程序。")
+                                         : howToName(QStringLiteral("要用另一个文字处理程序，"))));
+}
+
+// Starts command with the file; throws AppError unless it runs or handed the file on.
+void start(QStringList command, const QString& file, bool fromSetting) {
+    if (command.isEmpty())  // a setting of quotes only
+        throw AppError(QStringLiteral("设置“WordEditor”中没有命令。%1").arg(kUntouched));
     const QString program = command.takeFirst();
+    if (const QString office = word::LibreOffice::programFolderOf(program);
+        !office.isEmpty() && !word::LibreOffice::showsWindows(office))
+        throw windowlessOffice(office, fromSetting);
     // The file is one argument of its own, never part of a command line a shell reads.
-    return QProcess::startDetached(program, command << file);
+    const WatchedStart::Outcome outcome = WatchedStart::start(program, command << file, kWatchMs);
+    const QString where = fromSetting ? QStringLiteral("\n它是设置“WordEditor”中的命令：请检查这个设置。") : QString();
+    using State = WatchedStart::Outcome::State;
+    switch (outcome.state) {
+    case State::Running:
+    case State::EndedCleanly:  // as a second start hands its file to the first and ends
+        return;
+    case State::NotStarted:
+        throw AppError(QStringLiteral("无法启动文字处理程序“%1”：%2。%3%4").arg(shown(program), outcome.reason, kUntouched, where));
+    case State::EndedWithError: {
+        const QString ending = outcome.crashed ? QStringLiteral("因信号 %1 异常终止").arg(outcome.exitCode)
+                                               : QStringLiteral("退出码 %1").arg(outcome.exitCode);
+        const QString said = outcome.printed.isEmpty() ? QStringLiteral("它没有输出任何内容。")
+                                                       : QStringLiteral("它的输出：\n") + outcome.printed;
+        throw AppError(QStringLiteral("文字处理程序“%1”启动后立即结束了（%2）。%3%4\n%5")
+                           .arg(shown(program), ending, kUntouched, where, said));
+    }
+    }
 }
 
 }  // namespace
 
-QStringList installedCommand() {
-    for (const auto& editor : kKnownEditors) {
-        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(editor.program), searchFolders());
-        if (found.isEmpty())
-            continue;
-        QStringList command{found};
-        if (editor.option)
-            command << QString::fromLatin1(editor.option);
-        return command;
-    }
-    return {};
-}
+QStringList installedCommand() { return findInstalled().command; }
 
-bool open(const QString& file) {
+void open(const QString& file) {
     const QString setting = Settings::value(QString::fromLatin1(kSetting)).toString().trimmed();
-    if (!setting.isEmpty())
-        return startDetached(QProcess::splitCommand(setting), file);
-    const QStringList installed = installedCommand();
-    if (!installed.isEmpty() && startDetached(installed, file))
-        return true;
-    return DesktopLauncher::open(file);
+    if (!setting.isEmpty()) {
+        start(QProcess::splitCommand(setting), file, true);
+        return;
+    }
+    const Installed installed = findInstalled();
+    if (!installed.command.isEmpty()) {
+        start(installed.command, file, false);
+        return;
+    }
+    if (!installed.windowless.isEmpty())
+        throw windowlessOffice(installed.windowless, false);
+    if (DesktopLauncher::open(file))
+        return;
+    throw AppError(QStringLiteral("没有找到可以编辑 Word 文档的文字处理程序，%1\n%2%3")
+                       .arg(kUntouched, whatToInstall(), howToName(QStringLiteral("已经安装而没有找到的，"))));
 }
 
 void setSearchFoldersForTests(const QStringList& folders) { searchFolders() = folders; }

@@ -10,12 +10,16 @@ namespace WordEditor {
 inline constexpr const char* kSetting = "WordEditor";
 
 // Opens the file in the word processor of the setting; without one, in a word processor
-// installed under its usual command name, else in the desktop's program for its type. False
-// when none could be started.
-bool open(const QString& file);
+// installed under its usual command name, else in the desktop's program for its type. Throws
+// AppError, saying why and what to do, unless a word processor that can show the file was
+// started: none is found (a LibreOffice without a display backend counts as none; the desktop
+// is then not asked either, as it would hand the file to that one), the one found could not be
+// started, or it ended at once with an error (what it printed is told).
+void open(const QString& file);
 
 // The installed word processor found by its usual command names: the program and its
-// arguments before the file; empty when none is found.
+// arguments before the file; empty when none is found. A LibreOffice that shows no window is
+// passed over.
 QStringList installedCommand();
 
 // Tests search these folders in place of the system's search path; an empty list restores it.

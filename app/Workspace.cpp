@@ -250,7 +250,7 @@ bool Workspace::showProject(int index, bool checkCompanion) {
         emit changed();  // the tree goes back to the project shown
         return false;
     }
-    shown->loadDocument(chosen.item.detachedCopy());  // the page shows it, the list keeps it as it is
+    shown->showDocument(chosen.item.detachedCopy());  // the page shows it, the list keeps it as it is
     shown_ = chosen.item;
     selected_ = index;
     emit changed();

@@ -17,6 +17,7 @@
 #include "support/InstitutionListFile.h"
 #include "support/Probe.h"
 #include "tests/app/CompleteApplication.h"
+#include "tests/app/LargeReport.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <iconv.h>
+#include <map>
 #include <memory>
 #include <minizip/unzip.h>
 
@@ -93,6 +95,24 @@ public:
         return nodes;
     }
 
+    // A completion report of count long records with its two companion reports.
+    const QString& report(int count) {
+        QString& file = reports_[count];
+        if (file.isEmpty()) {
+            file = path(QStringLiteral("report-%1.zip").arg(count));
+            const QString blanks = QCoreApplication::applicationDirPath() + QStringLiteral("/Template/");
+            largereport::write(file, path(QStringLiteral("report-%1").arg(count)), count,
+                               blanks + QStringLiteral("jsbg.docx"), blanks + QStringLiteral("gzbg.docx"));
+        }
+        return file;
+    }
+    // A window of the personal mode, for opening reports.
+    MainWindow& reportWindow() {
+        if (!reader_)
+            reader_ = makeWindow(QStringLiteral("personal"), QStringLiteral("reader"));
+        return *reader_;
+    }
+
     // A window of the personal mode with a complete application saved once.
     MainWindow& applicationWindow() {
         if (!personal_) {
@@ -125,6 +145,8 @@ private:
     QString list_;
     std::unique_ptr<MainWindow> unit_;
     std::unique_ptr<MainWindow> personal_;
+    std::map<int, QString> reports_;
+    std::unique_ptr<MainWindow> reader_;
 };
 
 std::unique_ptr<Fixtures> fixtures;
@@ -228,6 +250,45 @@ void BM_OpenListFloor(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_OpenListFloor)->Unit(benchmark::kMillisecond);
+
+// A completion report of count long records opened in the personal mode, its page shown.
+void BM_OpenReport(benchmark::State& state, int count) {
+    guarded(state, [&] {
+        MainWindow& window = fixtures->reportWindow();
+        const QString report = fixtures->report(count);
+        // The first open of a kind builds its trial page, once for the program's life.
+        if (!runWithFile(window, "O1", report))
+            throw AppError(QStringLiteral("the report did not open: ") + dialogs().messageTexts().join(u'|'));
+        for (auto _ : state) {
+            if (!runWithFile(window, "O1", report))
+                throw AppError(QStringLiteral("the report did not open: ") + dialogs().messageTexts().join(u'|'));
+            QCoreApplication::processEvents();  // the page painted
+        }
+        if (window.state().curDocType != DocKind::FinishReporting)
+            throw AppError(QStringLiteral("the report did not open"));
+    });
+}
+BENCHMARK_CAPTURE(BM_OpenReport, 100, 100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenReport, 1000, 1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenReport, 3000, 3000)->Unit(benchmark::kMillisecond);
+
+// Its floor: the same file unzipped, decoded and parsed.
+void BM_OpenReportFloor(benchmark::State& state, int count) {
+    guarded(state, [&] {
+        const QString report = fixtures->report(count);
+        const QString folder = fixtures->path(QStringLiteral("bare-report"));
+        for (auto _ : state) {
+            state.PauseTiming();
+            QDir(folder).removeRecursively();
+            state.ResumeTiming();
+            if (bareOpen(report, folder) < static_cast<size_t>(count))
+                throw AppError(QStringLiteral("the bare open read another report"));
+        }
+    });
+}
+BENCHMARK_CAPTURE(BM_OpenReportFloor, 100, 100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenReportFloor, 1000, 1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenReportFloor, 3000, 3000)->Unit(benchmark::kMillisecond);
 
 // ---- clicks through the project tree ----
 
@@ -459,6 +520,12 @@ BENCHMARK(BM_PeakMemoryOfOpenFloor)->Unit(benchmark::kMillisecond)->Iterations(1
 const benchtable::Row kTable[] = {
     {"Open of the 1,000-project list, first page shown (floor: unzip + iconv + pugixml)", "BM_OpenList",
      "BM_OpenListFloor", {benchtable::Goal::RatioAtMost, 1.5}},
+    {"Open of a completion report of 100 long records, page shown (floor: unzip + iconv + pugixml)",
+     "BM_OpenReport/100", "BM_OpenReportFloor/100", {benchtable::Goal::RatioAtMost, 1.5}},
+    {"Open of a completion report of 1,000 long records, page shown (floor: unzip + iconv + pugixml)",
+     "BM_OpenReport/1000", "BM_OpenReportFloor/1000", {benchtable::Goal::RatioAtMost, 1.5}},
+    {"Open of a completion report of 3,000 long records, page shown (floor: unzip + iconv + pugixml)",
+     "BM_OpenReport/3000", "BM_OpenReportFloor/3000", {benchtable::Goal::RatioAtMost, 1.5}},
     {"Save of an application (floor: zip -9 of its files)", "BM_SaveApplication", "BM_SaveApplicationFloor",
      {benchtable::Goal::RatioAtMost, 1.5}},
     {"Save of the 1,000-project list (floor: pugixml + iconv + zip -9)", "BM_SaveList", "BM_SaveListFloor",

@@ -3,7 +3,6 @@
 #include "dialogs/ButtonEnter.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
-#include "platform/Settings.h"
 #include "platform/word/DocumentText.h"
 
 #include <QDateTime>
@@ -107,14 +106,14 @@ void CompanionEditForm::enterEditing() {
         shownStamp_ = stampOf(copy_.path());  // the copy holds the text shown
         watchCopy();  // before the word processor starts, so that none of its saves is missed
     }
-    if (!openInEditor_ || !openInEditor_(copy_.path())) {
+    try {
+        const WaitCursor wait;  // the start is watched for a moment
+        openInEditor_(copy_.path());
+    } catch (const AppError& e) {
+        // Nothing was opened: a copy made for this start goes, one holding edits stays.
         if (fresh)
             dropCopy();
-        Dialogs::inform(QStringLiteral("没有找到可以编辑 Word 文档的文字处理程序，文档没有打开，也没有改动。\n"
-                                       "请安装文字处理程序（例如 LibreOffice Writer）。已经安装而没有找到的，请%1\n"
-                                       "其中“命令”是启动文字处理程序的命令（含路径）。")
-                            .arg(Settings::howToSet(QStringLiteral("WordEditor"), QStringLiteral("命令"))),
-                        kCaption, Dialogs::Ok | Dialogs::IconWarning);
+        Dialogs::inform(e.message(), kCaption, Dialogs::Ok | Dialogs::IconWarning);
         return;
     }
     hint_->setText(QStringLiteral("文档的副本已在文字处理程序中打开。在那里保存后，这里显示保存的文字；"

@@ -17,8 +17,9 @@ class QTimer;
 class CompanionEditForm : public QDialog {
     Q_OBJECT
 public:
-    // Opens a file in the word processor; false when none could be started.
-    using EditorLauncher = std::function<bool(const QString& file)>;
+    // Opens a file in a word processor that shows it; throws AppError, its text the user's
+    // message, when none was started.
+    using EditorLauncher = std::function<void(const QString& file)>;
 
     // file: the Word file to edit, which exists.
     CompanionEditForm(const QString& file, EditorLauncher openInEditor, QWidget* parent = nullptr);

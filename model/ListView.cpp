@@ -38,9 +38,22 @@ XmlNode ListView::nodeAt(int position) const {
 
 Element ListView::getNode(int position) const { return Element(nodeAt(position)); }
 
+QList<Element> ListView::elements() const {
+    QList<Element> found;
+    for (pugi::xml_node c = parent_.node.first_child(); c; c = c.next_sibling())
+        if (isItem(c, tag_))
+            found.append(Element(XmlNode{parent_.tree, c}));
+    return found;
+}
+
 void ListView::clear() const {
-    while (count() > 0)
-        deleteAt(0);
+    // One walk: removing the first item again and again walked the list once per item.
+    for (pugi::xml_node c = parent_.node.first_child(); c;) {
+        const pugi::xml_node next = c.next_sibling();
+        if (isItem(c, tag_))
+            parentNode().remove_child(c);
+        c = next;
+    }
 }
 
 void ListView::deleteAt(int position) const { parentNode().remove_child(nodeAt(position).node); }
@@ -72,12 +85,12 @@ XmlNode ListView::insertItem(int childPosition) const {
     return XmlNode{parent_.tree, parentNode().insert_child_before(tag_, before)};
 }
 
-QString TextList::item(int position) const {
-    const XmlNode node = nodeAt(position);
-    if (!node.node.first_child())
-        return {};
-    return Element::textOfNode(node);
-}
+namespace {
+// An item without text reads as "".
+QString textOfItem(const XmlNode& node) { return node.node.first_child() ? Element::textOfNode(node) : QString(); }
+}  // namespace
+
+QString TextList::item(int position) const { return textOfItem(nodeAt(position)); }
 
 Element TextList::add(const QString& value) const {
     const XmlNode node = appendItem();
@@ -93,8 +106,8 @@ Element TextList::insert(int childPosition, const QString& value) const {
 
 QStringList TextList::values() const {
     QStringList out;
-    for (int i = 0, n = count(); i < n; ++i)
-        out << item(i);
+    for (const Element& e : elements())
+        out << textOfItem(e.xml());
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/Element.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +15,12 @@ public:
 
     int count() const;
     // The item at an item position (0 .. count()-1), untyped; "List index out of bounds (%d)" else.
+    // It is found by a walk from the parent's first child: a loop over every item takes
+    // elements() instead.
     Element getNode(int position) const;
-    // Removes every item, always the first remaining one.
+    // Every item in document order, found in one walk of the parent's children.
+    QList<Element> elements() const;
+    // Removes every item.
     void clear() const;
     // Removes the item at an item position (that item's own node, whatever else the parent holds).
     void deleteAt(int position) const;
@@ -46,6 +51,13 @@ public:
     using ListView::ListView;
     Item item(int position) const { return Item(nodeAt(position)); }
     Item operator[](int position) const { return item(position); }
+    // Every item in document order, found in one walk.
+    QList<Item> items() const {
+        QList<Item> typed;
+        for (const Element& e : elements())
+            typed.append(Item(e.xml()));
+        return typed;
+    }
     Item add() const { return Item(appendItem()); }
     Item insert(int childPosition) const { return Item(insertItem(childPosition)); }
 };

@@ -8,8 +8,16 @@
 #include "platform/Dialogs.h"
 
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <utility>
+
+void DocumentPage::showDocument(const model::Element& root) {
+    const bool painted = updatesEnabled();
+    setUpdatesEnabled(false);
+    const auto resume = qScopeGuard([&] { setUpdatesEnabled(painted); });
+    loadDocument(root);
+}
 
 bool DocumentPage::checkBuilt() const {
     if (isBuilt())

@@ -33,6 +33,10 @@ public:
     virtual void clearPage() = 0;
     // Shows a bound root (or a list item of the same type).
     virtual void loadDocument(const model::Element& root) = 0;
+    // loadDocument on a page in view, its painting held back until it has loaded: every
+    // field and cell set asks for a repaint of its own, and gathering those for a page of
+    // thousands of records took longer than the load.
+    void showDocument(const model::Element& root);
     // Writes the page into a root the save has just bound, in the page's fixed order.
     virtual void storeDocument(const model::Element& root) = 0;
 

@@ -51,25 +51,42 @@ QString temporaryName(const QString& targetName) {
 }
 
 bool isTemporaryOf(const QString& fileName, const QString& prefix) {
-    if (fileName.size() != prefix.size() + kTagLength + kSuffix.size() || !fileName.startsWith(prefix) ||
-        !fileName.endsWith(kSuffix))
-        return false;
-    const QStringView tag = QStringView(fileName).mid(prefix.size(), kTagLength);
-    return std::all_of(tag.begin(), tag.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
+    return fileName.size() == prefix.size() + kTagLength + kSuffix.size() && fileName.startsWith(prefix) &&
+           AtomicFile::isTemporaryName(fileName);
 }
 
-// Temporaries of the target that a killed save left behind. Only names of exactly our own
-// pattern go: whatever else lies beside the target is the user's.
+// The temporaries in dir whose names pass test. Only names of exactly our own pattern go, and
+// no link: whatever else lies there is the user's.
+void removeTemporaries(const QDir& dir, const std::function<bool(const QString& name)>& test) {
+    for (const QFileInfo& entry : dir.entryInfoList({kStem + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System))
+        if (!entry.isSymLink() && test(entry.fileName()))
+            QFile::remove(entry.absoluteFilePath());
+}
+
+// Temporaries of the target that a killed save left behind.
 void removeLeftovers(const QDir& dir, const QString& targetName) {
     const QString prefix = temporaryStem(targetName);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (isTemporaryOf(name, prefix))
-            QFile::remove(dir.filePath(name));
+    removeTemporaries(dir, [&](const QString& name) { return isTemporaryOf(name, prefix); });
 }
 
 }  // namespace
 
 namespace AtomicFile {
+
+bool isTemporaryName(const QString& fileName) {
+    // The stem, at least one character of the target's name, a dot, the tag, the suffix.
+    const qsizetype tagAt = fileName.size() - kSuffix.size() - kTagLength;
+    if (tagAt < kStem.size() + 2 || !fileName.startsWith(kStem) || !fileName.endsWith(kSuffix) ||
+        fileName.at(tagAt - 1) != u'.')
+        return false;
+    const QStringView tag = QStringView(fileName).mid(tagAt, kTagLength);
+    return std::all_of(tag.begin(), tag.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
+}
+
+void removeLeftoversIn(const QString& folder) {
+    if (!folder.isEmpty())
+        removeTemporaries(QDir(folder), &isTemporaryName);
+}
 
 void write(const QString& target, const std::function<void(const QString& tempPath)>& produce) {
     const QFileInfo info(target);

@@ -13,4 +13,10 @@ namespace AtomicFile {
 // a save that was killed halfway is removed by the next save of the same target.
 void write(const QString& target, const std::function<void(const QString& tempPath)>& produce);
 
+// True for the name of a temporary file of write(), whatever its target.
+bool isTemporaryName(const QString& fileName);
+// Removes from folder the temporaries that saves killed before their rename left there. Only
+// names of exactly that pattern go, and never a link: whatever else lies there is the user's.
+void removeLeftoversIn(const QString& folder);
+
 }  // namespace AtomicFile

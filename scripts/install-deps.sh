@@ -16,13 +16,18 @@ packages=(
   fonts-arphic-uming fonts-liberation
   # The benchmarks measure the program's saves against the zip command's.
   zip
+  # The word processor the clerk edits the companion Word files in. This build's core brings
+  # its own X11 window (libvclplug_gen, over XWayland too) and converts headless for the tests
+  # as well. Never a -nogui build: it shows no window, and it conflicts with this one, which
+  # replaces it where it was installed.
+  libreoffice-writer
 )
 if [ "${1:-}" = "--with-office" ]; then
-  # A real word processor and spreadsheet program: the tests check that they read our files,
-  # and read the pages of the PDFs they print (pdftotext). The printed forms are checked under
-  # each face a machine may have for SimSun and SimHei: AR PL UMing (above), Noto CJK and
-  # WenQuanYi Zen Hei with Micro Hei; fc-list finds their folders.
-  packages+=(libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils fontconfig fonts-noto-cjk fonts-wqy-zenhei)
+  # The tests also check that the spreadsheet program of the same build reads our workbooks,
+  # and read the pages of the PDFs the word processor prints (pdftotext). The printed forms are
+  # checked under each face a machine may have for SimSun and SimHei: AR PL UMing (above),
+  # Noto CJK and WenQuanYi Zen Hei with Micro Hei; fc-list finds their folders.
+  packages+=(libreoffice-calc poppler-utils fontconfig fonts-noto-cjk fonts-wqy-zenhei)
 fi
 
 missing=()

@@ -604,13 +604,13 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
             page->clearPage();
             // The institution's page only shows: its load must not add to what is saved again.
             if (!first.isNull())
-                page->loadDocument(state_.isUnit() ? first.detachedCopy() : first);
+                page->showDocument(state_.isUnit() ? first.detachedCopy() : first);
         });
     } catch (const AppError& e) {
         if (pageChanged) {
             page->clearPage();
             try {
-                page->loadDocument(shownBefore);
+                page->showDocument(shownBefore);
             } catch (const AppError&) {
                 page->clearPage();  // it loaded before: a page that cannot show it again shows nothing
             }

@@ -1,5 +1,6 @@
 #include "app/files/WorkFolders.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
@@ -113,6 +114,17 @@ bool refuseTarget(const Paths& paths, const QString& file) {
 }
 
 bool refuseSource(const Paths& paths, const QString& file) {
+    const QFileInfo chosen(file);
+    const bool leftover = AtomicFile::isTemporaryName(chosen.fileName());
+    AtomicFile::removeLeftoversIn(chosen.absolutePath());
+    if (leftover) {
+        Dialogs::inform(QStringLiteral("文件“%1”是本程序保存文档时没有完成的临时文件，不是文档，不能打开或添加%2。"
+                                       "请打开同一文件夹中的文档本身。")
+                            .arg(QDir::toNativeSeparators(file),
+                                 QFileInfo::exists(file) ? QString() : QStringLiteral("；它已经删除")),
+                        QStringLiteral("提示"), Dialogs::IconWarning);
+        return true;
+    }
     const QString folder = programFolderHolding(paths, QFileInfo(file).absolutePath());
     if (folder.isEmpty())
         return false;
@@ -125,6 +137,12 @@ bool refuseSource(const Paths& paths, const QString& file) {
     Dialogs::inform((QStringLiteral("文件“%1”") + why + QStringLiteral("请先将它复制到其他位置。")).arg(QDir::toNativeSeparators(file), shown),
                     QStringLiteral("提示"), Dialogs::IconWarning);
     return true;
+}
+
+void removeSaveLeftovers(const Paths& paths) {
+    for (const QString& folder : {paths.workBase, paths.tempFilesDir(), paths.personFileDir(), paths.workTemplateDir(),
+                                  Dialogs::startFolder()})
+        AtomicFile::removeLeftoversIn(folder);
 }
 
 bool copyOver(const QString& from, const QString& to) {

@@ -147,25 +147,25 @@ void clearGrid(const GridSpec& spec, StringGrid& grid) { grid.clearCells(spec.cl
 void loadGrid(const GridSpec& spec, StringGrid& grid, const model::Element& parent) {
     if (!spec.tag)
         return;
-    const model::RecordList<model::Element> items(parent.xml(), spec.tag);
-    const int n = items.count();
+    const QList<model::Element> items = model::ListView(parent.xml(), spec.tag).elements();
+    const int n = int(items.size());
     if (n == 0)
         return;
     if (spec.shape == GridShape::KeyedTotals) {
         // The totals item goes into the totals row; every other item gets a row above it,
         // so no item is ever shown in the totals row.
-        const bool totalsLast = items.item(n - 1).textOf(spec.fields.front().name) == str(spec.totalsKey);
+        const bool totalsLast = items[n - 1].textOf(spec.fields.front().name) == str(spec.totalsKey);
         const int itemRows = totalsLast ? n - 1 : n;
         grid.growTo(spec.firstItemRow + itemRows + 1);
         for (int i = 0; i < itemRows; ++i)
-            showItem(spec, grid, spec.firstItemRow + i, items.item(i));
+            showItem(spec, grid, spec.firstItemRow + i, items[i]);
         if (totalsLast)
-            showItem(spec, grid, totalsRow(grid), items.item(n - 1));
+            showItem(spec, grid, totalsRow(grid), items[n - 1]);
         return;
     }
     grid.growTo(spec.firstItemRow + n);
     for (int i = 0; i < n; ++i)
-        showItem(spec, grid, spec.firstItemRow + i, items.item(i));
+        showItem(spec, grid, spec.firstItemRow + i, items[i]);
 }
 
 void storeGrid(const GridSpec& spec, const StringGrid& grid, const model::Element& parent) {

@@ -152,13 +152,13 @@ void FinishPage::storeElement(const model::Element& into, const char* element) {
 void FinishPage::loadGroup(const model::Element& root, const RowGroup& group) {
     // Items past the group's rows are not shown (and not saved again).
     const model::Element parent = *group.parent ? model::Element(root.child(group.parent)) : root;
-    const model::RecordList<model::Element> items(parent.xml(), group.list);
+    const QList<model::Element> items = model::ListView(parent.xml(), group.list).elements();
     for (int row = group.firstRow; row <= group.lastRow; ++row) {
         const int item = row - group.firstRow;
-        if (item >= items.count())
+        if (item >= items.size())
             break;
         for (int column = 0; column < int(group.columns.size()); ++column)
-            form_.setText(group.control(column, row), items.item(item).textOf(group.columns[column].element));
+            form_.setText(group.control(column, row), items[item].textOf(group.columns[column].element));
     }
 }
 
@@ -231,17 +231,18 @@ void FinishPage::storeBudget(const model::Element& root) const {
 void FinishPage::loadResearchPeople(const model::Element& root) {
     // The first item is the leader, whatever its role says; the others fill the member
     // grid from row 1, which grows to hold them.
-    const model::RecordList<finish::Researchpeople> people(root.xml(), "researchpeople");
-    const int n = people.count();
+    const QList<finish::Researchpeople> people =
+        model::RecordList<finish::Researchpeople>(root.xml(), "researchpeople").items();
+    const int n = int(people.size());
     if (n == 0)
         return;
     for (const LeaderField& f : kLeaderFields)
-        form_.setText(u(f.control), people.item(0).textOf(f.element));
+        form_.setText(u(f.control), people[0].textOf(f.element));
     fields::StringGrid& members = editedGrid(kMemberGrid);
     members.growTo(n);
     for (int k = 1; k < n; ++k)
         for (int column = 0; column < int(std::size(kLeaderFields)); ++column)
-            members.setCell(k, column, people.item(k).textOf(kLeaderFields[column].element));
+            members.setCell(k, column, people[k].textOf(kLeaderFields[column].element));
 }
 
 void FinishPage::storeResearchPeople(const model::Element& root) const {

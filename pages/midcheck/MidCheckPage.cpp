@@ -182,9 +182,9 @@ void MidCheckPage::loadElement(const model::Element& from, const char* element) 
 
 void MidCheckPage::loadMembers(const model::Element& from) {
     // Items after the sixth are not shown (and not saved again).
-    const model::RecordList<model::Element> items(from.xml(), "addmembers");
-    for (int row = 0; row < kMemberRows && row < items.count(); ++row) {
-        const model::Element item = items.item(row);
+    const QList<model::Element> items = model::ListView(from.xml(), "addmembers").elements();
+    for (int row = 0; row < kMemberRows && row < items.size(); ++row) {
+        const model::Element& item = items[row];
         for (const MemberColumn& column : memberColumns())
             form_.setText(u(column.controls[row]), item.textOf(column.element));
     }

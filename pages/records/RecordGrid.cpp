@@ -23,20 +23,17 @@ RecordGrid::RecordGrid(const RecordGridSpec& spec, QWidget* parent)
 }
 
 void RecordGrid::blank() {
-    clearCells(1, 0);
-    setRowCount(kBlankGridRows);  // unlike other grids, a record grid shrinks back
+    setRowCount(kBlankGridRows);  // unlike other grids, a record grid shrinks back, first: its
+    clearCells(1, 0);             // records' rows go whole, never emptied cell by cell
     updateGeometry();
 }
 
 void RecordGrid::load(const model::Element& parent) {
-    const model::RecordList<model::Element> items(parent.xml(), spec_.tag);
-    const int n = items.count();
-    growTo(n + kBlankGridRows);
-    for (int i = 0; i < n; ++i) {
-        const model::Element item = items.item(i);
+    const QList<model::Element> items = model::ListView(parent.xml(), spec_.tag).elements();
+    growTo(int(items.size()) + kBlankGridRows);
+    for (int i = 0; i < items.size(); ++i)
         for (int c = 0; c < columnCount(); ++c)
-            setCell(i + 1, c, item.textOf(spec_.columns[c].element));
-    }
+            setCell(i + 1, c, items[i].textOf(spec_.columns[c].element));
 }
 
 void RecordGrid::store(const model::Element& parent) const {

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
 
 namespace word::LibreOffice {
 
@@ -97,6 +98,46 @@ QString executable() {
 }
 
 bool isInstalled() { return !executable().isEmpty(); }
+
+namespace {
+
+QString folderHoldingSofficeBin(const QString& file) {
+    const QFileInfo resolved(QFileInfo(file).canonicalFilePath());
+    if (resolved.fileName().isEmpty())
+        return {};
+    const QDir folder = resolved.dir();
+    return QFileInfo(folder.filePath(QStringLiteral("soffice.bin"))).isFile() ? folder.path() : QString();
+}
+
+}  // namespace
+
+QString programFolderOf(const QString& program) {
+    const QString path = QFileInfo(program).isAbsolute() ? program : QStandardPaths::findExecutable(program);
+    if (path.isEmpty())
+        return {};
+    if (const QString folder = folderHoldingSofficeBin(path); !folder.isEmpty())
+        return folder;
+    // A launcher script: a few lines that run LibreOffice's own soffice.
+    QFile script(path);
+    constexpr qint64 kScriptBytes = 4096;
+    if (script.size() > kScriptBytes || !script.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = script.read(kScriptBytes);
+    if (!text.startsWith("#!"))
+        return {};
+    static const QRegularExpression named(QStringLiteral("([^\\s\"'=]+/program/soffice)(?![\\w.])"));
+    for (auto m = named.globalMatch(QString::fromLocal8Bit(text)); m.hasNext();)
+        if (const QString folder = folderHoldingSofficeBin(m.next().captured(1)); !folder.isEmpty())
+            return folder;
+    return {};
+}
+
+bool showsWindows(const QString& programFolder) {
+    const QStringList backends = QDir(programFolder).entryList({QStringLiteral("*vclplug_*")}, QDir::Files);
+    return std::any_of(backends.begin(), backends.end(), [](const QString& name) {
+        return !name.contains(QLatin1String("vclplug_svp")) && !name.contains(QLatin1String("vclplug_headless"));
+    });
+}
 
 bool isLegacyWordFile(const QString& path) {
     QFile file(path);

@@ -41,6 +41,16 @@ QStringList convertSheetsToCsv(const QString& workbook, const QStringList& sheet
 // Puts program in the place of soffice ("" for the real one again): tests use a stand-in.
 void setExecutableForTests(const QString& program);
 
+// The program folder (the one holding soffice.bin) of the LibreOffice that program starts, found
+// through links and through a short launcher script that names it (Debian's lowriter runs
+// ".../program/soffice --writer"); "" when program is no LibreOffice. program is a path, or a
+// name looked up on the search path.
+QString programFolderOf(const QString& program);
+// True when the LibreOffice of programFolder can show a window: it has a display backend
+// besides the headless ones (a vclplug library other than svp and headless). A build without
+// one (Debian's -nogui) opens a file invisibly and holds it until it is ended.
+bool showsWindows(const QString& programFolder);
+
 // True when path starts with the signature of a binary (OLE2) Word file.
 bool isLegacyWordFile(const QString& path);
 

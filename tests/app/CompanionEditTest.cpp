@@ -3,6 +3,8 @@
 #include "CompanionEditWindow.h"
 #include "pages/finish/FinishPage.h"
 
+#include <csignal>
+
 namespace {
 
 using namespace companionedit;
@@ -50,6 +52,32 @@ TEST_F(CompanionEdit, DiscardedEditsLeaveTheWorkingCopyAndTheDocumentAlone) {
     EXPECT_EQ(read(workingCopy("temp.docx")), blank);
     EXPECT_FALSE(window->state().docModified);
     EXPECT_TRUE(dialogs->shown.isEmpty());
+}
+
+// A word processor still running when 保存修改 is pressed (the clerk saved there but did not
+// close it): the saved copy is written back and the form closes at once; the program neither
+// waits for the word processor nor ends it.
+TEST_F(CompanionEdit, AWordProcessorStillRunningIsLeftRunningWhenTheEditsAreSaved) {
+    const QString pidFile = out.filePath(QStringLiteral("editor.pid"));
+    const QString script = out.filePath(QStringLiteral("running-editor.sh"));
+    smalldocx::write(script, QStringLiteral("#!/bin/sh\ncp '%1' \"$1.part\" && mv \"$1.part\" \"$1\"\n"
+                                            "echo $$ > '%2.part' && mv '%2.part' '%2'\nexec sleep 60\n")
+                                 .arg(replacement, pidFile)
+                                 .toUtf8());
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Settings::setValue(QString::fromLatin1(WordEditor::kSetting), script);
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    window->state().docModified = false;
+    const Session s = editWith(button(DocKind::Apply, "suiButton1"), true, "suiButton1");
+    EXPECT_TRUE(s.followed);
+    EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(read(workingCopy("temp.docx")), edited);
+    EXPECT_TRUE(window->state().docModified);
+    const pid_t editor = pid_t(read(pidFile).trimmed().toInt());
+    ASSERT_GT(editor, 0);
+    EXPECT_EQ(::kill(editor, 0), 0);  // still running
+    ::kill(editor, SIGKILL);          // the test's own stand-in
 }
 
 TEST_F(CompanionEdit, TheCompletionReportsButtonsEditItsTwoWorkingCopies) {
@@ -108,10 +136,10 @@ TEST_F(CompanionEdit, TheWordProcessorIsTheSettingsElseTheDesktops) {
     start(QStringLiteral("personal"));
     const QString file = out.filePath(QStringLiteral("x.docx"));
     Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QString());
-    EXPECT_TRUE(WordEditor::open(file));
+    EXPECT_NO_THROW(WordEditor::open(file));
     EXPECT_EQ(opened, QStringList{file});
     Settings::setValue(QString::fromLatin1(WordEditor::kSetting), out.filePath(QStringLiteral("no-such-editor")));
-    EXPECT_FALSE(WordEditor::open(file));
+    EXPECT_THROW(WordEditor::open(file), AppError);
     EXPECT_EQ(opened, QStringList{file});
 }
 

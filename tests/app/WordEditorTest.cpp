@@ -3,8 +3,11 @@
 #include "AppFixture.h"
 #include "pages/DocumentPage.h"
 
+#include "dialogs/CompanionEditForm.h"
+
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 
@@ -53,7 +56,7 @@ TEST_F(WordEditorTest, AnInstalledWordProcessorIsFoundByItsUsualName) {
     EXPECT_EQ(WordEditor::installedCommand(), QStringList{writer});
 
     const QString file = work.filePath(QStringLiteral("带 空格.docx"));
-    EXPECT_TRUE(WordEditor::open(file));
+    EXPECT_NO_THROW(WordEditor::open(file));
     EXPECT_EQ(arguments(), QStringList{file});
     EXPECT_TRUE(opened.isEmpty());  // not handed to the desktop
 }
@@ -61,7 +64,7 @@ TEST_F(WordEditorTest, AnInstalledWordProcessorIsFoundByItsUsualName) {
 TEST_F(WordEditorTest, TheSettingComesBeforeAnInstalledOne) {
     install("lowriter");
     Settings::setValue(QString::fromLatin1(WordEditor::kSetting), bin.filePath(QStringLiteral("missing-editor")));
-    EXPECT_FALSE(WordEditor::open(work.filePath(QStringLiteral("x.docx"))));
+    EXPECT_THROW(WordEditor::open(work.filePath(QStringLiteral("x.docx"))), AppError);
     EXPECT_FALSE(QFile::exists(bin.filePath(QStringLiteral("arguments"))));
 }
 
@@ -82,6 +85,165 @@ TEST_F(WordEditorTest, WithoutAnyTheMessageNamesTheSettingsFileAndTheLine) {
     EXPECT_TRUE(text.contains(settingsFile)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("[General]"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\nWordEditor="))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("libreoffice-writer"))) << text.toStdString();  // what to install
+}
+
+// What 编辑文档 -> 进入编辑状态 came to with the word processors of a case.
+struct EditingStart {
+    QStringList messages;
+    QString hint;            // the form's LabelHint afterwards
+    bool copyKept = false;   // the private copy still exists
+    QByteArray workingCopy;  // the application's working copy afterwards
+};
+
+// Word processors a case installs: LibreOffice builds in folders of their own, with or without
+// a display backend, reached through links and launcher scripts as Debian installs them.
+class WordProcessorStart : public WordEditorTest {
+public:  // the cases' tables call them
+    // A LibreOffice program folder under work/name: soffice records its arguments and ends, as
+    // a second start does once it has handed its file to the first.
+    QString office(const char* name, bool showsWindows) {
+        const QDir program(work.filePath(QString::fromLatin1(name) + QStringLiteral("/program")));
+        EXPECT_TRUE(QDir().mkpath(program.path()));
+        writeScript(program.filePath(QStringLiteral("soffice")),
+                    QStringLiteral("printf '%s\\n' \"$@\" > '%1.part' && mv '%1.part' '%1'\n").arg(argumentsFile()));
+        for (const char* library : {"soffice.bin", "libvclplug_svplo.so", "libmergedlo.so"})
+            touch(program.filePath(QString::fromLatin1(library)));
+        if (showsWindows)
+            touch(program.filePath(QStringLiteral("libvclplug_genlo.so")));
+        return program.filePath(QStringLiteral("soffice"));
+    }
+    // bin/soffice as a link to it, as Debian's /usr/bin/soffice is.
+    void linkAsSoffice(const QString& soffice) {
+        EXPECT_TRUE(QFile::link(soffice, bin.filePath(QStringLiteral("soffice"))));
+    }
+    // bin/lowriter as Debian's launcher script.
+    void launcherAsLowriter(const QString& soffice) {
+        writeScript(bin.filePath(QStringLiteral("lowriter")), soffice + QStringLiteral(" --writer \"$@\"\n"));
+    }
+    QString argumentsFile() const { return bin.filePath(QStringLiteral("arguments")); }
+    static void touch(const QString& path) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    static void writeScript(const QString& path, const QString& body) {
+        QFile script(path);
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write((QStringLiteral("#!/bin/sh\n") + body).toUtf8());
+        script.close();
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // 编辑文档 on the application page, 进入编辑状态 in its form, then 放弃修改.
+    EditingStart enterEditing() {
+        auto result = std::make_shared<EditingStart>();
+        whenModalShown([result](QWidget* form) {
+            form->findChild<QPushButton*>(QStringLiteral("suiButton3"))->click();
+            result->hint = form->findChild<QLabel*>(QStringLiteral("LabelHint"))->text();
+            const QString copy = static_cast<CompanionEditForm*>(form)->copyPath();
+            result->copyKept = !copy.isEmpty() && QFile::exists(copy);
+            form->findChild<QPushButton*>(QStringLiteral("suiButton4"))->click();
+        });
+        dialogs->shown.clear();
+        window->page(DocKind::Apply)->findChild<QPushButton*>(QStringLiteral("suiButton1"))->click();
+        result->messages = dialogs->messageTexts();
+        QFile copy(QDir(window->paths().workTemplateDir()).filePath(QStringLiteral("temp.docx")));
+        if (copy.open(QIODevice::ReadOnly))
+            result->workingCopy = copy.readAll();
+        return *result;
+    }
+    bool started() const { return QFile::exists(argumentsFile()); }
+};
+
+const QString kOpened = QStringLiteral("文档的副本已在文字处理程序中打开");
+
+// A LibreOffice without a display backend (Debian's -nogui) runs invisibly and holds the copy:
+// it counts as no word processor, whichever way it is reached, and the message names the build
+// to install instead.
+TEST_F(WordProcessorStart, ALibreOfficeThatShowsNoWindowIsNotStarted) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const QByteArray blank = enterEditing().workingCopy;  // the desktop's program takes it
+    ASSERT_FALSE(blank.isEmpty());
+    opened.clear();
+    const struct {
+        const char* name;
+        std::function<void(WordProcessorStart&, const QString& soffice)> install;
+    } routes[] = {
+        {"soffice, a link", [](WordProcessorStart& t, const QString& soffice) { t.linkAsSoffice(soffice); }},
+        {"lowriter, a launcher", [](WordProcessorStart& t, const QString& soffice) { t.launcherAsLowriter(soffice); }},
+        {"the setting", [](WordProcessorStart&, const QString& soffice) {
+             Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QStringLiteral("\"%1\" --writer").arg(soffice));
+         }},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.name);
+        QDir(bin.path()).removeRecursively();
+        QDir().mkpath(bin.path());
+        Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QString());
+        route.install(*this, office("nogui", false));
+        const EditingStart s = enterEditing();
+        EXPECT_FALSE(started());
+        ASSERT_EQ(s.messages.size(), 1);
+        EXPECT_TRUE(s.messages[0].contains(QStringLiteral("libreoffice-writer"))) << s.messages[0].toStdString();
+        EXPECT_TRUE(s.messages[0].contains(QDir::toNativeSeparators(work.filePath(QStringLiteral("nogui/program")))))
+            << s.messages[0].toStdString();
+        EXPECT_FALSE(s.hint.contains(kOpened));
+        EXPECT_FALSE(s.copyKept);
+        EXPECT_EQ(s.workingCopy, blank);
+        EXPECT_TRUE(opened.isEmpty());  // nor is the desktop asked: it would hand the copy to that one
+    }
+    Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QString());
+}
+
+TEST_F(WordProcessorStart, ALibreOfficeThatShowsWindowsGetsTheCopy) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    launcherAsLowriter(office("writer", true));
+    linkAsSoffice(office("nogui", false));  // passed over for the one that shows windows
+    const EditingStart s = enterEditing();
+    EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(u'|').toStdString();
+    EXPECT_TRUE(s.hint.contains(kOpened));
+    EXPECT_TRUE(s.copyKept);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return started(); }, 5000));
+    EXPECT_EQ(arguments().value(0), QStringLiteral("--writer"));
+    EXPECT_TRUE(arguments().value(1).endsWith(QStringLiteral("/temp.docx")));
+}
+
+// A word processor that cannot be started, or ends at once with an error, is reported with its
+// cause and what it said; the copy goes and the working copy stays as it was.
+TEST_F(WordProcessorStart, AStartThatFailsIsToldWithWhatTheProgramSaid) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const QByteArray blank = enterEditing().workingCopy;
+    const QString failing = bin.filePath(QStringLiteral("failing-editor"));
+    writeScript(failing, QStringLiteral("echo 'writer: cannot open display :0' >&2\nexit 3\n"));
+    const QString crashing = bin.filePath(QStringLiteral("crashing-editor"));
+    writeScript(crashing, QStringLiteral("echo 'about to fail'\nkill -SEGV $$\n"));
+    const QString notExecutable = bin.filePath(QStringLiteral("not-executable"));
+    touch(notExecutable);
+    const struct {
+        QString setting;
+        QStringList said;  // each in the message
+    } cases[] = {
+        {failing, {QStringLiteral("writer: cannot open display :0"), QStringLiteral("退出码 3"), QStringLiteral("WordEditor")}},
+        {crashing, {QStringLiteral("about to fail"), QStringLiteral("信号 11")}},
+        {bin.filePath(QStringLiteral("no-such-editor")), {QStringLiteral("no-such-editor"), QStringLiteral("找不到这个程序")}},
+        {notExecutable, {QStringLiteral("not-executable"), QStringLiteral("没有运行它的权限")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting.toStdString());
+        Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QStringLiteral("\"%1\"").arg(c.setting));
+        const EditingStart s = enterEditing();
+        ASSERT_EQ(s.messages.size(), 1);
+        for (const QString& part : c.said)
+            EXPECT_TRUE(s.messages[0].contains(part)) << s.messages[0].toStdString();
+        EXPECT_TRUE(s.messages[0].contains(QStringLiteral("文档没有打开，也没有改动"))) << s.messages[0].toStdString();
+        EXPECT_FALSE(s.hint.contains(kOpened));
+        EXPECT_FALSE(s.copyKept);
+        EXPECT_EQ(s.workingCopy, blank);
+    }
+    Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QString());
 }
 
 TEST(WordEditorSetting, TheLineTheMessageNamesIsTheOneTheProgramReads) {

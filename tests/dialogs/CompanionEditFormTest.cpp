@@ -1,6 +1,7 @@
 // The edit form of a companion Word file, with the test standing in for the word processor:
 // it saves the private copy the form hands out, in place or by renaming a new file over it.
 #include "dialogs/CompanionEditForm.h"
+#include "platform/AppError.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SmallDocx.h"
 
@@ -17,6 +18,7 @@
 namespace {
 
 const QString kQuestion = QStringLiteral("当前文档是否保存？");
+const QString kNoEditor = QStringLiteral("没有找到文字处理程序");
 
 class EditForm : public ::testing::Test {
 protected:
@@ -27,10 +29,12 @@ protected:
     }
 
     // A shown form whose word processor records the file it opens (or fails to start).
-    CompanionEditForm& open(bool editorStarts = true) {
-        form = std::make_unique<CompanionEditForm>(file, [this, editorStarts](const QString& f) {
+    CompanionEditForm& open(bool starts = true) {
+        editorStarts = starts;
+        form = std::make_unique<CompanionEditForm>(file, [this](const QString& f) {
             opened << f;
-            return editorStarts;
+            if (!editorStarts)
+                throw AppError(kNoEditor);
         });
         form->show();
         return *form;
@@ -52,6 +56,7 @@ protected:
     QString file;
     QByteArray before, edited;
     QStringList opened;
+    bool editorStarts = true;
     ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<CompanionEditForm> form;
 };
@@ -182,12 +187,31 @@ TEST_F(EditForm, WithoutAWordProcessorNothingChanges) {
     click("suiButton3");
     ASSERT_EQ(opened.size(), 1);
     ASSERT_EQ(dialogs->shown.size(), 1);
-    EXPECT_TRUE(dialogs->shown[0].text.contains(QStringLiteral("WordEditor")));
+    EXPECT_EQ(dialogs->shown[0].text, kNoEditor);  // the launcher's own words
+    EXPECT_EQ(dialogs->shown[0].caption, QStringLiteral("编辑文档"));
+    EXPECT_NE(form->findChild<QLabel*>(QStringLiteral("LabelHint"))->text(), QString());
+    EXPECT_FALSE(form->findChild<QLabel*>(QStringLiteral("LabelHint"))->text().contains(QStringLiteral("已在")));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(opened[0]).absolutePath()));
     EXPECT_EQ(form->copyPath(), QString());
     form->close();  // nothing to ask about
     EXPECT_EQ(dialogs->shown.size(), 1);
     EXPECT_EQ(smalldocx::read(file), before);
+}
+
+// A start that fails once the copy holds edits (the word processor was closed and cannot be
+// started again) leaves the copy and its edits: they can still be saved.
+TEST_F(EditForm, AFailedStartAgainKeepsTheCopyWithItsEdits) {
+    open();
+    edit(QStringLiteral("已经做的修改"));
+    editorStarts = false;
+    click("suiButton3");
+    ASSERT_EQ(dialogs->messageTexts(), QStringList{kNoEditor});
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[1], opened[0]);
+    EXPECT_EQ(form->copyPath(), opened[0]);
+    EXPECT_EQ(smalldocx::read(opened[0]), edited);
+    click("suiButton1");
+    EXPECT_EQ(smalldocx::read(file), edited);
 }
 
 }  // namespace

@@ -58,6 +58,47 @@ TEST(AtomicFile, ASaveRemovesOnlyTheLeftoversOfItsOwnTarget) {
     EXPECT_EQ(saved.readAll(), QByteArray("new"));
 }
 
+// The leftovers of every target in a folder go at once (a start, an open of the folder):
+// names of exactly the pattern, files only, never a link nor the user's own files.
+TEST(AtomicFile, TheLeftoversOfEveryTargetInAFolderGo) {
+    const QString tag = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const struct {
+        QString name;
+        bool removed;
+    } cases[] = {
+        {QStringLiteral(".sorvane-save.申请书.zip.") + tag + QStringLiteral(".tmp"), true},
+        {QStringLiteral(".sorvane-save.temp.xml.") + tag + QStringLiteral(".tmp"), true},
+        {QStringLiteral(".sorvane-save.长~0a1b2c3d.") + tag + QStringLiteral(".tmp"), true},  // a long name's
+        {QStringLiteral(".sorvane-save..") + tag + QStringLiteral(".tmp"), false},            // no target
+        {QStringLiteral(".sorvane-save.doc.zip.") + tag.toUpper() + QStringLiteral(".tmp"), false},
+        {QStringLiteral(".sorvane-save.doc.zip-") + tag + QStringLiteral(".tmp"), false},
+        {QStringLiteral(".sorvane-save.doc.zip.") + tag.left(31) + QStringLiteral(".tmp"), false},
+        {QStringLiteral(".sorvane-save.doc.zip.") + tag + QStringLiteral(".TMP"), false},
+        {QStringLiteral(".Sorvane-save.doc.zip.") + tag + QStringLiteral(".tmp"), false},
+        {QStringLiteral("申请书.zip"), false},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        writeFile(dir.filePath(c.name), "left");
+        EXPECT_EQ(AtomicFile::isTemporaryName(c.name), c.removed) << c.name.toStdString();
+    }
+    // A link and a folder of the pattern are not what a save leaves.
+    QTemporaryDir elsewhere;
+    const QString linked = elsewhere.filePath(QStringLiteral("kept"));
+    writeFile(linked, "kept");
+    const QString link = dir.filePath(QStringLiteral(".sorvane-save.link.zip.") + tag + QStringLiteral(".tmp"));
+    ASSERT_TRUE(QFile::link(linked, link));
+    const QString folder = dir.filePath(QStringLiteral(".sorvane-save.folder.zip.") + tag + QStringLiteral(".tmp"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+
+    AtomicFile::removeLeftoversIn(dir.path());
+    for (const auto& c : cases)
+        EXPECT_EQ(QFile::exists(dir.filePath(c.name)), !c.removed) << c.name.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo(linked).isFile());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
 }  // namespace
 
 namespace {

@@ -5,7 +5,9 @@
 #include "platform/word/LibreOffice.h"
 #include "support/QtPrinters.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -107,6 +109,78 @@ TEST_F(LibreOfficeConverter, TwoMissesFailWithWhatSofficeSaidAndHowItEnded) {
             EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.printed))) << e.what();
         }
         EXPECT_EQ(starts().size(), 2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Which LibreOffice a word processor's command starts, and whether that build can show a
+// window: Debian's -nogui build has no display backend and runs invisibly.
+class LibreOfficeBuild : public ::testing::Test {
+protected:
+    void file(const QString& relative, const QByteArray& content = {}, bool executable = false) {
+        const QString path = dir.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        if (executable)
+            f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(LibreOfficeBuild, ItsProgramFolderIsFoundThroughLinksAndLauncherScripts) {
+    file(QStringLiteral("office/program/soffice"), "#!/bin/sh\n", true);
+    file(QStringLiteral("office/program/soffice.bin"));
+    file(QStringLiteral("other/program/soffice"), "#!/bin/sh\n", true);  // no soffice.bin: not LibreOffice's
+    const QString program = dir.filePath(QStringLiteral("office/program"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("office/program/soffice")), dir.filePath(QStringLiteral("soffice"))));
+    const struct {
+        const char* name;
+        QByteArray script;  // empty: the file is there already
+        QString folder;
+    } cases[] = {
+        {"office/program/soffice", {}, program},
+        {"soffice", {}, program},
+        {"lowriter", "#!/bin/sh\n" + QFile::encodeName(program) + "/soffice --writer \"$@\"\n", program},
+        {"quoted", "#!/bin/sh\nexec \"" + QFile::encodeName(program) + "/soffice\" --writer \"$@\"\n", program},
+        {"other-writer", "#!/bin/sh\n" + QFile::encodeName(dir.filePath(QStringLiteral("other/program"))) + "/soffice \"$@\"\n", {}},
+        {"bin-named", "#!/bin/sh\n" + QFile::encodeName(program) + "/soffice.bin \"$@\"\n", {}},
+        {"editor", "#!/bin/sh\nexec some-editor \"$@\"\n", {}},
+        {"not-a-script", "\x7f" "ELF " + QFile::encodeName(program) + "/soffice", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.script.isEmpty())
+            file(QString::fromLatin1(c.name), c.script, true);
+        EXPECT_EQ(word::LibreOffice::programFolderOf(dir.filePath(QString::fromLatin1(c.name))), c.folder);
+    }
+    EXPECT_EQ(word::LibreOffice::programFolderOf(dir.filePath(QStringLiteral("missing"))), QString());
+}
+
+TEST_F(LibreOfficeBuild, OnlyABuildWithADisplayBackendShowsWindows) {
+    const struct {
+        const char* name;
+        QStringList files;
+        bool shows;
+    } cases[] = {
+        {"nogui", {QStringLiteral("soffice.bin"), QStringLiteral("libmergedlo.so")}, false},
+        {"headless only", {QStringLiteral("libvclplug_svplo.so"), QStringLiteral("libvclplug_headlesslo.so")}, false},
+        {"X11", {QStringLiteral("libvclplug_svplo.so"), QStringLiteral("libvclplug_genlo.so")}, true},
+        {"GTK", {QStringLiteral("libvclplug_gtk3lo.so")}, true},
+        {"Windows", {QStringLiteral("vclplug_winlo.dll")}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = QString::fromLatin1(c.name);
+        QDir().mkpath(dir.filePath(folder));
+        for (const QString& name : c.files)
+            file(folder + QLatin1Char('/') + name);
+        EXPECT_EQ(word::LibreOffice::showsWindows(dir.filePath(folder)), c.shows);
     }
 }
 
