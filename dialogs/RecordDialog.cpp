@@ -93,7 +93,7 @@ void RecordDialog::build() {
                 return fields::KeyRule::NextOnEnter;
             return std::nullopt;
         },
-        [] {}, this);
+        this);
     for (const fields::FieldRow& row : spec_.fields)
         if (row.kind == fields::FieldKind::Combo)
             fields::completeListedText(form_.get<QComboBox>(u(row.control)));

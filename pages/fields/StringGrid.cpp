@@ -11,7 +11,6 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <optional>
 #include <utility>
 
 namespace fields {
@@ -19,68 +18,6 @@ namespace fields {
 namespace {
 constexpr int kHiddenRole = Qt::UserRole + 1;
 constexpr int kHiddenKeyRole = Qt::UserRole + 2;
-
-// What a number editor takes of one character typed at position at of the text kept: the
-// character as the cell stores it ("," as "."), or nothing.
-std::optional<QChar> takenNumberCharacter(StringGrid::Editor kind, const QString& kept, qsizetype at, QChar c) {
-    if (c.isDigit() && c.unicode() < 0x80)
-        return c;
-    if (c == u'-' && at == 0 && !kept.contains(u'-'))
-        return c;
-    if (kind == StringGrid::Editor::Amount && (c == u'.' || c == u',') && !kept.contains(u'.'))
-        return QChar(u'.');
-    return std::nullopt;
-}
-
-// What a number editor takes of a pasted text: what typing it key by key would leave.
-QString typedNumber(StringGrid::Editor kind, QString kept, qsizetype at, const QString& inserted) {
-    QString taken;
-    for (const QChar c : inserted)
-        if (const std::optional<QChar> stored = takenNumberCharacter(kind, kept, at, c)) {
-            kept.insert(at++, *stored);
-            taken += *stored;
-        }
-    return taken;
-}
-
-// The keys a number editor takes; the others are refused (a whole number's with a beep).
-class NumberKeys : public QObject {
-public:
-    NumberKeys(GbkLineEdit* editor, StringGrid::Editor kind) : QObject(editor), editor_(editor), kind_(kind) {}
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::InputMethod)
-            return !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();  // no digits come this way
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return false;  // a shortcut (Ctrl+V pastes), not a typed character
-        const QString text = key->text();
-        if (text.isEmpty() || !text.at(0).isPrint())
-            return false;  // Backspace, Enter, Tab, arrows
-        const QChar c = text.at(0);
-        // What stays of the text once the key replaces the selection.
-        const bool selection = editor_->hasSelectedText();
-        const int at = selection ? editor_->selectionStart() : editor_->cursorPosition();
-        const QString kept = selection ? editor_->text().remove(at, editor_->selectedText().size()) : editor_->text();
-        const std::optional<QChar> stored = takenNumberCharacter(kind_, kept, at, c);
-        if (!stored) {
-            if (kind_ == StringGrid::Editor::WholeNumber)
-                QApplication::beep();
-            return true;
-        }
-        if (*stored == c)
-            return false;
-        editor_->insert(QString(*stored));
-        return true;
-    }
-
-private:
-    GbkLineEdit* editor_;
-    StringGrid::Editor kind_;
-};
-
 }  // namespace
 
 // The in-place editor: a byte-limited line edit whose text goes into the cell on every
@@ -94,11 +31,13 @@ public:
         auto* editor = new GbkLineEdit(parent);
         editor->setMaxBytes(grid_->editorMaxBytes_);
         editor->setFrame(false);
-        if (const StringGrid::Editor kind = grid_->columnEditor(index.column()); kind != StringGrid::Editor::Text) {
-            editor->installEventFilter(new NumberKeys(editor, kind));
-            editor->setInsertRule([kind](const QString& kept, qsizetype at, const QString& inserted) {
-                return typedNumber(kind, kept, at, inserted);
-            });
+        switch (grid_->columnEditor(index.column())) {
+        case StringGrid::Editor::Text: break;
+        case StringGrid::Editor::WholeNumber:
+            editor->takeOnly(Characters::WholeNumber);
+            connect(editor, &QLineEdit::inputRejected, editor, [] { QApplication::beep(); });
+            break;
+        case StringGrid::Editor::Amount: editor->takeOnly(Characters::Amount); break;
         }
         editor->setProperty(kOpenedWith, index.data(Qt::EditRole).toString());
         const QPersistentModelIndex at(index);
