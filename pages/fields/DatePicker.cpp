@@ -76,7 +76,10 @@ bool DatePicker::moveBetweenParts(QKeyEvent* event) {
     if ((event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) || (event->modifiers() & ~Qt::KeypadModifier))
         return false;
     event->accept();
-    partCompleted_ = false;
+    // A part completed by its digits has moved on to the next one already: Right there only
+    // ends the part, as a separator does ("2016", Right, "10" types the month).
+    if (std::exchange(partCompleted_, false) && event->key() == Qt::Key_Right)
+        return true;
     if (date() == kNoDate || textDeleted())
         return true;
     const int step = event->key() == Qt::Key_Right ? 1 : -1;
