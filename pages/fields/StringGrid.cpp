@@ -67,16 +67,9 @@ public:
                     return true;
                 }
             }
-            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-                // The grid moves on, or leaves, as from a cell; the view's own step would wrap
-                // round to the headings.
-                const Qt::KeyboardModifiers modifiers = static_cast<QKeyEvent*>(event)->modifiers();
-                emit commitData(editor);
-                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-                grid_->tabFromCell(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier),
-                                   modifiers & Qt::ControlModifier, true);
+            // The grid moves on, or leaves, as from a cell.
+            if (grid_->tabs_.tabInEditor(*this, editor, *static_cast<QKeyEvent*>(event)))
                 return true;
-            }
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
@@ -157,7 +150,20 @@ void StringGrid::writeEdited(const QModelIndex& index, const QString& text) {
 }
 
 StringGrid::StringGrid(int columns, int rows, int fixedRows, int fixedColumns, QWidget* parent)
-    : QTableWidget(0, columns, parent), fixedRows_(fixedRows), fixedColumns_(fixedColumns) {
+    : QTableWidget(0, columns, parent),
+      fixedRows_(fixedRows),
+      fixedColumns_(fixedColumns),
+      tabs_(
+          *this, [this](int row, int column) { return isTabStop(row, column); },
+          [this](bool forward) { QAbstractScrollArea::focusNextPrevChild(forward); },
+          [this](const QModelIndex& next, bool fromEditor) {
+              if (editTriggers() & CurrentChanged)
+                  return;  // the view opened the cell's edit as it became current
+              if (fromEditor)
+                  edit(next);  // as the view does after Tab in an editor (a list, the larger editor)
+              else
+                  openListAtCurrent();  // a listed column's list opens whatever cell Tab came from
+          }) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -215,11 +221,8 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
     emit keyPressed();
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
-        tabFromCell(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier),
-                    event->modifiers() & Qt::ControlModifier, false);
+    if (tabs_.tabKey(*event, false))
         return;
-    }
     // A paste on a cell not being edited goes into it, as typing does.
     if (event->matches(QKeySequence::Paste) && state() != EditingState && currentIndex().isValid() &&
         edit(currentIndex(), AnyKeyPressed, event))
@@ -259,10 +262,7 @@ void StringGrid::moveOnFromCurrent() {
 }
 
 void StringGrid::moveOnFromEdit(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
-        tabFromCell(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier),
-                    key.modifiers() & Qt::ControlModifier, true);
-    } else if (enterMoves_) {
+    if (!tabs_.tabKey(key, true) && enterMoves_) {
         moveOnFromCurrent();
         openListAtCurrent();
     }
@@ -279,18 +279,9 @@ bool StringGrid::isTabStop(int row, int column) const {
     return editTriggers() != NoEditTriggers && !isRowHidden(row) && !isColumnHidden(column) && isEditable(row, column);
 }
 
-QModelIndex StringGrid::nextTabStop(int row, int column, bool forward) const {
-    const int columns = columnCount();
-    for (int at = row * columns + column + (forward ? 1 : -1); at >= 0 && at < rowCount() * columns;
-         at += forward ? 1 : -1)
-        if (isTabStop(at / columns, at % columns))
-            return model()->index(at / columns, at % columns);
-    return {};
-}
-
 QModelIndex StringGrid::entryCell(bool forward) const {
     const bool last = !forward && tabKeyNavigation();
-    const QModelIndex stop = last ? nextTabStop(rowCount() - 1, columnCount(), false) : nextTabStop(0, -1, true);
+    const QModelIndex stop = last ? tabs_.nextStop(rowCount() - 1, columnCount(), false) : tabs_.nextStop(0, -1, true);
     if (stop.isValid())
         return stop;
     // A grid nothing is typed into (records are chosen whole) keeps the row chosen in it, or
@@ -302,44 +293,18 @@ QModelIndex StringGrid::entryCell(bool forward) const {
     return {};
 }
 
-void StringGrid::tabFromCell(bool forward, bool leave, bool fromEditor) {
-    const QModelIndex next = leave || !tabKeyNavigation() || !currentIndex().isValid()
-                                 ? QModelIndex()
-                                 : nextTabStop(currentRow(), currentColumn(), forward);
-    if (!next.isValid()) {
-        leaveGrid(forward);
-        return;
-    }
-    setCurrentIndex(next);
-    // As the view does after Tab in an editor: the next cell's edit opens (a list, the larger editor).
-    if (fromEditor && !(editTriggers() & CurrentChanged))
-        edit(next);
-}
-
 bool StringGrid::focusNextPrevChild(bool next) {
     // Tab and Shift+Tab reach the grid here (not as key presses) while it has the focus.
     if (hasFocus()) {
-        tabFromCell(next, false, false);
+        tabs_.tab(next, false, false);
         return true;
     }
     return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
-void StringGrid::leaveGrid(bool forward) {
-    // Past the view's own handling, which takes Tab for a move between cells.
-    QAbstractScrollArea::focusNextPrevChild(forward);
-}
-
 void StringGrid::makeEntryCellCurrent(bool forward) {
     if (const QModelIndex at = entryCell(forward); at.isValid())
         setCurrentIndex(at);
-}
-
-void StringGrid::focusInEvent(QFocusEvent* event) {
-    // The user's Tab or Shift+Tab into the grid.
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        makeEntryCellCurrent(event->reason() == Qt::TabFocusReason);
-    QTableWidget::focusInEvent(event);
 }
 
 QTableWidgetItem* StringGrid::itemAt(int row, int column) const { return item(row, column); }
