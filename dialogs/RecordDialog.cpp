@@ -1,6 +1,6 @@
 #include "dialogs/RecordDialog.h"
 
-#include "dialogs/ButtonEnter.h"
+#include "pages/fields/ButtonEnter.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/FocusPlaces.h"
 #include "pages/fields/KeyFilters.h"
@@ -65,7 +65,7 @@ void RecordDialog::build() {
         auto* b = new QPushButton(u(caption), this);
         b->setObjectName(u(spec_.prefix) + u(suffix));
         b->setAutoDefault(false);  // Enter in a field never presses a button
-        pressOnEnter(b);           // Enter on the button itself does
+        fields::pressOnEnter(b);   // Enter on the button itself does
         buttons->addWidget(b);
         if (previous)
             setTabOrder(previous, b);
