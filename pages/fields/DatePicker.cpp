@@ -113,6 +113,10 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     const QChar key = typed.size() == 1 ? typed.front() : QChar();
     const bool digit = key.isDigit();
     const bool separator = key == u'-' || key == u'/' || key == u'.';
+    // No visit of the picker began when it is the first control of its window to get the
+    // focus: the date the typing starts from is the one to give back.
+    if (digit && !dateBeforeTyping_.isValid())
+        dateBeforeTyping_ = date();
     if (separator && partCompleted_) {
         // The part was complete and the next one is selected already.
         partCompleted_ = false;

@@ -56,7 +56,7 @@ private:
     bool moveBetweenParts(QKeyEvent* event);
     bool stepsUnmeant(QKeyEvent* event) const;
 
-    QDate dateBeforeTyping_;  // the date the user's visit began with
+    QDate dateBeforeTyping_;  // the date the user's visit began with (none before a visit)
     QDate shownDate_;  // the date last shown, by the user or from code
     bool focusedByClick_ = false;
     bool partCompleted_ = false;  // the last digit typed completed a part and moved on
