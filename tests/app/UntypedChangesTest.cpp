@@ -31,7 +31,7 @@ protected:
     // A complete document of the kind, saved by the window into zip.
     void saveComplete(const Kind& k, const QString& zip) {
         window->state().docModified = false;
-        action(k.command)->trigger();
+        startNew(k.command);
         completedocuments::fill(page(k.kind), k);
         keyboard::settle();
         saveInto(zip, true);
