@@ -69,6 +69,17 @@ protected:
         keyboard::settle();
         return dialogs->messageTexts();
     }
+    // The grid's cell reached by the arrows from the cell Tab entered the grid at.
+    fields::StringGrid& arrowsTo(const char* name, int row, int column) {
+        fields::StringGrid& g = grid(name);
+        while (g.currentRow() < row)
+            keyboard::press(Qt::Key_Down);
+        while (g.currentColumn() < column)
+            keyboard::press(Qt::Key_Right);
+        while (g.currentColumn() > column)
+            keyboard::press(Qt::Key_Left);
+        return g;
+    }
     QStringList open(const QString& zip) {
         dialogs->fileAnswers << zip;
         const QStringList shown = run("O1");
@@ -243,13 +254,7 @@ TEST_F(UntypedChanges, APasteIsTakenWholeOrRefusedWhole) {
         keyboard::tabTo(QString::fromLatin1(c.control), 4000);
         QString before, shown;
         if (c.row >= 0) {
-            fields::StringGrid& g = grid(c.control);
-            while (g.currentRow() < c.row)
-                keyboard::press(Qt::Key_Down);
-            while (g.currentColumn() < c.column)
-                keyboard::press(Qt::Key_Right);
-            while (g.currentColumn() > c.column)
-                keyboard::press(Qt::Key_Left);
+            fields::StringGrid& g = arrowsTo(c.control, c.row, c.column);
             before = g.cell(c.row, c.column);
             if (g.columnEditor(c.column) != fields::StringGrid::Editor::Text) {
                 keyboard::press(Qt::Key_F2);
@@ -291,12 +296,7 @@ TEST_F(UntypedChanges, ARefusedKeyMarksNothing) {
         keyboard::tabTo(QString::fromLatin1(c.control), 4000);
         QString before;
         if (c.row >= 0) {
-            fields::StringGrid& g = grid(c.control);
-            while (g.currentRow() < c.row)
-                keyboard::press(Qt::Key_Down);
-            while (g.currentColumn() < c.column)
-                keyboard::press(Qt::Key_Right);
-            before = g.cell(c.row, c.column);
+            before = arrowsTo(c.control, c.row, c.column).cell(c.row, c.column);
         } else {
             before = page(DocKind::Apply).fieldText(QString::fromLatin1(c.control));
         }
