@@ -76,10 +76,15 @@ QString oneLineInput(const QString& text) {
 
 QString listInput(const QString& text) { return oneLineInput(text.trimmed()); }
 
+QString numberInput(const QString& text) {
+    QString out;
+    for (const QChar c : text.trimmed())
+        out += halfWidth(c);
+    return out;
+}
+
 std::optional<QString> takenText(Characters characters, const QString& kept, qsizetype at, const QString& inserted) {
-    QString text;
-    for (const QChar c : inserted.trimmed())
-        text += halfWidth(c);
+    const QString text = numberInput(inserted);
     if (text.isEmpty() && !inserted.isEmpty())
         return std::nullopt;  // blanks only
     QString after = kept;

@@ -19,6 +19,10 @@ QString oneLineInput(const QString& text);
 // end that a value copied from elsewhere brings along.
 QString listInput(const QString& text);
 
+// A number or date as the user pasted it: full-width digits and a full-width point read as their
+// ASCII forms, blanks and line breaks at either end dropped.
+QString numberInput(const QString& text);
+
 // The characters a number field takes, whether typed, pasted or dropped.
 enum class Characters {
     Digits,                // "0" to "9"
@@ -33,9 +37,8 @@ enum class Characters {
 
 // What a field of these characters takes of a text put in at position at of the text kept
 // around it: the whole text in the form the field holds it, or nothing when any character of it
-// is not taken, so that a paste is taken whole or refused whole, as a key is. Full-width digits
-// and a full-width point are read as their ASCII forms, and blanks and line breaks at either end
-// are dropped first. An empty text is taken as it is.
+// is not taken, so that a paste is taken whole or refused whole, as a key is. It is read as
+// numberInput reads it first; an empty text is taken as it is.
 std::optional<QString> takenText(Characters characters, const QString& kept, qsizetype at, const QString& inserted);
 
 // A memo: its line breaks become LF (the memo's own), tabs stay, any other control character

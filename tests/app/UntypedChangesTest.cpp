@@ -205,8 +205,8 @@ TEST_F(UntypedChanges, AFailedOpenLeavesThePageWhole) {
     EXPECT_EQ(abroad.cell(3, 2), QStringLiteral("2013-06-30"));
 }
 
-// A paste is taken whole or refused whole: a number field, a number column or a list takes the
-// pasted text only when it takes every character of it (full-width digits and point read as
+// A paste is taken whole or refused whole: a number field, a number column, a masked field or a
+// list takes the pasted text only when it takes every character of it (full-width digits and point read as
 // digits and point, the blanks and line break it was copied with dropped); a text refused leaves
 // the field as it was and the document unmodified, so a word never stands where a number belongs
 // and a number is never made of a word's digits.
@@ -228,6 +228,10 @@ TEST_F(UntypedChanges, APasteIsTakenWholeOrRefusedWhole) {
         {kApplication, "EDbankID", -1, -1, "0302/0001 09", "0302000109004567890"},
         {kApplication, "EDPreNumber9", -1, -1, "\xef\xbc\x91\xef\xbc\x8e\xef\xbc\x95", "1.5"},  // full-width 1.5
         {kApplication, "EDPreNumber9", -1, -1, "1,5", "0"},
+        {kApplication, "FMEapplydate", -1, -1, "2015年3月1日", "2014-09-30"},
+        {kApplication, "FMEapplydate", -1, -1, "2015-03-01\r\n", "2015-03-01"},
+        {kApplication, "FMEapplydate", -1, -1, "20150301", "2015-03-01"},
+        {kApplication, "FMEapplydate", -1, -1, "2015/03/01", "2014-09-30"},
         {kApplication, "CBoxproperty", -1, -1, "B.应用研究\n", "B.应用研究"},
         {kApplication, "CBoxproperty", -1, -1, "应用研究", "A.应用基础研究"},
         {kApplication, "GridPerson", 1, 3, "3十1", "27"},
