@@ -24,7 +24,6 @@ public:
     CellTabs(QTableView& view, Stop isStop, Leave leave, Reached reached)
         : view_(view), isStop_(std::move(isStop)), leave_(std::move(leave)), reached_(std::move(reached)) {}
 
-    bool isStop(int row, int column) const { return isStop_(row, column); }
     // The first stop after (before) the cell in reading order; (row, -1) stands before a row.
     QModelIndex nextStop(int row, int column, bool forward) const;
     // Tab (forward) or Shift+Tab from the current cell, or from its editor just closed; with
