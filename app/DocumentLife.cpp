@@ -39,7 +39,9 @@ bool DocumentLife::newTaskContractCommand() {
     if (Dialogs::askYesNo(QStringLiteral(
             "如果您有申请书的压缩包文件，请打开申请书的压缩包，系统会自动给您转化成任务书！请问是否打开申请书的压缩包？")))
         return true;
-    showNewDocument(DocKind::Task);
+    // A contract repeats its application's data, shown only on its page: one made empty could
+    // never be saved. The document shown stays.
+    Dialogs::inform(QStringLiteral("任务合同书由已保存的申请书转换而成：请打开申请书，再选择“申请书转换为任务书”。"));
     return false;
 }
 

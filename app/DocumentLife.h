@@ -13,7 +13,8 @@ public:
     // save question, page shown, page cleared, caption, document commands on.
     void newDocumentCommand(DocKind kind);
     // "项目任务合同书(&T)": true when the user would rather open an application and convert
-    // it (the caller does both); otherwise a new task contract is shown, false.
+    // it (the caller does both); otherwise the user is told that a contract is made from a
+    // saved application by its conversion, nothing else happens, and false.
     bool newTaskContractCommand();
 
     void close();      // "关闭(&C)"

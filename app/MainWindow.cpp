@@ -16,6 +16,7 @@
 #include "pages/PageLayout.h"
 #include "pages/apply/ApplyPage.h"
 #include "pages/fields/FocusLeave.h"
+#include "pages/fields/FocusPlaces.h"
 #include "pages/finish/FinishPage.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -350,6 +351,14 @@ void MainWindow::toggleProjectTree() {
         auto* splitter = static_cast<QSplitter*>(projectTree_->parentWidget());
         splitter->setSizes({treeWidth_, std::max(splitter->width() - splitter->handleWidth() - treeWidth_, 0)});
     }
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    const QWidget* before = focusWidget();
+    const bool moved = QMainWindow::focusNextPrevChild(next);
+    if (QWidget* now = focusWidget(); moved && now && now != before)
+        fields::enteredByTab(now, next);
+    return moved;
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

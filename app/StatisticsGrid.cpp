@@ -22,17 +22,9 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-                auto* editor = static_cast<QWidget*>(object);
-                emit commitData(editor);
-                emit closeEditor(editor, NoHint);
-                grid_->tabFromCell(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier),
-                                   key->modifiers() & Qt::ControlModifier, true);
-                return true;
-            }
-        }
+        if (event->type() == QEvent::KeyPress &&
+            grid_->tabs_.tabInEditor(*this, static_cast<QWidget*>(object), *static_cast<QKeyEvent*>(event)))
+            return true;
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
@@ -40,15 +32,22 @@ private:
     StatisticsGrid* grid_;
 };
 
-StatisticsGrid::StatisticsGrid(QWidget* parent) : FrozenColumnTable(parent) { setItemDelegate(new Delegate(this)); }
+StatisticsGrid::StatisticsGrid(QWidget* parent)
+    : FrozenColumnTable(parent),
+      tabs_(
+          *this, [this](int row, int column) { return isTabStop(row, column); },
+          [this](bool forward) { QAbstractScrollArea::focusNextPrevChild(forward); },
+          [this](const QModelIndex& next, bool fromEditor) {
+              if (fromEditor)
+                  edit(next);  // as from one editor to the next
+          }) {
+    setItemDelegate(new Delegate(this));
+}
 
 void StatisticsGrid::keyPressEvent(QKeyEvent* event) {
     // Tab with Ctrl, and Shift+Tab with it, come here; plain Tab and Shift+Tab come as a focus move.
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
-        tabFromCell(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier),
-                    event->modifiers() & Qt::ControlModifier, false);
+    if (tabs_.tabKey(*event, false))
         return;
-    }
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && state() != EditingState)
         return;
     FrozenColumnTable::keyPressEvent(event);
@@ -56,7 +55,7 @@ void StatisticsGrid::keyPressEvent(QKeyEvent* event) {
 
 bool StatisticsGrid::focusNextPrevChild(bool next) {
     if (hasFocus()) {
-        tabFromCell(next, false, false);
+        tabs_.tab(next, false, false);
         return true;
     }
     return FrozenColumnTable::focusNextPrevChild(next);
@@ -65,26 +64,4 @@ bool StatisticsGrid::focusNextPrevChild(bool next) {
 bool StatisticsGrid::isTabStop(int row, int column) const {
     const QTableWidgetItem* cell = item(row, column);
     return !isRowHidden(row) && !isColumnHidden(column) && cell && (cell->flags() & Qt::ItemIsEditable);
-}
-
-QModelIndex StatisticsGrid::nextTabStop(bool forward) const {
-    const int columns = columnCount();
-    const QModelIndex current = currentIndex();
-    const int from = current.isValid() ? current.row() * columns + current.column() : (forward ? -1 : rowCount() * columns);
-    for (int at = from + (forward ? 1 : -1); at >= 0 && at < rowCount() * columns; at += forward ? 1 : -1)
-        if (isTabStop(at / columns, at % columns))
-            return model()->index(at / columns, at % columns);
-    return {};
-}
-
-void StatisticsGrid::tabFromCell(bool forward, bool leave, bool fromEditor) {
-    const QModelIndex next = leave ? QModelIndex() : nextTabStop(forward);
-    if (!next.isValid()) {
-        // Past the view's own handling, which takes Tab for a move between cells.
-        QAbstractScrollArea::focusNextPrevChild(forward);
-        return;
-    }
-    setCurrentIndex(next);
-    if (fromEditor)
-        edit(next);  // as from one editor to the next
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/FrozenColumnTable.h"
+#include "pages/fields/CellTabs.h"
 
 #include <QString>
 #include <functional>
@@ -27,11 +28,8 @@ protected:
 private:
     class Delegate;
 
-    // Tab (forward) or Shift+Tab from the current cell, or from its editor just closed; with
-    // leave (Ctrl) the focus goes on past the grid from any cell.
-    void tabFromCell(bool forward, bool leave, bool fromEditor);
     bool isTabStop(int row, int column) const;
-    QModelIndex nextTabStop(bool forward) const;
 
     CellCheck check_;
+    fields::CellTabs tabs_;
 };

@@ -2,7 +2,7 @@
 
 #include "app/StatisticsGrid.h"
 #include "app/files/WorkFolders.h"
-#include "dialogs/ButtonEnter.h"
+#include "pages/fields/ButtonEnter.h"
 #include "output/statistics/ProjectTables.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -81,7 +81,7 @@ StatisticsWindow::StatisticsWindow(const Paths& paths, QWidget* parent)
     // No default button: Enter on a cell presses nothing, Enter on a button presses it.
     for (QPushButton* button : {save, back}) {
         button->setAutoDefault(false);
-        dialogs::pressOnEnter(button);
+        fields::pressOnEnter(button);
     }
     connect(save, &QPushButton::clicked, this, &StatisticsWindow::saveAsWorkbook);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);

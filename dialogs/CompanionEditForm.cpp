@@ -1,6 +1,6 @@
 #include "dialogs/CompanionEditForm.h"
 
-#include "dialogs/ButtonEnter.h"
+#include "pages/fields/ButtonEnter.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/word/DocumentText.h"
@@ -71,7 +71,7 @@ void CompanionEditForm::buildControls() {
         auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setAutoDefault(false);  // Enter elsewhere in the form presses nothing
-        dialogs::pressOnEnter(button);   // Enter on the button presses it
+        fields::pressOnEnter(button);   // Enter on the button presses it
         connect(button, &QPushButton::clicked, this, b.handler);
         toolBar->addWidget(button);
     }

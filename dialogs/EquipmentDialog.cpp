@@ -29,7 +29,7 @@ constexpr EntryCheck kChecks[] = {
     {"Equipment_price", true, "单价没有填写！"},
 };
 
-constexpr NumberField kNumbers[] = {{"Equipment_price", ChangeFilter::Amount}, {"Equipment_quantity", ChangeFilter::Amount}};
+constexpr NumberField kNumbers[] = {{"Equipment_price", Characters::DigitsAndPoint}, {"Equipment_quantity", Characters::DigitsAndPoint}};
 
 // Enter does not move between its fields.
 const RecordDialogSpec kSpec{

@@ -42,8 +42,8 @@ constexpr const char* kEnterMoves[] = {"AfterImburse_name",       "AfterImburse_
                                        "AfterImburse_chargeunit", "AfterImburse_totalfee", "AfterImburse_imbursefee"};
 
 constexpr NumberField kNumbers[] = {
-    {"AfterImburse_totalfee", ChangeFilter::Amount},
-    {"AfterImburse_imbursefee", ChangeFilter::Amount},
+    {"AfterImburse_totalfee", Characters::DigitsAndPoint},
+    {"AfterImburse_imbursefee", Characters::DigitsAndPoint},
 };
 
 constexpr int kPeriodColumn = 8;

@@ -39,10 +39,10 @@ constexpr EntryCheck kChecks[] = {
 };
 
 constexpr NumberField kNumbers[] = {
-    {"Literature_number", ChangeFilter::Digits},
-    {"Literature_date", ChangeFilter::Digits},
-    {"Literature_quantity", ChangeFilter::Digits},
-    {"Literature_page", ChangeFilter::Digits},
+    {"Literature_number", Characters::Digits},
+    {"Literature_date", Characters::Digits},
+    {"Literature_quantity", Characters::Digits},
+    {"Literature_page", Characters::Digits},
 };
 
 // Enter does not move between its fields.

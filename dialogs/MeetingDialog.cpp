@@ -55,7 +55,7 @@ constexpr EntryCheck kChecks[] = {
     {"Meeting_property", false, "会议性质没有填写！"},
 };
 
-constexpr NumberField kNumbers[] = {{"Meeting_number", ChangeFilter::Digits}};
+constexpr NumberField kNumbers[] = {{"Meeting_number", Characters::Digits}};
 
 constexpr int kNoteColumn = 11;
 const QString kNone = QStringLiteral("无");

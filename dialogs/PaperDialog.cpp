@@ -65,9 +65,9 @@ constexpr const char* kEnterMoves[] = {"Paper_name",   "Paper_magazine", "Paper_
                                        "Paper_author", "Paper_bianhao",  "Paper_gene",   "Paper_number"};
 
 constexpr NumberField kNumbers[] = {
-    {"Paper_number", ChangeFilter::Digits},
-    {"Paper_citenumber1", ChangeFilter::Digits},
-    {"Paper_citenumber2", ChangeFilter::Digits},
+    {"Paper_number", Characters::Digits},
+    {"Paper_citenumber1", Characters::Digits},
+    {"Paper_citenumber2", Characters::Digits},
 };
 
 // The indexes in the order their words and numbers stand in the row.

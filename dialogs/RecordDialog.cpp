@@ -1,6 +1,6 @@
 #include "dialogs/RecordDialog.h"
 
-#include "dialogs/ButtonEnter.h"
+#include "pages/fields/ButtonEnter.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/FocusPlaces.h"
 #include "pages/fields/KeyFilters.h"
@@ -65,7 +65,7 @@ void RecordDialog::build() {
         auto* b = new QPushButton(u(caption), this);
         b->setObjectName(u(spec_.prefix) + u(suffix));
         b->setAutoDefault(false);  // Enter in a field never presses a button
-        pressOnEnter(b);           // Enter on the button itself does
+        fields::pressOnEnter(b);   // Enter on the button itself does
         buttons->addWidget(b);
         if (previous)
             setTabOrder(previous, b);
@@ -93,7 +93,7 @@ void RecordDialog::build() {
                 return fields::KeyRule::NextOnEnter;
             return std::nullopt;
         },
-        [] {}, this);
+        this);
     for (const fields::FieldRow& row : spec_.fields)
         if (row.kind == fields::FieldKind::Combo)
             fields::completeListedText(form_.get<QComboBox>(u(row.control)));

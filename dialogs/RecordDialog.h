@@ -49,7 +49,7 @@ struct EntryCheck {
 // A number edit: what the user types is cut before its first character outside the set.
 struct NumberField {
     const char* control;
-    fields::ChangeFilter filter;
+    fields::Characters filter;
 };
 
 // One record dialog: its form in tab order and how the form becomes a grid row.

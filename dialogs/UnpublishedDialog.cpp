@@ -26,7 +26,7 @@ constexpr EntryCheck kChecks[] = {{"Unpublish_title", true, "题目没有填写�
 constexpr const char* kEnterMoves[] = {"Unpublish_title", "Unpublish_firstauthor", "Unpublish_firstunit",
                                        "Unpublish_number"};
 
-constexpr NumberField kNumbers[] = {{"Unpublish_number", ChangeFilter::Digits}};
+constexpr NumberField kNumbers[] = {{"Unpublish_number", Characters::Digits}};
 
 const RecordDialogSpec kSpec{
     .kind = records::RecordKind::Unpublished,

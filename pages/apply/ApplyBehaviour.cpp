@@ -55,22 +55,22 @@ constexpr const char* kWithoutKeyRule[] = {"EDacceptID", "EDguideID",        "ED
 
 struct FilteredEdit {
     const char* control;
-    ChangeFilter filter;
+    Characters filter;
 };
 // What the user types or pastes into these edits is cut before its first character that does
 // not belong; a loaded text is shown whole, so a save never shortens a stored value.
 constexpr FilteredEdit kChangeFilters[] = {
-    {"EDAbroadNumber", ChangeFilter::Digits}, {"EDsamplenum", ChangeFilter::Digits},   {"EDswatchnum", ChangeFilter::Digits},
-    {"EDcommnum", ChangeFilter::Digits},      {"EDwaynum", ChangeFilter::Digits},      {"EDpatentA1", ChangeFilter::Digits},
-    {"EDpatentG1", ChangeFilter::Digits},     {"EDpatentA2", ChangeFilter::Digits},    {"EDpatentG2", ChangeFilter::Digits},
-    {"EDpatentA3", ChangeFilter::Digits},     {"EDpatentG3", ChangeFilter::Digits},    {"EDnormalmag", ChangeFilter::Digits},
-    {"EDcoremag", ChangeFilter::Digits},      {"EDSCInum", ChangeFilter::Digits},      {"EDEInum", ChangeFilter::Digits},
-    {"EDISTPnum", ChangeFilter::Digits},      {"EDsampleKind", ChangeFilter::Digits},  {"EDswatchKind", ChangeFilter::Digits},
-    {"EDcommKind", ChangeFilter::Digits},     {"EDPostdoctor1", ChangeFilter::Digits}, {"EDDoctor1", ChangeFilter::Digits},
-    {"EDMaster1", ChangeFilter::Digits},      {"EDPreNumber4", ChangeFilter::Digits},  {"EDPreNumber5", ChangeFilter::Digits},
-    {"EDPreNumber7", ChangeFilter::Digits},   {"EDPreNumber9", ChangeFilter::Amount},  {"EDPreNumber10", ChangeFilter::Amount},
-    {"EDPreNumber11", ChangeFilter::Amount},  {"EDhomephone", ChangeFilter::Telephone}, {"EDlabphone", ChangeFilter::Telephone},
-    {"EDmobile", ChangeFilter::Telephone},    {"EDlinkphone", ChangeFilter::Telephone},
+    {"EDAbroadNumber", Characters::Digits}, {"EDsamplenum", Characters::Digits},   {"EDswatchnum", Characters::Digits},
+    {"EDcommnum", Characters::Digits},      {"EDwaynum", Characters::Digits},      {"EDpatentA1", Characters::Digits},
+    {"EDpatentG1", Characters::Digits},     {"EDpatentA2", Characters::Digits},    {"EDpatentG2", Characters::Digits},
+    {"EDpatentA3", Characters::Digits},     {"EDpatentG3", Characters::Digits},    {"EDnormalmag", Characters::Digits},
+    {"EDcoremag", Characters::Digits},      {"EDSCInum", Characters::Digits},      {"EDEInum", Characters::Digits},
+    {"EDISTPnum", Characters::Digits},      {"EDsampleKind", Characters::Digits},  {"EDswatchKind", Characters::Digits},
+    {"EDcommKind", Characters::Digits},     {"EDPostdoctor1", Characters::Digits}, {"EDDoctor1", Characters::Digits},
+    {"EDMaster1", Characters::Digits},      {"EDPreNumber4", Characters::Digits},  {"EDPreNumber5", Characters::Digits},
+    {"EDPreNumber7", Characters::Digits},   {"EDPreNumber9", Characters::DigitsAndPoint},  {"EDPreNumber10", Characters::DigitsAndPoint},
+    {"EDPreNumber11", Characters::DigitsAndPoint},  {"EDhomephone", Characters::DigitsAndHyphen}, {"EDlabphone", Characters::DigitsAndHyphen},
+    {"EDmobile", Characters::DigitsAndHyphen},    {"EDlinkphone", Characters::DigitsAndHyphen},
 };
 
 // The enterprise part, which only an enterprise fills in.
@@ -99,7 +99,7 @@ std::optional<KeyRule> keyRuleOf(const FieldRow& row) {
     case FieldKind::Masked:
     case FieldKind::Combo: return KeyRule::NextOnEnter;
     case FieldKind::Memo:
-    case FieldKind::Grid: return KeyRule::EveryKeyMarks;
+    case FieldKind::Grid: return KeyRule::EveryKeyTyped;
     default: return std::nullopt;
     }
 }
@@ -122,7 +122,7 @@ private:
 
 ApplyBehaviour::ApplyBehaviour(ApplyPage& page) : QObject(&page), page_(page) {
     linkFields();
-    keys_ = new KeyFilters(page.form(), keyRuleOf, [this] { page_.markModified(); }, this);
+    keys_ = new KeyFilters(page.form(), keyRuleOf, this);
     keys_->onEnter(control("CHBCorperate"), [this] { page_.followCorperate(); });
 }
 

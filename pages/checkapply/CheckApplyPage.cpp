@@ -20,9 +20,9 @@ namespace {
 const char* const kDate = "finadate";
 const QString kDateCaption = QStringLiteral("申请验收日期");
 
-// What a key does in a control of the page: Enter moves on and a character marks the
-// application modified in the typed single-line fields, the period and the cross-discipline
-// box; in the summary memo and the document list every key is typed and marks. Enter moves on
+// What a key does in a control of the page: Enter moves on in the typed single-line fields, the
+// period and the cross-discipline box; in the summary memo and the document list every key is
+// typed. Enter moves on
 // from the acceptance form's list too (what is typed next never lands in the list, which would
 // empty it); the subject fields and the date are left alone.
 std::optional<fields::KeyRule> keyRuleOf(const fields::FieldRow& row) {
@@ -33,7 +33,7 @@ std::optional<fields::KeyRule> keyRuleOf(const fields::FieldRow& row) {
     case fields::FieldKind::Check: return fields::KeyRule::NextOnEnter;
     case fields::FieldKind::Combo: return fields::KeyRule::EnterMovesOn;
     case fields::FieldKind::Memo:
-    case fields::FieldKind::Grid: return fields::KeyRule::EveryKeyMarks;
+    case fields::FieldKind::Grid: return fields::KeyRule::EveryKeyTyped;
     default: return std::nullopt;
     }
 }
@@ -52,11 +52,10 @@ CheckApplyPage::CheckApplyPage(DocumentState& state, QWidget* parent)
     letLastPanelReachTop();
     connect(informationList(), &fields::StringGrid::cellEdited, this, &DocumentPage::modified);
     // Typing only: a loaded telephone text is shown whole.
-    fields::filterTyping(form_.get<QLineEdit>(QStringLiteral("EDfinatelephone")), fields::ChangeFilter::Telephone);
+    fields::filterTyping(form_.get<QLineEdit>(QStringLiteral("EDfinatelephone")), fields::Characters::DigitsAndHyphen);
     fields::completeListedText(form_.get<QComboBox>(QStringLiteral("CBfinacheckform")));
     addSubjectPicker(*this, state_);
-    // Every change these keys make is marked by the field itself.
-    new fields::KeyFilters(form_, keyRuleOf, [] {}, this);
+    new fields::KeyFilters(form_, keyRuleOf, this);
     clearPage();
 }
 

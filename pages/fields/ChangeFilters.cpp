@@ -1,6 +1,7 @@
 #include "pages/fields/ChangeFilters.h"
 
 #include "pages/fields/FocusLeave.h"
+#include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/TypedText.h"
 
 #include <QClipboard>
@@ -14,42 +15,11 @@
 
 namespace fields {
 
-namespace {
-
-bool kept(ChangeFilter filter, QChar c) {
-    if (c >= u'0' && c <= u'9')
-        return true;
-    switch (filter) {
-    case ChangeFilter::Digits: return false;
-    case ChangeFilter::Amount: return c == u'.';
-    case ChangeFilter::Telephone: return c == u'-';
-    case ChangeFilter::SignedAmount: return c == u'.' || c == u'-';
-    }
-    return false;
-}
-
-}  // namespace
-
-QString filtered(ChangeFilter filter, const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (!kept(filter, text.at(i)))
-            return text.left(i);
-    return text;
-}
-
-namespace {
-constexpr const char* kCutsChanges = "cutsChanges";
-}  // namespace
-
-bool cutsChanges(const QLineEdit* edit) { return edit->property(kCutsChanges).toBool(); }
-
-void filterTyping(QLineEdit* edit, ChangeFilter filter) {
-    edit->setProperty(kCutsChanges, true);
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, filter](const QString& text) {
-        const QString cut = filtered(filter, text);
-        if (cut != text)
-            edit->setText(cut);
-    });
+void filterTyping(QLineEdit* edit, Characters characters) {
+    auto* limited = qobject_cast<GbkLineEdit*>(edit);
+    Q_ASSERT(limited);
+    if (limited)
+        limited->takeOnly(characters);
 }
 
 bool isListed(const QComboBox* combo, const QString& text) {
@@ -100,15 +70,18 @@ protected:
         }
         if (watched == combo_ && steps(*key))
             showShownItem();
-        const QString typed = typedText(*key);
+        if (key->matches(QKeySequence::Paste)) {
+            // The value pasted, without the blanks and the line break it was copied with, or nothing.
+            const QString pasted = listInput(QGuiApplication::clipboard()->text());
+            if (!pasted.isEmpty() && accepts(pasted))
+                edit_->insert(pasted);
+            return true;
+        }
+        const QString typed = typedCharacter(*key);
         return !typed.isEmpty() && !accepts(typed);
     }
 
 private:
-    // The text a key puts in: its character, or the clipboard's line for a paste.
-    static QString typedText(const QKeyEvent& key) {
-        return key.matches(QKeySequence::Paste) ? oneLineInput(QGuiApplication::clipboard()->text()) : typedCharacter(key);
-    }
     // True when the text, put in at the cursor over the selection, begins an item.
     bool accepts(const QString& typed) {
         QString after = edit_->text();

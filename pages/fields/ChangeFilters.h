@@ -1,29 +1,20 @@
 #pragma once
+#include "pages/fields/TypedText.h"
+
 #include <QString>
 
 class QComboBox;
 class QLineEdit;
 
-// Filters of what the user types into number, amount and telephone fields, and the check
-// of combo boxes that take only their listed items. They act on the user's own changes:
-// a text loaded from a document or set by the program is shown as it is, so the next
-// save writes it back whole.
+// What the user may put into number, amount and telephone fields, and the check of combo
+// boxes that take only their listed items. They act on the user's own changes: a text loaded
+// from a document or set by the program is shown as it is, so the next save writes it back
+// whole.
 namespace fields {
 
-enum class ChangeFilter {
-    Digits,       // counts: "0".."9"
-    Amount,       // digits and "."
-    Telephone,    // digits and "-"
-    SignedAmount, // digits, "." and "-"
-};
-
-// The text cut before its first character outside the filter's set ("12a34" -> "12").
-QString filtered(ChangeFilter filter, const QString& text);
-
-// Cuts every text the user types or pastes into the edit.
-void filterTyping(QLineEdit* edit, ChangeFilter filter);
-// True when the edit's changes are cut by a filter above: a paste is cut, not sifted.
-bool cutsChanges(const QLineEdit* edit);
+// The edit (a GbkLineEdit) takes only these characters from the user's keys, pastes and drops:
+// one that brings any other is refused whole, and the edit keeps its text.
+void filterTyping(QLineEdit* edit, Characters characters);
 
 // The combo box holds only its items (the whole text, blanks included, letter case ignored).
 // With the completion users of such lists expect, a year or a word can be typed whole: a typed

@@ -76,7 +76,10 @@ bool DatePicker::moveBetweenParts(QKeyEvent* event) {
     if ((event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) || (event->modifiers() & ~Qt::KeypadModifier))
         return false;
     event->accept();
-    partCompleted_ = false;
+    // A part completed by its digits has moved on to the next one already: Right there only
+    // ends the part, as a separator does ("2016", Right, "10" types the month).
+    if (std::exchange(partCompleted_, false) && event->key() == Qt::Key_Right)
+        return true;
     if (date() == kNoDate || textDeleted())
         return true;
     const int step = event->key() == Qt::Key_Right ? 1 : -1;
@@ -110,6 +113,10 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     const QChar key = typed.size() == 1 ? typed.front() : QChar();
     const bool digit = key.isDigit();
     const bool separator = key == u'-' || key == u'/' || key == u'.';
+    // No visit of the picker began when it is the first control of its window to get the
+    // focus: the date the typing starts from is the one to give back.
+    if (digit && !dateBeforeTyping_.isValid())
+        dateBeforeTyping_ = date();
     if (separator && partCompleted_) {
         // The part was complete and the next one is selected already.
         partCompleted_ = false;

@@ -43,7 +43,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     // A date typed as digits with or without separators ("20150601", "2015-6-1", "2015/06/01");
     // a digit that would make a date that does not exist brings the date before back, its
-    // year selected. Left and Right move between the parts; Up, Down, Page Up and Page Down
+    // year selected. Left and Right move between the parts (Right after a part its digits completed
+    // only ends it, as a separator does: they moved on already); Up, Down, Page Up and Page Down
     // change the part shown selected (the year, as the picker is entered) or the part the
     // cursor is in.
     void keyPressEvent(QKeyEvent* event) override;
@@ -55,7 +56,7 @@ private:
     bool moveBetweenParts(QKeyEvent* event);
     bool stepsUnmeant(QKeyEvent* event) const;
 
-    QDate dateBeforeTyping_;  // the date the user's visit began with
+    QDate dateBeforeTyping_;  // the date the user's visit began with (none before a visit)
     QDate shownDate_;  // the date last shown, by the user or from code
     bool focusedByClick_ = false;
     bool partCompleted_ = false;  // the last digit typed completed a part and moved on

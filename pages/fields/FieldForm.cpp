@@ -2,6 +2,7 @@
 
 #include "model/ValueRules.h"
 #include "platform/AppError.h"
+#include "pages/fields/ButtonEnter.h"
 #include "pages/fields/ChangeFilters.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/FocusLeave.h"
@@ -274,7 +275,12 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
         w = list;
         break;
     }
-    case FieldKind::Button: w = new QPushButton(str(row.caption)); break;
+    case FieldKind::Button: {
+        auto* b = new QPushButton(str(row.caption));
+        pressOnEnter(b);  // as in the dialogs
+        w = b;
+        break;
+    }
     case FieldKind::Grid: w = makeGrid(row); break;
     default: return nullptr;
     }

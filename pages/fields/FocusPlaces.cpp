@@ -24,9 +24,13 @@ void focusForCorrection(QWidget* control, int row, int column) {
         grid->setCurrentCell(row, column);
 }
 
-void focusAtEntry(QWidget* control) {
+void enteredByTab(QWidget* control, bool forward) {
     if (auto* grid = qobject_cast<StringGrid*>(control))
-        grid->makeEntryCellCurrent(true);
+        grid->makeEntryCellCurrent(forward);
+}
+
+void focusAtEntry(QWidget* control) {
+    enteredByTab(control, true);
     control->setFocus(Qt::OtherFocusReason);
     // What is typed next replaces the field's text, as after Tab.
     if (auto* picker = qobject_cast<DatePicker*>(control))

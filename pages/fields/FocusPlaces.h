@@ -4,8 +4,9 @@ class QDialog;
 class QWidget;
 
 // Where the program puts the focus: into the field a check names, into a page's first field
-// at a page move, and back where it was when a dialog closes. Every other move of the focus is
-// the user's own (Tab, Enter, a click), and what follows a move is the focus router's.
+// at a page move, back where it was when a dialog closes, and the cell a Tab enters a grid at.
+// Every other move of the focus is the user's own (Tab, Enter, a click), and what follows a move
+// is the focus router's.
 namespace fields {
 
 // Puts the focus into a control a check named, ready for the correction typed next, whether
@@ -17,6 +18,11 @@ void focusForCorrection(QWidget* control, int row = -1, int column = -1);
 // Puts the focus into a control as Tab into it would (a page move shows its panel's first
 // field): a grid at the first cell Tab stops at, a date picker at its year, a text selected.
 void focusAtEntry(QWidget* control);
+
+// A Tab (forward) or Shift+Tab has just moved the focus into the control: a grid goes to the
+// first cell Tab stops at in it (Shift+Tab its last), never a heading, so the keys typed next go
+// into a cell the user may edit.
+void enteredByTab(QWidget* control, bool forward);
 
 // Once the dialog closes, the keyboard goes on where it was when the dialog opened: the window
 // under it is activated again (not every window system hands the activation back to the

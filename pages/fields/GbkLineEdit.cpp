@@ -30,11 +30,13 @@ public:
             ++tail;
         const QString inserted = input.mid(head, input.size() - head - tail);
         QString taken = oneLineInput(inserted);
-        if (edit_->insertRule_ && !taken.isEmpty()) {
-            taken = edit_->insertRule_(QString(input).remove(head, inserted.size()), head, taken);
-            // Nothing of it typed: the field stays as it was, a selection it would replace too.
-            if (taken.isEmpty())
+        const QString kept = QString(input).remove(head, inserted.size());
+        for (const Characters characters : edit_->characters_) {
+            // Refused whole: the field stays as it was, a selection it would replace too.
+            const std::optional<QString> held = takenText(characters, kept, head, taken);
+            if (!held)
                 return Invalid;
+            taken = *held;
         }
         if (taken != inserted) {
             input.replace(head, inserted.size(), taken);

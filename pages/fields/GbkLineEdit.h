@@ -1,6 +1,8 @@
 #pragma once
+#include "pages/fields/TypedText.h"
+
 #include <QLineEdit>
-#include <functional>
+#include <QList>
 
 namespace fields {
 
@@ -22,18 +24,16 @@ public:
     void setMaxBytes(int bytes) { maxBytes_ = bytes; }
     int maxBytes() const { return maxBytes_; }
 
-    // What the field takes of a text the user pastes or drops at position at of the text kept
-    // around it, as its keys would take the text typed there character by character: the
-    // characters the field's typing refuses stay out.
-    using InsertRule = std::function<QString(const QString& kept, qsizetype at, const QString& inserted)>;
-    void setInsertRule(InsertRule rule) { insertRule_ = std::move(rule); }
+    // The field takes only these characters: a key, a paste or a drop the characters refuse
+    // (takenText) changes nothing. Given twice, the field takes what both take.
+    void takeOnly(Characters characters) { characters_.append(characters); }
 
 private:
     class Limit;
     friend class Limit;
 
     int maxBytes_ = 0;
-    InsertRule insertRule_;
+    QList<Characters> characters_;
     QString acceptedText_;   // the text before the change under way
     int acceptedBytes_ = 0;  // and its bytes
 };

@@ -10,19 +10,20 @@ class QWidget;
 
 namespace fields {
 
-// What a control's key handler does with a typed character: Enter, a printable character,
-// Backspace or a control combination (arrow and function keys and Escape are no characters
-// and pass untouched).
+// What a control's key handler does with Enter and the characters typed (arrow and function
+// keys and Escape are no characters and pass untouched). A key or a paste marks the document
+// modified only through the change it makes: the control reports it, so one that is refused, or
+// changes nothing, marks nothing.
 enum class KeyRule {
-    NextOnEnter,       // Enter moves to the next control; every other character is typed and marks the document modified
-    DigitsOnly,        // Enter moves on; only digits and Backspace are typed; every other character marks too
+    NextOnEnter,       // Enter moves to the next control; every other character is typed
+    DigitsOnly,        // Enter moves on; the field takes only digits (Characters::Digits)
     DigitsAndPoint,    // the same with "." as well
     DigitsAndSmallX,   // the same with "x"
     DigitsAndHyphen,   // the same with "-"
-    NothingTyped,      // Enter moves on; every other character is dropped and marks nothing
-    EnterClicksOn,     // Enter moves on, then the box reacts as to a click of its own; the rest passes unmarked
-    EnterMovesOn,      // Enter moves on; the rest passes unmarked (a list marks its own changes)
-    EveryKeyMarks,     // every character reaches the control, Enter included (a memo's line break, a grid's next cell), and marks
+    NothingTyped,      // Enter moves on; every other character is dropped
+    EnterClicksOn,     // Enter moves on, then the box reacts as to a click of its own
+    EnterMovesOn,      // Enter moves on; the rest passes
+    EveryKeyTyped,     // every character reaches the control, Enter included (a memo's line break, a grid's next cell)
 };
 
 // The key rules of one page: installed on the application, they judge every key pressed in a
@@ -32,7 +33,7 @@ class KeyFilters : public QObject {
 public:
     using RuleOf = std::function<std::optional<KeyRule>(const FieldRow& row)>;
 
-    KeyFilters(const FieldForm& form, const RuleOf& ruleOf, std::function<void()> markModified, QObject* parent);
+    KeyFilters(const FieldForm& form, const RuleOf& ruleOf, QObject* parent);
 
     // What an EnterClicksOn control does after the focus has moved on.
     void onEnter(QWidget* control, std::function<void()> react) { enterReactions_.insert(control, std::move(react)); }
@@ -44,11 +45,9 @@ private:
     // The page's control that holds w (w itself or an ancestor within its window).
     QWidget* controlOf(QWidget* w) const;
     bool filterKey(QWidget* receiver, QWidget* control, KeyRule rule, const class QKeyEvent& key);
-    bool filterCommit(QWidget* receiver, KeyRule rule, const class QInputMethodEvent& input);
 
     QHash<const QWidget*, std::optional<KeyRule>> controls_;
     QHash<const QWidget*, std::function<void()>> enterReactions_;
-    std::function<void()> markModified_;
 };
 
 // Moves the focus from w to the next control in the tab order, as the Tab key does.

@@ -1,9 +1,12 @@
 #include "pages/fields/MaskedEdit.h"
 
 #include "pages/fields/FocusLeave.h"
+#include "pages/fields/TypedText.h"
 #include "platform/Clock.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -170,7 +173,26 @@ void MaskedEdit::mouseReleaseEvent(QMouseEvent* event) {
         setCursorPosition(0);
 }
 
+std::optional<QString> MaskedEdit::pastedInMask(const QString& pasted) const {
+    const QString text = numberInput(pasted);
+    qsizetype at = hasSelectedText() ? selectionStart() : cursorPosition();
+    for (const QChar c : text) {
+        while (at < mask_.size() && !isInputPosition(mask_.at(at)) && c != mask_.at(at))
+            ++at;  // a fixed character stepped over
+        if (at >= mask_.size() || (isInputPosition(mask_.at(at)) && !c.isDigit()) || c.unicode() >= 0x80)
+            return std::nullopt;
+        ++at;
+    }
+    return text;
+}
+
 void MaskedEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        if (const std::optional<QString> taken = pastedInMask(QGuiApplication::clipboard()->text()); taken && !taken->isEmpty())
+            insert(*taken);
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     const int at = cursorPosition();
     if (typed.size() == 1 && !hasSelectedText() && at < mask_.size() && !isInputPosition(mask_.at(at)) &&

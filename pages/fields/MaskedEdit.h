@@ -1,5 +1,6 @@
 #pragma once
 #include <QLineEdit>
+#include <optional>
 
 namespace fields {
 
@@ -41,10 +42,16 @@ protected:
     // click that brought the focus places it there once released.
     void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // A fixed character typed where it stands (the "2" of a year, a "-") steps over it.
+    // A fixed character typed where it stands (the "2" of a year, a "-") steps over it. A paste
+    // is taken whole or refused whole (pastedInMask).
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The pasted text (read as numberInput reads it) when it fills the positions from the
+    // cursor as its characters typed one by one would, each taken where it lands: a digit at a
+    // position to type, the fixed character where it stands (a digit steps over a fixed
+    // character, as typed); nothing when any character would be dropped or run past the end.
+    std::optional<QString> pastedInMask(const QString& pasted) const;
     QString shownText() const;
     void stopKeeping();
 

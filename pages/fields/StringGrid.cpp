@@ -11,7 +11,6 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <optional>
 #include <utility>
 
 namespace fields {
@@ -19,68 +18,6 @@ namespace fields {
 namespace {
 constexpr int kHiddenRole = Qt::UserRole + 1;
 constexpr int kHiddenKeyRole = Qt::UserRole + 2;
-
-// What a number editor takes of one character typed at position at of the text kept: the
-// character as the cell stores it ("," as "."), or nothing.
-std::optional<QChar> takenNumberCharacter(StringGrid::Editor kind, const QString& kept, qsizetype at, QChar c) {
-    if (c.isDigit() && c.unicode() < 0x80)
-        return c;
-    if (c == u'-' && at == 0 && !kept.contains(u'-'))
-        return c;
-    if (kind == StringGrid::Editor::Amount && (c == u'.' || c == u',') && !kept.contains(u'.'))
-        return QChar(u'.');
-    return std::nullopt;
-}
-
-// What a number editor takes of a pasted text: what typing it key by key would leave.
-QString typedNumber(StringGrid::Editor kind, QString kept, qsizetype at, const QString& inserted) {
-    QString taken;
-    for (const QChar c : inserted)
-        if (const std::optional<QChar> stored = takenNumberCharacter(kind, kept, at, c)) {
-            kept.insert(at++, *stored);
-            taken += *stored;
-        }
-    return taken;
-}
-
-// The keys a number editor takes; the others are refused (a whole number's with a beep).
-class NumberKeys : public QObject {
-public:
-    NumberKeys(GbkLineEdit* editor, StringGrid::Editor kind) : QObject(editor), editor_(editor), kind_(kind) {}
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::InputMethod)
-            return !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();  // no digits come this way
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return false;  // a shortcut (Ctrl+V pastes), not a typed character
-        const QString text = key->text();
-        if (text.isEmpty() || !text.at(0).isPrint())
-            return false;  // Backspace, Enter, Tab, arrows
-        const QChar c = text.at(0);
-        // What stays of the text once the key replaces the selection.
-        const bool selection = editor_->hasSelectedText();
-        const int at = selection ? editor_->selectionStart() : editor_->cursorPosition();
-        const QString kept = selection ? editor_->text().remove(at, editor_->selectedText().size()) : editor_->text();
-        const std::optional<QChar> stored = takenNumberCharacter(kind_, kept, at, c);
-        if (!stored) {
-            if (kind_ == StringGrid::Editor::WholeNumber)
-                QApplication::beep();
-            return true;
-        }
-        if (*stored == c)
-            return false;
-        editor_->insert(QString(*stored));
-        return true;
-    }
-
-private:
-    GbkLineEdit* editor_;
-    StringGrid::Editor kind_;
-};
-
 }  // namespace
 
 // The in-place editor: a byte-limited line edit whose text goes into the cell on every
@@ -94,11 +31,13 @@ public:
         auto* editor = new GbkLineEdit(parent);
         editor->setMaxBytes(grid_->editorMaxBytes_);
         editor->setFrame(false);
-        if (const StringGrid::Editor kind = grid_->columnEditor(index.column()); kind != StringGrid::Editor::Text) {
-            editor->installEventFilter(new NumberKeys(editor, kind));
-            editor->setInsertRule([kind](const QString& kept, qsizetype at, const QString& inserted) {
-                return typedNumber(kind, kept, at, inserted);
-            });
+        switch (grid_->columnEditor(index.column())) {
+        case StringGrid::Editor::Text: break;
+        case StringGrid::Editor::WholeNumber:
+            editor->takeOnly(Characters::WholeNumber);
+            connect(editor, &QLineEdit::inputRejected, editor, [] { QApplication::beep(); });
+            break;
+        case StringGrid::Editor::Amount: editor->takeOnly(Characters::Amount); break;
         }
         editor->setProperty(kOpenedWith, index.data(Qt::EditRole).toString());
         const QPersistentModelIndex at(index);
@@ -128,16 +67,9 @@ public:
                     return true;
                 }
             }
-            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-                // The grid moves on, or leaves, as from a cell; the view's own step would wrap
-                // round to the headings.
-                const Qt::KeyboardModifiers modifiers = static_cast<QKeyEvent*>(event)->modifiers();
-                emit commitData(editor);
-                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-                grid_->tabFromCell(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier),
-                                   modifiers & Qt::ControlModifier, true);
+            // The grid moves on, or leaves, as from a cell.
+            if (grid_->tabs_.tabInEditor(*this, editor, *static_cast<QKeyEvent*>(event)))
                 return true;
-            }
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
@@ -218,7 +150,20 @@ void StringGrid::writeEdited(const QModelIndex& index, const QString& text) {
 }
 
 StringGrid::StringGrid(int columns, int rows, int fixedRows, int fixedColumns, QWidget* parent)
-    : QTableWidget(0, columns, parent), fixedRows_(fixedRows), fixedColumns_(fixedColumns) {
+    : QTableWidget(0, columns, parent),
+      fixedRows_(fixedRows),
+      fixedColumns_(fixedColumns),
+      tabs_(
+          *this, [this](int row, int column) { return isTabStop(row, column); },
+          [this](bool forward) { QAbstractScrollArea::focusNextPrevChild(forward); },
+          [this](const QModelIndex& next, bool fromEditor) {
+              if (editTriggers() & CurrentChanged)
+                  return;  // the view opened the cell's edit as it became current
+              if (fromEditor)
+                  edit(next);  // as the view does after Tab in an editor (a list, the larger editor)
+              else
+                  openListAtCurrent();  // a listed column's list opens whatever cell Tab came from
+          }) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -276,11 +221,8 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
     emit keyPressed();
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
-        tabFromCell(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier),
-                    event->modifiers() & Qt::ControlModifier, false);
+    if (tabs_.tabKey(*event, false))
         return;
-    }
     // A paste on a cell not being edited goes into it, as typing does.
     if (event->matches(QKeySequence::Paste) && state() != EditingState && currentIndex().isValid() &&
         edit(currentIndex(), AnyKeyPressed, event))
@@ -320,10 +262,7 @@ void StringGrid::moveOnFromCurrent() {
 }
 
 void StringGrid::moveOnFromEdit(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
-        tabFromCell(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier),
-                    key.modifiers() & Qt::ControlModifier, true);
-    } else if (enterMoves_) {
+    if (!tabs_.tabKey(key, true) && enterMoves_) {
         moveOnFromCurrent();
         openListAtCurrent();
     }
@@ -340,18 +279,9 @@ bool StringGrid::isTabStop(int row, int column) const {
     return editTriggers() != NoEditTriggers && !isRowHidden(row) && !isColumnHidden(column) && isEditable(row, column);
 }
 
-QModelIndex StringGrid::nextTabStop(int row, int column, bool forward) const {
-    const int columns = columnCount();
-    for (int at = row * columns + column + (forward ? 1 : -1); at >= 0 && at < rowCount() * columns;
-         at += forward ? 1 : -1)
-        if (isTabStop(at / columns, at % columns))
-            return model()->index(at / columns, at % columns);
-    return {};
-}
-
 QModelIndex StringGrid::entryCell(bool forward) const {
     const bool last = !forward && tabKeyNavigation();
-    const QModelIndex stop = last ? nextTabStop(rowCount() - 1, columnCount(), false) : nextTabStop(0, -1, true);
+    const QModelIndex stop = last ? tabs_.nextStop(rowCount() - 1, columnCount(), false) : tabs_.nextStop(0, -1, true);
     if (stop.isValid())
         return stop;
     // A grid nothing is typed into (records are chosen whole) keeps the row chosen in it, or
@@ -363,44 +293,18 @@ QModelIndex StringGrid::entryCell(bool forward) const {
     return {};
 }
 
-void StringGrid::tabFromCell(bool forward, bool leave, bool fromEditor) {
-    const QModelIndex next = leave || !tabKeyNavigation() || !currentIndex().isValid()
-                                 ? QModelIndex()
-                                 : nextTabStop(currentRow(), currentColumn(), forward);
-    if (!next.isValid()) {
-        leaveGrid(forward);
-        return;
-    }
-    setCurrentIndex(next);
-    // As the view does after Tab in an editor: the next cell's edit opens (a list, the larger editor).
-    if (fromEditor && !(editTriggers() & CurrentChanged))
-        edit(next);
-}
-
 bool StringGrid::focusNextPrevChild(bool next) {
     // Tab and Shift+Tab reach the grid here (not as key presses) while it has the focus.
     if (hasFocus()) {
-        tabFromCell(next, false, false);
+        tabs_.tab(next, false, false);
         return true;
     }
     return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
-void StringGrid::leaveGrid(bool forward) {
-    // Past the view's own handling, which takes Tab for a move between cells.
-    QAbstractScrollArea::focusNextPrevChild(forward);
-}
-
 void StringGrid::makeEntryCellCurrent(bool forward) {
     if (const QModelIndex at = entryCell(forward); at.isValid())
         setCurrentIndex(at);
-}
-
-void StringGrid::focusInEvent(QFocusEvent* event) {
-    // The user's Tab or Shift+Tab into the grid.
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        makeEntryCellCurrent(event->reason() == Qt::TabFocusReason);
-    QTableWidget::focusInEvent(event);
 }
 
 QTableWidgetItem* StringGrid::itemAt(int row, int column) const { return item(row, column); }

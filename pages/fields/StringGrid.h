@@ -1,4 +1,6 @@
 #pragma once
+#include "pages/fields/CellTabs.h"
+
 #include <QHash>
 #include <QTableWidget>
 #include <functional>
@@ -58,18 +60,17 @@ public:
     }
     // Moves to the next cell as Enter does (when Enter moves at all).
     void moveOnFromCurrent();
-    // Makes current the cell Tab (forward) or Shift+Tab into the grid makes current.
+    // Makes current the cell Tab (forward) or Shift+Tab into the grid enters (FocusPlaces).
     void makeEntryCellCurrent(bool forward);
     // Tab, Shift+Tab or Enter ending an edit made over the current cell (a list laid over it):
     // the grid moves on as from its own editor, so the next cell's edit or list opens.
     void moveOnFromEdit(const QKeyEvent& key);
 
-    // Tab moves from cell to cell over the cells the user may edit (unless Tab is kept out of
-    // the grid: tabKeyNavigation off); on the last such cell it goes on to the control after
-    // the grid, on the first back to the control before it. Ctrl+Tab and Ctrl+Shift+Tab leave
-    // from any cell. Tab into the grid makes its first editable cell current (Shift+Tab its
-    // last), never a heading; a grid with no such cell keeps the row chosen in it. Tab from a
-    // cell being edited opens the next cell's edit.
+    // Tab moves from cell to cell over the cells the user may edit (CellTabs; unless Tab is kept
+    // out of the grid: tabKeyNavigation off). Tab into the grid makes its first editable cell
+    // current (Shift+Tab its last), never a heading; a grid with no such cell keeps the row
+    // chosen in it. Tab from a cell being edited opens the next cell's edit, and Tab onto a
+    // listed column from any cell opens its list.
 
     // The verdict of the grid's last check: 1 passed or not yet judged, 0 failed.
     int tag() const { return tag_; }
@@ -124,17 +125,11 @@ private:
     void keyPressEvent(QKeyEvent* event) override;
     // A key's move stops at the headings: the current cell stays below and beside them.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-    void focusInEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    // Tab or Shift+Tab (leave: with Ctrl) on the current cell, or in its editor just closed.
-    void tabFromCell(bool forward, bool leave, bool fromEditor);
     // The cells Tab stops at, in reading order.
     bool isTabStop(int row, int column) const;
-    QModelIndex nextTabStop(int row, int column, bool forward) const;
     // The cell Tab (forward) or Shift+Tab into the grid makes current.
     QModelIndex entryCell(bool forward) const;
-    // The focus goes on to the control after (before) the grid.
-    void leaveGrid(bool forward);
     // Enter from an edit moved onto a cell chosen from a list: the list opens.
     void openListAtCurrent();
     // No grid searches by keys: a key on a cell the user may not edit goes nowhere.
@@ -156,6 +151,7 @@ private:
     int tag_ = 1;
     bool handingOver_ = false;  // a key is being handed to what took an edit over
     bool handsOverToLists_ = false;
+    CellTabs tabs_;
 };
 
 }  // namespace fields

@@ -30,9 +30,74 @@ QString cleaned(const QString& text, QChar lineBreak, bool keepTabs) {
     return out;
 }
 
+bool isLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
+
+// The ASCII form of a full-width digit or point; any other character as it is.
+QChar halfWidth(QChar c) {
+    if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19)
+        return QChar(u'0' + (c.unicode() - 0xFF10));
+    return c.unicode() == 0xFF0E ? QChar(u'.') : c;
+}
+
+// The character as the field holds it, typed at position at of the text kept; nothing when the
+// field does not take it there.
+std::optional<QChar> takenCharacter(Characters characters, const QString& kept, qsizetype at, QChar c) {
+    if (c >= u'0' && c <= u'9')
+        return characters == Characters::None ? std::nullopt : std::optional(c);
+    const bool leadingMinus = c == u'-' && at == 0 && !kept.contains(u'-');
+    switch (characters) {
+    case Characters::Digits:
+    case Characters::None: return std::nullopt;
+    case Characters::DigitsAndPoint: return c == u'.' ? std::optional(c) : std::nullopt;
+    case Characters::DigitsAndHyphen: return c == u'-' ? std::optional(c) : std::nullopt;
+    case Characters::DigitsAndSmallX: return c == u'x' ? std::optional(c) : std::nullopt;
+    case Characters::DigitsPointAndHyphen: return c == u'.' || c == u'-' ? std::optional(c) : std::nullopt;
+    case Characters::WholeNumber: return leadingMinus ? std::optional(c) : std::nullopt;
+    case Characters::Amount:
+        if (leadingMinus)
+            return c;
+        if ((c == u'.' || c == u',') && !kept.contains(u'.'))
+            return QChar(u'.');
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-QString oneLineInput(const QString& text) { return cleaned(text, u' ', false); }
+QString oneLineInput(const QString& text) {
+    qsizetype from = 0, to = text.size();
+    while (from < to && isLineBreak(text.at(from)))
+        ++from;
+    while (to > from && isLineBreak(text.at(to - 1)))
+        --to;
+    return cleaned(text.mid(from, to - from), u' ', false);
+}
+
+QString listInput(const QString& text) { return oneLineInput(text.trimmed()); }
+
+QString numberInput(const QString& text) {
+    QString out;
+    for (const QChar c : text.trimmed())
+        out += halfWidth(c);
+    return out;
+}
+
+std::optional<QString> takenText(Characters characters, const QString& kept, qsizetype at, const QString& inserted) {
+    const QString text = numberInput(inserted);
+    if (text.isEmpty() && !inserted.isEmpty())
+        return std::nullopt;  // blanks only
+    QString after = kept;
+    QString taken;
+    for (const QChar c : text) {
+        const std::optional<QChar> held = takenCharacter(characters, after, at, c);
+        if (!held)
+            return std::nullopt;
+        after.insert(at++, *held);
+        taken += *held;
+    }
+    return taken;
+}
 
 QString memoInput(const QString& text) { return cleaned(text, u'\n', true); }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <optional>
+
 class QKeyEvent;
 class QObject;
 
@@ -8,9 +10,36 @@ class QObject;
 // so that the field shows what the document will hold.
 namespace fields {
 
-// A one-line field: a line break (CR LF, CR or LF) or a tab becomes one blank; any other
-// control character is dropped.
+// A one-line field: a line break at either end is dropped (a cell copied from a sheet ends in
+// one), any other line break (CR LF, CR or LF) or a tab becomes one blank; any other control
+// character is dropped.
 QString oneLineInput(const QString& text);
+
+// What a list takes of a pasted text: one line, without the blanks and line breaks at either
+// end that a value copied from elsewhere brings along.
+QString listInput(const QString& text);
+
+// A number or date as the user pasted it: full-width digits and a full-width point read as their
+// ASCII forms, blanks and line breaks at either end dropped.
+QString numberInput(const QString& text);
+
+// The characters a number field takes, whether typed, pasted or dropped.
+enum class Characters {
+    Digits,                // "0" to "9"
+    DigitsAndPoint,        // and "."
+    DigitsAndHyphen,       // and "-" (telephone numbers)
+    DigitsAndSmallX,       // and "x" (identity numbers)
+    DigitsPointAndHyphen,  // and "." and "-"
+    WholeNumber,           // digits after at most one leading "-"
+    Amount,                // a whole number with at most one decimal point, typed "." or ","
+    None,                  // nothing: the field is filled by other means
+};
+
+// What a field of these characters takes of a text put in at position at of the text kept
+// around it: the whole text in the form the field holds it, or nothing when any character of it
+// is not taken, so that a paste is taken whole or refused whole, as a key is. It is read as
+// numberInput reads it first; an empty text is taken as it is.
+std::optional<QString> takenText(Characters characters, const QString& kept, qsizetype at, const QString& inserted);
 
 // A memo: its line breaks become LF (the memo's own), tabs stay, any other control character
 // is dropped.

@@ -29,7 +29,7 @@ namespace finishpage {
 
 namespace {
 
-using fields::ChangeFilter;
+using fields::Characters;
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
@@ -39,15 +39,15 @@ const QString kLeaderId = QStringLiteral("EDfinapplyerID");
 
 // What the user may type into the number fields.
 struct Filtered {
-    ChangeFilter filter;
+    Characters filter;
     std::initializer_list<const char*> controls;
 };
 const Filtered kFiltered[] = {
-    {ChangeFilter::Telephone, {"EDfintelephone"}},
-    {ChangeFilter::Amount,
+    {Characters::DigitsAndHyphen, {"EDfintelephone"}},
+    {Characters::DigitsAndPoint,
      {"EDfinimburse", "EDfinplansell", "EDfinfactsell", "EDfinplantax", "EDfinfacttax", "EDfinplanexport",
       "EDfinfactexport", "EDfinminuscity"}},
-    {ChangeFilter::Digits,
+    {Characters::Digits,
      {"EDfinplanpaper", "EDfinplanliterature", "EDfinplanpatent", "EDfinplanperson", "EDfinfactpaper",
       "EDfinfactliterature", "EDfinfactpatent", "EDfinfactperson", "EDfinplansamplekind", "EDfinplansamplenum",
       "EDfinplanswatchkind", "EDfinplanswatchnum", "EDfinplancommkind", "EDfinplancommnum", "EDfinfactsamplekind",
@@ -56,7 +56,7 @@ const Filtered kFiltered[] = {
       "EDfinexpertold1", "EDfinexpertold2", "EDfinexpertold3", "EDfinexpertold4", "EDfinexpertold5",
       "EDfinexpertold6", "EDfinexpertold7", "EDfinexpertold8", "EDfinexpertold9", "EDfinexpertold10",
       "EDfinexpertold11", "EDfinexpertold12"}},
-    {ChangeFilter::SignedAmount, {"EDfinminustotal"}},
+    {Characters::DigitsPointAndHyphen, {"EDfinminustotal"}},
 };
 
 // Fields that follow another field's text whenever it changes, loading included.
@@ -91,19 +91,19 @@ const struct {
     const char* figure;
 } kCountedGroups[] = {{"person", "EDfinfactperson"}, {"fruit", "EDfinfruitnum"}, {"awardfruit", "EDfinawardnum"}};
 
-// What a key does in a control of the page: Enter moves on and a character marks the report
-// modified; in memos and the grids edited in place every key is typed and marks.
+// What a key does in a control of the page: Enter moves on; in memos and the grids edited in
+// place every key is typed.
 std::optional<fields::KeyRule> keyRuleOf(const fields::FieldRow& row) {
     switch (row.kind) {
     case fields::FieldKind::Edit:
     case fields::FieldKind::Masked:
     case fields::FieldKind::Combo:
     case fields::FieldKind::Date: return fields::KeyRule::NextOnEnter;
-    case fields::FieldKind::Memo: return fields::KeyRule::EveryKeyMarks;
+    case fields::FieldKind::Memo: return fields::KeyRule::EveryKeyTyped;
     case fields::FieldKind::Grid:
         if (recordGridNamed(row.control))
             return std::nullopt;  // records change through their dialogs
-        return fields::KeyRule::EveryKeyMarks;
+        return fields::KeyRule::EveryKeyTyped;
     default: return std::nullopt;
     }
 }
@@ -123,7 +123,7 @@ FinishBehaviour::FinishBehaviour(FinishPage& page, const DocumentState& state)
     for (const Filtered& f : kFiltered)
         for (const char* name : f.controls)
             fields::filterTyping(form_.get<QLineEdit>(u(name)), f.filter);
-    new fields::KeyFilters(form_, keyRuleOf, [this] { page_.markModified(); }, this);
+    new fields::KeyFilters(form_, keyRuleOf, this);
     connectMirrors();
     connectCounts();
     connectLists();

@@ -24,7 +24,7 @@
 #include <cstring>
 
 using namespace midcheckpage;
-using fields::ChangeFilter;
+using fields::Characters;
 
 namespace {
 
@@ -36,24 +36,24 @@ const char* const kYearBoxes[] = {"CBoxMidYear1", "CBoxMidYear2"};
 
 // What the user may type into the number fields.
 struct Filtered {
-    ChangeFilter filter;
+    Characters filter;
     std::initializer_list<const char*> controls;
 };
 const Filtered kFiltered[] = {
-    {ChangeFilter::Telephone, {"EDMidTel"}},
-    {ChangeFilter::Amount,
+    {Characters::DigitsAndHyphen, {"EDMidTel"}},
+    {Characters::DigitsAndPoint,
      {"EDMidfee1", "EDMidfee2", "EDMidfee3", "EDMidfee4", "EDMidfee5", "EDMidfee6", "EDMidfee11", "EDMidfee22",
       "EDMidfee33", "EDMidfee44", "EDMidfee55", "EDMidfee66", "EDMidBenefit1", "EDMidBenefit2", "EDMidBenefit3",
       "EDMidBenefit4", "EDMidBenefit5", "EDMidBenefit6", "EDMidBenefit7", "EDMidBenefit8", "EDMidBenefit9"}},
-    {ChangeFilter::Digits,
+    {Characters::Digits,
      {"EDMidAddage1", "EDMidAddage2", "EDMidAddage3", "EDMidAddage4", "EDMidAddage5", "EDMidAddage6",
       "EDMidPostdoctor", "EDMidDoctor", "EDMidMaster"}},
 };
 
-// What a key does in a control of the page: Enter moves on and a character marks the report
-// modified in the single-line fields, the year and kind boxes, the date, the progress choices
-// and the important report's memo; Enter moves on from the added researchers' lists, which
-// mark their own changes; the check boxes, the effects' memo and the record grids are left alone.
+// What a key does in a control of the page: Enter moves on in the single-line fields, the year
+// and kind boxes, the date, the progress choices and the important report's memo, and from the
+// added researchers' lists; the check boxes, the effects' memo and the record grids are left
+// alone.
 std::optional<fields::KeyRule> keyRuleOf(const fields::FieldRow& row) {
     switch (row.kind) {
     case fields::FieldKind::Edit:
@@ -127,8 +127,7 @@ void MidCheckPage::connectHandlers() {
     onClick("CBMidBankIDVary", &MidCheckPage::bankChangeClicked);
     onClick("CBMidImportantReport", &MidCheckPage::importantReportClicked);
     onClick("CBMidAdjust", &MidCheckPage::adjustClicked);
-    // Every change these keys make is marked by the field itself.
-    new fields::KeyFilters(form_, keyRuleOf, [] {}, this);
+    new fields::KeyFilters(form_, keyRuleOf, this);
 }
 
 void MidCheckPage::fillYears() {

@@ -46,28 +46,28 @@ constexpr KeyRuleRow kKeyRules[] = {
     {"EDmaster0", KeyRule::DigitsOnly},      {"EDabroadnum", KeyRule::DigitsOnly},   {"EDnumber9", KeyRule::DigitsAndPoint},
     {"EDnumber10", KeyRule::DigitsAndPoint}, {"EDnumber11", KeyRule::DigitsAndPoint}, {"EDIDcard0", KeyRule::DigitsAndSmallX},
     {"CHBCorperate0", KeyRule::EnterClicksOn}, {"CHBexport", KeyRule::EnterClicksOn}, {"CHBinstitution", KeyRule::EnterClicksOn},
-    {"MMsupply", KeyRule::EveryKeyMarks},    {"MMterm", KeyRule::EveryKeyMarks},     {"MMaccessory", KeyRule::EveryKeyMarks},
-    {"Gridbudget0", KeyRule::EveryKeyMarks}, {"Gridbudgetdetail0", KeyRule::EveryKeyMarks}, {"GridPerson0", KeyRule::EveryKeyMarks},
+    {"MMsupply", KeyRule::EveryKeyTyped},    {"MMterm", KeyRule::EveryKeyTyped},     {"MMaccessory", KeyRule::EveryKeyTyped},
+    {"Gridbudget0", KeyRule::EveryKeyTyped}, {"Gridbudgetdetail0", KeyRule::EveryKeyTyped}, {"GridPerson0", KeyRule::EveryKeyTyped},
 };
 constexpr const char* kWithoutKeyRule[] = {"EDacceptID0", "MEgodate", "MEbackdate"};
 
 struct FilteredEdit {
     const char* control;
-    ChangeFilter filter;
+    Characters filter;
 };
 constexpr FilteredEdit kChangeFilters[] = {
-    {"EDsamplenum0", ChangeFilter::Digits},      {"EDswatchnum0", ChangeFilter::Digits},  {"EDcommnum0", ChangeFilter::Digits},
-    {"EDwaynum0", ChangeFilter::Digits},         {"EDpatentA10", ChangeFilter::Digits},   {"EDpatentG10", ChangeFilter::Digits},
-    {"EDpatentA20", ChangeFilter::Digits},       {"EDpatentG20", ChangeFilter::Digits},   {"EDpatentA30", ChangeFilter::Digits},
-    {"EDpatentG30", ChangeFilter::Digits},       {"EDnormalmag0", ChangeFilter::Digits},  {"EDcoremag0", ChangeFilter::Digits},
-    {"EDSCInum0", ChangeFilter::Digits},         {"EDEInum0", ChangeFilter::Digits},      {"EDISTPnum0", ChangeFilter::Digits},
-    {"EDsampleKind0", ChangeFilter::Digits},     {"EDswatchKind0", ChangeFilter::Digits}, {"EDcommKind0", ChangeFilter::Digits},
-    {"EDplantpostdoctor", ChangeFilter::Digits}, {"EDplantdoctor", ChangeFilter::Digits}, {"EDplantmaster", ChangeFilter::Digits},
-    {"EDnumber4", ChangeFilter::Telephone},      {"EDnumber5", ChangeFilter::Telephone},  {"EDnumber7", ChangeFilter::Telephone},
-    {"EDfullhigh0", ChangeFilter::Telephone},    {"EDhalfhigh0", ChangeFilter::Telephone}, {"EDmid0", ChangeFilter::Telephone},
-    {"EDlow0", ChangeFilter::Telephone},         {"EDother0", ChangeFilter::Telephone},   {"EDondoctor0", ChangeFilter::Telephone},
-    {"EDonmaster0", ChangeFilter::Telephone},    {"EDdoctor0", ChangeFilter::Telephone},  {"EDmaster0", ChangeFilter::Telephone},
-    {"EDabroadnum", ChangeFilter::Telephone},
+    {"EDsamplenum0", Characters::Digits},      {"EDswatchnum0", Characters::Digits},  {"EDcommnum0", Characters::Digits},
+    {"EDwaynum0", Characters::Digits},         {"EDpatentA10", Characters::Digits},   {"EDpatentG10", Characters::Digits},
+    {"EDpatentA20", Characters::Digits},       {"EDpatentG20", Characters::Digits},   {"EDpatentA30", Characters::Digits},
+    {"EDpatentG30", Characters::Digits},       {"EDnormalmag0", Characters::Digits},  {"EDcoremag0", Characters::Digits},
+    {"EDSCInum0", Characters::Digits},         {"EDEInum0", Characters::Digits},      {"EDISTPnum0", Characters::Digits},
+    {"EDsampleKind0", Characters::Digits},     {"EDswatchKind0", Characters::Digits}, {"EDcommKind0", Characters::Digits},
+    {"EDplantpostdoctor", Characters::Digits}, {"EDplantdoctor", Characters::Digits}, {"EDplantmaster", Characters::Digits},
+    {"EDnumber4", Characters::DigitsAndHyphen},      {"EDnumber5", Characters::DigitsAndHyphen},  {"EDnumber7", Characters::DigitsAndHyphen},
+    {"EDfullhigh0", Characters::DigitsAndHyphen},    {"EDhalfhigh0", Characters::DigitsAndHyphen}, {"EDmid0", Characters::DigitsAndHyphen},
+    {"EDlow0", Characters::DigitsAndHyphen},         {"EDother0", Characters::DigitsAndHyphen},   {"EDondoctor0", Characters::DigitsAndHyphen},
+    {"EDonmaster0", Characters::DigitsAndHyphen},    {"EDdoctor0", Characters::DigitsAndHyphen},  {"EDmaster0", Characters::DigitsAndHyphen},
+    {"EDabroadnum", Characters::DigitsAndHyphen},
 };
 
 std::optional<KeyRule> keyRuleOf(const FieldRow& row) {
@@ -92,7 +92,7 @@ TaskBehaviour::TaskBehaviour(TaskPage& page) : QObject(&page), page_(page) {
     for (const FieldRow& row : form.rows())
         if (row.kind == FieldKind::Combo)
             completeListedText(form.get<QComboBox>(u(row.control)));
-    new KeyFilters(form, keyRuleOf, [this] { page_.markModified(); }, this);
+    new KeyFilters(form, keyRuleOf, this);
     whenLeft(page.control(QStringLiteral("EDIDcard0")), [this] { numberLeft(); });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include "app/CommandSet.h"
 #include "app/DesktopLauncher.h"
 #include "app/MainWindow.h"
@@ -107,6 +108,15 @@ protected:
     }
 
     QAction* action(const char* name) const { return window->commandSet().action(QString::fromLatin1(name)); }
+    // A new document of the kind the command starts. A task contract is made only by the
+    // conversion of a saved application ("T1" offers to open one): for "T1" the empty contract
+    // the conversion starts from, before the application fills it.
+    void startNew(const char* command) {
+        if (std::strcmp(command, "T1") == 0)
+            workspace->newDocument(DocKind::Task);
+        else
+            action(command)->trigger();
+    }
     CommandState command(const char* name) const { return window->commandSet().state(QString::fromLatin1(name)); }
     QWidget* child(const char* name) const { return window->findChild<QWidget*>(QString::fromLatin1(name)); }
 

@@ -28,7 +28,7 @@ protected:
         if (!answer.isEmpty())
             dialogs->fileAnswers << answer;
         dialogs->shown.clear();
-        action(command)->trigger();
+        startNew(command);
     }
     QString documentFile(const char* name, const QString& children) {
         const QString zip = out.filePath(QString::fromLatin1(name));

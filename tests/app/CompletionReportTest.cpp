@@ -42,7 +42,7 @@ protected:
         if (!file.isEmpty())
             dialogs->fileAnswers << file;
         dialogs->shown.clear();
-        action(command)->trigger();
+        startNew(command);
     }
     static QMap<QString, QByteArray> entries(const QString& zip) {
         QMap<QString, QByteArray> files;

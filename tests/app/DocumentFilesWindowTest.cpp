@@ -45,7 +45,7 @@ protected:
     QString savedTo(const char* command, const QString& file) {
         dialogs->fileAnswers << file;
         dialogs->shown.clear();
-        action(command)->trigger();
+        startNew(command);
         return file;
     }
     QStringList entries(const QString& zip) const {
@@ -287,7 +287,7 @@ TEST_F(FileCommands, KindsWithoutTheirPageAreNeverSavedEmpty) {
     for (const char* command : {"S1", "N7", "W1"}) {
         dialogs->fileAnswers << out.filePath(QStringLiteral("copy.zip"));
         dialogs->shown.clear();
-        action(command)->trigger();
+        startNew(command);
         ASSERT_FALSE(dialogs->messageTexts().isEmpty()) << command;
         EXPECT_TRUE(dialogs->messageTexts().first().contains(QStringLiteral("验收申请"))) << command;
         EXPECT_TRUE(dialogs->messageTexts().first().contains(QStringLiteral("尚未"))) << command;
@@ -318,7 +318,7 @@ TEST_F(FileCommands, OpenShowsThePageButtonsOfTheKindOpened) {
         {archive("task.zip", "<tasksheet><kind>青年项目</kind></tasksheet>"), 5},
     };
     for (const auto& o : opens) {
-        action("T1")->trigger();  // a new task contract leaves FB0 .. FB4
+        startNew("T1");  // a new task contract leaves FB0 .. FB4
         action("N33")->trigger();  // the acceptance application hides the side bar
         open(o.zip);
         EXPECT_FALSE(window->sideBar()->isHidden()) << o.zip.toStdString();

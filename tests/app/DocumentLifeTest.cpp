@@ -33,7 +33,7 @@ TEST_P(NewDocument, ShowsKindsPageAndCommands) {
     const NewCase& c = GetParam();
     start(QStringLiteral("personal"));
     // Each starts after another kind, whose page buttons must not stay behind.
-    action(c.kind == DocKind::Task ? "N28" : "T1")->trigger();  // T1's question is answered No: a new contract
+    action(c.kind == DocKind::MidCheck ? "N28" : "P2")->trigger();
     window->state().midCheckMode = 7;
     action(c.item)->trigger();
     const DocumentState& s = window->state();
@@ -55,7 +55,6 @@ TEST_P(NewDocument, ShowsKindsPageAndCommands) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, NewDocument,
     ::testing::Values(NewCase{"A2", DocKind::Apply, "Velmora市Sorvane计划青年项目-申请书-未保存", 7, true, 11},
-                      NewCase{"T1", DocKind::Task, "Velmora市Sorvane计划青年项目-任务合同书-未保存", 7, true, 5},
                       NewCase{"P2", DocKind::MidCheck, "Velmora市Sorvane计划青年项目-年度执行情况表-未保存", 1, true, 4},
                       NewCase{"N33", DocKind::CheckApply, "Velmora市Sorvane计划青年项目-验收申请-未保存", 7, false, -1},
                       NewCase{"N28", DocKind::FinishReporting, "Velmora市Sorvane计划青年项目-结题报告-未保存", 0, true, 9}),
@@ -69,7 +68,7 @@ TEST_F(AppFixture, ConversionsFollowTheKindShown) {
         bool n31, n36;
     } steps[] = {{"A2", true, false}, {"P2", false, false}, {"T1", false, true}, {"N33", false, false}, {"N15", false, false}};
     for (const auto& step : steps) {
-        action(step.item)->trigger();
+        startNew(step.item);
         EXPECT_EQ(command("N31").enabled, step.n31) << step.item;
         EXPECT_EQ(command("TBtransfer").enabled, step.n31) << step.item;
         EXPECT_EQ(command("N36").enabled, step.n36) << step.item;
@@ -113,7 +112,7 @@ TEST_F(AppFixture, SaveQuestionBeforeReplacingModifiedDocument) {
 
 TEST_F(AppFixture, CloseHidesDocumentAndKeepsItsKind) {
     start(QStringLiteral("personal"));
-    action("T1")->trigger();
+    startNew("T1");
     window->state().curFileName = QStringLiteral("/x/任务.zip");
     action("N15")->trigger();
     EXPECT_EQ(window->caption(), QStringLiteral("Velmora市Sorvane计划信息录入系统"));
@@ -133,6 +132,25 @@ TEST_F(AppFixture, ClearAsksNothingAndKeepsModifiedFlag) {
     EXPECT_TRUE(dialogs->shown.isEmpty());
     EXPECT_TRUE(window->state().docModified);
     EXPECT_EQ(window->state().curPage, 0);  // the clear brings the first panel back
+}
+
+// A task contract repeats the application it was granted on, which only the conversion of a
+// saved application gives it: answered No, the command says so and makes no contract that no
+// save could keep (its title and the other fields the application fills are shown only).
+TEST_F(AppFixture, NewTaskContractNoOpensNothingAndSaysHowOneIsMade) {
+    start(QStringLiteral("personal"));
+    action("P2")->trigger();
+    DocumentPage* shown = window->shownPage();
+    dialogs->shown.clear();
+    dialogs->answers = {Dialogs::IdNo};
+    action("T1")->trigger();
+    ASSERT_EQ(dialogs->messageTexts().size(), 2);
+    EXPECT_TRUE(dialogs->messageTexts()[0].startsWith(QStringLiteral("如果您有申请书的压缩包文件")));
+    EXPECT_EQ(dialogs->messageTexts()[1],
+              QStringLiteral("任务合同书由已保存的申请书转换而成：请打开申请书，再选择“申请书转换为任务书”。"));
+    EXPECT_EQ(window->state().curDocType, DocKind::MidCheck);
+    EXPECT_EQ(window->shownPage(), shown);
+    EXPECT_EQ(window->caption(), QStringLiteral("Velmora市Sorvane计划青年项目-年度执行情况表-未保存"));
 }
 
 TEST_F(AppFixture, NewTaskContractYesOpensThenConvertsOnlyAnApplication) {

@@ -27,7 +27,7 @@ protected:
     }
     FormPage& newComplete(const Document& d) {
         window->state().docModified = false;  // the document shown before is let go unasked
-        action(d.command)->trigger();
+        startNew(d.command);
         auto& page = *static_cast<FormPage*>(window->page(d.kind));
         completedocuments::fill(page, d);
         return page;

@@ -7,6 +7,8 @@
 #include "pages/fields/DatePicker.h"
 
 #include <QLineEdit>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -167,6 +169,41 @@ TEST_F(KeyboardDatePickers, APagesEmptiedDateShowsItsDateAgainWhenLeft) {
         EXPECT_EQ(saveByKeys(zip), QStringList{str("该文档已经保存成功！")});
         EXPECT_EQ(saved(zip, c.element), shown);
         EXPECT_EQ(date.text(), shown);
+    }
+}
+
+// A date typed part by part is taken as typed: a part its digits complete moves on by itself,
+// and the Right that follows only ends it, as a separator does; a part typed short is ended by
+// Right. The file holds the date typed (the report was filled in on 2016-10-08).
+TEST_F(KeyboardDatePickers, ADateTypedPartByPartIsTakenAsTyped) {
+    const struct {
+        std::vector<std::variant<const char*, Qt::Key>> keys;
+        const char* date;
+    } cases[] = {
+        {{"2016", Qt::Key_Right, "11", Qt::Key_Right, "15"}, "2016-11-15"},
+        {{"20161115"}, "2016-11-15"},
+        {{"2016", Qt::Key_Right, "3", Qt::Key_Right, "5"}, "2016-03-05"},
+        {{"2016", Qt::Key_Right, "1", Qt::Key_Right, "5"}, "2016-01-05"},
+        {{"2016-10-15"}, "2016-10-15"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        newReport("P2");
+        startIn("EDMidTel");
+        keyboard::press(Qt::Key_Tab);
+        expectFocus("DTMiddate");
+        for (const auto& key : c.keys) {
+            if (const auto* typed = std::get_if<const char*>(&key))
+                keyboard::type(QString::fromLatin1(*typed));
+            else
+                keyboard::press(std::get<Qt::Key>(key));
+        }
+        keyboard::press(Qt::Key_Tab);
+        EXPECT_EQ(picker("DTMiddate").dateText(), QString::fromLatin1(c.date));
+        const QString zip = out.filePath(QStringLiteral("parts%1.zip").arg(++n));
+        EXPECT_EQ(saveByKeys(zip), QStringList{str("该文档已经保存成功！")});
+        EXPECT_EQ(saved(zip, "date"), QString::fromLatin1(c.date));
     }
 }
 

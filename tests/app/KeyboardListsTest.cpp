@@ -107,6 +107,43 @@ TEST_F(KeyboardLists, TabFromAnOpenListIntoAListedColumnOpensItsList) {
     EXPECT_EQ(members.currentColumn(), 4);
 }
 
+// Tab into a listed column opens its list from whatever cell it comes, one reached by the
+// arrows with no editor or list open too, so the Down that follows chooses in the list.
+TEST_F(KeyboardLists, TabIntoAListedColumnOpensItsListFromAnyCell) {
+    const struct {
+        int from;  // the column of the first member's row reached by the arrows
+        Qt::Key key;
+        const char* list;
+        int column;
+        const char* chosen;  // by the Down after it
+    } cases[] = {
+        {3, Qt::Key_Tab, "CBoxmemberards", 4, nullptr},
+        {4, Qt::Key_Tab, "CBoxmemberdegree", 5, "硕士学位"},
+        {6, Qt::Key_Backtab, "CBoxmemberdegree", 5, "硕士学位"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        newApplication();
+        fields::StringGrid& members = grid("GridPerson");
+        const QString before = members.cell(1, c.column);
+        toFirstMembersTitle();
+        while (members.currentColumn() < c.from)
+            keyboard::press(Qt::Key_Right);
+        while (members.currentColumn() > c.from)
+            keyboard::press(Qt::Key_Left);
+        ASSERT_EQ(focusedList(), nullptr) << keyboard::focusedName().toStdString();
+        keyboard::press(c.key, c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(keyboard::focusedName(), QString::fromLatin1(c.list));
+        keyboard::press(Qt::Key_Down);
+        EXPECT_EQ(members.currentRow(), 1);
+        EXPECT_EQ(members.currentColumn(), c.column);
+        EXPECT_NE(members.cell(1, c.column), before);
+        if (c.chosen) {
+            EXPECT_EQ(members.cell(1, c.column), str(c.chosen));
+        }
+    }
+}
+
 // The research plan goes from stage to stage by Tab, as the other grids do, and is left after
 // its last stage: each stage's text goes into its own cell, none into the memo after it.
 TEST_F(KeyboardLists, ThePlanGoesFromStageToStageByTab) {

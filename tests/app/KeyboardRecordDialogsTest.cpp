@@ -68,6 +68,41 @@ TEST_F(KeyboardRecordDialogs, EnterOnAFocusedButtonOfTheEditFormPressesIt) {
     EXPECT_TRUE(closedByEnter);
 }
 
+// Enter on a page's focused button presses it, as Space does and as in the dialogs: 添加 and
+// 修改 open their record's dialog, 删除 asks, 编辑文档 opens the Word file's form.
+TEST_F(KeyboardRecordDialogs, EnterOnAPagesFocusedButtonPressesIt) {
+    reachUnpublishedAdd();
+    keyboard::press(Qt::Key_Return);
+    ASSERT_NE(openDialog(), nullptr) << "Enter on 添加 opened nothing";
+    keyboard::type(str("第一篇"));
+    keyboard::tabTo(QStringLiteral("Unpublish_ok"));
+    keyboard::press(Qt::Key_Return);
+    ASSERT_EQ(unpublished().recordRows(), 1);
+
+    keyboard::tabTo(QStringLiteral("GridfinUnpublish_change"));
+    keyboard::press(Qt::Key_Return);
+    ASSERT_NE(openDialog(), nullptr) << "Enter on 修改 opened nothing";
+    keyboard::tabTo(QStringLiteral("Unpublish_cancal"));
+    keyboard::press(Qt::Key_Return);
+    ASSERT_EQ(openDialog(), nullptr);
+
+    keyboard::tabTo(QStringLiteral("GridfinUnpublish_delete"));
+    dialogs->shown.clear();
+    keyboard::press(Qt::Key_Return);  // the scripted box says No
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("您确认删除当前的文章信息“第一篇”吗！")});
+
+    QTest::mouseClick(child("MMfinattitude"), Qt::LeftButton, {}, QPoint(8, 8));  // the opinion before it
+    keyboard::settle();
+    keyboard::tabTo(QStringLiteral("suiButton4"), 10);  // 编辑文档 of the technical report
+    bool formOpened = false;
+    whenModalShown([&](QWidget* form) {
+        formOpened = true;
+        form->close();
+    });
+    keyboard::press(Qt::Key_Return);
+    EXPECT_TRUE(formOpened) << "Enter on 编辑文档 opened nothing";
+}
+
 TEST_F(KeyboardRecordDialogs, TheRecordAddedIsCurrentAndItsDeleteQuestionNamesIt) {
     reachUnpublishedAdd();
     addUnpublished("第一篇", Qt::Key_Space);

@@ -12,7 +12,7 @@ protected:
     // A new document by its command; a new application gets every field of a complete one.
     void newDocument(const char* command) {
         startActive();
-        action(command)->trigger();
+        startNew(command);
         if (std::string(command) == "A2")
             completeapplication::fill(applyPage());
         keyboard::settle();

@@ -29,7 +29,7 @@ class LeftFields : public PersonalWindow {
 protected:
     FormPage& newComplete(const char* command, DocKind kind) {
         window->state().docModified = false;  // the document shown before is let go unasked
-        action(command)->trigger();
+        startNew(command);
         auto& page = *static_cast<FormPage*>(window->page(kind));
         if (kind == DocKind::Apply)
             completeapplication::fill(static_cast<ApplyPage&>(page));

@@ -117,7 +117,7 @@ TEST_F(MissingWorkingCopy, ADocumentNeverSavedTakesTheBlankWordFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
-        action(c.command)->trigger();
+        startNew(c.command);
         if (c.kind == DocKind::Apply)
             completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));
         else

@@ -16,7 +16,7 @@ protected:
     void show(const char* newItem) {
         start(QStringLiteral("personal"));
         window->resize(724, 738);
-        action(newItem)->trigger();
+        startNew(newItem);
         QApplication::processEvents();
     }
     QScrollBar* bar() const { return window->shownPage()->scrollBox()->verticalScrollBar(); }

@@ -166,7 +166,7 @@ TEST_F(OpenEditors, AListOverACellClosesWithItsDocument) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
         window->state().docModified = false;
-        action(c.command)->trigger();
+        startNew(c.command);
         auto& shown = *static_cast<FormPage*>(window->page(c.kind));
         if (c.kind == DocKind::Apply)
             completeapplication::fill(static_cast<ApplyPage&>(shown));
@@ -183,7 +183,7 @@ TEST_F(OpenEditors, AListOverACellClosesWithItsDocument) {
         ASSERT_FALSE(title.isEmpty());
 
         dialogs->answers = {Dialogs::IdNo};  // a new document, the first one not saved
-        action(c.command)->trigger();
+        startNew(c.command);
         QApplication::processEvents();
         EXPECT_TRUE(choice->isHidden());
         choice->setFocus(Qt::OtherFocusReason);  // were it reached, and left again

@@ -81,7 +81,7 @@ TEST_F(PageFields, ANewDocumentShowsNoSelectedGridCell) {
         const char* grid;
     } cases[] = {{"A2", "GridPerson"}, {"T1", "GridPerson0"}, {"P2", "GridMidPaper"}, {"N28", "Gridfinpaper"}};
     for (const auto& c : cases) {
-        action(c.newItem)->trigger();
+        startNew(c.newItem);
         auto* grid = find<QTableWidget>(c.grid);
         if (!grid)
             continue;
@@ -89,7 +89,7 @@ TEST_F(PageFields, ANewDocumentShowsNoSelectedGridCell) {
         clickCell(grid, grid->rowCount() - 1, 1);
         ASSERT_TRUE(grid->selectionModel()->hasSelection()) << c.grid;
         window->state().docModified = false;
-        action(c.newItem)->trigger();
+        startNew(c.newItem);
         EXPECT_FALSE(grid->selectionModel()->hasSelection()) << c.grid;
         EXPECT_FALSE(grid->currentIndex().isValid()) << c.grid;
     }
@@ -97,7 +97,7 @@ TEST_F(PageFields, ANewDocumentShowsNoSelectedGridCell) {
 
 TEST_F(PageFields, DisabledFieldsKeepTheirTextReadable) {
     start(QStringLiteral("personal"));
-    action("T1")->trigger();
+    startNew("T1");
     const char* const disabled[] = {"Gridbudget0", "Gridbudgetdetail0", "GridPlan0", "CBoxproperty0", "MEbirthday0"};
     for (const char* name : disabled) {
         auto* w = find<QWidget>(name);

@@ -45,6 +45,7 @@ TEST_F(PastedText, AOneLineFieldShowsWhatItsSaveWrites) {
         {"flood\r\nwarning\nsystem", "flood warning system"},
         {"flood\twarning", "flood warning"},
         {"flood\x7f\xc2\x85warning", "floodwarning"},
+        {"flood warning\r\n", "flood warning"},  // a cell copied from a sheet: its line break goes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);

@@ -417,7 +417,7 @@ protected:
     void exportReport(const char* newCommand, DocKind kind, std::span<const completereports::Value> values,
                       std::span<const completereports::Row> rows, std::span<const Longest> cover, const char* name) {
         if (newCommand)  // else the document is already on the page
-            action(newCommand)->trigger();
+            startNew(newCommand);
         completereports::set(page(kind), values, rows);
         setLongest(page(kind), cover);
         saveAs(QString::fromUtf8(name) + QStringLiteral(".zip"));
@@ -518,7 +518,7 @@ TEST_F(PrintedForms, EveryFormKeepsItsLayoutUnderEveryFontSet) {
     using namespace completereports;
     const Longest taskCover[] = {{"EDtitle0", 25}, {"EDunit0", 35}, {"EDaddress0", 25}, {"EDchargedept0", 25},
                                  {"EDchargeaddress", 30}};
-    action("T1")->trigger();
+    startNew("T1");
     set(page(DocKind::Task), {}, kMoreContractMembers);
     // An abstract as long as an applicant writes it, a good part of its limit.
     page(DocKind::Task).setFieldText(QStringLiteral("MMcontent0"), QString::fromUtf8(kAbstract));
@@ -565,7 +565,7 @@ TEST_F(PrintedForms, HeadingsAndShortBlocksGoWholeToTheNextPage) {
     start(QStringLiteral("personal"));
     using namespace completereports;
 
-    action("T1")->trigger();
+    startNew("T1");
     set(page(DocKind::Task), kTaskFields, kTaskRows);
     page(DocKind::Task).setFieldText(QStringLiteral("MMaccessory"),
                                      QStringLiteral("附件一：项目申请书\r\n附件二：项目预算书\r\n附件三：合作协议书"));
@@ -636,7 +636,7 @@ TEST_F(PrintedForms, EveryFormAtItsLimitsReadsWellUnderEveryFontSet) {
                    {"N33", DocKind::CheckApply, kAcceptanceFields, kAcceptanceRows, kForms[4]},
                    {"N28", DocKind::FinishReporting, kCompletionFields, kCompletionRows, kForms[5]}};
     for (const auto& r : reports) {
-        action(r.command)->trigger();
+        startNew(r.command);
         set(page(r.kind), r.values, r.rows);
         fieldlimits::fill(page(r.kind), r.kind);
         exportShown(r.kind, limit(r.form.file));

@@ -175,7 +175,7 @@ TEST_F(RecordSideRoads, ManyCitationsAddUpWhole) {
     for (const Report& r : {Report{"P2", DocKind::MidCheck, "GridMidPaper_Add", "EDMidNumber13"},
                             Report{"N28", DocKind::FinishReporting, "Gridfinpaper_add", "EDfinnumber14"}}) {
         dialogs->answers = {Dialogs::IdNo};
-        action(r.newCommand)->trigger();
+        startNew(r.newCommand);
         auto& page = *static_cast<FormPage*>(window->page(r.kind));
         dialogs->shown.clear();
         paper(r.add, "2000000000");

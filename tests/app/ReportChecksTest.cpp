@@ -53,7 +53,7 @@ protected:
     // A new complete report of the kind, the focus resting in its start control.
     FormPage& newComplete(const Report& r) {
         window->state().docModified = false;  // the report shown before is let go unasked
-        action(r.command)->trigger();
+        startNew(r.command);
         FormPage& shown = page(r.kind);
         completereports::set(shown, r.fields, r.rows);
         focusOn(r.start);
@@ -69,7 +69,7 @@ protected:
     }
     QStringList run(const char* command) {
         dialogs->shown.clear();
-        action(command)->trigger();
+        startNew(command);
         QApplication::processEvents();
         return dialogs->messageTexts();
     }

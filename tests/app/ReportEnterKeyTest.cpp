@@ -20,7 +20,7 @@ class ReportEnterKey : public PersonalWindow {
 protected:
     void newDocument(const char* command) {
         startActive();
-        action(command)->trigger();
+        startNew(command);
     }
     void check(const EnterCase& c) {
         QWidget* control = child(c.control);

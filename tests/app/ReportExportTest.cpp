@@ -39,7 +39,7 @@ protected:
                  std::span<const completereports::Row> rows, const QString& zipName,
                  std::span<const completereports::Row> moreRows = {}) {
         start(QStringLiteral("personal"));
-        action(newCommand)->trigger();
+        startNew(newCommand);
         completereports::set(page(kind), values, rows);
         completereports::set(page(kind), {}, moreRows);
         dialogs->fileAnswers << out.filePath(zipName);

@@ -121,7 +121,7 @@ TEST_F(MissingListFile, IsToldOnceBySave) {
     for (const char* command : {"S1", "N7"}) {
         dialogs->shown.clear();
         dialogs->fileAnswers << out.filePath(QStringLiteral("申请书.zip"));
-        action(command)->trigger();
+        startNew(command);
         EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("缺少文件") + QDir::toNativeSeparators(QStringLiteral("Template/ards1.ini"))})
             << command;
         dialogs->fileAnswers.clear();

@@ -82,7 +82,7 @@ protected:
         if (!answer.isEmpty())
             dialogs->fileAnswers << answer;
         dialogs->shown.clear();
-        action(command)->trigger();
+        startNew(command);
     }
 
     // Types a line break into the applicant's education in the research team grid, through
@@ -107,7 +107,7 @@ protected:
 TEST_P(SaveReopenSave, SecondSaveWritesTheBytesOfTheFirst) {
     const KindCase& c = GetParam();
     start(QStringLiteral("personal"));
-    action(c.newCommand)->trigger();
+    startNew(c.newCommand);
     if (c.kind == DocKind::Apply)
         completeapplication::fill(static_cast<ApplyPage&>(page()));
     else

@@ -189,8 +189,7 @@ TEST_F(TaskFiles, OriginalFileOpensSavesAndOpensAgainUnchanged) {
     // Close, start a new contract: nothing of the old one stays, not even its version.
     action("N15")->trigger();
     EXPECT_FALSE(window->isWorkAreaShown());
-    dialogs->answers = {Dialogs::IdNo};
-    action("T1")->trigger();
+    startNew("T1");
     EXPECT_EQ(window->caption(), QStringLiteral("Velmora市Sorvane计划青年项目-任务合同书-未保存"));
     EXPECT_EQ(text("LVersion2"), QStringLiteral("0"));
     EXPECT_EQ(text("EDtitle0"), QString());
@@ -205,8 +204,7 @@ TEST_F(TaskFiles, OriginalFileOpensSavesAndOpensAgainUnchanged) {
 
 TEST_F(TaskFiles, AnotherProgrammesContractFailsTheOpen) {
     start(QStringLiteral("personal"));
-    dialogs->answers = {Dialogs::IdNo};
-    action("T1")->trigger();
+    startNew("T1");
     const QByteArray refusedBytes = gb2312File(originalContract(QStringLiteral("重点项目")));
     const QString refused = writeZip(QStringLiteral("key.zip"), refusedBytes);
     dialogs->shown.clear();

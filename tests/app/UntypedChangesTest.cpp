@@ -31,7 +31,7 @@ protected:
     // A complete document of the kind, saved by the window into zip.
     void saveComplete(const Kind& k, const QString& zip) {
         window->state().docModified = false;
-        action(k.command)->trigger();
+        startNew(k.command);
         completedocuments::fill(page(k.kind), k);
         keyboard::settle();
         saveInto(zip, true);
@@ -68,6 +68,17 @@ protected:
         QTest::mouseClick(window->commandSet().toolButton(QStringLiteral("TBsave")), Qt::LeftButton);
         keyboard::settle();
         return dialogs->messageTexts();
+    }
+    // The grid's cell reached by the arrows from the cell Tab entered the grid at.
+    fields::StringGrid& arrowsTo(const char* name, int row, int column) {
+        fields::StringGrid& g = grid(name);
+        while (g.currentRow() < row)
+            keyboard::press(Qt::Key_Down);
+        while (g.currentColumn() < column)
+            keyboard::press(Qt::Key_Right);
+        while (g.currentColumn() > column)
+            keyboard::press(Qt::Key_Left);
+        return g;
     }
     QStringList open(const QString& zip) {
         dialogs->fileAnswers << zip;
@@ -194,25 +205,45 @@ TEST_F(UntypedChanges, AFailedOpenLeavesThePageWhole) {
     EXPECT_EQ(abroad.cell(3, 2), QStringLiteral("2013-06-30"));
 }
 
-// A paste goes by the rules of typing: a number field or column takes only what its keys
-// would take of the pasted characters (a field that cuts every change cuts the paste at its
-// first stray character), so a word never stands where a number belongs.
-TEST_F(UntypedChanges, APasteTakesWhatTypingWouldTake) {
+// A paste is taken whole or refused whole: a number field, a number column, a masked field or a
+// list takes the pasted text only when it takes every character of it (full-width digits and point read as
+// digits and point, the blanks and line break it was copied with dropped); a text refused leaves
+// the field as it was and the document unmodified, so a word never stands where a number belongs
+// and a number is never made of a word's digits.
+TEST_F(UntypedChanges, APasteIsTakenWholeOrRefusedWhole) {
     const struct {
         const Kind& kind;
         const char* control;
-        int row, column;  // of a grid's cell, whose editor F2 opens
+        int row, column;  // of a grid's cell, whose editor F2 opens (a list's cell: no editor)
         const char* pasted;
         const char* shown;
     } cases[] = {
+        {kApplication, "EDpatentA1", -1, -1, "10-20", "2"},
+        {kApplication, "EDpatentA1", -1, -1, "2015年3月", "2"},
+        {kApplication, "EDpatentA1", -1, -1, "两项", "2"},
+        {kApplication, "EDpatentA1", -1, -1, "3项", "2"},
+        {kApplication, "EDpatentA1", -1, -1, " 12\r\n", "12"},
+        {kApplication, "EDpatentA1", -1, -1, "\xef\xbc\x93", "3"},  // a full-width 3
+        {kApplication, "EDhomephone", -1, -1, "10-20", "10-20"},
+        {kApplication, "EDbankID", -1, -1, "0302/0001 09", "0302000109004567890"},
+        {kApplication, "EDPreNumber9", -1, -1, "\xef\xbc\x91\xef\xbc\x8e\xef\xbc\x95", "1.5"},  // full-width 1.5
+        {kApplication, "EDPreNumber9", -1, -1, "1,5", "0"},
+        {kApplication, "FMEapplydate", -1, -1, "2015年3月1日", "2014-09-30"},
+        {kApplication, "FMEapplydate", -1, -1, "2015-03-01\r\n", "2015-03-01"},
+        {kApplication, "FMEapplydate", -1, -1, "20150301", "2015-03-01"},
+        {kApplication, "FMEapplydate", -1, -1, "2015/03/01", "2014-09-30"},
+        {kApplication, "CBoxproperty", -1, -1, "B.应用研究\n", "B.应用研究"},
+        {kApplication, "CBoxproperty", -1, -1, "应用研究", "A.应用基础研究"},
+        {kApplication, "GridPerson", 1, 3, "3十1", "27"},
         {kApplication, "GridPerson", 1, 3, "三十", "27"},
-        {kApplication, "GridPerson", 1, 3, "3十1", "31"},
+        {kApplication, "GridPerson", 1, 3, "\xef\xbc\x93\xef\xbc\x91", "31"},  // a full-width 31
+        {kApplication, "GridPerson", 1, 4, "副教授\r\n", "副教授"},
+        {kApplication, "GridPerson", 1, 4, "教授级", "讲师"},
         {kApplication, "Gridbudgetdetail", 2, 1, "一万", "1.5"},
         {kApplication, "Gridbudgetdetail", 2, 1, "1,5元", "1.5"},
-        {kApplication, "EDpatentA1", -1, -1, "两项", ""},  // cut at its first stray character
-        {kApplication, "EDpatentA1", -1, -1, "3项", "3"},
-        {kApplication, "EDbankID", -1, -1, "0302/0001 09", "0302000109"},
+        {kApplication, "Gridbudgetdetail", 2, 1, "2,5", "2.5"},
         {kTask, "EDpatentA10", -1, -1, "三", "2"},
+        {kTask, "EDnumber4", -1, -1, "1-2", "0"},  // a count takes digits only, however it is put in
     };
     QString opened;
     for (const auto& c : cases) {
@@ -225,25 +256,61 @@ TEST_F(UntypedChanges, APasteTakesWhatTypingWouldTake) {
         window->state().docModified = false;
         EXPECT_TRUE(open(zip).isEmpty());
         keyboard::tabTo(QString::fromLatin1(c.control), 4000);
-        QString shown;
+        QString before, shown;
         if (c.row >= 0) {
-            fields::StringGrid& g = grid(c.control);
-            while (g.currentRow() < c.row)
-                keyboard::press(Qt::Key_Down);
-            while (g.currentColumn() < c.column)
-                keyboard::press(Qt::Key_Right);
-            while (g.currentColumn() > c.column)
-                keyboard::press(Qt::Key_Left);
-            keyboard::press(Qt::Key_F2);
-            keyboard::press(Qt::Key_A, Qt::ControlModifier);
+            fields::StringGrid& g = arrowsTo(c.control, c.row, c.column);
+            before = g.cell(c.row, c.column);
+            if (g.columnEditor(c.column) != fields::StringGrid::Editor::Text) {
+                keyboard::press(Qt::Key_F2);
+                keyboard::press(Qt::Key_A, Qt::ControlModifier);
+            }
             keyboard::paste(str(c.pasted));
             keyboard::press(Qt::Key_Return);
             shown = g.cell(c.row, c.column);
         } else {
+            before = page(c.kind.kind).fieldText(QString::fromLatin1(c.control));
             keyboard::press(Qt::Key_A, Qt::ControlModifier);
             keyboard::paste(str(c.pasted));
             shown = page(c.kind.kind).fieldText(QString::fromLatin1(c.control));
         }
         EXPECT_EQ(shown, str(c.shown));
+        EXPECT_EQ(window->state().docModified, shown != before);
+    }
+}
+
+// A key refused by the field it is typed into changes nothing, so it marks nothing: the close
+// asks nothing, and no save raises the version of a document nobody changed.
+TEST_F(UntypedChanges, ARefusedKeyMarksNothing) {
+    const struct {
+        const char* control;
+        int row, column;  // of a grid's cell, reached by the arrows
+        const char* typed;
+    } cases[] = {
+        {"CBoxproperty", -1, -1, "5"},    // begins no item of the box
+        {"GridPerson", 1, 4, "5"},        // nor of the titles over the cell
+        {"GridPerson", 1, 3, "a"},        // an age takes digits
+        {"EDsamplenum", -1, -1, "a"},     // a count too
+        {"EDtotalnum", -1, -1, "7"},      // counted by the program: shown only
+    };
+    const QString zip = out.filePath(QStringLiteral("refused.zip"));
+    saveComplete(kApplication, zip);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_TRUE(open(zip).isEmpty());
+        keyboard::tabTo(QString::fromLatin1(c.control), 4000);
+        QString before;
+        if (c.row >= 0) {
+            before = arrowsTo(c.control, c.row, c.column).cell(c.row, c.column);
+        } else {
+            before = page(DocKind::Apply).fieldText(QString::fromLatin1(c.control));
+        }
+        keyboard::type(str(c.typed));
+        keyboard::press(Qt::Key_Tab);
+        EXPECT_EQ(c.row >= 0 ? grid(c.control).cell(c.row, c.column) : page(DocKind::Apply).fieldText(QString::fromLatin1(c.control)),
+                  before);
+        EXPECT_FALSE(window->state().docModified);
+        dialogs->shown.clear();
+        action("N15")->trigger();
+        EXPECT_EQ(dialogs->messageTexts(), QStringList()) << "asked at the close";
     }
 }

@@ -60,8 +60,7 @@ TEST_F(ValidityCheck, CompleteDocumentsPassTheCheckCommand) {
     QTest::mouseClick(window->commandSet().toolButton(QStringLiteral("TBcheck")), Qt::LeftButton);
     EXPECT_EQ(dialogs->messageTexts(), QStringList{kPassed});
 
-    dialogs->answers = {Dialogs::IdNo};  // the application is not saved
-    action("T1")->trigger();
+    startNew("T1");  // the application is given up unsaved
     auto& task = *static_cast<TaskPage*>(window->page(DocKind::Task));
     completereports::set(task, completereports::kTaskFields, completereports::kTaskRows);
     EXPECT_EQ(check(), QStringList{kPassed});
@@ -149,7 +148,7 @@ TEST_F(ValidityCheck, SaveDerivesTheAgeBeforeTheRulesAndWritesNothingOnAFailure)
 
 TEST_F(ValidityCheck, TheTaskContractsRulesFocusTheirFields) {
     startPersonal();
-    action("T1")->trigger();
+    startNew("T1");
     auto& task = *static_cast<TaskPage*>(window->page(DocKind::Task));
     completereports::set(task, completereports::kTaskFields, completereports::kTaskRows);
     task.setFieldText(str("EDchargeaddress"), QString());

@@ -25,7 +25,7 @@ protected:
     }
     QStringList run(const char* command) {
         dialogs->shown.clear();
-        action(command)->trigger();
+        startNew(command);
         return dialogs->messageTexts();
     }
     // The program's folders a document file must not be in.
@@ -89,7 +89,7 @@ TEST_F(WorkFolderFiles, SavingInPlaceIntoOneIsRefusedLikeASaveAs) {
         if (std::strcmp(command, "TBcompress") == 0)
             QTest::mouseClick(window->commandSet().toolButton(QStringLiteral("TBcompress")), Qt::LeftButton);
         else
-            action(command)->trigger();
+            startNew(command);
         const QStringList said = dialogs->messageTexts();
         ASSERT_FALSE(said.isEmpty());
         EXPECT_TRUE(said.first().contains(QStringLiteral("工作文件夹"))) << said.first().toStdString();

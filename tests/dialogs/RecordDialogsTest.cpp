@@ -295,30 +295,32 @@ TEST_F(RecordFixture, PickListsTakeNoTyping) {
     EXPECT_EQ(dialogText("patent_state"), QString());
 }
 
-TEST_F(RecordFixture, NumberFieldsKeepWhatComesBeforeTheFirstOtherCharacter) {
+// A paste is taken whole (its ends trimmed, full-width digits read as digits) or refused whole.
+TEST_F(RecordFixture, NumberFieldsTakeAPasteWholeOrNotAtAll) {
     const struct {
         DialogCase c;
         const char* control;
         const char* pasted;
         const char* kept;
     } cases[] = {
-        {equipmentCase(), "Equipment_price", "12a3", "12"},
+        {equipmentCase(), "Equipment_price", "12a3", ""},
         {equipmentCase(), "Equipment_price", "3.5", "3.5"},
-        {equipmentCase(), "Equipment_quantity", " 2", ""},
-        {literatureCase(true), "Literature_date", "2008年", "2008"},
-        {literatureCase(true), "Literature_page", "1.5", "1"},
-        {fundingCase(true), "AfterImburse_totalfee", "12.5万", "12.5"},
-        {fundingCase(true), "AfterImburse_imbursefee", "3-4", "3"},
-        {paperCase(true), "Paper_number", "2a", "2"},
-        {meetingCase(true), "Meeting_number", "1-2", "1"},
-        {unpublishedCase(), "Unpublish_number", "3.", "3"},
+        {equipmentCase(), "Equipment_quantity", " 2", "2"},
+        {literatureCase(true), "Literature_date", "2008年", ""},
+        {literatureCase(true), "Literature_page", "1.5", ""},
+        {fundingCase(true), "AfterImburse_totalfee", "12.5万", ""},
+        {fundingCase(true), "AfterImburse_imbursefee", "3-4", ""},
+        {paperCase(true), "Paper_number", "2a", ""},
+        {paperCase(true), "Paper_number", "\xef\xbc\x92", "2"},  // a full-width 2
+        {meetingCase(true), "Meeting_number", "1-2", ""},
+        {unpublishedCase(), "Unpublish_number", "3.", ""},
     };
     for (const auto& k : cases) {
         showReport(k.c.annual);
         press(k.c.add);
         auto* edit = inDialog<QLineEdit>(k.control);
         QApplication::clipboard()->setText(u(k.pasted));
-        edit->paste();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(dialogText(k.control), u(k.kept)) << k.control << " " << k.pasted;
         button("_cancal")->click();
     }

@@ -114,7 +114,7 @@ TEST(ApplyBehaviour, TheKindEmptiesTheGuideAndDecidesTheEnterpriseAndCityFunding
     EXPECT_EQ(p.text("EDguideID"), QString());
 }
 
-TEST(ApplyBehaviour, KeyFiltersDropWhatTheFieldDoesNotTakeAndMarkTheDocument) {
+TEST(ApplyBehaviour, KeyFiltersDropWhatTheFieldDoesNotTakeAndMarkOnlyWhatIsTyped) {
     ShownPage p;
     ModifiedCount modified(p.page.get());
     for (const behaviour::KeyFiltered& k : behaviour::kApplyKeyFiltered) {
@@ -125,11 +125,15 @@ TEST(ApplyBehaviour, KeyFiltersDropWhatTheFieldDoesNotTakeAndMarkTheDocument) {
         const char* kept = k.lets == behaviour::Lets::Digits ? "12" : k.lets == behaviour::Lets::DigitsAndHyphen ? "1-2" : "";
         EXPECT_EQ(edit->text(), u(kept)) << k.control;
         EXPECT_EQ(modified.marked(), k.lets != behaviour::Lets::Nothing) << k.control;
+        // A key refused changes nothing, and marks nothing.
+        typeText(edit, QStringLiteral("a"));
+        EXPECT_EQ(edit->text(), u(kept)) << k.control;
+        EXPECT_FALSE(modified.marked()) << k.control;
     }
-    // A read-only field takes nothing, but the key counts as a change.
+    // A read-only field takes nothing, and the key marks nothing either.
     typeText(p.w("EDtotalnum"), QStringLiteral("a"));
     EXPECT_EQ(p.text("EDtotalnum"), QString());
-    EXPECT_TRUE(modified.marked());
+    EXPECT_FALSE(modified.marked());
 }
 
 TEST(ApplyBehaviour, EnterMovesToTheNextFieldWithoutMarkingOutsideMemosAndGrids) {
@@ -159,7 +163,7 @@ TEST(ApplyBehaviour, EnterMovesToTheNextFieldWithoutMarkingOutsideMemosAndGrids)
     EXPECT_TRUE(modified.marked());
 }
 
-TEST(ApplyBehaviour, ChangeFiltersCutPastedTextsButNeverLoadedOnes) {
+TEST(ApplyBehaviour, NumberFieldsTakeAPasteWholeOrNotAtAllButShowLoadedTextsWhole) {
     ShownPage p;
     struct Paste {
         const char* text;
@@ -167,17 +171,19 @@ TEST(ApplyBehaviour, ChangeFiltersCutPastedTextsButNeverLoadedOnes) {
         const char* point;
         const char* hyphen;
     };
-    const Paste pastes[] = {{"12a3", "12", "12", "12"},
-                            {"3.5", "3", "3.5", "3"},
-                            {"3,5", "3", "3", "3"},
-                            {"010-12x", "010", "010", "010-12"},
-                            {"x12", "", "", ""}};
+    const Paste pastes[] = {{"12a3", "", "", ""},
+                            {"3.5", "", "3.5", ""},
+                            {"3,5", "", "", ""},
+                            {"010-12", "", "", "010-12"},
+                            {"x12", "", "", ""},
+                            {" 12\n", "12", "12", "12"}};
     QByteArray xml = "<applySheet>";
     for (const behaviour::Filtered& f : behaviour::kApplyFiltered) {
         auto* edit = p.get<QLineEdit>(f.control);
         for (const Paste& paste : pastes) {
             pasteInto(edit, u(paste.text));
-            const char* kept = f.keeps == behaviour::Keeps::Digits           ? paste.digits
+            const char* kept = edit->isReadOnly()                            ? ""  // counted: takes no paste
+                               : f.keeps == behaviour::Keeps::Digits           ? paste.digits
                                : f.keeps == behaviour::Keeps::DigitsAndPoint ? paste.point
                                                                             : paste.hyphen;
             EXPECT_EQ(edit->text(), u(kept)) << f.control << " " << paste.text;
@@ -200,7 +206,7 @@ TEST(ApplyBehaviour, ACombosTypedTextThatIsNoItemIsRefused) {
     auto* sex = p.get<QComboBox>("CBoxsex");
     typeText(sex->lineEdit(), QStringLiteral("x"));
     EXPECT_EQ(sex->currentText(), QString());
-    EXPECT_TRUE(modified.marked());
+    EXPECT_FALSE(modified.marked());  // refused: nothing changed
     typeText(sex->lineEdit(), u("女"));
     EXPECT_EQ(sex->currentText(), u("女"));
     auto* unit = p.get<QComboBox>("CBoxunitproperty");
@@ -313,12 +319,14 @@ TEST(ApplyBehaviour, EveryKindOfUserChangeMarksTheDocumentAndNoLoadClearOrStoreD
         {"check box", [&] { p.get<QCheckBox>("CHBIf_Institu")->click(); }},
         {"grid cell", [&] { typeIntoCell(p.grid("GridOtherProject"), 1, 1, QStringLiteral("a")); }},
         {"pasted text", [&] { p.get<QLineEdit>("EDduty")->insert(QStringLiteral("b")); }},
-        {"key in a read-only field", [&] { typeText(p.w("EDfullhigh"), QStringLiteral("1")); }},
     };
     for (const auto& [what, change] : changes) {
         change();
         EXPECT_TRUE(modified.marked()) << what;
     }
+    // A key that changes nothing marks nothing.
+    typeText(p.w("EDfullhigh"), QStringLiteral("1"));
+    EXPECT_FALSE(modified.marked()) << "key in a read-only field";
 }
 
 }  // namespace

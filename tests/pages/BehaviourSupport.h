@@ -25,11 +25,11 @@ inline void focusOn(QWidget* w) {
     QApplication::processEvents();
 }
 
-// Pastes a text into an edit through the clipboard, as the user's paste does.
+// Pastes a text into an emptied edit through the clipboard with Ctrl+V, as the user does.
 inline void pasteInto(QLineEdit* edit, const QString& text) {
     edit->clear();
     QApplication::clipboard()->setText(text);
-    edit->paste();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
 // Counts the page's reports that the document changed.

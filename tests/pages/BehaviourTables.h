@@ -24,8 +24,7 @@ inline constexpr Twin kTaskTwins[] = {
     {"EDunitName00", "EDunitname0", false},
 };
 
-// Which characters a change filter keeps: every change of these edits' texts is cut before
-// the first other character.
+// Which characters these edits take from the user: a text bringing any other is refused whole.
 enum class Keeps { Digits, DigitsAndPoint, DigitsAndHyphen };
 struct Filtered {
     const char* control;

@@ -264,16 +264,16 @@ TEST(CheckApplyPage, PageCountsTakeDigitsOnly) {
     }
 }
 
-TEST(CheckApplyPage, TelephoneCutsTypingButNeverALoadedNumber) {
+TEST(CheckApplyPage, TelephoneTakesOnlyItsCharactersButShowsALoadedNumberWhole) {
     CheckApplyUnderTest p;
     auto* phone = p.get<QLineEdit>("EDfinatelephone");
-    // Each key is cut as it is typed; a pasted text at its first stray character.
+    // A key the field does not take is dropped; a paste is taken whole or refused whole.
     const struct {
         const char* typed;
         const char* pasted;
         const char* kept;
-    } typing[] = {{"12a3", "", "123"}, {"", "12a3", "12"}, {"", "022-8765 4321", "022-8765"},
-                  {"", "(022)1", ""},   {"139-0000", "", "139-0000"}};
+    } typing[] = {{"12a3", "", "123"}, {"", "12a3", ""},          {"", "022-8765 4321", ""},
+                  {"", "(022)1", ""},   {"", "022-87654321\n", "022-87654321"}, {"139-0000", "", "139-0000"}};
     for (const auto& t : typing) {
         phone->clear();
         typeText(phone, QString::fromUtf8(t.typed));

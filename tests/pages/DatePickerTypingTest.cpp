@@ -1,6 +1,7 @@
 // Typing a date into a date picker after a click into it, as after Tab.
 #include "pages/fields/DatePicker.h"
 #include "support/QtPrinters.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -128,6 +129,31 @@ TEST_F(DatePickerTyping, ADateDeletedAndTypedAgainIsTaken) {
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20150601"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(picker->dateText(), QStringLiteral("2015-06-01")) << mayHoldNoDate;
+    }
+}
+
+// A picker that is the first control of its window to get the focus (no control of the window
+// had it before, so no visit of it began): a digit it refuses brings back the date shown before
+// the typing, never a blank date.
+TEST(DatePickerFirstFocused, KeepsItsDateOnARefusedDigit) {
+    ScriptedDialogs& dialogs = ScriptedDialogs::install();
+    for (const char* typed : {"201513", "2015" "0230"}) {  // no 13th month; no 30th of February
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* picker = new fields::DatePicker(&window);
+        layout->addWidget(picker);
+        layout->addWidget(new QLineEdit(&window));
+        picker->setDateText(QStringLiteral("2023-11-20"));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QApplication::processEvents();
+        ASSERT_TRUE(picker->hasFocus());
+        dialogs.shown.clear();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+        QApplication::processEvents();
+        EXPECT_EQ(picker->dateText(), QStringLiteral("2023-11-20")) << typed;
+        EXPECT_EQ(dialogs.messageTexts(), QStringList{fields::noSuchDateMessage()}) << typed;
     }
 }
 

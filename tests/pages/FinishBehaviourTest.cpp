@@ -112,7 +112,7 @@ TEST(FinishBehaviour, FilledRowsAreCountedBlanksIncluded) {
     }
 }
 
-TEST(FinishBehaviour, NumberFieldsCutWhatTheUserTypes) {
+TEST(FinishBehaviour, NumberFieldsTakeOnlyTheirCharactersTypedOrPasted) {
     FinishUnderTest p;
     const struct {
         const char* control;
@@ -120,11 +120,12 @@ TEST(FinishBehaviour, NumberFieldsCutWhatTheUserTypes) {
         const char* pasted;
         const char* kept;
     } typing[] = {
-        {"EDfinplanpaper", "12a3", "", "123"},        {"EDfinfactcommnum", "", "12a3", "12"},
-        {"EDfinpersonold2", "3.5", "", "35"},         {"EDfinexpertold12", "", "4.5", "4"},
-        {"EDfinimburse", "", "1,000", "1"},           {"EDfinimburse", "-3", "", "3"},
-        {"EDfinminuscity", "", "-2", ""},             {"EDfinfactsell", "12.5万", "", "12.5"},
-        {"EDfintelephone", "022-1234 8", "", "022-12348"}, {"EDfinminustotal", "", "-1.5元", "-1.5"},
+        {"EDfinplanpaper", "12a3", "", "123"},        {"EDfinfactcommnum", "", "12a3", ""},
+        {"EDfinpersonold2", "3.5", "", "35"},         {"EDfinexpertold12", "", "4.5", ""},
+        {"EDfinimburse", "", "1,000", ""},            {"EDfinimburse", "", "1000", "1000"},
+        {"EDfinimburse", "-3", "", "3"},              {"EDfinminuscity", "", "-2", ""},
+        {"EDfinfactsell", "12.5万", "", "12.5"},      {"EDfintelephone", "022-1234 8", "", "022-12348"},
+        {"EDfinminustotal", "", "-1.5元", ""},         {"EDfinminustotal", "", "-1.5", "-1.5"},
         {"EDfinemail", "a-1.b", "", "a-1.b"},
     };
     for (const auto& t : typing) {
@@ -136,7 +137,7 @@ TEST(FinishBehaviour, NumberFieldsCutWhatTheUserTypes) {
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(edit->text(), QString::fromUtf8(t.kept)) << t.control << " " << t.typed << t.pasted;
     }
-    // Pasted into the funding, what is kept is copied on.
+    // Typed into the funding, what is kept is copied on.
     EXPECT_EQ(p.text("EDfinimburseamount"), QStringLiteral("3"));
     // A loaded text is shown and saved whole.
     XmlDocument doc;

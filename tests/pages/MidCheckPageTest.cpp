@@ -351,19 +351,20 @@ TEST(MidCheckPage, UnreadableDateRefusesTheDocumentBeforeAnythingChanges) {
     expectUnreadableDateRefused(p, kFillingDate);
 }
 
-TEST(MidCheckPage, FiltersCutTypingButNeverLoadedValues) {
+TEST(MidCheckPage, FiltersTakeTypingAndPastesWholeButNeverTouchLoadedValues) {
     MidCheckUnderTest p;
-    // Each key is filtered as it is typed; a pasted text is cut at its first stray character.
+    // Each key is filtered as it is typed; a pasted text is taken whole or refused whole.
     const struct {
         const char* control;
         const char* typed;
         const char* pasted;
         const char* kept;
     } typing[] = {
-        {"EDMidTel", "022-1234 8", "", "022-12348"}, {"EDMidTel", "", "022-1234 8", "022-1234"},
+        {"EDMidTel", "022-1234 8", "", "022-12348"}, {"EDMidTel", "", "022-1234 8", ""},
         {"EDMidfee1", "12.5万", "", "12.5"},         {"EDMidfee66", "3-4", "", "34"},
-        {"EDMidBenefit9", "", "7.25万元", "7.25"},   {"EDMidAddage3", "3a5", "", "35"},
-        {"EDMidMaster", "", "2.5", "2"},             {"EDMidName", "a-1.b", "", "a-1.b"},
+        {"EDMidBenefit9", "", "7.25万元", ""},       {"EDMidBenefit9", "", " 7.25\n", "7.25"},
+        {"EDMidAddage3", "3a5", "", "35"},           {"EDMidMaster", "", "2.5", ""},
+        {"EDMidName", "a-1.b", "", "a-1.b"},
     };
     p.get<QCheckBox>("CBMidPeopleVary")->click();  // the researcher rows open
     for (const auto& t : typing) {

@@ -1,5 +1,5 @@
-// The pieces the report pages share: record grids, their summary counters and the typing
-// filters of number fields.
+// The pieces the report pages share: record grids, their summary counters and what number
+// fields take of a text typed or pasted.
 #include "pages/fields/ChangeFilters.h"
 #include "pages/records/RecordColumns.h"
 #include "pages/records/RecordCounts.h"
@@ -98,21 +98,56 @@ TEST(RecordGrid, StartsBlankAndRenumbersItsRecords) {
     EXPECT_EQ(grid.cell(1, 1), QString());
 }
 
-TEST(ChangeFilters, CutBeforeTheFirstStrayCharacter) {
-    using fields::ChangeFilter;
+// What a number field takes of a text put in at a position of the text kept: the whole text,
+// full-width digits and point read as ASCII and the ends trimmed, or nothing at all.
+TEST(TypedText, ANumberFieldTakesATextWholeOrRefusesIt) {
+    using fields::Characters;
     const struct {
-        ChangeFilter filter;
-        const char* text;
+        Characters characters;
         const char* kept;
+        int at;
+        const char* inserted;
+        const char* taken;  // nullptr: refused
     } cases[] = {
-        {ChangeFilter::Digits, "123", "123"},          {ChangeFilter::Digits, "12.5", "12"},
-        {ChangeFilter::Amount, "12.5万元", "12.5"},     {ChangeFilter::Amount, "-3", ""},
-        {ChangeFilter::Telephone, "022-1234 8", "022-1234"}, {ChangeFilter::Telephone, "(022)", ""},
-        {ChangeFilter::SignedAmount, "-3.5x1", "-3.5"}, {ChangeFilter::Digits, "", ""},
-        {ChangeFilter::Digits, "１２", ""},  // full-width digits are not digits here
+        {Characters::Digits, "", 0, "123", "123"},
+        {Characters::Digits, "", 0, "12.5", nullptr},
+        {Characters::Digits, "", 0, "3十1", nullptr},
+        {Characters::Digits, "", 0, "2015年3月", nullptr},
+        {Characters::Digits, "", 0, "\xef\xbc\x91\xef\xbc\x92", "12"},  // full-width 12
+        {Characters::Digits, "", 0, " 12\r\n", "12"},
+        {Characters::Digits, "", 0, "1 2", nullptr},
+        {Characters::Digits, "", 0, "  ", nullptr},
+        {Characters::Digits, "7", 1, "", ""},
+        {Characters::DigitsAndPoint, "", 0, "12.5", "12.5"},
+        {Characters::DigitsAndPoint, "", 0, "\xef\xbc\x91\xef\xbc\x8e\xef\xbc\x95", "1.5"},  // full-width 1.5
+        {Characters::DigitsAndPoint, "", 0, "12.5万元", nullptr},
+        {Characters::DigitsAndPoint, "", 0, "3,5", nullptr},
+        {Characters::DigitsAndHyphen, "", 0, "10-20", "10-20"},
+        {Characters::DigitsAndHyphen, "", 0, "(022)", nullptr},
+        {Characters::DigitsAndHyphen, "", 0, "0302/0001", nullptr},
+        {Characters::DigitsPointAndHyphen, "", 0, "-3.5", "-3.5"},
+        {Characters::DigitsPointAndHyphen, "", 0, "-3.5x1", nullptr},
+        {Characters::DigitsAndSmallX, "12", 2, "x", "x"},
+        {Characters::DigitsAndSmallX, "12", 2, "X", nullptr},
+        {Characters::WholeNumber, "", 0, "-12", "-12"},
+        {Characters::WholeNumber, "5", 1, "-", nullptr},   // a minus leads
+        {Characters::WholeNumber, "-5", 0, "-", nullptr},  // once
+        {Characters::WholeNumber, "", 0, "1.5", nullptr},
+        {Characters::Amount, "", 0, "1,5", "1.5"},
+        {Characters::Amount, "1.2", 3, ".", nullptr},      // one point
+        {Characters::Amount, "", 0, "-0.5", "-0.5"},
+        {Characters::Amount, "", 0, "1,5元", nullptr},
+        {Characters::None, "", 0, "1", nullptr},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(fields::filtered(c.filter, QString::fromUtf8(c.text)), QString::fromUtf8(c.kept)) << c.text;
+    for (const auto& c : cases) {
+        const std::optional<QString> taken = fields::takenText(c.characters, QString::fromUtf8(c.kept), c.at,
+                                                               QString::fromUtf8(c.inserted));
+        SCOPED_TRACE(std::string(c.kept) + " + " + c.inserted);
+        ASSERT_EQ(taken.has_value(), c.taken != nullptr);
+        if (taken) {
+            EXPECT_EQ(*taken, QString::fromUtf8(c.taken));
+        }
+    }
 }
 
 TEST(ChangeFilters, ListedTextIgnoresLetterCaseOnly) {

@@ -51,15 +51,15 @@ TEST(TaskBehaviour, LoadedCountsAndPhonesAreKeptWhole) {
     EXPECT_EQ(p.text("EDIDcard0"), u("1-2a3"));
 }
 
-TEST(TaskBehaviour, KeysMarkTheDocumentAndEnterMovesOn) {
+TEST(TaskBehaviour, TypedKeysMarkTheDocumentAndEnterMovesOn) {
     TaskUnderTest p;
     showActive(p.page.get());
     ModifiedCount modified(p.page.get());
-    // Read-only fields with a key filter: nothing typed, the key counts as a change.
+    // Read-only fields with a key filter: nothing typed, so nothing marked.
     for (const behaviour::KeyFiltered& k : behaviour::kTaskKeyFiltered) {
         typeText(p.page->control(u(k.control)), u("1a"));
         EXPECT_EQ(p.text(k.control), QString()) << k.control;
-        EXPECT_TRUE(modified.marked()) << k.control;
+        EXPECT_FALSE(modified.marked()) << k.control;
     }
     for (const char* from : {"EDchargeaddress", "EDnumber9", "EDIDcard0"}) {
         focusOn(p.page->control(u(from)));

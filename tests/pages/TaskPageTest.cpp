@@ -594,11 +594,10 @@ TEST(TaskPage, OnlyTheUsersTypingMarksTheDocumentAndTheLimitsHold) {
     EXPECT_EQ(address->text(), QString(29, u'路') + QStringLiteral("ab"));
     EXPECT_GE(modified.count(), 1);
     const int typed = modified.count();
-    // Read-only: nothing typed, though the key press counts as a change, as in every field
-    // that moves on with Enter.
+    // Read-only: nothing typed, so nothing marked.
     typeText(p.page->control(QStringLiteral("EDtitle0")), QStringLiteral("x"));
     EXPECT_EQ(p.text("EDtitle0"), QString());
-    EXPECT_GT(modified.count(), typed);
+    EXPECT_EQ(modified.count(), typed);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 class QPushButton;
 
-namespace dialogs {
+namespace fields {
 
 // Enter on the button when it has the focus presses it, as Space does. A button that is no
-// default of its dialog ignores Enter otherwise, and the key went up to the dialog.
+// default of a dialog ignores Enter otherwise, and the key went up to the window.
 void pressOnEnter(QPushButton* button);
 
-}  // namespace dialogs
+}  // namespace fields

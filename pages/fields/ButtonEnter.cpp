@@ -1,10 +1,10 @@
-#include "dialogs/ButtonEnter.h"
+#include "pages/fields/ButtonEnter.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
-namespace dialogs {
+namespace fields {
 
 namespace {
 
@@ -32,4 +32,4 @@ private:
 
 void pressOnEnter(QPushButton* button) { button->installEventFilter(new EnterPress(button)); }
 
-}  // namespace dialogs
+}  // namespace fields
