@@ -38,8 +38,6 @@ public:
 
     // Derived fields the save recomputes before it stores (counters, age from the identity number).
     virtual void prepareForSave() {}
-    // Once a save has written the document: the page lets go of what it showed but did not save.
-    virtual void showAsSaved() {}
     // The kind's validity rules, read against the controls: the first that fails shows its
     // message and focuses the control to be corrected; true when none fails.
     virtual bool checkDataValidity();
