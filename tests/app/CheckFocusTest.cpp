@@ -6,6 +6,8 @@
 #include "MenuKeys.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/MaskedEdit.h"
+#include "platform/TextCodec.h"
+#include "platform/ZipArchive.h"
 
 #include <QLineEdit>
 #include <functional>
@@ -389,6 +391,35 @@ TEST_F(CheckFocus, AnEmptyFieldOnlyPassedKeepsNoOne) {
     EXPECT_EQ(messagesOf([] { menukeys::command({Qt::Key_V, Qt::Key_L}); }), QStringList{empty});  // 视图 → 下一页
     EXPECT_EQ(window->state().curPage, page + 1);
     EXPECT_FALSE(hasFocus("EDfinapplyerID")) << keyboard::focusedName().toStdString();
+}
+
+// An annual report whose added researcher has no name while the people change is unticked
+// (a file of an earlier version): the name cannot be typed, so the message asks for the box to
+// be ticked first and puts the focus on it; ticked, the row opens and the name is asked for.
+TEST_F(CheckFocus, AClosedRowsMessageAsksForTheBoxThatOpensIt) {
+    // Saved whole, the report's researcher then loses the name and the box its tick.
+    newReport("P2");
+    const QString zip = file("annual.zip");
+    ASSERT_EQ(saveByKeys(zip), QStringList{str("该文档已经保存成功！")});
+    QList<ZipArchive::MemberData> files = ZipArchive::readAll(zip);
+    ASSERT_EQ(files.size(), 1);
+    QByteArray& xml = files[0].data;
+    ASSERT_TRUE(xml.contains("<peoplevary>y</peoplevary>") && xml.contains(TextCodec::toGbk(str("<name>赵雪</name>"))));
+    xml.replace("<peoplevary>y</peoplevary>", "<peoplevary>n</peoplevary>");
+    xml.replace(TextCodec::toGbk(str("<name>赵雪</name>")), "<name></name>");
+    ZipArchive::write(zip, {{files[0].name, xml}});
+    action("P2")->trigger();
+    dialogs->fileAnswers << zip;
+    ASSERT_TRUE(run("O1").isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+    ASSERT_FALSE(child("EDMidAddname1")->isEnabled());
+
+    startIn("EDMidID");
+    EXPECT_EQ(checkByKeys(), QStringList{str("增加的主要研究人员第1行没有填写“姓名”，这一行不能保存：请先勾选“是否申请人员变更”，"
+                                             "再填写“姓名”或清空这一行！")});
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("CBMidPeopleVary"));
+    keyboard::press(Qt::Key_Space);
+    EXPECT_EQ(checkByKeys(), QStringList{str("增加的主要研究人员第1行没有填写“姓名”，这一行不能保存：请填写“姓名”，或清空这一行！")});
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("EDMidAddname1"));
 }
 
 }  // namespace
