@@ -46,6 +46,8 @@ bool cutsChanges(const QLineEdit* edit) { return edit->property(kCutsChanges).to
 void filterTyping(QLineEdit* edit, ChangeFilter filter) {
     edit->setProperty(kCutsChanges, true);
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, filter](const QString& text) {
+        if (!edit->isModified())
+            return;  // a text given back whole (Escape): it was the field's before
         const QString cut = filtered(filter, text);
         if (cut != text)
             edit->setText(cut);

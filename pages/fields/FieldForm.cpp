@@ -4,6 +4,7 @@
 #include "platform/AppError.h"
 #include "pages/fields/ChangeFilters.h"
 #include "pages/fields/DatePicker.h"
+#include "pages/fields/EscapeGivesBack.h"
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/GbkMemo.h"
@@ -281,6 +282,8 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
     case FieldKind::Grid: w = makeGrid(row); break;
     default: return nullptr;
     }
+    if (row.kind == FieldKind::Edit || row.kind == FieldKind::Memo || row.kind == FieldKind::Masked)
+        giveBackOnEscape(w);
     if (holdsData(row.kind)) {
         keepTextReadable(w);
         w->setAccessibleName(str(row.caption));  // what a message calls the field
