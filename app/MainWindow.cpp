@@ -16,6 +16,7 @@
 #include "pages/PageLayout.h"
 #include "pages/apply/ApplyPage.h"
 #include "pages/fields/FocusLeave.h"
+#include "pages/fields/FocusRouter.h"
 #include "pages/finish/FinishPage.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -350,6 +351,13 @@ void MainWindow::toggleProjectTree() {
         auto* splitter = static_cast<QSplitter*>(projectTree_->parentWidget());
         splitter->setSizes({treeWidth_, std::max(splitter->width() - splitter->handleWidth() - treeWidth_, 0)});
     }
+}
+
+void MainWindow::focusProjectTree() {
+    if (projectTree_->isHidden())
+        return;
+    fields::FocusRouter::instance().programMoveTo(projectTree_);
+    projectTree_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
