@@ -38,7 +38,7 @@ public:
 
     // A reaction of the control (or of anything inside it, a grid's editor, a combo box's edit)
     // at a moment of a move; it lives as long as the control does. A Checked reaction is a check:
-    // one that fails asks mayHoldFocus before it moves the focus.
+    // one that fails asks checkFailed before it moves the focus.
     void react(QWidget* control, Moment moment, std::function<void()> reaction);
     // A reaction to every move inside a window, given the control that got the focus; it lives
     // as long as its owner does.

@@ -51,6 +51,20 @@ protected:
     }
 };
 
+// A fault a leave check finds: typed into a field or a grid's cell, and the check's message.
+struct LeaveFault {
+    const char* command;
+    const char* control;
+    int row, column;  // a grid's cell; -1 for a field
+    const char* typed;
+    const char* message;
+};
+const LeaveFault kLeaveFaults[] = {
+    {"A2", "Gridbudgetdetail", 3, 1, ".", "经费支出表第4行第2列的“.”不是有效的数字！"},
+    {"N28", "EDfinapplyerID", -1, -1, "3101011985", "项目负责人的身份证号不正确"},
+    {"N28", "Gridfinbudgetdetail", 10, 2, "0.2", "市财政拨款部分的管理费不能大于财政拨款的百分之五！"},
+};
+
 class CheckFocus : public KeyedDocument {
 protected:
     void SetUp() override {
@@ -237,19 +251,8 @@ TEST_F(CheckFocus, TheCorrectionTypedAfterALeaveChecksMessageGoesWhereItPoints) 
 // check's message, shown over the page it speaks of, says so, and the page and its page
 // number are as they were.
 TEST_F(CheckFocus, APageMoveThatACheckCancelsSaysSo) {
-    const struct {
-        const char* command;
-        const char* control;
-        int row, column;
-        const char* typed;
-        const char* message;
-    } cases[] = {
-        {"A2", "Gridbudgetdetail", 3, 1, ".", "经费支出表第4行第2列的“.”不是有效的数字！"},
-        {"N28", "EDfinapplyerID", -1, -1, "1201011984", "项目负责人的身份证号不正确"},
-        {"N28", "Gridfinbudgetdetail", 10, 2, "0.2", "市财政拨款部分的管理费不能大于财政拨款的百分之五！"},
-    };
     const QString cancelled = str("\n\n本次翻页已取消，请改正后再翻页。");
-    for (const auto& c : cases) {
+    for (const LeaveFault& c : kLeaveFaults) {
         for (const Qt::Key move : {Qt::Key_L, Qt::Key_P}) {
             SCOPED_TRACE(std::string(c.message) + (move == Qt::Key_L ? " next" : " previous"));
             newReport(c.command);
@@ -345,18 +348,7 @@ TEST_F(CheckFocus, TwoFailingChecksNeverHandTheFocusToEachOther) {
 // A leave check holds the clerk once: left again without a change, the field or grid lets the
 // focus go where the clerk sent it, without a word; the save names it again.
 TEST_F(CheckFocus, ALeaveCheckHoldsTheClerkOnce) {
-    const struct {
-        const char* command;
-        const char* control;
-        int row, column;  // a grid's cell; -1 for a field
-        const char* typed;
-        const char* message;
-    } cases[] = {
-        {"A2", "Gridbudgetdetail", 3, 1, ".", "经费支出表第4行第2列的“.”不是有效的数字！"},
-        {"N28", "EDfinapplyerID", -1, -1, "3101011985", "项目负责人的身份证号不正确"},
-        {"N28", "Gridfinbudgetdetail", 10, 2, "0.2", "市财政拨款部分的管理费不能大于财政拨款的百分之五！"},
-    };
-    for (const auto& c : cases) {
+    for (const LeaveFault& c : kLeaveFaults) {
         SCOPED_TRACE(c.message);
         newReport(c.command);
         QWidget* control = child(c.control);
