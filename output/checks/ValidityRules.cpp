@@ -30,14 +30,6 @@ bool applies(const Condition& c, const PageValues& page) {
     return true;
 }
 
-// A check box's caption as a message names it: without the colon and blanks after it.
-QString boxCaption(const QString& caption) {
-    qsizetype end = caption.size();
-    while (end > 0 && (isBlankChar(caption[end - 1]) || caption[end - 1] == u'：' || caption[end - 1] == u':'))
-        --end;
-    return caption.left(end);
-}
-
 // The first row whose name is empty (blanks make a name, as the store reads it) while another
 // of its controls shows a value.
 std::optional<Failure> firstRowWithoutName(const NamedRows& rows, const PageValues& page) {
@@ -51,7 +43,7 @@ std::optional<Failure> firstRowWithoutName(const NamedRows& rows, const PageValu
                 continue;
             if (rows.openedBy && !page.isChecked(u(rows.openedBy)))
                 return Failure{rowWithoutKeyMessage(u(rows.rowsName), row, {u(rows.nameHeading)},
-                                                    boxCaption(page.caption(u(rows.openedBy)))),
+                                                    captionName(page.caption(u(rows.openedBy)))),
                                kRequiredCaption, u(rows.openedBy)};
             return Failure{rowWithoutKeyMessage(u(rows.rowsName), row, {u(rows.nameHeading)}), kRequiredCaption,
                            u(rows.controls.front().stem) + QString::number(row)};
@@ -110,6 +102,13 @@ QString trimmed(const QString& text) {
 }
 
 bool isBlank(const QString& text) { return trimmed(text).isEmpty(); }
+
+QString captionName(const QString& caption) {
+    qsizetype end = caption.size();
+    while (end > 0 && (isBlankChar(caption[end - 1]) || caption[end - 1] == u'：' || caption[end - 1] == u':'))
+        --end;
+    return trimmed(caption.left(end));
+}
 
 QString rowWithoutKeyMessage(const QString& rowsName, int number, const QStringList& keyHeadings, const QString& closedBy) {
     QStringList keys;

@@ -28,6 +28,8 @@ struct Failure {
 // its ends; trimmed() takes them off.
 QString trimmed(const QString& text);
 bool isBlank(const QString& text);
+// A control's caption as a message names it: without the colon and blanks after it.
+QString captionName(const QString& caption);
 
 // One column of a grid's length rule: a cell longer than limit GBK bytes fails with the
 // grid's label, the row's column-0 text and the suffix, under the column's own caption when

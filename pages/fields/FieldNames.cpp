@@ -1,5 +1,6 @@
 #include "pages/fields/FieldNames.h"
 
+#include "output/checks/ValidityRules.h"
 #include "pages/fields/StringGrid.h"
 
 #include <QLabel>
@@ -8,14 +9,6 @@
 namespace fields {
 
 namespace {
-
-// A caption without the colon and blanks after it.
-QString shownCaption(const QString& caption) {
-    qsizetype end = caption.size();
-    while (end > 0 && (caption[end - 1].isSpace() || caption[end - 1] == u'：' || caption[end - 1] == u':'))
-        --end;
-    return caption.left(end).trimmed();
-}
 
 const StringGrid* gridAround(const QWidget* w) {
     for (; w; w = w->parentWidget())
@@ -31,13 +24,13 @@ QString fieldName(const QWidget* field, int column) {
         return {};
     if (const StringGrid* grid = gridAround(field)) {
         const int c = column >= 0 ? column : grid->currentColumn();
-        return grid->fixedRows() > 0 && c >= 0 ? shownCaption(grid->cell(0, c)) : QString();
+        return grid->fixedRows() > 0 && c >= 0 ? validity::captionName(grid->cell(0, c)) : QString();
     }
     if (!field->accessibleName().isEmpty())
-        return shownCaption(field->accessibleName());
+        return validity::captionName(field->accessibleName());
     for (const QLabel* label : field->window()->findChildren<QLabel*>())
         if (label->buddy() == field)
-            return shownCaption(label->text());
+            return validity::captionName(label->text());
     return {};
 }
 
