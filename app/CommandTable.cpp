@@ -46,7 +46,12 @@ void clearPage(Commands& c) { c.life.clearPage(); }
 void applicationToTask(Commands& c) { c.conversions.applicationToTask(); }
 void taskToAnnualReport(Commands& c) { c.conversions.taskToAnnualReport(); }
 void addPersonalDocument(Commands& c) { c.list.addPersonalDocument(); }
-void deletePersonalDocument(Commands& c) { c.list.deletePersonalDocument(); }
+void deletePersonalDocument(Commands& c) {
+    c.list.deletePersonalDocument();
+    // Whatever the answer, the clerk goes on choosing projects where they are listed (the
+    // page the question was asked from may be gone or show another project).
+    c.window.focusProjectTree();
+}
 void exportPersonalDocument(Commands& c) {
     if (c.list.selectedProjectOrTell())
         c.output.exportWord();

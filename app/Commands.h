@@ -10,7 +10,7 @@ class QWidget;
 class Workspace;
 
 // What only the window does: close itself, open its help, show its about box, and show or
-// hide its project tree.
+// hide its project tree or put the keys into it.
 class WindowCommands {
 public:
     virtual ~WindowCommands() = default;
@@ -19,6 +19,8 @@ public:
     virtual void showCodeHelp() = 0;  // "代码查询"
     virtual void showAbout() = 0;     // "关于..."
     virtual void toggleProjectTree() = 0;  // "显示项目列表"
+    // The keys go on in the project tree, when it is shown, at the node of the project shown.
+    virtual void focusProjectTree() = 0;
 };
 
 // Every command object of the window, each working on the workspace; the command table's

@@ -17,6 +17,7 @@
 #include "pages/apply/ApplyPage.h"
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/FocusPlaces.h"
+#include "pages/fields/FocusRouter.h"
 #include "pages/finish/FinishPage.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
@@ -359,6 +360,13 @@ bool MainWindow::focusNextPrevChild(bool next) {
     if (QWidget* now = focusWidget(); moved && now && now != before)
         fields::enteredByTab(now, next);
     return moved;
+}
+
+void MainWindow::focusProjectTree() {
+    if (projectTree_->isHidden())
+        return;
+    fields::FocusRouter::instance().programMoveTo(projectTree_);
+    projectTree_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -74,6 +74,7 @@ private:
     void showCodeHelp() override;
     void showAbout() override;
     void toggleProjectTree() override;
+    void focusProjectTree() override;
 
     void buildWorkArea();
     // Connects a page just built to the window and the workspace.

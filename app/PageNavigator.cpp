@@ -112,21 +112,12 @@ void PageNavigator::moveTo(int n) {
 }
 
 void PageNavigator::moveLeaving(const std::function<void()>& move) {
+    // The field left is checked before the page moves: a check that holds the focus there
+    // keeps the page where it is, and its message stands over the page it speaks of.
     DocumentPage* page = pageOf_(state_.curDocType);
-    QScrollArea* box = page ? page->scrollBox() : nullptr;
-    if (!box) {
-        move();
+    if (page && !page->settleBeforePageMove())
         return;
-    }
-    page->pageMoveStarted([this, bar = QPointer<QScrollBar>(box->verticalScrollBar()),
-                           scrolled = box->verticalScrollBar()->value(), was = state_.curPage] {
-        if (bar)
-            bar->setValue(scrolled);
-        state_.curPage = was;
-    });
     move();
-    // The leave checks the move set off are queued before this.
-    QMetaObject::invokeMethod(page, &DocumentPage::pageMoveSettled, Qt::QueuedConnection);
 }
 
 void PageNavigator::focusPanel(DocumentPage* page, int index) {
@@ -141,7 +132,10 @@ void PageNavigator::focusPanel(DocumentPage* page, int index) {
     }
     if (mayTakeFocus_ && !mayTakeFocus_())
         return;
-    if (QWidget* field = firstField(panel))
+    // The field left was settled before the move, or belongs to a page emptied or loaded since.
+    QWidget* field = firstField(panel);
+    fields::FocusRouter::instance().programMoveTo(field ? field : page->scrollBox());
+    if (field)
         fields::focusAtEntry(field);
     else
         page->scrollBox()->setFocus(Qt::OtherFocusReason);

@@ -19,8 +19,8 @@ public:
 
     // Page button n (0..10): brings panel n of the current kind to the top, when the kind
     // has one, and the focus into it; CurPage := n in every case. A move by the user leaves
-    // the field the focus is in: when that field's check then puts the focus back at it, the
-    // page and CurPage go back to where they were (the check's message says so).
+    // the field the focus is in first: when that field's check puts the focus back at it, the
+    // page does not move (the check's message says so).
     void pageButtonClicked(int n);
     void previousPage();
     void nextPage();
@@ -54,7 +54,7 @@ private:
     // The acceptance application's panels, without CurPage.
     void showFixedPanel(DocumentPage* page, int index);
     void moveTo(int n);
-    // A move by the user, undone should the check of the field it leaves send the focus back.
+    // A move by the user, not made should the check of the field it leaves hold the focus.
     void moveLeaving(const std::function<void()>& move);
 
     DocumentState& state_;

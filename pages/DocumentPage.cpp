@@ -4,6 +4,7 @@
 #include "pages/PageControls.h"
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/FocusPlaces.h"
+#include "pages/fields/FocusRouter.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 
@@ -11,6 +12,11 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <utility>
+
+DocumentPage::DocumentPage(DocumentState& state, QWidget* parent) : QWidget(parent), state_(state) {
+    // A page emptied for another document: what the checks spoke of is gone with the old one.
+    connect(this, &DocumentPage::firstPanelRequested, this, [this] { fields::FocusRouter::instance().forgetSpoken(this); });
+}
 
 void DocumentPage::showDocument(const model::Element& root) {
     const bool painted = updatesEnabled();
@@ -62,7 +68,12 @@ bool DocumentPage::checkGrids() {
 
 void DocumentPage::addLeaveCheck(QWidget* control, std::function<bool()> check) {
     leaveChecks_.push_back({control, check});
-    fields::whenLeft(control, [check] { check(); });
+    fields::checkWhenLeft(control, [check] { check(); });
+}
+
+bool DocumentPage::settleBeforePageMove() {
+    const QScopedValueRollback moving(pageMoving_, true);
+    return fields::settleBeforePageMove();
 }
 
 bool DocumentPage::runLeaveCheck(const QString& control) {
@@ -79,20 +90,25 @@ bool DocumentPage::reportFault(const std::optional<validity::Failure>& failure) 
 }
 
 void DocumentPage::report(const validity::Failure& failure, bool movesFocus) {
-    const bool pointsAt = movesFocus && !failure.focus.isEmpty() && !(checkingGrids_ && std::exchange(focusGiven_, true));
-    // The focus goes back to what the page move left: the move does not take place.
-    const std::function<void()> undoMove = pointsAt ? std::exchange(undoPageMove_, nullptr) : nullptr;
-    Dialogs::get().message(undoMove ? failure.text + QStringLiteral("\n\n本次翻页已取消，请改正后再翻页。") : failure.text,
+    const bool pointsAt = movesFocus && focusable(failure.focus) && !(checkingGrids_ && std::exchange(focusGiven_, true));
+    const bool holds = fields::FocusRouter::instance().checkFailed(pointsAt);
+    Dialogs::get().message(holds && pageMoving_ ? failure.text + QStringLiteral("\n\n本次翻页已取消，请改正后再翻页。")
+                                                : failure.text,
                            failure.caption, Dialogs::Ok);
-    if (undoMove)
-        undoMove();
-    if (pointsAt)
+    if (holds)
         focusControl(failure.focus, failure.row, failure.column);
 }
 
-void DocumentPage::focusControl(const QString& name, int row, int column) {
-    QWidget* control = findChild<QWidget*>(name);
+QWidget* DocumentPage::focusable(const QString& name) const {
+    QWidget* control = name.isEmpty() ? nullptr : findChild<QWidget*>(name);
     if (!control || !control->isVisible() || !control->isEnabled() || control->focusPolicy() == Qt::NoFocus)
+        return nullptr;
+    return control;
+}
+
+void DocumentPage::focusControl(const QString& name, int row, int column) {
+    QWidget* control = focusable(name);
+    if (!control)
         return;
     // A grid's cell comes into view as it becomes current.
     if (QScrollArea* box = scrollBox(); box && row < 0)

@@ -19,7 +19,7 @@ class QScrollArea;
 class DocumentPage : public QWidget {
     Q_OBJECT
 public:
-    DocumentPage(DocumentState& state, QWidget* parent = nullptr) : QWidget(parent), state_(state) {}
+    DocumentPage(DocumentState& state, QWidget* parent = nullptr);
 
     virtual DocKind kind() const = 0;
     // The notebook caption that selects the page ("申请书", "任务合同书", ...).
@@ -42,8 +42,6 @@ public:
 
     // Derived fields the save recomputes before it stores (counters, age from the identity number).
     virtual void prepareForSave() {}
-    // Once a save has written the document: the page lets go of what it showed but did not save.
-    virtual void showAsSaved() {}
     // The kind's validity rules, read against the controls: the first that fails shows its
     // message and focuses the control to be corrected; true when none fails.
     virtual bool checkDataValidity();
@@ -73,11 +71,10 @@ public:
     // there was none.
     bool reportFault(const std::optional<validity::Failure>& failure);
 
-    // A page move has taken the focus from a field whose leave checks have yet to run: until
-    // pageMoveSettled, a failed check that puts the focus back at its field or cell undoes the
-    // move (undo) and its message says so.
-    void pageMoveStarted(std::function<void()> undo) { undoPageMove_ = std::move(undo); }
-    void pageMoveSettled() { undoPageMove_ = nullptr; }
+    // Before a page move: the field the focus is in is left as the clerk's leave leaves it, its
+    // checks run. False when a check put the focus back into its field: the move is not made,
+    // and the check's message says so.
+    bool settleBeforePageMove();
 
 signals:
     // A field changed by the user: the document counts as modified.
@@ -89,13 +86,15 @@ protected:
     // Runs the leave check of the named control; true when it passed.
     bool runLeaveCheck(const QString& control);
     // Shows a failed check's message, then moves the focus to its control when that can take
-    // it (it and its containers visible and enabled), scrolling it into view, ready for the
-    // correction (a grid at the cell named, row and column -1 for none); with movesFocus false
-    // the focus stays where it is. While the grid checks run, the first fault that points at
-    // a control takes the focus there: the user corrects it first, and a later one moving the
-    // focus on would leave that control and run its own check again.
+    // it (it and its containers visible and enabled) and the focus router lets the check hold
+    // the clerk there, scrolling it into view, ready for the correction (a grid at the cell
+    // named, row and column -1 for none); with movesFocus false the focus stays where it is.
+    // While the grid checks run, the first fault that points at a control takes the focus
+    // there: the user corrects it first.
     void report(const validity::Failure& failure, bool movesFocus = true);
     void focusControl(const QString& name, int row = -1, int column = -1);
+    // The named control when it can take the focus; null otherwise.
+    QWidget* focusable(const QString& name) const;
 
     DocumentState& state_;
 
@@ -107,5 +106,5 @@ private:
     std::vector<LeaveCheck> leaveChecks_;
     bool checkingGrids_ = false;
     bool focusGiven_ = false;  // while the grid checks run: a fault has taken the focus
-    std::function<void()> undoPageMove_;
+    bool pageMoving_ = false;  // the checks run before a page move
 };

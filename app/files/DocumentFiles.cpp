@@ -284,7 +284,6 @@ DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
         written.keep();
         state_.curFileName = target;
         renamedAtOpen_.clear();  // the file now holds each report under its own name
-        page->showAsSaved();
         onceSaved.complete();
         return SaveResult::Saved;
     } catch (const AppError& e) {

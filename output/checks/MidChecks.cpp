@@ -6,10 +6,11 @@ namespace validity {
 
 namespace {
 
-// The added researchers' rows, each stored only under its name (the first control).
+// The added researchers' rows, each stored only under its name (the first control), opened by
+// the people change.
 constexpr RowControl kMemberRow[] = {{"EDMidAddname"}, {"CBoxMidAddSex"},    {"EDMidAddage"},   {"EDMidAddunit"},
                                      {"EDMidAddID"},   {"CBoxMidAddDegree"}, {"CBoxMidAddArds"}};
-constexpr NamedRows kMembers{"增加的主要研究人员", "姓名", kMemberRow, 6};
+constexpr NamedRows kMembers{"增加的主要研究人员", "姓名", kMemberRow, 6, "CBMidPeopleVary"};
 
 constexpr Rule kRules[] = {
     required("CBoxMidYear1", "年份"),

@@ -37,10 +37,17 @@ std::optional<Failure> firstRowWithoutName(const NamedRows& rows, const PageValu
         const auto text = [&page, row](const RowControl& c) { return page.text(u(c.stem) + QString::number(row)); };
         if (!text(rows.controls.front()).isEmpty())
             continue;
-        for (const RowControl& c : rows.controls.subspan(1))
-            if (const QString shown = text(c); !isBlank(shown) && !(c.untouched && shown == u(c.untouched)))
-                return Failure{rowWithoutKeyMessage(u(rows.rowsName), row, {u(rows.nameHeading)}), kRequiredCaption,
-                               u(rows.controls.front().stem) + QString::number(row)};
+        for (const RowControl& c : rows.controls.subspan(1)) {
+            const QString shown = text(c);
+            if (isBlank(shown) || (c.untouched && shown == u(c.untouched)))
+                continue;
+            if (rows.openedBy && !page.isChecked(u(rows.openedBy)))
+                return Failure{rowWithoutKeyMessage(u(rows.rowsName), row, {u(rows.nameHeading)},
+                                                    captionName(page.caption(u(rows.openedBy)))),
+                               kRequiredCaption, u(rows.openedBy)};
+            return Failure{rowWithoutKeyMessage(u(rows.rowsName), row, {u(rows.nameHeading)}), kRequiredCaption,
+                           u(rows.controls.front().stem) + QString::number(row)};
+        }
     }
     return std::nullopt;
 }
@@ -96,11 +103,23 @@ QString trimmed(const QString& text) {
 
 bool isBlank(const QString& text) { return trimmed(text).isEmpty(); }
 
-QString rowWithoutKeyMessage(const QString& rowsName, int number, const QStringList& keyHeadings) {
+QString captionName(const QString& caption) {
+    qsizetype end = caption.size();
+    while (end > 0 && (isBlankChar(caption[end - 1]) || caption[end - 1] == u'：' || caption[end - 1] == u':'))
+        --end;
+    return trimmed(caption.left(end));
+}
+
+QString rowWithoutKeyMessage(const QString& rowsName, int number, const QStringList& keyHeadings, const QString& closedBy) {
     QStringList keys;
     for (const QString& heading : keyHeadings)
         keys << u'“' + heading + u'”';
     const QString key = keys.join(u'或');
+    if (!closedBy.isEmpty())
+        return QStringLiteral("%1第%2行没有填写%3，这一行不能保存：请先勾选“%4”，再填写%3或清空这一行！")
+            .arg(rowsName)
+            .arg(number)
+            .arg(key, closedBy);
     return QStringLiteral("%1第%2行没有填写%3，这一行不能保存：请填写%3，或清空这一行！").arg(rowsName).arg(number).arg(key);
 }
 

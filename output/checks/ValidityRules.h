@@ -28,6 +28,8 @@ struct Failure {
 // its ends; trimmed() takes them off.
 QString trimmed(const QString& text);
 bool isBlank(const QString& text);
+// A control's caption as a message names it: without the colon and blanks after it.
+QString captionName(const QString& caption);
 
 // One column of a grid's length rule: a cell longer than limit GBK bytes fails with the
 // grid's label, the row's column-0 text and the suffix, under the column's own caption when
@@ -52,7 +54,9 @@ struct GridLengths {
 // A block of fixed rows of separate controls: row N is made of the controls named by the stems
 // followed by N, the first of them the row's name. A row is stored only when its name is not
 // empty; one that shows a value without it would vanish from the file, so it fails, naming the
-// rows and the row's number, and its name gets the focus.
+// rows and the row's number, and its name gets the focus. Rows a check box opens cannot be
+// typed into while it is unticked (a file may hold such a row all the same): the message then
+// asks for the box to be ticked first, and the box gets the focus.
 struct RowControl {
     const char* stem;
     const char* untouched = nullptr;  // a masked edit's text while no one typed into it: no value
@@ -62,11 +66,14 @@ struct NamedRows {
     const char* nameHeading;
     std::span<const RowControl> controls;
     int lastRow;  // rows 1 to lastRow
+    const char* openedBy = nullptr;  // the check box that opens the rows, if any
 };
 
 // What a check says of a row a save would leave out for want of its key (the headings of the
-// key's columns, any of which would do): the rows, the row's number from 1 and the key.
-QString rowWithoutKeyMessage(const QString& rowsName, int number, const QStringList& keyHeadings);
+// key's columns, any of which would do): the rows, the row's number from 1 and the key; with
+// the caption of the box that opens the rows, when it is unticked.
+QString rowWithoutKeyMessage(const QString& rowsName, int number, const QStringList& keyHeadings,
+                             const QString& closedBy = {});
 
 // A rule's condition: it runs always, only while a box is ticked, only while a control shows
 // a given text, or only while a control's text is not exactly empty.

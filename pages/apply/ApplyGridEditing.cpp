@@ -8,6 +8,7 @@
 #include "pages/fields/BudgetGrids.h"
 #include "pages/fields/CellChoice.h"
 #include "pages/fields/ChoiceLists.h"
+#include "pages/fields/FieldNames.h"
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/StringGrid.h"
 #include "platform/Dialogs.h"
@@ -132,7 +133,7 @@ void ApplyGridEditing::setUpGrids() {
     // shown on each key would take the editor away from the user.
     connect(detail, &StringGrid::cellEditFinished, this, [detail](int row, int column) {
         if (column == kBasisColumn && TextCodec::gbkByteLength(detail->cell(row, column)) > detail->editorMaxBytes())
-            Dialogs::inform(QStringLiteral("字数超过限制！"));
+            Dialogs::inform(fields::tooLongMessage(fields::fieldName(detail, column), detail->editorMaxBytes()));
     });
     page_.addLeaveCheck(funding, [this] { return checkFunding(); });
     page_.addLeaveCheck(detail, [this] { return checkExpenditure(); });

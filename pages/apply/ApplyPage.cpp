@@ -171,19 +171,6 @@ void ApplyPage::showPlan(const QString& text) { fields::showPlanStages(*grid(QSt
 
 QString ApplyPage::planText() const { return fields::planStages(*grid(QStringLiteral("GridPlan"))); }
 
-void ApplyPage::showAsSaved() { dropAbroadDatesWithoutCountry(); }
-
-// A stay without a country is not stored: once saved, its dates go too, so the page shows what
-// the file holds. Until then (a store for another purpose, a save that fails) they stay.
-void ApplyPage::dropAbroadDatesWithoutCountry() {
-    fields::StringGrid* abroad = grid(QStringLiteral("GridAbroad"));
-    for (int row = 1; row < abroad->rowCount(); ++row)
-        if (abroad->cell(row, 0).isEmpty() && (!abroad->cell(row, 1).isEmpty() || !abroad->cell(row, 2).isEmpty())) {
-            abroad->setCell(row, 1, QString());
-            abroad->setCell(row, 2, QString());
-        }
-}
-
 void ApplyPage::followCorperate() {
     if (viewer_)
         return;

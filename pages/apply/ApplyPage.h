@@ -26,7 +26,6 @@ public:
     void storeDocument(const model::Element& root) override;
     // The birth month and age from the identity number, and every counter.
     void prepareForSave() override;
-    void showAsSaved() override;
     void setViewerMode(bool viewer) override;
     bool isViewer() const { return viewer_; }
 
@@ -50,7 +49,6 @@ private:
     void setDefaults();
     void showPlan(const QString& text);
     QString planText() const;
-    void dropAbroadDatesWithoutCountry();
     // The members' byte limits, tested whenever the member grid loses the focus.
     bool checkMemberLengths();
 

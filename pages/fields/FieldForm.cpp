@@ -5,6 +5,7 @@
 #include "pages/fields/ButtonEnter.h"
 #include "pages/fields/ChangeFilters.h"
 #include "pages/fields/DatePicker.h"
+#include "pages/fields/EscapeGivesBack.h"
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/GbkMemo.h"
@@ -136,6 +137,9 @@ public:
         if (line.size() > 1 && firstKind != FieldKind::Static && firstKind != FieldKind::Check &&
             std::all_of(line.begin() + 1, line.end(), uncaptioned)) {
             grid_->addWidget(captionLabel(*line.first().first, line.first().second), line_, 0);
+            for (const auto& [field, control] : line)
+                if (control->accessibleName().isEmpty())
+                    control->setAccessibleName(line.first().second->accessibleName());
             auto* shared = new QWidget;
             auto* row = new QHBoxLayout(shared);
             row->setContentsMargins(0, 0, 0, 0);
@@ -284,8 +288,12 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
     case FieldKind::Grid: w = makeGrid(row); break;
     default: return nullptr;
     }
-    if (holdsData(row.kind))
+    if (row.kind == FieldKind::Edit || row.kind == FieldKind::Memo || row.kind == FieldKind::Masked)
+        giveBackOnEscape(w);
+    if (holdsData(row.kind)) {
         keepTextReadable(w);
+        w->setAccessibleName(str(row.caption));  // what a message calls the field
+    }
     w->setObjectName(str(row.control));
     if (row.tip)
         w->setToolTip(str(row.tip));

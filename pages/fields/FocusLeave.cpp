@@ -6,10 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QInputMethod>
-#include <QPointer>
-#include <QWidget>
 #include <utility>
-#include <vector>
 
 namespace fields {
 
@@ -17,16 +14,37 @@ namespace {
 
 using Moment = FocusRouter::Moment;
 
-constexpr const char* kHeld = "leaveReactionsHeld";
-
 // How deep in commands the program is, and whether the outermost one has settled.
 int commandDepth = 0;
 bool settledInCommand = false;
+
+// What the control the keys go to holds is taken as its leave takes it: a word the input
+// method is still composing, the date a date picker typed into holds, a grid's cell still being
+// edited ended as Enter ends it (a text its check refuses is not left on screen while the cell
+// holds another).
+void takeWhatIsTyped() {
+    QGuiApplication::inputMethod()->commit();
+    QWidget* const focus = FocusRouter::instance().focused();
+    for (QWidget* w = focus; w; w = w->parentWidget())
+        if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(w)) {
+            spinBox->interpretText();
+            break;
+        }
+    for (QWidget* w = focus; w; w = w->parentWidget())
+        if (auto* grid = qobject_cast<StringGrid*>(w)) {
+            grid->finishEditing();
+            break;
+        }
+}
 
 }  // namespace
 
 void whenLeft(QWidget* control, std::function<void()> react) {
     FocusRouter::instance().react(control, Moment::LeftSettled, std::move(react));
+}
+
+void checkWhenLeft(QWidget* control, std::function<void()> check) {
+    FocusRouter::instance().react(control, Moment::Checked, std::move(check));
 }
 
 void whenEntered(QWidget* control, std::function<void()> react) {
@@ -42,30 +60,13 @@ void whenVisitBegins(QWidget* control, std::function<void()> react) {
 }
 
 void settleFocusedControls() {
-    // A word the input method is still composing is taken, and a date picker typed into shows
-    // the date it holds, as each does when the focus leaves it.
-    QGuiApplication::inputMethod()->commit();
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(w)) {
-            spinBox->interpretText();
-            break;
-        }
-    // A grid's cell still being edited ends as Enter ends it: a text its check refuses is not
-    // left on screen while the cell holds another.
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (auto* grid = qobject_cast<StringGrid*>(w)) {
-            grid->finishEditing();
-            break;
-        }
-    // Gathered first: a reaction may show a message, which moves the focus for a while.
-    std::vector<std::pair<QPointer<QWidget>, std::vector<std::function<void()>>>> around;
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (auto reactions = FocusRouter::instance().reactionsOf(w, Moment::LeftSettled); !reactions.empty())
-            around.emplace_back(w, std::move(reactions));
-    for (const auto& [control, reactions] : around)
-        for (const std::function<void()>& react : reactions)
-            if (control)
-                react();
+    takeWhatIsTyped();
+    FocusRouter::instance().settle(false);
+}
+
+bool settleBeforePageMove() {
+    takeWhatIsTyped();
+    return FocusRouter::instance().settle(true);
 }
 
 void settleForReading() {
@@ -81,6 +82,6 @@ CommandRun::CommandRun() {
 
 CommandRun::~CommandRun() { --commandDepth; }
 
-void holdLeaveReactions(QWidget* control, bool held) { control->setProperty(kHeld, held); }
+void holdLeaveReactions(QWidget* control, bool held) { FocusRouter::instance().holdLeaves(control, held); }
 
 }  // namespace fields

@@ -13,27 +13,37 @@ namespace fields {
 
 // The reactions are kept by the focus router (FocusRouter.h), which runs them in its order.
 // react runs once the focus has settled, never inside the change of focus itself, so it may
-// show a message.
+// show a message. A move the program makes (into a field a check names, into a page's first
+// field) leaves nothing: the leave reactions and checks run at the clerk's moves only.
 void whenLeft(QWidget* control, std::function<void()> react);
 void whenEntered(QWidget* control, std::function<void()> react);
+
+// A check of the control run when it is left, after its leave reactions; a failure that puts
+// the focus back asks the router first (FocusRouter::checkFailed).
+void checkWhenLeft(QWidget* control, std::function<void()> check);
 
 // The same, run while the focus changes: for reactions that need the state of that moment
 // (the grid's cell before the click that left it moves it).
 void whenLeftAtOnce(QWidget* control, std::function<void()> react);
 
-// Runs while the focus changes, when the user's visit of the control begins: the focus came
-// into it from another control of its window (not back from a message box, a dialog or a
-// list's popup). What the control holds now is what an Escape gives back.
+// Runs while the focus changes, when a visit of the control begins: the focus came into it from
+// another control of its window (not back from a message box, a dialog or a list's popup).
+// What the control holds now is what an Escape gives back.
 void whenVisitBegins(QWidget* control, std::function<void()> react);
 
 // Settles the control that holds the focus as if the focus had left it: a word still being
 // composed is taken, a date picker shows the date it holds, a grid's cell being edited ends as
-// Enter ends it, and the leave reactions of the
-// controls around the focus run, innermost first. A command started from a tool button, a
-// menu or a shortcut takes no focus, so without this it would read a field whose derived
-// values (a birth month read from a number, a total) wait for a leave that has not come.
-// The reactions run again when the focus does leave.
+// Enter ends it, and the leave reactions and checks of the controls around the focus run,
+// innermost first. A command started from a tool button, a menu or a shortcut takes no focus,
+// so without this it would read a field whose derived values (a birth month read from a
+// number, a total) wait for a leave that has not come. The reactions run again when the focus
+// does leave.
 void settleFocusedControls();
+
+// Settles as above before a page move, as the clerk's leave would: a check may hold the focus
+// only as at a leave. False when one put the focus back into its field: the move is not made.
+// The move then made is the program's, which leaves nothing again.
+bool settleBeforePageMove();
 
 // Settles as above for a command that reads or writes the document, once within a command
 // however many of its steps read it (a save question and then the save, say). Outside a
@@ -49,8 +59,8 @@ public:
 };
 
 // While held (the control shows a document the user cannot change), the control's leave
-// reactions do not run, neither when the focus leaves it nor when a command settles it: what
-// they derive stays as the document has it.
+// reactions and checks do not run, neither when the focus leaves it nor when it is settled:
+// what they derive stays as the document has it.
 void holdLeaveReactions(QWidget* control, bool held);
 
 }  // namespace fields

@@ -1,6 +1,7 @@
 #include "pages/fields/FocusPlaces.h"
 
 #include "pages/fields/DatePicker.h"
+#include "pages/fields/FocusRouter.h"
 #include "pages/fields/MaskedEdit.h"
 #include "pages/fields/StringGrid.h"
 
@@ -8,15 +9,24 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTableWidget>
 
 namespace fields {
 
 void focusForCorrection(QWidget* control, int row, int column) {
+    FocusRouter::instance().programMoveTo(control);
     control->setFocus(Qt::OtherFocusReason);
+    // What is typed next replaces what the check refused.
     if (auto* masked = qobject_cast<MaskedEdit*>(control))
         masked->setCursorPosition(0);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
+        memo->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
     else if (auto* picker = qobject_cast<DatePicker*>(control))
         picker->selectYear();
     else if (auto* grid = qobject_cast<QTableWidget*>(control); grid && row >= 0 && column >= 0 &&

@@ -1,10 +1,18 @@
 #include "pages/fields/FocusRouter.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,10 +20,12 @@ namespace fields {
 
 namespace {
 
-constexpr int kMoments = 4;
+constexpr int kMoments = 5;
 constexpr const char* kHeld = "leaveReactionsHeld";
 
-// The reactions of one control, kept with it so that they go with it.
+// The reactions of one control, kept with it so that they go with it, and what its checks
+// go by: what it showed when the clerk's visit began, and what it showed when its check last
+// failed.
 class Reactions : public QObject {
 public:
     explicit Reactions(QObject* control) : QObject(control) { setObjectName(kName); }
@@ -23,7 +33,18 @@ public:
         return control ? dynamic_cast<Reactions*>(control->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
                        : nullptr;
     }
+    static QList<Reactions*> under(const QObject* container) {
+        QList<Reactions*> found;
+        for (QObject* o : container->findChildren<QObject*>(kName))
+            if (auto* r = dynamic_cast<Reactions*>(o))
+                found << r;
+        return found;
+    }
+    bool has(FocusRouter::Moment moment) const { return !at[static_cast<int>(moment)].empty(); }
+
     std::array<std::vector<std::function<void()>>, kMoments> at;
+    std::optional<QString> visitBegan;
+    std::optional<QString> spokenFor;
 
 private:
     static constexpr QLatin1StringView kName{"focusReactions"};
@@ -31,8 +52,49 @@ private:
 
 int index(FocusRouter::Moment moment) { return static_cast<int>(moment); }
 
-bool leaves(FocusRouter::Moment moment) {
-    return moment == FocusRouter::Moment::LeftAtOnce || moment == FocusRouter::Moment::LeftSettled;
+bool held(const QWidget* control) { return control->property(kHeld).toBool(); }
+
+// The reactions of the control at a moment; none of a held control's leave reactions.
+std::vector<std::function<void()>> reactionsOf(const QWidget* control, FocusRouter::Moment moment) {
+    using M = FocusRouter::Moment;
+    const Reactions* kept = Reactions::of(control);
+    const bool leaves = moment == M::LeftAtOnce || moment == M::LeftSettled || moment == M::Checked;
+    if (!kept || (leaves && held(control)))
+        return {};
+    return kept->at[index(moment)];
+}
+
+// What a control shows, as far as a check of it goes: compared to tell whether the clerk
+// changed it.
+QString shownValue(const QWidget* w) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        return edit->text();
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w))
+        return memo->toPlainText();
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+        return combo->currentText();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+        return spin->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->isChecked() ? QStringLiteral("y") : QStringLiteral("n");
+    if (const auto* grid = qobject_cast<const QTableWidget*>(w)) {
+        QString cells;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                if (const QTableWidgetItem* item = grid->item(r, c))
+                    cells += item->text();
+                cells += u'\t';
+            }
+            cells += u'\n';
+        }
+        return cells;
+    }
+    return {};
+}
+
+// True when a control's value shows nothing the clerk could have typed: an empty field.
+bool showsNothing(const QString& value) {
+    return std::none_of(value.begin(), value.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
 // The controls with reactions that hold w and do not hold other, innermost first.
@@ -44,30 +106,41 @@ std::vector<QWidget*> controlsAround(QWidget* w, const QWidget* other) {
     return found;
 }
 
-void runAtOnce(const std::vector<QWidget*>& controls, FocusRouter::Moment moment) {
-    for (QWidget* control : controls) {
-        const QPointer<QWidget> guard(control);
-        for (const std::function<void()>& react : FocusRouter::instance().reactionsOf(control, moment))
-            if (guard)
-                react();
-    }
+void runNow(QWidget* control, FocusRouter::Moment moment) {
+    const QPointer<QWidget> guard(control);
+    for (const std::function<void()>& react : reactionsOf(control, moment))
+        if (guard)
+            react();
 }
 
-// Run once the focus has settled; a control hidden meanwhile (its document closed, another
+// Runs once the focus has settled; a control hidden meanwhile (its document closed, another
 // page shown) has nothing left to check or follow.
-void runSettled(const std::vector<QWidget*>& controls, FocusRouter::Moment moment) {
-    for (QWidget* control : controls)
-        for (std::function<void()>& react : FocusRouter::instance().reactionsOf(control, moment))
-            QMetaObject::invokeMethod(
-                control,
-                [guard = QPointer<QWidget>(control), react = std::move(react)] {
-                    if (guard && guard->isVisible())
-                        react();
-                },
-                Qt::QueuedConnection);
+void runQueued(QWidget* control, std::function<void()> run) {
+    QMetaObject::invokeMethod(
+        control,
+        [guard = QPointer<QWidget>(control), run = std::move(run)] {
+            if (guard && guard->isVisible())
+                run();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace
+
+// What the clerk's leave of a control found at the moment of leaving.
+struct FocusRouter::Leave {
+    // A failed check may put the focus back: the visit changed the control (or began unseen),
+    // or the control shows something to correct; an empty field only passed keeps no one.
+    bool mayHold = true;
+    bool spoken = false;  // it shows what its check failed for last time
+};
+
+// A control's checks running for a leave.
+struct FocusRouter::Checking {
+    QPointer<QWidget> control;
+    bool mayHold = true;
+    bool held = false;  // one of them put the focus back into its field
+};
 
 bool liesIn(const QWidget* w, const QWidget* control) {
     for (; w; w = w->parentWidget())
@@ -98,11 +171,71 @@ void FocusRouter::follow(Follower follower, QObject* owner, std::function<void(Q
                      [](const Followed& a, const Followed& b) { return a.follower < b.follower; });
 }
 
-std::vector<std::function<void()>> FocusRouter::reactionsOf(const QWidget* control, Moment moment) const {
+void FocusRouter::holdLeaves(QWidget* control, bool held) { control->setProperty(kHeld, held); }
+
+void FocusRouter::programMoveTo(QWidget* control) { programMove_ = control; }
+
+QWidget* FocusRouter::focused() const {
+    QWidget* w = QApplication::focusWidget();
+    // The menu bar worked by the keys, or a menu of it, holds the keys for a while only.
+    if (!w || qobject_cast<QMenuBar*>(w) || qobject_cast<QMenu*>(w)) {
+        const QWidget* window = w ? w->window() : QApplication::activeWindow();
+        return window ? lastFocus_.value(window).data() : nullptr;
+    }
+    return w;
+}
+
+FocusRouter::Leave FocusRouter::leaveOf(QWidget* control) const {
     const Reactions* kept = Reactions::of(control);
-    if (!kept || (leaves(moment) && control->property(kHeld).toBool()))
+    if (!kept || !kept->has(Moment::Checked))
         return {};
-    return kept->at[index(moment)];
+    const QString shown = shownValue(control);
+    const bool changed = !kept->visitBegan || *kept->visitBegan != shown;
+    return {changed || !showsNothing(shown), kept->spokenFor == shown};
+}
+
+bool FocusRouter::runChecks(QWidget* control, const Leave& leave) {
+    if (leave.spoken)
+        return false;  // it spoke of this already: the save names it again
+    Checking run{control, leave.mayHold};
+    Checking* const outer = std::exchange(checking_, &run);
+    runNow(control, Moment::Checked);
+    checking_ = outer;
+    return run.held;
+}
+
+bool FocusRouter::checkFailed(bool pointsAtField) {
+    if (!checking_)
+        return pointsAtField;
+    if (Reactions* kept = checking_->control ? Reactions::of(checking_->control) : nullptr)
+        kept->spokenFor = shownValue(checking_->control);
+    return pointsAtField && checking_->mayHold && !std::exchange(checking_->held, true);
+}
+
+bool FocusRouter::settle(bool asLeave) {
+    QWidget* focus = focused();
+    // Gathered first: a reaction may show a message, which moves the focus for a while.
+    std::vector<QPointer<QWidget>> around;
+    for (QWidget* control : controlsAround(focus, nullptr))
+        around.emplace_back(control);
+    for (const QPointer<QWidget>& control : around)
+        if (control)
+            runNow(control, Moment::LeftSettled);
+    bool heldBack = false;
+    for (const QPointer<QWidget>& control : around) {
+        if (!control)
+            continue;
+        if (asLeave)
+            heldBack = runChecks(control, leaveOf(control)) || heldBack;
+        else
+            runNow(control, Moment::Checked);
+    }
+    return !heldBack;
+}
+
+void FocusRouter::forgetSpoken(const QWidget* container) {
+    for (Reactions* kept : Reactions::under(container))
+        kept->spokenFor.reset();
 }
 
 void FocusRouter::focusChanged(QWidget* old, QWidget* now) {
@@ -116,14 +249,31 @@ void FocusRouter::focusChanged(QWidget* old, QWidget* now) {
     QWidget* from = old && old->window() == now->window() && !qobject_cast<QMenuBar*>(old) ? old : last.data();
     last = now;
     if (from && from != now) {
+        // The first move in the window the program said it makes is the program's.
+        bool programs = false;
+        if (programMove_ && programMove_->window() == now->window()) {
+            programs = liesIn(now, programMove_);
+            programMove_ = nullptr;
+        }
         const std::vector<QWidget*> left = controlsAround(from, now);
         std::vector<QWidget*> entered = controlsAround(now, from);
-        runAtOnce(left, Moment::LeftAtOnce);
+        for (QWidget* control : left)
+            runNow(control, Moment::LeftAtOnce);
         std::reverse(entered.begin(), entered.end());
-        runAtOnce(entered, Moment::VisitBegins);
+        for (QWidget* control : entered) {
+            if (Reactions* kept = Reactions::of(control); kept->has(Moment::Checked))
+                kept->visitBegan = shownValue(control);
+            runNow(control, Moment::VisitBegins);
+        }
         std::reverse(entered.begin(), entered.end());
-        runSettled(left, Moment::LeftSettled);
-        runSettled(entered, Moment::EnteredSettled);
+        if (!programs) {
+            for (QWidget* control : left)
+                runQueued(control, [control] { runNow(control, Moment::LeftSettled); });
+            for (QWidget* control : left)
+                runQueued(control, [this, control, leave = leaveOf(control)] { runChecks(control, leave); });
+        }
+        for (QWidget* control : entered)
+            runQueued(control, [control] { runNow(control, Moment::EnteredSettled); });
     }
     runFollowers(now);
 }

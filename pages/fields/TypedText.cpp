@@ -1,5 +1,8 @@
 #include "pages/fields/TypedText.h"
 
+#include "pages/fields/FieldNames.h"
+#include "pages/fields/GbkLineEdit.h"
+#include "pages/fields/GbkMemo.h"
 #include "platform/Dialogs.h"
 
 #include <QKeyEvent>
@@ -109,7 +112,11 @@ QString typedCharacter(const QKeyEvent& key) {
 }
 
 void tellCutAtLimit(QObject* field) {
-    QMetaObject::invokeMethod(field, [] { Dialogs::inform(QStringLiteral("字数超过限制！")); }, Qt::QueuedConnection);
+    auto* widget = qobject_cast<QWidget*>(field);
+    const auto* edit = qobject_cast<GbkLineEdit*>(field);
+    const auto* memo = qobject_cast<GbkMemo*>(field);
+    const QString text = tooLongMessage(fieldName(widget), edit ? edit->maxBytes() : memo ? memo->maxBytes() : 0);
+    QMetaObject::invokeMethod(field, [text] { Dialogs::inform(text); }, Qt::QueuedConnection);
 }
 
 }  // namespace fields

@@ -50,7 +50,8 @@ QString memoInput(const QString& text);
 // for a key that types nothing printable (Tab, Enter, arrows, Backspace).
 QString typedCharacter(const QKeyEvent& key);
 
-// Tells the user that what they pasted was cut at the field's limit (once the paste is over).
+// Tells the user that what they pasted was cut at the field's limit (once the paste is over),
+// naming the field and the limit.
 void tellCutAtLimit(QObject* field);
 
 }  // namespace fields

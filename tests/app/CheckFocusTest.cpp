@@ -6,18 +6,35 @@
 #include "MenuKeys.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/MaskedEdit.h"
+#include "platform/TextCodec.h"
+#include "platform/ZipArchive.h"
 
 #include <QLineEdit>
+#include <functional>
 #include <QScrollArea>
 #include <QScrollBar>
 
 namespace {
 
 // Message boxes that take the focus while they are shown and give it back as a window does
-// when it closes, as the real ones do.
+// when it closes, as the real ones do. Boxes following each other without end fail the test,
+// which then ends: the window they come from is hidden, and a hidden control checks nothing.
 class FocusTakingDialogs : public ScriptedDialogs {
+public:
+    std::function<void()> onMessage;  // runs as each box shows
+
 protected:
     int showMessage(const QString& text, const QString& caption, int flags) override {
+        if (onMessage)
+            onMessage();
+        constexpr qsizetype kEndless = 8;
+        if (shown.size() >= kEndless) {
+            if (QWidget* window = QApplication::activeWindow()) {
+                ADD_FAILURE() << "message boxes without end: " << text.toStdString();
+                window->hide();
+            }
+            return ScriptedDialogs::showMessage(text, caption, flags);
+        }
         QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
         if (owner) {
             QWidget box(owner, Qt::Dialog);
@@ -34,14 +51,45 @@ protected:
     }
 };
 
+// A fault a leave check finds: typed into a field or a grid's cell, and the check's message.
+struct LeaveFault {
+    const char* command;
+    const char* control;
+    int row, column;  // a grid's cell; -1 for a field
+    const char* typed;
+    const char* message;
+};
+const LeaveFault kLeaveFaults[] = {
+    {"A2", "Gridbudgetdetail", 3, 1, ".", "经费支出表第4行第2列的“.”不是有效的数字！"},
+    {"N28", "EDfinapplyerID", -1, -1, "3101011985", "项目负责人的身份证号不正确"},
+    {"N28", "Gridfinbudgetdetail", 10, 2, "0.2", "市财政拨款部分的管理费不能大于财政拨款的百分之五！"},
+};
+
 class CheckFocus : public KeyedDocument {
 protected:
     void SetUp() override {
         KeyedDocument::SetUp();
         auto installed = std::make_unique<FocusTakingDialogs>();
+        boxes = installed.get();
         dialogs = installed.get();
         Dialogs::install(std::move(installed));
     }
+    // A click into the control, as the mouse gives it.
+    void clickInto(const char* control) {
+        QWidget* w = child(control);
+        window->shownPage()->scrollBox()->ensureWidgetVisible(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4));
+        keyboard::settle();
+        keyboard::settle();
+    }
+    // The messages the keys or clicks of act set off.
+    QStringList messagesOf(const std::function<void()>& act) {
+        dialogs->shown.clear();
+        act();
+        return dialogs->messageTexts();
+    }
+
+    FocusTakingDialogs* boxes = nullptr;
 
     // The page's field as the document will hold it.
     QString shown(const char* control) const {
@@ -169,8 +217,9 @@ TEST_F(CheckFocus, TheCorrectionTypedAfterALeaveChecksMessageGoesWhereItPoints) 
         const char* corrected;
     } cases[] = {
         {"A2", "Gridbudgetdetail", 3, 1, ".", "MmEspecialInfo", "经费支出表第4行第2列的“.”不是有效的数字！", "2.5\n", "2.5"},
-        {"N28", "EDfinapplyerID", -1, -1, "1201011984", "CBoxfinapplyerards", "项目负责人的身份证号不正确", "05123016",
-         "120101198405123016"},
+        // The number refused is selected: the one typed next replaces it.
+        {"N28", "EDfinapplyerID", -1, -1, "1201011984", "CBoxfinapplyerards", "项目负责人的身份证号不正确",
+         "120101198405123016", "120101198405123016"},
         {"N28", "Gridfinbudgetdetail", 10, 2, "0.2", "EDfinminustotal", "市财政拨款部分的管理费不能大于财政拨款的百分之五！",
          "0.15\n", "0.15"},
     };
@@ -199,31 +248,26 @@ TEST_F(CheckFocus, TheCorrectionTypedAfterALeaveChecksMessageGoesWhereItPoints) 
 }
 
 // A page move from a field whose check sends the focus back there does not take place: the
-// check's message says so, and the page and its page number are as they were.
+// check's message, shown over the page it speaks of, says so, and the page and its page
+// number are as they were.
 TEST_F(CheckFocus, APageMoveThatACheckCancelsSaysSo) {
-    const struct {
-        const char* command;
-        const char* control;
-        int row, column;
-        const char* typed;
-        const char* message;
-    } cases[] = {
-        {"A2", "Gridbudgetdetail", 3, 1, ".", "经费支出表第4行第2列的“.”不是有效的数字！"},
-        {"N28", "EDfinapplyerID", -1, -1, "1201011984", "项目负责人的身份证号不正确"},
-        {"N28", "Gridfinbudgetdetail", 10, 2, "0.2", "市财政拨款部分的管理费不能大于财政拨款的百分之五！"},
-    };
     const QString cancelled = str("\n\n本次翻页已取消，请改正后再翻页。");
-    for (const auto& c : cases) {
+    for (const LeaveFault& c : kLeaveFaults) {
         for (const Qt::Key move : {Qt::Key_L, Qt::Key_P}) {
             SCOPED_TRACE(std::string(c.message) + (move == Qt::Key_L ? " next" : " previous"));
             newReport(c.command);
             QWidget* control = child(c.control);
             fields::StringGrid* cells = typeInto(c.control, c.row, c.column, c.typed);
             const int page = window->state().curPage;
-            const int scrolled = window->shownPage()->scrollBox()->verticalScrollBar()->value();
+            QScrollBar* bar = window->shownPage()->scrollBox()->verticalScrollBar();
+            const int scrolled = bar->value();
+            QList<int> under;  // the page and its scrolling under each message
+            boxes->onMessage = [&] { under << window->state().curPage << bar->value(); };
             dialogs->shown.clear();
             menukeys::command({Qt::Key_V, move});  // 视图 → 下一页 or 上一页
+            boxes->onMessage = nullptr;
             EXPECT_EQ(dialogs->messageTexts(), QStringList{str(c.message) + cancelled});
+            EXPECT_EQ(under, (QList<int>{page, scrolled}));
             EXPECT_TRUE(hasFocus(control)) << keyboard::focusedName().toStdString();
             if (cells) {
                 EXPECT_EQ(cells->currentRow(), c.row);
@@ -272,6 +316,102 @@ TEST_F(CheckFocus, ARecordDialogsCheckFocusesTheFieldItNames) {
     keyboard::press(Qt::Key_Space);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(row("GridMidOtherImburse", 1).value(7), str("2024-09至2025-12"));
+}
+
+// Two checks that fail hand the focus to each other never: the budget grid's check puts the
+// focus back into its cell, and that move leaves the leader's empty number unchecked. The
+// message is told once, and the clerk goes on from the cell.
+TEST_F(CheckFocus, TwoFailingChecksNeverHandTheFocusToEachOther) {
+    const char* const fee = "市财政拨款部分的管理费不能大于财政拨款的百分之五！";
+    newReport("N28");
+    setField("EDfinapplyerID", "");
+    fields::StringGrid* spending = typeInto("Gridfinbudgetdetail", 10, 2, "0.2");
+    EXPECT_EQ(messagesOf([&] { clickInto("EDfinapplyerID"); }), QStringList{str(fee)});
+    ASSERT_TRUE(hasFocus(spending)) << keyboard::focusedName().toStdString();
+    EXPECT_EQ(spending->currentRow(), 10);
+    EXPECT_EQ(spending->currentColumn(), 2);
+
+    // Left again without a change, the grid lets the clerk go; the number the clerk only
+    // passed is named, and keeps no one.
+    EXPECT_EQ(messagesOf([&] { clickInto("EDfinapplyerID"); }), QStringList());
+    ASSERT_TRUE(hasFocus("EDfinapplyerID")) << keyboard::focusedName().toStdString();
+    EXPECT_EQ(messagesOf([] { keyboard::press(Qt::Key_Tab); }), QStringList{str("项目负责人的身份证号没有填写")});
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("CBoxfinapplyerards"));
+
+    // The save names both again, and puts the focus at the first.
+    const QStringList saved = saveByKeys(file("n.zip"));
+    EXPECT_TRUE(saved.contains(str(fee))) << saved.join(u'|').toStdString();
+    EXPECT_TRUE(saved.contains(str("项目负责人的身份证号没有填写"))) << saved.join(u'|').toStdString();
+    EXPECT_FALSE(QFile::exists(file("n.zip")));
+}
+
+// A leave check holds the clerk once: left again without a change, the field or grid lets the
+// focus go where the clerk sent it, without a word; the save names it again.
+TEST_F(CheckFocus, ALeaveCheckHoldsTheClerkOnce) {
+    for (const LeaveFault& c : kLeaveFaults) {
+        SCOPED_TRACE(c.message);
+        newReport(c.command);
+        QWidget* control = child(c.control);
+        fields::StringGrid* cells = typeInto(c.control, c.row, c.column, c.typed);
+        const Qt::KeyboardModifiers out = cells ? Qt::ControlModifier : Qt::NoModifier;  // a grid left from any cell
+        EXPECT_EQ(messagesOf([&] { keyboard::press(Qt::Key_Tab, out); }), QStringList{str(c.message)});
+        ASSERT_TRUE(hasFocus(control)) << keyboard::focusedName().toStdString();
+        EXPECT_EQ(messagesOf([&] { keyboard::press(Qt::Key_Tab, out); }), QStringList());
+        EXPECT_FALSE(hasFocus(control)) << keyboard::focusedName().toStdString();
+
+        const QStringList saved = saveByKeys(file("held.zip"));
+        EXPECT_TRUE(saved.contains(str(c.message))) << saved.join(u'|').toStdString();
+        EXPECT_TRUE(hasFocus(control)) << keyboard::focusedName().toStdString();
+        EXPECT_FALSE(QFile::exists(file("held.zip")));
+    }
+}
+
+// An empty field the clerk only passes is named, and keeps no one: Tab goes on, and so does
+// a page move.
+TEST_F(CheckFocus, AnEmptyFieldOnlyPassedKeepsNoOne) {
+    const QString empty = str("项目负责人的身份证号没有填写");
+    newReport("N28");
+    setField("EDfinapplyerID", "");
+    keyboard::tabTo(QStringLiteral("EDfinapplyerID"));
+    EXPECT_EQ(messagesOf([] { keyboard::press(Qt::Key_Tab); }), QStringList{empty});
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("CBoxfinapplyerards"));
+
+    newReport("N28");
+    setField("EDfinapplyerID", "");
+    keyboard::tabTo(QStringLiteral("EDfinapplyerID"));
+    const int page = window->state().curPage;
+    EXPECT_EQ(messagesOf([] { menukeys::command({Qt::Key_V, Qt::Key_L}); }), QStringList{empty});  // 视图 → 下一页
+    EXPECT_EQ(window->state().curPage, page + 1);
+    EXPECT_FALSE(hasFocus("EDfinapplyerID")) << keyboard::focusedName().toStdString();
+}
+
+// An annual report whose added researcher has no name while the people change is unticked
+// (a file of an earlier version): the name cannot be typed, so the message asks for the box to
+// be ticked first and puts the focus on it; ticked, the row opens and the name is asked for.
+TEST_F(CheckFocus, AClosedRowsMessageAsksForTheBoxThatOpensIt) {
+    // Saved whole, the report's researcher then loses the name and the box its tick.
+    newReport("P2");
+    const QString zip = file("annual.zip");
+    ASSERT_EQ(saveByKeys(zip), QStringList{str("该文档已经保存成功！")});
+    QList<ZipArchive::MemberData> files = ZipArchive::readAll(zip);
+    ASSERT_EQ(files.size(), 1);
+    QByteArray& xml = files[0].data;
+    ASSERT_TRUE(xml.contains("<peoplevary>y</peoplevary>") && xml.contains(TextCodec::toGbk(str("<name>赵雪</name>"))));
+    xml.replace("<peoplevary>y</peoplevary>", "<peoplevary>n</peoplevary>");
+    xml.replace(TextCodec::toGbk(str("<name>赵雪</name>")), "<name></name>");
+    ZipArchive::write(zip, {{files[0].name, xml}});
+    action("P2")->trigger();
+    dialogs->fileAnswers << zip;
+    ASSERT_TRUE(run("O1").isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+    ASSERT_FALSE(child("EDMidAddname1")->isEnabled());
+
+    startIn("EDMidID");
+    EXPECT_EQ(checkByKeys(), QStringList{str("增加的主要研究人员第1行没有填写“姓名”，这一行不能保存：请先勾选“是否申请人员变更”，"
+                                             "再填写“姓名”或清空这一行！")});
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("CBMidPeopleVary"));
+    keyboard::press(Qt::Key_Space);
+    EXPECT_EQ(checkByKeys(), QStringList{str("增加的主要研究人员第1行没有填写“姓名”，这一行不能保存：请填写“姓名”，或清空这一行！")});
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("EDMidAddname1"));
 }
 
 }  // namespace

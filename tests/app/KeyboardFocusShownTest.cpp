@@ -100,4 +100,59 @@ TEST_F(FocusShownWindow, OnAPageWhereNoFieldTakesIt) {
     EXPECT_TRUE(drawsFocus(box));
 }
 
+// After the delete question of the institution's list, answered either way and asked from the
+// tree or from a field of the project shown, the keys go on in the project tree, at the node
+// of the project shown, which shows its focus: the real question box takes the focus while it
+// is asked, as it does for the clerk.
+TEST_F(FocusShownWindow, InTheProjectTreeAfterTheDeleteQuestion) {
+    start(QStringLiteral("unit"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    menukeys::command({K::Key_F, K::Key_N, K::Key_A});  // 文件 → 新建单位项目文档 → 项目申请书
+    for (const char* applicant : {"甲", "乙", "丙", "丁"}) {
+        const QString zip = out.filePath(QString::fromUtf8(applicant) + QStringLiteral(".zip"));
+        const QString word = QString::fromUtf8(applicant) + QStringLiteral(".docx");
+        ZipArchive::write(zip, {{QStringLiteral("doc.xml"),
+                                 "<?xml version=\"1.0\" encoding=\"GB2312\"?>" +
+                                     TextCodec::toGbk(completeapplication::storedItem(QString::fromUtf8(applicant),
+                                                                                       QStringLiteral("张三"), word))},
+                                {word, "a"}});
+        dialogs->fileAnswers << zip;
+        menukeys::command({K::Key_M, K::Key_A});  // 项目处理 → 添加个人文档
+    }
+    const struct {
+        const char* from;
+        Qt::Key answer;  // Y deletes, Escape keeps
+        int projectsLeft;
+    } cases[] = {
+        {"TVproject", Qt::Key_Escape, 4}, {"TVproject", Qt::Key_Y, 3}, {"EDtitle", Qt::Key_Escape, 3},
+        {"EDtitle", Qt::Key_Y, 2},        {"EDtitle", Qt::Key_Y, 1},   {"TVproject", Qt::Key_Y, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + (c.answer == Qt::Key_Y ? " yes" : " no"));
+        keyboard::tabTo(QString::fromLatin1(c.from));
+        auto real = std::make_unique<RealMessageBoxes>();
+        RealMessageBoxes& boxes = *real;
+        Dialogs::install(std::move(real));
+        whenModalShown([&](QWidget* box) {
+            box->activateWindow();
+            if (focusIn(box))
+                keyboard::press(c.answer);
+        });
+        menukeys::command({K::Key_M, K::Key_D});  // 项目处理 → 删除个人文档
+        const qsizetype asked = boxes.shown.size();
+        dialogs = &ScriptedDialogs::install();  // the real boxes are gone with this
+        ASSERT_EQ(asked, 1);
+        window->activateWindow();  // the window system gives it back its activation
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        keyboard::settle();
+        EXPECT_EQ(window->projectTree()->topLevelItem(0)->childCount(), c.projectsLeft);
+        EXPECT_EQ(keyboard::focusedName(), QStringLiteral("TVproject"));
+        EXPECT_TRUE(drawsFocus(QApplication::focusWidget()));
+        const QTreeWidgetItem* current = window->projectTree()->currentItem();
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->text(0), c.projectsLeft ? window->selectedProjectTitle() : QString::fromUtf8("申请书"));
+    }
+}
+
 }  // namespace

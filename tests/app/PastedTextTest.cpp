@@ -10,7 +10,10 @@ namespace {
 
 QString str(const char* text) { return QString::fromUtf8(text); }
 
-const QString kTooLong = str("字数超过限制！");
+// The field by its caption, and its limit in bytes.
+QString tooLong(const char* field, int bytes) {
+    return str("字数超过限制！“%1”最多可填%2个字节（一个汉字占2个字节）。").arg(str(field)).arg(bytes);
+}
 
 class PastedText : public KeyboardWindow {
 protected:
@@ -57,16 +60,28 @@ TEST_F(PastedText, AOneLineFieldShowsWhatItsSaveWrites) {
     }
 }
 
+// The message names the field and its limit: a field by its caption, a grid's cell by its
+// column's heading.
 TEST_F(PastedText, APasteCutAtTheLimitSaysSo) {
     newApplication();
     // 英文名称 takes 200 bytes.
     pasteInto("EDenglishtitle", QString(250, u'a'));
     EXPECT_EQ(applyPage().fieldText(QStringLiteral("EDenglishtitle")), QString(200, u'a'));
-    EXPECT_EQ(dialogs->messageTexts(), QStringList{kTooLong});
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{tooLong("英文名称", 200)});
     // 主要研究内容 takes 150 characters.
     pasteInto("Mmcontent", QString(50000, QChar(0x6C34)));
     EXPECT_EQ(applyPage().fieldText(QStringLiteral("Mmcontent")), QString(150, QChar(0x6C34)));
-    EXPECT_EQ(dialogs->messageTexts(), QStringList{kTooLong});
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{tooLong("主要研究内容", 300)});
+    // A second keyword shares the first one's caption.
+    pasteInto("EDkeywords2", QString(30, QChar(0x6C34)));
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{tooLong("关键词", 20)});
+    // The expenditure's basis takes 160 bytes.
+    fields::StringGrid& detail = grid("Gridbudgetdetail");
+    clickCell(detail, 2, 3);
+    keyboard::press(Qt::Key_F2);
+    dialogs->shown.clear();
+    keyboard::paste(QString(100, QChar(0x6C34)));
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{tooLong("计算依据", 160)});
     // A paste that fits says nothing.
     pasteInto("Mmcontent", str("监测\r\n预警"));
     EXPECT_TRUE(dialogs->messageTexts().isEmpty());

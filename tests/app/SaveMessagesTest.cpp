@@ -3,6 +3,7 @@
 #include "CompleteApplication.h"
 #include "OwnProgramFolder.h"
 #include "PersonalWindow.h"
+#include "pages/fields/StringGrid.h"
 
 #include <QRegularExpression>
 
@@ -65,6 +66,21 @@ TEST_F(SaveMessages, ASaveACheckStopsShowsTheChecksBoxAlone) {
 QString withoutPath(QString text, const QString& path) { return text.remove(QDir::toNativeSeparators(path)); }
 
 // Its cause and "保存失败！" in one box.
+// A stay abroad whose country was emptied is refused by the save, its dates on screen as they
+// were: nothing the file would not hold is saved, and nothing typed vanishes.
+TEST_F(SaveMessages, AStayAbroadWithoutItsCountryIsRefused) {
+    startActive();
+    newCompleteApplication();
+    fields::StringGrid* abroad = applyPage().grid(QStringLiteral("GridAbroad"));
+    abroad->setCell(2, 0, QString());
+    const QString zip = out.filePath(QStringLiteral("申请书.zip"));
+    dialogs->fileAnswers = {zip};
+    EXPECT_EQ(run("S1"), QStringList{QStringLiteral("出国经历第2行没有填写“留学国别”，这一行不能保存：请填写“留学国别”，或清空这一行！")});
+    EXPECT_FALSE(QFile::exists(zip));
+    EXPECT_EQ(abroad->cell(2, 1), QStringLiteral("2012-03-01"));
+    EXPECT_EQ(abroad->cell(2, 2), QStringLiteral("2012-06-30"));
+}
+
 TEST_F(SaveMessages, AFailedSaveSaysWhyInChinese) {
     startActive();
     newCompleteApplication();

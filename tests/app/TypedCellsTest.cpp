@@ -140,7 +140,7 @@ TEST_F(TypedCells, ALongBasisWarnsOnlyForItsOwnCell) {
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("字数超过限制！")});
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("字数超过限制！“计算依据”最多可填160个字节（一个汉字占2个字节）。")});
     EXPECT_EQ(detail.cell(4, 3), longBasis.left(89));
 }
 

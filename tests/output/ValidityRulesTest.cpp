@@ -56,7 +56,8 @@ CheckPage completeAnnualReport() {
         {"CBoxMidKind", "Sorvane计划青年基金项目"}, {"MEMidBegindate", "2015-04"}, {"MEMidEnddate", "2018-03"},
         {"EDMidApplyer", "李明"}, {"EDMidUnit", "理工大学"}, {"MMMidEffect", "建成示范区监测网络。"},
     });
-    // No researcher added.
+    // No researcher added, though the rows are open.
+    page.boxes.insert(u("CBMidPeopleVary"), true);
     for (int row = 1; row <= 6; ++row)
         for (const char* stem : {"EDMidAddname", "CBoxMidAddSex", "EDMidAddage", "EDMidAddunit", "EDMidAddID",
                                  "CBoxMidAddDegree", "CBoxMidAddArds"})
@@ -209,7 +210,11 @@ const Step kAnnualSteps[] = {
     {{{"MEMidEnddate", "201 -03"}}, "终止日期格式填写错误！", kRequired, "MEMidEnddate"},
     {{{"EDMidApplyer", ""}}, "项目负责人必须填写！", kRequired, "EDMidApplyer"},
     {{{"EDMidUnit", ""}}, "主承担单位必须填写！", kRequired, "EDMidUnit"},
-    // A row that shows a value without its name would be left out of the file.
+    // A row that shows a value without its name would be left out of the file; while the box
+    // that opens the rows is unticked, the name cannot be typed.
+    {{{"CBMidPeopleVary", "n"}, {"EDMidAddunit1", "理工大学"}},
+     "增加的主要研究人员第1行没有填写“姓名”，这一行不能保存：请先勾选“CBMidPeopleVary”，再填写“姓名”或清空这一行！", kRequired,
+     "CBMidPeopleVary"},
     {{{"CBoxMidAddDegree2", "硕士学位"}}, kAddedWithoutName, kRequired, "EDMidAddname2"},
     {{{"EDMidAddname3", " "}, {"EDMidAddage3", "30"}, {"EDMidAddname5", ""}, {"EDMidAddID5", " A1 "}},
      "增加的主要研究人员第5行没有填写“姓名”，这一行不能保存：请填写“姓名”，或清空这一行！", kRequired, "EDMidAddname5"},

@@ -192,7 +192,7 @@ TEST(ApplyGridEditing, LongTextsAreReported) {
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(p.dialogs.messageTexts(), QStringList{u("字数超过限制！")});
+    EXPECT_EQ(p.dialogs.messageTexts(), QStringList{u("字数超过限制！“计算依据”最多可填160个字节（一个汉字占2个字节）。")});
     EXPECT_EQ(detail.cell(4, 3), QString(89, u'字'));
     p.leave();
 

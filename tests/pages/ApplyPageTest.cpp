@@ -378,7 +378,7 @@ TEST(ApplyPage, AbroadGridGrowsAndWritesDatesWithDashes) {
     EXPECT_EQ(sheet.abroad().item(3).goabroaddate(), QStringLiteral("2001-02-04"));  // the document too
     EXPECT_EQ(sheet.abroad().item(0).abroadreason(), QString());                     // read, so created
 
-    // A stay without a country is not stored; its dates go from the page once it is saved.
+    // A stay without a country is not stored (a save refuses it first).
     p.grid("GridAbroad").setCell(2, 0, QString());
     EXPECT_EQ(p.grid("GridAbroad").cell(2, 1), QStringLiteral("2001-02-02"));
     XmlDocument out;
@@ -386,9 +386,6 @@ TEST(ApplyPage, AbroadGridGrowsAndWritesDatesWithDashes) {
     p.page->storeDocument(written);
     EXPECT_EQ(written.abroad().count(), 3);
     EXPECT_EQ(p.grid("GridAbroad").cell(2, 1), QStringLiteral("2001-02-02"));  // a store changes no field
-    p.page->showAsSaved();
-    EXPECT_EQ(p.grid("GridAbroad").cell(2, 1), QString());
-    EXPECT_EQ(p.grid("GridAbroad").cell(2, 2), QString());
 }
 
 QByteArray equipmentXml(int items, bool totals) {

@@ -33,6 +33,7 @@ protected:
             router.react(fields[i], FocusRouter::Moment::LeftAtOnce, [this, name] { log << name + " left at once"; });
             router.react(fields[i], FocusRouter::Moment::VisitBegins, [this, name] { log << name + " visited"; });
             router.react(fields[i], FocusRouter::Moment::LeftSettled, [this, name] { log << name + " left"; });
+            router.react(fields[i], FocusRouter::Moment::Checked, [this, name] { log << name + " checked"; });
             router.react(fields[i], FocusRouter::Moment::EnteredSettled, [this, name] { log << name + " entered"; });
         }
         // Registered in the reverse of their order: they run in the order of Follower all the same.
@@ -57,7 +58,24 @@ protected:
 
 TEST_F(FocusRouterOrder, AMoveRunsTheLeftThenTheVisitThenTheFollowersThenTheSettled) {
     EXPECT_EQ(move(fields[1]), (QStringList{"field0 left at once", "field1 visited", "follower 0", "follower 1",
-                                            "follower 2", "field0 left", "field1 entered"}));
+                                            "follower 2", "field0 left", "field0 checked", "field1 entered"}));
+}
+
+// The program's own move into a field (a check's, a page move's) leaves nothing to react to or
+// to check; the clerk's next move is the clerk's again.
+TEST_F(FocusRouterOrder, AProgramMoveLeavesNothing) {
+    FocusRouter::instance().programMoveTo(fields[1]);
+    EXPECT_EQ(move(fields[1]).filter(QStringLiteral("field")),
+              (QStringList{"field0 left at once", "field1 visited", "field1 entered"}));
+    EXPECT_EQ(move(fields[2]).filter(QStringLiteral("field")),
+              (QStringList{"field1 left at once", "field2 visited", "field1 left", "field1 checked", "field2 entered"}));
+}
+
+// Settling the focused field runs its leave reactions and checks at once, as its leave would.
+TEST_F(FocusRouterOrder, SettlingRunsTheLeaveReactionsThenTheChecks) {
+    log.clear();
+    EXPECT_TRUE(fields::settleBeforePageMove());
+    EXPECT_EQ(log, (QStringList{"field0 left", "field0 checked"}));
 }
 
 // A dialog taking the focus for a while and giving it back where it was leaves and enters
@@ -89,11 +107,11 @@ TEST_F(FocusRouterOrder, AnotherWindowTakingTheFocusForAWhileLeavesNothing) {
     QApplication::processEvents();  // the reactions queued while the window came back
     QApplication::processEvents();
     EXPECT_EQ(log.filter(QStringLiteral("field")),
-              (QStringList{"field0 left at once", "field2 visited", "field0 left", "field2 entered"}));
+              (QStringList{"field0 left at once", "field2 visited", "field0 left", "field0 checked", "field2 entered"}));
 }
 
 // A control whose leave reactions are held (it shows a document the user cannot change) does
-// not react to being left; its visits still begin.
+// not react to being left, nor is it checked; its visits still begin.
 TEST_F(FocusRouterOrder, HeldLeaveReactionsDoNotRun) {
     fields::holdLeaveReactions(fields[0], true);
     EXPECT_EQ(move(fields[1]).filter(QStringLiteral("field")), (QStringList{"field1 visited", "field1 entered"}));

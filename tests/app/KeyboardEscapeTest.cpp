@@ -1,0 +1,57 @@
+// Escape gives a plain field (a line, a memo, a masked field) back what it held when the clerk's
+// visit of it began, as a list or a cell does: a stray key typed over a selected text is undone.
+#include "KeyboardWindow.h"
+
+namespace {
+
+QString str(const char* text) { return QString::fromUtf8(text); }
+
+class KeyboardEscape : public KeyboardWindow {};
+
+TEST_F(KeyboardEscape, GivesAPlainFieldBackWhatItHeldWhenTheVisitBegan) {
+    const struct {
+        const char* control;
+        const char* stray;
+        const char* follower;  // a field that follows the control's changes, or null
+    } cases[] = {
+        {"EDtitle", "x", nullptr},       // Tab selects the title: the key replaces it
+        {"Mmcontent", "x", nullptr},     // a memo
+        {"EDdegreeyear", "1999", nullptr},  // a masked field
+        {"EDpatentA1", "7", "LpreNumber3"},  // a count whose sum follows
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        newApplication();
+        const QString control = str(c.control);
+        const QString held = applyPage().fieldText(control);
+        const QString followed = c.follower ? applyPage().fieldText(str(c.follower)) : QString();
+        keyboard::tabTo(control);
+        keyboard::type(str(c.stray));
+        ASSERT_NE(applyPage().fieldText(control), held);
+        keyboard::press(Qt::Key_Escape);
+        EXPECT_EQ(applyPage().fieldText(control), held);
+        if (c.follower) {
+            EXPECT_EQ(applyPage().fieldText(str(c.follower)), followed);
+        }
+        EXPECT_EQ(keyboard::focusedName(), control);
+        keyboard::press(Qt::Key_Escape);  // nothing left to give back
+        EXPECT_EQ(applyPage().fieldText(control), held);
+    }
+}
+
+// A text the program shows in the field meanwhile (a document loaded, a page emptied) is what
+// the field holds from then on: Escape never brings back the one before.
+TEST_F(KeyboardEscape, GivesBackWhatTheProgramShowedSince) {
+    for (const char* control : {"EDtitle", "Mmcontent", "EDdegreeyear"}) {
+        SCOPED_TRACE(control);
+        newApplication();
+        keyboard::tabTo(str(control));
+        keyboard::type(QStringLiteral("1"));
+        applyPage().setFieldText(str(control), QStringLiteral("2012"));
+        keyboard::type(QStringLiteral("3"));
+        keyboard::press(Qt::Key_Escape);
+        EXPECT_EQ(applyPage().fieldText(str(control)), QStringLiteral("2012"));
+    }
+}
+
+}  // namespace
