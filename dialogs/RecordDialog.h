@@ -46,7 +46,7 @@ struct EntryCheck {
     const char* whileTicked = nullptr;
 };
 
-// A number edit: what the user types is cut before its first character outside the set.
+// A number edit: what the user types or pastes is refused whole when it brings a character outside the set.
 struct NumberField {
     const char* control;
     fields::Characters filter;

@@ -53,24 +53,18 @@ constexpr KeyRuleRow kKeyRules[] = {
 constexpr const char* kWithoutKeyRule[] = {"EDacceptID", "EDguideID",        "EDguideID2", "EDguidename",  "EDsubject1",
                                            "EDsubject1_code1", "EDsubject1_code2", "EDsubject2", "EDchargeunit", "EDunitID"};
 
-struct FilteredEdit {
-    const char* control;
-    Characters filter;
-};
-// What the user types or pastes into these edits is cut before its first character that does
-// not belong; a loaded text is shown whole, so a save never shortens a stored value.
-constexpr FilteredEdit kChangeFilters[] = {
-    {"EDAbroadNumber", Characters::Digits}, {"EDsamplenum", Characters::Digits},   {"EDswatchnum", Characters::Digits},
-    {"EDcommnum", Characters::Digits},      {"EDwaynum", Characters::Digits},      {"EDpatentA1", Characters::Digits},
-    {"EDpatentG1", Characters::Digits},     {"EDpatentA2", Characters::Digits},    {"EDpatentG2", Characters::Digits},
-    {"EDpatentA3", Characters::Digits},     {"EDpatentG3", Characters::Digits},    {"EDnormalmag", Characters::Digits},
-    {"EDcoremag", Characters::Digits},      {"EDSCInum", Characters::Digits},      {"EDEInum", Characters::Digits},
-    {"EDISTPnum", Characters::Digits},      {"EDsampleKind", Characters::Digits},  {"EDswatchKind", Characters::Digits},
-    {"EDcommKind", Characters::Digits},     {"EDPostdoctor1", Characters::Digits}, {"EDDoctor1", Characters::Digits},
-    {"EDMaster1", Characters::Digits},      {"EDPreNumber4", Characters::Digits},  {"EDPreNumber5", Characters::Digits},
-    {"EDPreNumber7", Characters::Digits},   {"EDPreNumber9", Characters::DigitsAndPoint},  {"EDPreNumber10", Characters::DigitsAndPoint},
-    {"EDPreNumber11", Characters::DigitsAndPoint},  {"EDhomephone", Characters::DigitsAndHyphen}, {"EDlabphone", Characters::DigitsAndHyphen},
-    {"EDmobile", Characters::DigitsAndHyphen},    {"EDlinkphone", Characters::DigitsAndHyphen},
+// What the user may type or paste into these edits: a text that brings any other character is
+// refused whole; a loaded text is shown whole, so a save never shortens a stored value.
+const NumberFields kNumberFields[] = {
+    {Characters::Digits,
+     {"EDAbroadNumber", "EDsamplenum", "EDswatchnum", "EDcommnum", "EDwaynum", "EDpatentA1", "EDpatentG1",
+      "EDpatentA2", "EDpatentG2", "EDpatentA3", "EDpatentG3", "EDnormalmag", "EDcoremag", "EDSCInum", "EDEInum",
+      "EDISTPnum", "EDsampleKind", "EDswatchKind", "EDcommKind", "EDPostdoctor1", "EDDoctor1", "EDMaster1",
+      "EDPreNumber4", "EDPreNumber5", "EDPreNumber7"}},
+    {Characters::DigitsAndPoint,
+     {"EDPreNumber9", "EDPreNumber10", "EDPreNumber11"}},
+    {Characters::DigitsAndHyphen,
+     {"EDhomephone", "EDlabphone", "EDmobile", "EDlinkphone"}},
 };
 
 // The enterprise part, which only an enterprise fills in.
@@ -139,8 +133,7 @@ void ApplyBehaviour::linkFields() {
         page_.grid(QStringLiteral("GridCounitCondition"))->setCell(1, 0, page_.fieldText(QStringLiteral("EDcounit")));
     });
 
-    for (const FilteredEdit& f : kChangeFilters)
-        filterTyping(form.get<QLineEdit>(u(f.control)), f.filter);
+    filterTyping(form, kNumberFields);
     for (const FieldRow& row : form.rows())
         if (row.kind == FieldKind::Combo)
             completeListedText(form.get<QComboBox>(u(row.control)));

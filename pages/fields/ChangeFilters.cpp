@@ -1,5 +1,6 @@
 #include "pages/fields/ChangeFilters.h"
 
+#include "pages/fields/FieldForm.h"
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/TypedText.h"
@@ -20,6 +21,12 @@ void filterTyping(QLineEdit* edit, Characters characters) {
     Q_ASSERT(limited);
     if (limited)
         limited->takeOnly(characters);
+}
+
+void filterTyping(const FieldForm& form, std::span<const NumberFields> groups) {
+    for (const NumberFields& group : groups)
+        for (const char* name : group.controls)
+            filterTyping(form.get<QLineEdit>(QString::fromUtf8(name)), group.characters);
 }
 
 bool isListed(const QComboBox* combo, const QString& text) {

@@ -2,6 +2,8 @@
 #include "pages/fields/TypedText.h"
 
 #include <QString>
+#include <initializer_list>
+#include <span>
 
 class QComboBox;
 class QLineEdit;
@@ -15,6 +17,15 @@ namespace fields {
 // The edit (a GbkLineEdit) takes only these characters from the user's keys, pastes and drops:
 // one that brings any other is refused whole, and the edit keeps its text.
 void filterTyping(QLineEdit* edit, Characters characters);
+
+class FieldForm;
+// A page's number fields, grouped by the characters they take.
+struct NumberFields {
+    Characters characters;
+    std::initializer_list<const char*> controls;
+};
+// filterTyping for every field of the groups.
+void filterTyping(const FieldForm& form, std::span<const NumberFields> groups);
 
 // The combo box holds only its items (the whole text, blanks included, letter case ignored).
 // With the completion users of such lists expect, a year or a word can be typed whole: a typed

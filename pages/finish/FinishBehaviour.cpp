@@ -38,11 +38,7 @@ const QString kIdCaption = QStringLiteral("身份证");
 const QString kLeaderId = QStringLiteral("EDfinapplyerID");
 
 // What the user may type into the number fields.
-struct Filtered {
-    Characters filter;
-    std::initializer_list<const char*> controls;
-};
-const Filtered kFiltered[] = {
+const fields::NumberFields kNumberFields[] = {
     {Characters::DigitsAndHyphen, {"EDfintelephone"}},
     {Characters::DigitsAndPoint,
      {"EDfinimburse", "EDfinplansell", "EDfinfactsell", "EDfinplantax", "EDfinfacttax", "EDfinplanexport",
@@ -120,9 +116,7 @@ void FinishBehaviour::guarded(const std::function<void()>& act) {
 
 FinishBehaviour::FinishBehaviour(FinishPage& page, const DocumentState& state)
     : QObject(&page), page_(page), form_(page.form()), counters_(page.form(), state) {
-    for (const Filtered& f : kFiltered)
-        for (const char* name : f.controls)
-            fields::filterTyping(form_.get<QLineEdit>(u(name)), f.filter);
+    fields::filterTyping(form_, kNumberFields);
     new fields::KeyFilters(form_, keyRuleOf, this);
     connectMirrors();
     connectCounts();

@@ -35,11 +35,7 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 const char* const kYearBoxes[] = {"CBoxMidYear1", "CBoxMidYear2"};
 
 // What the user may type into the number fields.
-struct Filtered {
-    Characters filter;
-    std::initializer_list<const char*> controls;
-};
-const Filtered kFiltered[] = {
+const fields::NumberFields kNumberFields[] = {
     {Characters::DigitsAndHyphen, {"EDMidTel"}},
     {Characters::DigitsAndPoint,
      {"EDMidfee1", "EDMidfee2", "EDMidfee3", "EDMidfee4", "EDMidfee5", "EDMidfee6", "EDMidfee11", "EDMidfee22",
@@ -104,9 +100,7 @@ records::RecordGrid* MidCheckPage::recordGrid(const QString& name) const {
 }
 
 void MidCheckPage::connectHandlers() {
-    for (const Filtered& f : kFiltered)
-        for (const char* name : f.controls)
-            fields::filterTyping(form_.get<QLineEdit>(u(name)), f.filter);
+    fields::filterTyping(form_, kNumberFields);
     // Listed boxes: the years, the kind and the added researchers' choices.
     QList<QComboBox*> listed{form_.get<QComboBox>(QStringLiteral("CBoxMidKind"))};
     for (const char* name : kYearBoxes)

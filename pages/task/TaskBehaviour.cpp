@@ -51,23 +51,15 @@ constexpr KeyRuleRow kKeyRules[] = {
 };
 constexpr const char* kWithoutKeyRule[] = {"EDacceptID0", "MEgodate", "MEbackdate"};
 
-struct FilteredEdit {
-    const char* control;
-    Characters filter;
-};
-constexpr FilteredEdit kChangeFilters[] = {
-    {"EDsamplenum0", Characters::Digits},      {"EDswatchnum0", Characters::Digits},  {"EDcommnum0", Characters::Digits},
-    {"EDwaynum0", Characters::Digits},         {"EDpatentA10", Characters::Digits},   {"EDpatentG10", Characters::Digits},
-    {"EDpatentA20", Characters::Digits},       {"EDpatentG20", Characters::Digits},   {"EDpatentA30", Characters::Digits},
-    {"EDpatentG30", Characters::Digits},       {"EDnormalmag0", Characters::Digits},  {"EDcoremag0", Characters::Digits},
-    {"EDSCInum0", Characters::Digits},         {"EDEInum0", Characters::Digits},      {"EDISTPnum0", Characters::Digits},
-    {"EDsampleKind0", Characters::Digits},     {"EDswatchKind0", Characters::Digits}, {"EDcommKind0", Characters::Digits},
-    {"EDplantpostdoctor", Characters::Digits}, {"EDplantdoctor", Characters::Digits}, {"EDplantmaster", Characters::Digits},
-    {"EDnumber4", Characters::DigitsAndHyphen},      {"EDnumber5", Characters::DigitsAndHyphen},  {"EDnumber7", Characters::DigitsAndHyphen},
-    {"EDfullhigh0", Characters::DigitsAndHyphen},    {"EDhalfhigh0", Characters::DigitsAndHyphen}, {"EDmid0", Characters::DigitsAndHyphen},
-    {"EDlow0", Characters::DigitsAndHyphen},         {"EDother0", Characters::DigitsAndHyphen},   {"EDondoctor0", Characters::DigitsAndHyphen},
-    {"EDonmaster0", Characters::DigitsAndHyphen},    {"EDdoctor0", Characters::DigitsAndHyphen},  {"EDmaster0", Characters::DigitsAndHyphen},
-    {"EDabroadnum", Characters::DigitsAndHyphen},
+const NumberFields kNumberFields[] = {
+    {Characters::Digits,
+     {"EDsamplenum0", "EDswatchnum0", "EDcommnum0", "EDwaynum0", "EDpatentA10", "EDpatentG10", "EDpatentA20",
+      "EDpatentG20", "EDpatentA30", "EDpatentG30", "EDnormalmag0", "EDcoremag0", "EDSCInum0", "EDEInum0",
+      "EDISTPnum0", "EDsampleKind0", "EDswatchKind0", "EDcommKind0", "EDplantpostdoctor", "EDplantdoctor",
+      "EDplantmaster"}},
+    {Characters::DigitsAndHyphen,
+     {"EDnumber4", "EDnumber5", "EDnumber7", "EDfullhigh0", "EDhalfhigh0", "EDmid0", "EDlow0", "EDother0",
+      "EDondoctor0", "EDonmaster0", "EDdoctor0", "EDmaster0", "EDabroadnum"}},
 };
 
 std::optional<KeyRule> keyRuleOf(const FieldRow& row) {
@@ -87,8 +79,7 @@ std::optional<KeyRule> keyRuleOf(const FieldRow& row) {
 TaskBehaviour::TaskBehaviour(TaskPage& page) : QObject(&page), page_(page) {
     const FieldForm& form = page.form();
     linkTwins(form, kTwins);
-    for (const FilteredEdit& f : kChangeFilters)
-        filterTyping(form.get<QLineEdit>(u(f.control)), f.filter);
+    filterTyping(form, kNumberFields);
     for (const FieldRow& row : form.rows())
         if (row.kind == FieldKind::Combo)
             completeListedText(form.get<QComboBox>(u(row.control)));
