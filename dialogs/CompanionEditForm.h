@@ -18,7 +18,8 @@ class CompanionEditForm : public QDialog {
     Q_OBJECT
 public:
     // Opens a file in a word processor that shows it; throws AppError, its text the user's
-    // message, when none was started.
+    // message, when none was started. It may run the event loop while it watches the start:
+    // the form's buttons and its close do nothing meanwhile.
     using EditorLauncher = std::function<void(const QString& file)>;
 
     // file: the Word file to edit, which exists.
@@ -51,6 +52,7 @@ private:
     word::EditingCopy copy_;
     EditorLauncher openInEditor_;
     bool saved_ = false;
+    bool starting_ = false;  // the word processor's start is being watched
     QString shownStamp_;  // size and time of the file whose text is shown
     QLabel* wordFile_ = nullptr;
     QLabel* hint_ = nullptr;

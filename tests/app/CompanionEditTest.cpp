@@ -1,7 +1,10 @@
 // "编辑文档" through the main window, with a script standing in for the word processor. And
 // "下载经费预算书", the blank budget book.
 #include "CompanionEditWindow.h"
+#include "dialogs/CompanionEditForm.h"
 #include "pages/finish/FinishPage.h"
+
+#include <QTimer>
 
 #include <csignal>
 
@@ -80,6 +83,57 @@ TEST_F(CompanionEdit, AWordProcessorStillRunningIsLeftRunningWhenTheEditsAreSave
     ::kill(editor, SIGKILL);          // the test's own stand-in
 }
 
+// While the word processor's start is watched the form repaints and answers: a timer runs,
+// and 保存修改, 放弃修改 and a close wait for the start's outcome.
+TEST_F(CompanionEdit, TheWindowAnswersWhileTheWordProcessorsStartIsWatched) {
+    const QString pidFile = out.filePath(QStringLiteral("editor.pid"));
+    const QString script = out.filePath(QStringLiteral("running-editor.sh"));
+    smalldocx::write(script, QStringLiteral("#!/bin/sh\necho $$ > '%1.part' && mv '%1.part' '%1'\nexec sleep 60\n")
+                                 .arg(pidFile)
+                                 .toUtf8());
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Settings::setValue(QString::fromLatin1(WordEditor::kSetting), script);
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    struct Watch {
+        bool answered = false;   // the timer ran before the start was through
+        bool waited = false;     // the form and its copy outlived the presses meanwhile
+        bool stayedOpen = false;
+        bool copyKept = false;
+        QString hint;
+    };
+    auto watch = std::make_shared<Watch>();
+    whenModalShown([watch](QWidget* form) {
+        auto through = std::make_shared<bool>(false);
+        auto* edit = static_cast<CompanionEditForm*>(form);
+        QTimer::singleShot(100, form, [watch, through, edit] {
+            watch->answered = !*through;
+            edit->findChild<QPushButton*>(QStringLiteral("suiButton1"))->click();
+            edit->findChild<QPushButton*>(QStringLiteral("suiButton4"))->click();
+            edit->close();
+            watch->waited = edit->isVisible() && QFile::exists(edit->copyPath());
+        });
+        edit->findChild<QPushButton*>(QStringLiteral("suiButton3"))->click();
+        *through = true;
+        watch->stayedOpen = edit->isVisible();
+        watch->copyKept = QFile::exists(edit->copyPath());
+        watch->hint = edit->findChild<QLabel*>(QStringLiteral("LabelHint"))->text();
+        edit->findChild<QPushButton*>(QStringLiteral("suiButton4"))->click();
+    });
+    dialogs->shown.clear();
+    button(DocKind::Apply, "suiButton1")->click();
+    EXPECT_TRUE(watch->answered);
+    EXPECT_TRUE(watch->waited);
+    EXPECT_TRUE(watch->stayedOpen);
+    EXPECT_TRUE(watch->copyKept);
+    EXPECT_TRUE(watch->hint.contains(QStringLiteral("文档的副本已在文字处理程序中打开"))) << watch->hint.toStdString();
+    EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(pidFile); }, 5000));
+    const pid_t editor = pid_t(read(pidFile).trimmed().toInt());
+    ASSERT_GT(editor, 0);
+    ::kill(editor, SIGKILL);  // the test's own stand-in
+}
+
 TEST_F(CompanionEdit, TheCompletionReportsButtonsEditItsTwoWorkingCopies) {
     start(QStringLiteral("personal"));
     action("N28")->trigger();
@@ -132,15 +186,17 @@ TEST_F(CompanionEdit, AMissingWorkingCopyOpensNoForm) {
     EXPECT_FALSE(QFile::exists(workingCopy("temp.docx")));
 }
 
-TEST_F(CompanionEdit, TheWordProcessorIsTheSettingsElseTheDesktops) {
+// The setting names the word processor; without one, and with none installed nor named by the
+// desktop for Word files, nothing is said to be open: the file is not handed to the desktop
+// blindly.
+TEST_F(CompanionEdit, TheWordProcessorIsTheSettingsAndNoneIsNotTheDesktop) {
     start(QStringLiteral("personal"));
     const QString file = out.filePath(QStringLiteral("x.docx"));
     Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QString());
-    EXPECT_NO_THROW(WordEditor::open(file));
-    EXPECT_EQ(opened, QStringList{file});
+    EXPECT_THROW(WordEditor::open(file), AppError);
     Settings::setValue(QString::fromLatin1(WordEditor::kSetting), out.filePath(QStringLiteral("no-such-editor")));
     EXPECT_THROW(WordEditor::open(file), AppError);
-    EXPECT_EQ(opened, QStringList{file});
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(CompanionEdit, TheBlankBudgetBookIsDownloadedButNeverOverAFile) {
