@@ -83,6 +83,87 @@ TEST_F(CompanionEdit, AWordProcessorStillRunningIsLeftRunningWhenTheEditsAreSave
     ::kill(editor, SIGKILL);          // the test's own stand-in
 }
 
+// A word processor that still holds the copy (its lock file lies beside it: LibreOffice's
+// ".~lock.<name>#", Word's "~$<name>"): 保存修改, 放弃修改 and the title bar's close say so and
+// keep the form, the copy and the working copy as they are; once it lets go, 保存修改 writes
+// back what it saved.
+TEST_F(CompanionEdit, ACopyTheWordProcessorStillHoldsIsKeptUntilItLetsGo) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const char* const lockNames[] = {".~lock.temp.docx#", "~$temp.docx"};
+    for (const char* lockName : lockNames) {
+        SCOPED_TRACE(lockName);
+        const QString release = out.filePath(QStringLiteral("release"));
+        QFile::remove(release);
+        const QString script = out.filePath(QStringLiteral("holding-editor.sh"));
+        // Saves the edits, holds the copy until the test releases it (half a minute at most).
+        smalldocx::write(script, QStringLiteral("#!/bin/sh\ncp '%1' \"$1.part\" && mv \"$1.part\" \"$1\"\n"
+                                                "lock=\"$(dirname \"$1\")\"/'%2'\n: > \"$lock\"\ni=0\n"
+                                                "while [ ! -e '%3' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n"
+                                                "rm -f \"$lock\"\n")
+                                     .arg(replacement, QString::fromLatin1(lockName), release)
+                                     .toUtf8());
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Settings::setValue(QString::fromLatin1(WordEditor::kSetting), script);
+        window->state().docModified = false;
+        const QByteArray before = read(workingCopy("temp.docx"));
+
+        struct Held {
+            bool followed = false;
+            QStringList kept;     // the ways out that kept everything and said why
+            QString copy;         // the private copy
+            bool letGo = false;   // the lock went once released
+            bool closed = false;  // 保存修改 closed the form then
+            QStringList messagesAtTheEnd;
+        };
+        auto held = std::make_shared<Held>();
+        ScriptedDialogs* shown = dialogs;
+        const QString workCopy = workingCopy("temp.docx");
+        whenModalShown([held, shown, release, before, workCopy, lockName](QWidget* form) {
+            form->findChild<QPushButton*>(QStringLiteral("suiButton3"))->click();
+            held->copy = static_cast<CompanionEditForm*>(form)->copyPath();
+            const QString lock = QFileInfo(held->copy).dir().filePath(QString::fromLatin1(lockName));
+            held->followed =
+                QTest::qWaitFor([&] { return textOf(form) == kEdited && QFile::exists(lock); }, 15000);
+            const struct {
+                const char* name;
+                std::function<void()> press;
+            } waysOut[] = {
+                {"保存修改", [form] { form->findChild<QPushButton*>(QStringLiteral("suiButton1"))->click(); }},
+                {"放弃修改", [form] { form->findChild<QPushButton*>(QStringLiteral("suiButton4"))->click(); }},
+                {"close", [form] { form->close(); }},
+            };
+            for (const auto& way : waysOut) {
+                shown->shown.clear();
+                way.press();
+                const QStringList said = shown->messageTexts();
+                if (form->isVisible() && QFile::exists(held->copy) && read(workCopy) == before && said.size() == 1 &&
+                    said[0].contains(QStringLiteral("还在文字处理程序中打开")))
+                    held->kept << QString::fromUtf8(way.name);
+            }
+            smalldocx::write(release, "");
+            held->letGo = QTest::qWaitFor([&] { return !QFile::exists(lock); }, 15000);
+            shown->shown.clear();
+            form->findChild<QPushButton*>(QStringLiteral("suiButton1"))->click();
+            held->closed = !form->isVisible();
+            held->messagesAtTheEnd = shown->messageTexts();
+        });
+        dialogs->shown.clear();
+        button(DocKind::Apply, "suiButton1")->click();
+        EXPECT_TRUE(held->followed);
+        EXPECT_EQ(held->kept, (QStringList{QStringLiteral("保存修改"), QStringLiteral("放弃修改"), QStringLiteral("close")}));
+        EXPECT_TRUE(held->letGo);
+        EXPECT_TRUE(held->closed);
+        EXPECT_TRUE(held->messagesAtTheEnd.isEmpty()) << held->messagesAtTheEnd.join(u'|').toStdString();
+        EXPECT_EQ(read(workingCopy("temp.docx")), edited);
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(held->copy).absolutePath()));
+        EXPECT_TRUE(window->state().docModified);
+        // The next round starts from the blank again.
+        ASSERT_TRUE(QFile::remove(workingCopy("temp.docx")));
+        ASSERT_TRUE(QFile::copy(window->paths().templateFile(QStringLiteral("applyword.docx")), workingCopy("temp.docx")));
+    }
+}
+
 // While the word processor's start is watched the form repaints and answers: a timer runs,
 // and 保存修改, 放弃修改 and a close wait for the start's outcome.
 TEST_F(CompanionEdit, TheWindowAnswersWhileTheWordProcessorsStartIsWatched) {
