@@ -86,13 +86,19 @@ TEST_F(CompanionEdit, AWordProcessorStillRunningIsLeftRunningWhenTheEditsAreSave
 // A word processor that still holds the copy (its lock file lies beside it: LibreOffice's
 // ".~lock.<name>#", Word's "~$<name>"): 保存修改, 放弃修改 and the title bar's close say so and
 // keep the form, the copy and the working copy as they are; once it lets go, 保存修改 writes
-// back what it saved.
+// back what it saved. A lock left by a word processor that ended without removing it: the
+// clerk answers 是 and goes on.
 TEST_F(CompanionEdit, ACopyTheWordProcessorStillHoldsIsKeptUntilItLetsGo) {
     start(QStringLiteral("personal"));
     action("A2")->trigger();
-    const char* const lockNames[] = {".~lock.temp.docx#", "~$temp.docx"};
-    for (const char* lockName : lockNames) {
-        SCOPED_TRACE(lockName);
+    const struct {
+        const char* lockName;
+        bool leftBehind;  // the lock stays: the clerk says the word processor has ended
+    } cases[] = {{".~lock.temp.docx#", false}, {"~$temp.docx", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lockName);
+        const char* lockName = c.lockName;
+        const bool leftBehind = c.leftBehind;
         const QString release = out.filePath(QStringLiteral("release"));
         QFile::remove(release);
         const QString script = out.filePath(QStringLiteral("holding-editor.sh"));
@@ -112,14 +118,14 @@ TEST_F(CompanionEdit, ACopyTheWordProcessorStillHoldsIsKeptUntilItLetsGo) {
             bool followed = false;
             QStringList kept;     // the ways out that kept everything and said why
             QString copy;         // the private copy
-            bool letGo = false;   // the lock went once released
+            bool letGo = false;   // the lock went once released (or stayed, left behind)
             bool closed = false;  // 保存修改 closed the form then
             QStringList messagesAtTheEnd;
         };
         auto held = std::make_shared<Held>();
         ScriptedDialogs* shown = dialogs;
         const QString workCopy = workingCopy("temp.docx");
-        whenModalShown([held, shown, release, before, workCopy, lockName](QWidget* form) {
+        whenModalShown([held, shown, release, before, workCopy, lockName, leftBehind](QWidget* form) {
             form->findChild<QPushButton*>(QStringLiteral("suiButton3"))->click();
             held->copy = static_cast<CompanionEditForm*>(form)->copyPath();
             const QString lock = QFileInfo(held->copy).dir().filePath(QString::fromLatin1(lockName));
@@ -141,9 +147,14 @@ TEST_F(CompanionEdit, ACopyTheWordProcessorStillHoldsIsKeptUntilItLetsGo) {
                     said[0].contains(QStringLiteral("还在文字处理程序中打开")))
                     held->kept << QString::fromUtf8(way.name);
             }
-            smalldocx::write(release, "");
-            held->letGo = QTest::qWaitFor([&] { return !QFile::exists(lock); }, 15000);
             shown->shown.clear();
+            if (leftBehind) {
+                held->letGo = QFile::exists(lock);
+                shown->answers << Dialogs::IdYes;
+            } else {
+                smalldocx::write(release, "");
+                held->letGo = QTest::qWaitFor([&] { return !QFile::exists(lock); }, 15000);
+            }
             form->findChild<QPushButton*>(QStringLiteral("suiButton1"))->click();
             held->closed = !form->isVisible();
             held->messagesAtTheEnd = shown->messageTexts();
@@ -154,7 +165,8 @@ TEST_F(CompanionEdit, ACopyTheWordProcessorStillHoldsIsKeptUntilItLetsGo) {
         EXPECT_EQ(held->kept, (QStringList{QStringLiteral("保存修改"), QStringLiteral("放弃修改"), QStringLiteral("close")}));
         EXPECT_TRUE(held->letGo);
         EXPECT_TRUE(held->closed);
-        EXPECT_TRUE(held->messagesAtTheEnd.isEmpty()) << held->messagesAtTheEnd.join(u'|').toStdString();
+        EXPECT_EQ(held->messagesAtTheEnd.size(), leftBehind ? 1 : 0) << held->messagesAtTheEnd.join(u'|').toStdString();
+        smalldocx::write(release, "");  // the stand-in ends
         EXPECT_EQ(read(workingCopy("temp.docx")), edited);
         EXPECT_FALSE(QFileInfo::exists(QFileInfo(held->copy).absolutePath()));
         EXPECT_TRUE(window->state().docModified);
