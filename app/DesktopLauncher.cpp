@@ -1,10 +1,14 @@
 #include "app/DesktopLauncher.h"
 
+#include "app/DesktopEntry.h"
 #include "platform/Dialogs.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace DesktopLauncher {
@@ -14,6 +18,9 @@ std::function<bool(const QString&)>& opener() {
     static std::function<bool(const QString&)> replaced;
     return replaced;
 }
+
+// How long the desktop may take to say which program it uses.
+constexpr int kAskMs = 5000;
 }  // namespace
 
 bool open(const QString& path) {
@@ -37,5 +44,28 @@ void openHelp(const QString& path) {
 }
 
 void setOpenerForTests(std::function<bool(const QString&)> replacement) { opener() = std::move(replacement); }
+
+Program programFor(const QString& file, const QStringList& searchFolders) {
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"), searchFolders);
+    if (xdgMime.isEmpty())
+        return {};
+    QProcess ask;
+    ask.setStandardInputFile(QProcess::nullDevice());
+    ask.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QMimeDatabase().mimeTypeForFile(file).name()});
+    if (!ask.waitForFinished(kAskMs) || ask.exitStatus() != QProcess::NormalExit || ask.exitCode() != 0) {
+        ask.kill();
+        ask.waitForFinished();
+        return {};
+    }
+    // One desktop entry's name; a desktop that lists several puts the one it uses first.
+    const QString id = QString::fromLocal8Bit(ask.readAllStandardOutput()).section(u'\n', 0, 0).section(u';', 0, 0).trimmed();
+    if (id.isEmpty() || id.contains(u'/'))
+        return {};
+    Program program;
+    program.entry = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
+    if (!program.entry.isEmpty())
+        program.command = DesktopEntry::commandFor(program.entry, file);
+    return program;
+}
 
 }  // namespace DesktopLauncher

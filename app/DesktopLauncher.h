@@ -1,9 +1,10 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Asks the desktop to open a file with its associated program (the help files in the
-// browser).
+// browser), or which program that is.
 namespace DesktopLauncher {
 
 bool open(const QString& path);
@@ -12,5 +13,15 @@ bool open(const QString& path);
 void openHelp(const QString& path);
 // Tests replace the desktop; an empty function restores it.
 void setOpenerForTests(std::function<bool(const QString&)> opener);
+
+// The desktop's program for the type of a file.
+struct Program {
+    QStringList command;  // the program and its arguments, the file among them; empty for none
+    QString entry;        // the desktop entry that names it
+};
+// Asks the desktop (xdg-mime, looked for in searchFolders, or on the search path when that is
+// empty) which program opens files of file's type. None when the desktop names none, or
+// cannot be asked (no xdg-mime, as on Windows).
+Program programFor(const QString& file, const QStringList& searchFolders);
 
 }  // namespace DesktopLauncher

@@ -45,8 +45,8 @@ void setupApplication(QApplication& app) {
 }
 
 std::unique_ptr<MainWindow> startMainWindow(const Paths& paths) {
-    // No save of this program runs now (one instance per work base): what its temporaries
-    // hold is what a killed save left.
+    // No save of this instance runs yet (one instance per work base); an instance of another
+    // work base may be saving into the folder the dialogs start in, and its temporary stays.
     WorkFolders::removeSaveLeftovers(paths);
     {
         StartForm form;

@@ -27,6 +27,11 @@ const struct {
 // display, a library missing, a wrong option) ends within it.
 constexpr int kWatchMs = 2000;
 
+// LibreOffice's option that restores nothing of an earlier session: a word processor killed
+// mid-edit left a copy in a private folder that is gone, and LibreOffice's recovery window
+// would offer it at the next edit.
+const QString kNoRestore = QStringLiteral("--norestore");
+
 QStringList& searchFolders() {
     static QStringList folders;
     return folders;
@@ -48,6 +53,22 @@ QString whatToInstall() {
 QString howToName(const QString& lead) {
     return QStringLiteral("%1请%2\n其中“命令”是启动文字处理程序的命令（含路径）。")
         .arg(lead, Settings::howToSet(QString::fromLatin1(kSetting), QStringLiteral("命令")));
+}
+
+// Where the command of a start came from, as the messages name it.
+struct Source {
+    QString whose;  // "设置“WordEditor”指定", "本机安装", "桌面为 Word 文档指定"
+    QString check;  // what to check when it failed ("" for nothing)
+    bool setting = false;
+};
+
+Source fromSetting() {
+    return {QStringLiteral("设置“WordEditor”指定"), QStringLiteral("\n它是设置“WordEditor”中的命令：请检查这个设置。"), true};
+}
+Source installedHere() { return {QStringLiteral("本机安装"), QString()}; }
+Source fromDesktop(const QString& entry) {
+    return {QStringLiteral("桌面为 Word 文档指定"),
+            QStringLiteral("\n它是桌面为 Word 文档指定的程序（见“%1”）。").arg(shown(entry))};
 }
 
 // The installed word processor, and the program folder of a LibreOffice passed over because it
@@ -77,41 +98,45 @@ Installed findInstalled() {
     return found;
 }
 
-AppError windowlessOffice(const QString& programFolder, bool fromSetting) {
+AppError windowlessOffice(const QString& programFolder, const Source& source) {
     return AppError(
         QStringLiteral("%1的 LibreOffice（%2）是不能显示窗口的版本（例如 Debian 的 libreoffice-writer-nogui），"
                        "用它打开的文档看不到。%3\n"
                        "请安装能显示窗口的版本：Debian 上是软件包 libreoffice-writer，它会替换不显示窗口的版本。%4")
-            .arg(fromSetting ? QStringLiteral("设置“WordEditor”指定") : QStringLiteral("本机安装"), shown(programFolder),
-                 kUntouched, fromSetting ? QStringLiteral("也可以在设置“WordEditor”中改用另一个文字处理程序。")
-                                         : howToName(QStringLiteral("要用另一个文字处理程序，"))));
+            .arg(source.whose, shown(programFolder), kUntouched,
+                 source.setting ? QStringLiteral("也可以在设置“WordEditor”中改用另一个文字处理程序。")
+                                : howToName(QStringLiteral("要用另一个文字处理程序，"))));
 }
 
-// Starts command with the file; throws AppError unless it runs or handed the file on.
-void start(QStringList command, const QString& file, bool fromSetting) {
+// Starts command (the program, then its arguments, the file among them); throws AppError
+// unless it runs or handed the file on.
+void start(QStringList command, const Source& source) {
     if (command.isEmpty())  // a setting of quotes only
         throw AppError(QStringLiteral("设置“WordEditor”中没有命令。%1").arg(kUntouched));
     const QString program = command.takeFirst();
-    if (const QString office = word::LibreOffice::programFolderOf(program);
-        !office.isEmpty() && !word::LibreOffice::showsWindows(office))
-        throw windowlessOffice(office, fromSetting);
+    if (const QString office = word::LibreOffice::programFolderOf(program); !office.isEmpty()) {
+        if (!word::LibreOffice::showsWindows(office))
+            throw windowlessOffice(office, source);
+        if (!command.contains(kNoRestore) && !command.contains(kNoRestore.mid(1)))
+            command.prepend(kNoRestore);
+    }
     // The file is one argument of its own, never part of a command line a shell reads.
-    const WatchedStart::Outcome outcome = WatchedStart::start(program, command << file, kWatchMs);
-    const QString where = fromSetting ? QStringLiteral("\n它是设置“WordEditor”中的命令：请检查这个设置。") : QString();
+    const WatchedStart::Outcome outcome = WatchedStart::start(program, command, kWatchMs);
     using State = WatchedStart::Outcome::State;
     switch (outcome.state) {
     case State::Running:
     case State::EndedCleanly:  // as a second start hands its file to the first and ends
         return;
     case State::NotStarted:
-        throw AppError(QStringLiteral("无法启动文字处理程序“%1”：%2。%3%4").arg(shown(program), outcome.reason, kUntouched, where));
+        throw AppError(
+            QStringLiteral("无法启动文字处理程序“%1”：%2。%3%4").arg(shown(program), outcome.reason, kUntouched, source.check));
     case State::EndedWithError: {
         const QString ending = outcome.crashed ? QStringLiteral("因信号 %1 异常终止").arg(outcome.exitCode)
                                                : QStringLiteral("退出码 %1").arg(outcome.exitCode);
         const QString said = outcome.printed.isEmpty() ? QStringLiteral("它没有输出任何内容。")
                                                        : QStringLiteral("它的输出：\n") + outcome.printed;
         throw AppError(QStringLiteral("文字处理程序“%1”启动后立即结束了（%2）。%3%4\n%5")
-                           .arg(shown(program), ending, kUntouched, where, said));
+                           .arg(shown(program), ending, kUntouched, source.check, said));
     }
     }
 }
@@ -123,18 +148,28 @@ QStringList installedCommand() { return findInstalled().command; }
 void open(const QString& file) {
     const QString setting = Settings::value(QString::fromLatin1(kSetting)).toString().trimmed();
     if (!setting.isEmpty()) {
-        start(QProcess::splitCommand(setting), file, true);
+        start(QProcess::splitCommand(setting) << file, fromSetting());
         return;
     }
     const Installed installed = findInstalled();
     if (!installed.command.isEmpty()) {
-        start(installed.command, file, false);
+        start(installed.command + QStringList{file}, installedHere());
         return;
     }
     if (!installed.windowless.isEmpty())
-        throw windowlessOffice(installed.windowless, false);
+        throw windowlessOffice(installed.windowless, installedHere());
+    // The desktop's program is started as any other, so that its start is watched: a file
+    // handed to the desktop would be said to be open whatever it did with it.
+    if (const DesktopLauncher::Program desktops = DesktopLauncher::programFor(file, searchFolders());
+        !desktops.command.isEmpty()) {
+        start(desktops.command, fromDesktop(desktops.entry));
+        return;
+    }
+#ifdef Q_OS_WIN
+    // Windows tells when no program opens the type.
     if (DesktopLauncher::open(file))
         return;
+#endif
     throw AppError(QStringLiteral("没有找到可以编辑 Word 文档的文字处理程序，%1\n%2%3")
                        .arg(kUntouched, whatToInstall(), howToName(QStringLiteral("已经安装而没有找到的，"))));
 }

@@ -10,11 +10,13 @@ namespace WordEditor {
 inline constexpr const char* kSetting = "WordEditor";
 
 // Opens the file in the word processor of the setting; without one, in a word processor
-// installed under its usual command name, else in the desktop's program for its type. Throws
-// AppError, saying why and what to do, unless a word processor that can show the file was
-// started: none is found (a LibreOffice without a display backend counts as none; the desktop
-// is then not asked either, as it would hand the file to that one), the one found could not be
-// started, or it ended at once with an error (what it printed is told).
+// installed under its usual command name, else in the program the desktop names for its type,
+// started as the others are. Throws AppError, saying why and what to do, unless a word
+// processor that can show the file was started: none is found (a LibreOffice without a display
+// backend counts as none; the desktop is then not asked either, as it would hand the file to
+// that one), the one found could not be started, or it ended at once with an error (what it
+// printed is told). LibreOffice is started so that it restores nothing of an earlier session.
+// The start is watched for a moment with the event loop running (see WatchedStart).
 void open(const QString& file);
 
 // The installed word processor found by its usual command names: the program and its

@@ -26,7 +26,7 @@ const QString kCaption = QStringLiteral("编辑文档");
 constexpr int kQuietMs = 300;
 
 struct WaitCursor {
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    explicit WaitCursor(Qt::CursorShape shape = Qt::WaitCursor) { QGuiApplication::setOverrideCursor(shape); }
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 };
 
@@ -72,7 +72,11 @@ void CompanionEditForm::buildControls() {
         button->setObjectName(QString::fromLatin1(b.name));
         button->setAutoDefault(false);  // Enter elsewhere in the form presses nothing
         fields::pressOnEnter(button);   // Enter on the button presses it
-        connect(button, &QPushButton::clicked, this, b.handler);
+        // A button pressed while the word processor's start is watched waits for its outcome.
+        connect(button, &QPushButton::clicked, this, [this, handler = b.handler] {
+            if (!starting_)
+                (this->*handler)();
+        });
         toolBar->addWidget(button);
     }
     toolBar->addStretch(1);
@@ -106,16 +110,22 @@ void CompanionEditForm::enterEditing() {
         shownStamp_ = stampOf(copy_.path());  // the copy holds the text shown
         watchCopy();  // before the word processor starts, so that none of its saves is missed
     }
+    const QString before = hint_->text();
+    starting_ = true;
     try {
-        const WaitCursor wait;  // the start is watched for a moment
+        const WaitCursor busy(Qt::BusyCursor);  // the form answers while the start is watched
+        hint_->setText(QStringLiteral("正在启动文字处理程序……"));
         openInEditor_(copy_.path());
     } catch (const AppError& e) {
+        starting_ = false;
+        hint_->setText(before);
         // Nothing was opened: a copy made for this start goes, one holding edits stays.
         if (fresh)
             dropCopy();
         Dialogs::inform(e.message(), kCaption, Dialogs::Ok | Dialogs::IconWarning);
         return;
     }
+    starting_ = false;
     hint_->setText(QStringLiteral("文档的副本已在文字处理程序中打开。在那里保存后，这里显示保存的文字；"
                                   "点击“保存修改”把修改写回文档，点击“放弃修改”不保留修改。"
                                   "写回或放弃之前，请先在文字处理程序中保存并关闭文档。"));
@@ -170,7 +180,30 @@ bool CompanionEditForm::writeBack() {
     }
 }
 
+bool CompanionEditForm::copyMayGo(Leaving how) {
+    if (!copy_.exists() || !copy_.isHeldOpen())
+        return true;
+    // What the word processor saves into the copy after it went, or never saved, would be lost.
+    const QString text =
+        how == Leaving::Save
+            ? QStringLiteral("文档的副本还在文字处理程序中打开着：现在写回，在那里还没有保存的修改、以及以后再保存的修改都不会写回文档。\n"
+                             "请先在文字处理程序中保存并关闭文档，再点击“保存修改”。\n\n"
+                             "如果文字处理程序已经不在运行（例如它意外退出了），点击“是”写回副本中已经保存的文字；"
+                             "点击“否”回到编辑，副本保留。")
+        : how == Leaving::Discard
+            ? QStringLiteral("文档的副本还在文字处理程序中打开着：放弃修改会删除这个副本，而文字处理程序还在编辑它。\n"
+                             "请先在文字处理程序中关闭文档，再点击“放弃修改”。\n\n"
+                             "如果文字处理程序已经不在运行（例如它意外退出了），点击“是”放弃修改；点击“否”回到编辑，副本保留。")
+            : QStringLiteral("文档的副本还在文字处理程序中打开着：现在关闭编辑窗口，在那里还没有保存的修改、以及以后再保存的修改都会丢失。\n"
+                             "请先在文字处理程序中保存并关闭文档，再关闭编辑窗口。\n\n"
+                             "如果文字处理程序已经不在运行（例如它意外退出了），点击“是”关闭编辑窗口；点击“否”回到编辑，副本保留。");
+    return Dialogs::get().message(text, kCaption, Dialogs::YesNo | Dialogs::IconWarning | Dialogs::DefaultButton2) ==
+           Dialogs::IdYes;
+}
+
 void CompanionEditForm::saveChanges() {
+    if (!copyMayGo(Leaving::Save))
+        return;
     if (copy_.exists() && !writeBack())
         return;  // the form stays open with the copy
     dropCopy();
@@ -184,12 +217,19 @@ void CompanionEditForm::dropCopy() {
 }
 
 void CompanionEditForm::discardChanges() {
+    if (copyMayGo(Leaving::Discard))
+        leave();
+}
+
+void CompanionEditForm::leave() {
     dropCopy();
     QDialog::reject();
 }
 
 void CompanionEditForm::reject() {
+    if (starting_ || !copyMayGo(Leaving::Close))
+        return;  // a close during the start waits for its outcome
     if (copy_.exists() && Dialogs::askYesNo(QStringLiteral("当前文档是否保存？")) && !writeBack())
         return;
-    discardChanges();
+    leave();
 }

@@ -13,12 +13,14 @@ class QTimer;
 // edited in place: "进入编辑状态" opens a private copy in the word processor, the form shows
 // the copy's text read-only and follows each save the word processor makes, "保存修改" writes
 // the copy back over the file and "放弃修改" drops it. Closing the form by its title bar
-// while a copy exists asks "当前文档是否保存？".
+// while a copy exists asks "当前文档是否保存？". While the word processor still holds the
+// copy open, none of the three lets the copy go unless the clerk says it has ended.
 class CompanionEditForm : public QDialog {
     Q_OBJECT
 public:
     // Opens a file in a word processor that shows it; throws AppError, its text the user's
-    // message, when none was started.
+    // message, when none was started. It may run the event loop while it watches the start:
+    // the form's buttons and its close do nothing meanwhile.
     using EditorLauncher = std::function<void(const QString& file)>;
 
     // file: the Word file to edit, which exists.
@@ -36,12 +38,20 @@ public:
     void reject() override;
 
 private:
+    // How the clerk asks to leave the editing.
+    enum class Leaving { Save, Discard, Close };
+
     void buildControls();
     void enterEditing();   // "进入编辑状态"
     void saveChanges();    // "保存修改"
     void discardChanges(); // "放弃修改"
     // Writes the copy back; tells the user and returns false when that failed.
     bool writeBack();
+    // True when the copy may go (be written back and dropped, or dropped): no word processor
+    // holds it open, or the clerk, told that one does, answers that it has ended.
+    bool copyMayGo(Leaving how);
+    // Drops the copy and closes the form as cancelled.
+    void leave();
     void watchCopy();
     void dropCopy();
     void copyChanged();
@@ -51,6 +61,7 @@ private:
     word::EditingCopy copy_;
     EditorLauncher openInEditor_;
     bool saved_ = false;
+    bool starting_ = false;  // the word processor's start is being watched
     QString shownStamp_;  // size and time of the file whose text is shown
     QLabel* wordFile_ = nullptr;
     QLabel* hint_ = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/FileFailure.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -55,12 +64,90 @@ bool isTemporaryOf(const QString& fileName, const QString& prefix) {
            AtomicFile::isTemporaryName(fileName);
 }
 
-// The temporaries in dir whose names pass test. Only names of exactly our own pattern go, and
-// no link: whatever else lies there is the user's.
+// How long a temporary whose lock cannot be told stays untouched before it counts as left: a
+// save writes its file within seconds and changes it all the while.
+constexpr qint64 kQuietSecondsOfALeftover = 10 * 60;
+
+#ifdef Q_OS_UNIX
+
+// Whether a running save still writes a temporary.
+enum class Writer { None, Running, Unknown };
+
+// A lock on a file that only a live process holds: the system lets it go when its holder ends.
+bool lockWithoutWaiting(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
+
+// The lock a save holds on its temporary while it writes it.
+class SaveLock {
+public:
+    // Creates path and locks it; holds nothing (and creates nothing) where that fails: the
+    // save goes on, and its producer tells why it cannot write.
+    explicit SaveLock(const QString& path) {
+        const QByteArray name = QFile::encodeName(path);
+        fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd_ < 0)
+            return;
+        struct stat opened {};
+        struct stat named {};
+        // A start of another instance may have taken the new file for a leftover before it was
+        // locked: then the name no longer leads to the file locked.
+        if (!lockWithoutWaiting(fd_) || ::fstat(fd_, &opened) != 0 || ::stat(name.constData(), &named) != 0 ||
+            opened.st_ino != named.st_ino || opened.st_dev != named.st_dev) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~SaveLock() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+// Removes a temporary no running save writes; the lock taken for the check is held until the
+// file is gone, so no save can take it meanwhile.
+void removeUnlessWritten(const QFileInfo& temporary) {
+    const QByteArray name = QFile::encodeName(temporary.absoluteFilePath());
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    Writer writer = Writer::Unknown;
+    if (fd >= 0) {
+        if (lockWithoutWaiting(fd))
+            writer = Writer::None;
+        else if (errno == EWOULDBLOCK)
+            writer = Writer::Running;
+    }
+    const bool quiet = temporary.lastModified().secsTo(QDateTime::currentDateTime()) > kQuietSecondsOfALeftover;
+    if (writer == Writer::None || (writer == Writer::Unknown && quiet))
+        QFile::remove(temporary.absoluteFilePath());
+    if (fd >= 0)
+        ::close(fd);
+}
+
+#else
+
+// No lock to ask: a file a save has open cannot be removed here, and one untouched for a while
+// was left.
+class SaveLock {
+public:
+    explicit SaveLock(const QString&) {}
+};
+
+void removeUnlessWritten(const QFileInfo& temporary) {
+    if (temporary.lastModified().secsTo(QDateTime::currentDateTime()) > kQuietSecondsOfALeftover)
+        QFile::remove(temporary.absoluteFilePath());
+}
+
+#endif
+
+// The temporaries in dir whose names pass test and that no running save writes. Only names of
+// exactly our own pattern go, and no link: whatever else lies there is the user's.
 void removeTemporaries(const QDir& dir, const std::function<bool(const QString& name)>& test) {
     for (const QFileInfo& entry : dir.entryInfoList({kStem + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System))
         if (!entry.isSymLink() && test(entry.fileName()))
-            QFile::remove(entry.absoluteFilePath());
+            removeUnlessWritten(entry);
 }
 
 // Temporaries of the target that a killed save left behind.
@@ -95,6 +182,7 @@ void write(const QString& target, const std::function<void(const QString& tempPa
         throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReasonAt(target)));
     removeLeftovers(dir, info.fileName());
     const QString temp = dir.filePath(temporaryName(info.fileName()));
+    [[maybe_unused]] const SaveLock lock(temp);  // held until the rename is done
     try {
         produce(temp);
         std::error_code ec;

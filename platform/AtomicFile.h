@@ -11,12 +11,16 @@ namespace AtomicFile {
 // The temporary file is hidden: ".sorvane-save.<target's name>.<32 hex digits>.tmp" (for a
 // name too long for that, its start and "~" with eight hex digits of the whole). One left by
 // a save that was killed halfway is removed by the next save of the same target.
+// The save holds a lock on its temporary until the rename is done (where the file system takes
+// locks), so that a save of another instance can tell it from a leftover.
 void write(const QString& target, const std::function<void(const QString& tempPath)>& produce);
 
 // True for the name of a temporary file of write(), whatever its target.
 bool isTemporaryName(const QString& fileName);
 // Removes from folder the temporaries that saves killed before their rename left there. Only
 // names of exactly that pattern go, and never a link: whatever else lies there is the user's.
+// A temporary a running save still writes stays: one whose lock a live process holds, or,
+// where the lock cannot be told, one changed within the last few minutes.
 void removeLeftoversIn(const QString& folder);
 
 }  // namespace AtomicFile

@@ -1,14 +1,18 @@
 #include "platform/WatchedStart.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #ifdef Q_OS_WIN
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <windows.h>
 #else
+#include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -60,7 +64,12 @@ Outcome start(const QString& program, const QStringList& arguments, int watchMs)
     }
     outcome.state = State::Running;
     if (HANDLE handle = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid))) {
-        if (WaitForSingleObject(handle, DWORD(watchMs)) == WAIT_OBJECT_0) {
+        // In short waits, the windows answering between them.
+        const QDeadlineTimer watch(watchMs);
+        DWORD waited = WAIT_TIMEOUT;
+        while ((waited = WaitForSingleObject(handle, 20)) == WAIT_TIMEOUT && !watch.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (waited == WAIT_OBJECT_0) {
             DWORD code = 0;
             GetExitCodeProcess(handle, &code);
             outcome.state = code == 0 ? State::EndedCleanly : State::EndedWithError;
@@ -179,6 +188,18 @@ long long monotonicMs() {
     _exit(0);
 }
 
+// Waits until fd can be read with the event loop running, so that the windows repaint and
+// answer meanwhile. Without an application, or when the loop is ended from elsewhere, the read
+// that follows waits.
+void waitAnsweringUntilReadable(int fd) {
+    if (!QCoreApplication::instance())
+        return;
+    QEventLoop loop;
+    QSocketNotifier readable(fd, QSocketNotifier::Read);
+    QObject::connect(&readable, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 QString systemReason(int error) {
     switch (error) {
     case ENOENT:
@@ -228,6 +249,8 @@ Outcome start(const QString& program, const QStringList& arguments, int watchMs)
     close(input);
     close(reportPipe[1]);
     Report report{int(State::NotStarted), forkError};
+    if (watcher > 0)
+        waitAnsweringUntilReadable(reportPipe[0]);
     const bool told = watcher > 0 && readAll(reportPipe[0], &report, sizeof report) == sizeof report;
     close(reportPipe[0]);
     if (watcher > 0)

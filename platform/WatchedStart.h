@@ -7,6 +7,8 @@
 // started, or that ended within the watch with an error, is reported with what it printed. The
 // program runs detached in a session of its own: this program never waits for it beyond the
 // watch, never ends it, and leaves it running when it ends itself.
+// The watch runs the event loop: the windows repaint and take input meanwhile, so the caller
+// keeps what the start is about from the input (its buttons wait for the outcome).
 namespace WatchedStart {
 
 struct Outcome {

@@ -69,6 +69,7 @@ void FinishPage::setDefaults() {
 }
 
 void FinishPage::clearPage() {
+    loadedMaterials_.reset();
     clearFields();
     for (const records::RecordGridSpec& spec : recordGrids())
         recordGrid(u(spec.control))->blank();
@@ -263,10 +264,15 @@ void FinishPage::storeResearchPeople(const model::Element& root) const {
 
 void FinishPage::loadMaterials(const model::Element& root) {
     form_.load(root, "filelistother");
-    const MaterialTicks ticks = splitMaterials(materialNames(), root.textOf("filelist"), text("EDfinfilelistother"));
-    for (int box = 1; box <= int(ticks.fixed.size()); ++box)
-        form_.get<QCheckBox>(materialBox(box))->setChecked(ticks.fixed[box - 1]);
-    form_.get<QCheckBox>(materialBox(kOtherMaterialBox))->setChecked(ticks.other);
+    LoadedMaterials loaded;
+    if (root.xml().node.child("filelist"))
+        loaded.filelist = root.textOf("filelist");
+    loaded.other = text("EDfinfilelistother");
+    loaded.read = splitMaterials(materialNames(), loaded.filelist.value_or(QString()), loaded.other);
+    for (int box = 1; box <= int(loaded.read.ticks.fixed.size()); ++box)
+        form_.get<QCheckBox>(materialBox(box))->setChecked(loaded.read.ticks.fixed[box - 1]);
+    form_.get<QCheckBox>(materialBox(kOtherMaterialBox))->setChecked(loaded.read.ticks.other);
+    loadedMaterials_ = std::move(loaded);
 }
 
 void FinishPage::storeMaterials(const model::Element& root) const {
@@ -277,8 +283,15 @@ void FinishPage::storeMaterials(const model::Element& root) const {
         any = any || ticks.fixed.last();
     }
     ticks.other = form_.get<QCheckBox>(materialBox(kOtherMaterialBox))->isChecked();
-    if (any || ticks.other)  // with no box ticked there is no list at all
-        root.setTextOf("filelist", joinMaterials(materialNames(), ticks, text("EDfinfilelistother")));
+    const QString other = text("EDfinfilelistother");
+    if (loadedMaterials_ && loadedMaterials_->read.ticks == ticks && loadedMaterials_->other == other) {
+        if (loadedMaterials_->filelist)
+            root.setTextOf("filelist", *loadedMaterials_->filelist);
+    } else {
+        const QString unnamed = loadedMaterials_ ? loadedMaterials_->read.unnamed : QString();
+        if (any || ticks.other || !unnamed.isEmpty())  // with nothing ticked nor kept there is no list at all
+            root.setTextOf("filelist", joinMaterials(materialNames(), ticks, unnamed, other));
+    }
     form_.store(root, "filelistother");
 }
 

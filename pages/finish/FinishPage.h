@@ -1,5 +1,8 @@
 #pragma once
 #include "pages/FormPage.h"
+#include "pages/finish/ClosingMaterials.h"
+
+#include <optional>
 
 namespace records {
 class RecordGrid;
@@ -74,4 +77,12 @@ private:
     fields::StringGrid& editedGrid(const char* name) const;
 
     finishpage::FinishBehaviour* behaviour_ = nullptr;
+    // The closing materials as the document shown was loaded: stored again with no box and no
+    // other text changed, the list is written as it came.
+    struct LoadedMaterials {
+        std::optional<QString> filelist;  // none: the document had no list
+        QString other;
+        finishpage::StoredMaterials read;
+    };
+    std::optional<LoadedMaterials> loadedMaterials_;
 };

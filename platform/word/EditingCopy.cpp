@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 
 namespace word {
 
@@ -47,6 +48,16 @@ EditingCopy::~EditingCopy() = default;
 bool EditingCopy::exists() const { return dir_ != nullptr; }
 
 QString EditingCopy::path() const { return dir_ ? dir_->filePath(QFileInfo(original_).fileName()) : QString(); }
+
+bool EditingCopy::isHeldOpen() const {
+    if (!dir_)
+        return false;
+    // The copy's folder is its own: any lock file in it is one of the copy.
+    const QStringList names = QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    return std::any_of(names.begin(), names.end(), [](const QString& name) {
+        return name.startsWith(QLatin1String(".~lock.")) || name.startsWith(QLatin1String("~$"));
+    });
+}
 
 void EditingCopy::make() {
     const QString shown = QDir::toNativeSeparators(original_);

@@ -19,6 +19,10 @@ public:
     const QString& original() const { return original_; }
     bool exists() const;
     QString path() const;  // the copy, "" while there is none; it keeps the original's file name
+    // True while a word processor holds the copy open. Each leaves a lock file beside a file it
+    // has open and removes it when it closes the file: LibreOffice ".~lock.<name>#", Word "~$"
+    // and the name (its first characters dropped for a long one).
+    bool isHeldOpen() const;
 
     // Copies the original into a new private folder. Throws AppError when the original is
     // missing or the copy cannot be made.

@@ -1,7 +1,10 @@
 // "编辑文档" through the main window, with a script standing in for the word processor. And
 // "下载经费预算书", the blank budget book.
 #include "CompanionEditWindow.h"
+#include "dialogs/CompanionEditForm.h"
 #include "pages/finish/FinishPage.h"
+
+#include <QTimer>
 
 #include <csignal>
 
@@ -80,6 +83,150 @@ TEST_F(CompanionEdit, AWordProcessorStillRunningIsLeftRunningWhenTheEditsAreSave
     ::kill(editor, SIGKILL);          // the test's own stand-in
 }
 
+// A word processor that still holds the copy (its lock file lies beside it: LibreOffice's
+// ".~lock.<name>#", Word's "~$<name>"): 保存修改, 放弃修改 and the title bar's close say so and
+// keep the form, the copy and the working copy as they are; once it lets go, 保存修改 writes
+// back what it saved. A lock left by a word processor that ended without removing it: the
+// clerk answers 是 and goes on.
+TEST_F(CompanionEdit, ACopyTheWordProcessorStillHoldsIsKeptUntilItLetsGo) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const struct {
+        const char* lockName;
+        bool leftBehind;  // the lock stays: the clerk says the word processor has ended
+    } cases[] = {{".~lock.temp.docx#", false}, {"~$temp.docx", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lockName);
+        const char* lockName = c.lockName;
+        const bool leftBehind = c.leftBehind;
+        const QString release = out.filePath(QStringLiteral("release"));
+        QFile::remove(release);
+        const QString script = out.filePath(QStringLiteral("holding-editor.sh"));
+        // Saves the edits, holds the copy until the test releases it (half a minute at most).
+        smalldocx::write(script, QStringLiteral("#!/bin/sh\ncp '%1' \"$1.part\" && mv \"$1.part\" \"$1\"\n"
+                                                "lock=\"$(dirname \"$1\")\"/'%2'\n: > \"$lock\"\ni=0\n"
+                                                "while [ ! -e '%3' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n"
+                                                "rm -f \"$lock\"\n")
+                                     .arg(replacement, QString::fromLatin1(lockName), release)
+                                     .toUtf8());
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Settings::setValue(QString::fromLatin1(WordEditor::kSetting), script);
+        window->state().docModified = false;
+        const QByteArray before = read(workingCopy("temp.docx"));
+
+        struct Held {
+            bool followed = false;
+            QStringList kept;     // the ways out that kept everything and said why
+            QString copy;         // the private copy
+            bool letGo = false;   // the lock went once released (or stayed, left behind)
+            bool closed = false;  // 保存修改 closed the form then
+            QStringList messagesAtTheEnd;
+        };
+        auto held = std::make_shared<Held>();
+        ScriptedDialogs* shown = dialogs;
+        const QString workCopy = workingCopy("temp.docx");
+        whenModalShown([held, shown, release, before, workCopy, lockName, leftBehind](QWidget* form) {
+            form->findChild<QPushButton*>(QStringLiteral("suiButton3"))->click();
+            held->copy = static_cast<CompanionEditForm*>(form)->copyPath();
+            const QString lock = QFileInfo(held->copy).dir().filePath(QString::fromLatin1(lockName));
+            held->followed =
+                QTest::qWaitFor([&] { return textOf(form) == kEdited && QFile::exists(lock); }, 15000);
+            const struct {
+                const char* name;
+                std::function<void()> press;
+            } waysOut[] = {
+                {"保存修改", [form] { form->findChild<QPushButton*>(QStringLiteral("suiButton1"))->click(); }},
+                {"放弃修改", [form] { form->findChild<QPushButton*>(QStringLiteral("suiButton4"))->click(); }},
+                {"close", [form] { form->close(); }},
+            };
+            for (const auto& way : waysOut) {
+                shown->shown.clear();
+                way.press();
+                const QStringList said = shown->messageTexts();
+                if (form->isVisible() && QFile::exists(held->copy) && read(workCopy) == before && said.size() == 1 &&
+                    said[0].contains(QStringLiteral("还在文字处理程序中打开")))
+                    held->kept << QString::fromUtf8(way.name);
+            }
+            shown->shown.clear();
+            if (leftBehind) {
+                held->letGo = QFile::exists(lock);
+                shown->answers << Dialogs::IdYes;
+            } else {
+                smalldocx::write(release, "");
+                held->letGo = QTest::qWaitFor([&] { return !QFile::exists(lock); }, 15000);
+            }
+            form->findChild<QPushButton*>(QStringLiteral("suiButton1"))->click();
+            held->closed = !form->isVisible();
+            held->messagesAtTheEnd = shown->messageTexts();
+        });
+        dialogs->shown.clear();
+        button(DocKind::Apply, "suiButton1")->click();
+        EXPECT_TRUE(held->followed);
+        EXPECT_EQ(held->kept, (QStringList{QStringLiteral("保存修改"), QStringLiteral("放弃修改"), QStringLiteral("close")}));
+        EXPECT_TRUE(held->letGo);
+        EXPECT_TRUE(held->closed);
+        EXPECT_EQ(held->messagesAtTheEnd.size(), leftBehind ? 1 : 0) << held->messagesAtTheEnd.join(u'|').toStdString();
+        smalldocx::write(release, "");  // the stand-in ends
+        EXPECT_EQ(read(workingCopy("temp.docx")), edited);
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(held->copy).absolutePath()));
+        EXPECT_TRUE(window->state().docModified);
+        // The next round starts from the blank again.
+        ASSERT_TRUE(QFile::remove(workingCopy("temp.docx")));
+        ASSERT_TRUE(QFile::copy(window->paths().templateFile(QStringLiteral("applyword.docx")), workingCopy("temp.docx")));
+    }
+}
+
+// While the word processor's start is watched the form repaints and answers: a timer runs,
+// and 保存修改, 放弃修改 and a close wait for the start's outcome.
+TEST_F(CompanionEdit, TheWindowAnswersWhileTheWordProcessorsStartIsWatched) {
+    const QString pidFile = out.filePath(QStringLiteral("editor.pid"));
+    const QString script = out.filePath(QStringLiteral("running-editor.sh"));
+    smalldocx::write(script, QStringLiteral("#!/bin/sh\necho $$ > '%1.part' && mv '%1.part' '%1'\nexec sleep 60\n")
+                                 .arg(pidFile)
+                                 .toUtf8());
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Settings::setValue(QString::fromLatin1(WordEditor::kSetting), script);
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    struct Watch {
+        bool answered = false;   // the timer ran before the start was through
+        bool waited = false;     // the form and its copy outlived the presses meanwhile
+        bool stayedOpen = false;
+        bool copyKept = false;
+        QString hint;
+    };
+    auto watch = std::make_shared<Watch>();
+    whenModalShown([watch](QWidget* form) {
+        auto through = std::make_shared<bool>(false);
+        auto* edit = static_cast<CompanionEditForm*>(form);
+        QTimer::singleShot(100, form, [watch, through, edit] {
+            watch->answered = !*through;
+            edit->findChild<QPushButton*>(QStringLiteral("suiButton1"))->click();
+            edit->findChild<QPushButton*>(QStringLiteral("suiButton4"))->click();
+            edit->close();
+            watch->waited = edit->isVisible() && QFile::exists(edit->copyPath());
+        });
+        edit->findChild<QPushButton*>(QStringLiteral("suiButton3"))->click();
+        *through = true;
+        watch->stayedOpen = edit->isVisible();
+        watch->copyKept = QFile::exists(edit->copyPath());
+        watch->hint = edit->findChild<QLabel*>(QStringLiteral("LabelHint"))->text();
+        edit->findChild<QPushButton*>(QStringLiteral("suiButton4"))->click();
+    });
+    dialogs->shown.clear();
+    button(DocKind::Apply, "suiButton1")->click();
+    EXPECT_TRUE(watch->answered);
+    EXPECT_TRUE(watch->waited);
+    EXPECT_TRUE(watch->stayedOpen);
+    EXPECT_TRUE(watch->copyKept);
+    EXPECT_TRUE(watch->hint.contains(QStringLiteral("文档的副本已在文字处理程序中打开"))) << watch->hint.toStdString();
+    EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(pidFile); }, 5000));
+    const pid_t editor = pid_t(read(pidFile).trimmed().toInt());
+    ASSERT_GT(editor, 0);
+    ::kill(editor, SIGKILL);  // the test's own stand-in
+}
+
 TEST_F(CompanionEdit, TheCompletionReportsButtonsEditItsTwoWorkingCopies) {
     start(QStringLiteral("personal"));
     action("N28")->trigger();
@@ -132,15 +279,17 @@ TEST_F(CompanionEdit, AMissingWorkingCopyOpensNoForm) {
     EXPECT_FALSE(QFile::exists(workingCopy("temp.docx")));
 }
 
-TEST_F(CompanionEdit, TheWordProcessorIsTheSettingsElseTheDesktops) {
+// The setting names the word processor; without one, and with none installed nor named by the
+// desktop for Word files, nothing is said to be open: the file is not handed to the desktop
+// blindly.
+TEST_F(CompanionEdit, TheWordProcessorIsTheSettingsAndNoneIsNotTheDesktop) {
     start(QStringLiteral("personal"));
     const QString file = out.filePath(QStringLiteral("x.docx"));
     Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QString());
-    EXPECT_NO_THROW(WordEditor::open(file));
-    EXPECT_EQ(opened, QStringList{file});
+    EXPECT_THROW(WordEditor::open(file), AppError);
     Settings::setValue(QString::fromLatin1(WordEditor::kSetting), out.filePath(QStringLiteral("no-such-editor")));
     EXPECT_THROW(WordEditor::open(file), AppError);
-    EXPECT_EQ(opened, QStringList{file});
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(CompanionEdit, TheBlankBudgetBookIsDownloadedButNeverOverAFile) {

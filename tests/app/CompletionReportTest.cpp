@@ -245,6 +245,68 @@ TEST_F(CompletionReport, UnreadableDateOrAnotherProgrammeIsRefused) {
     EXPECT_TRUE(command("S1").enabled);
 }
 
+// The list of closing materials a file holds goes through an open and a save with no key
+// typed as it came: the same XML, whatever text `filelist` ends with. 其它 is ticked whenever
+// `filelistother` holds text.
+TEST_F(CompletionReport, AnUntouchedSaveKeepsEveryClosingMaterial) {
+    start(QStringLiteral("personal"));
+    newReport(QStringLiteral("张三"));
+    fillRequiredFields(page());
+    const QString zip = out.filePath(QStringLiteral("材料.zip"));
+    run("S1", zip);
+    ASSERT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("该文档已经保存成功！")});
+    const QString xmlName = names(zip).value(0);
+    const QMap<QString, QByteArray> saved = entries(zip);
+
+    const struct {
+        const char* filelist;  // nullptr: no such element
+        const char* other;
+        QList<int> ticked;
+    } cases[] = {
+        {"验收结题申请表 技术总结报告 示范区运行记录", "示范区运行记录", {1, 3, 11}},
+        {"验收结题申请表 ", "示范区运行记录", {1, 11}},  // saved with 其它 unticked
+        {nullptr, "示范区运行记录", {11}},
+        {"验收结题申请表 手写的材料清单", "示范区运行记录", {1, 11}},
+        {"验收结题申请表 手写的材料清单", "", {1}},
+        {"手写的材料清单", "", {}},
+    };
+    // An XML text as read: an empty element is one whichever way it was written.
+    const auto readBack = [](const QByteArray& bytes) {
+        XmlDocument xml;
+        xml.loadFromBytes(bytes);
+        return TextCodec::fromGbk(xml.toBytes());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filelist ? c.filelist : "(none)");
+        XmlDocument xml;
+        xml.loadFromBytes(saved[xmlName]);
+        const model::Element root(xml.root());
+        pugi::xml_node node = root.xml().node;
+        node.remove_child("filelist");
+        if (c.filelist)
+            node.insert_child_before("filelist", node.child("filelistother")).text().set(c.filelist);
+        node.child("filelistother").text().set(c.other);
+        const QByteArray opened = xml.toBytes();
+        QList<ZipArchive::MemberData> files;
+        for (auto it = saved.begin(); it != saved.end(); ++it)
+            files << ZipArchive::MemberData{it.key(), it.key() == xmlName ? opened : it.value()};
+        ZipArchive::write(zip, files);
+
+        action("N28")->trigger();
+        run("O1", zip);
+        ASSERT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+        QList<int> ticked;
+        for (int box = 1; box <= 11; ++box)
+            if (shown(QStringLiteral("CBoxfinfilelist%1").arg(box).toLatin1().constData()) == QStringLiteral("y"))
+                ticked << box;
+        EXPECT_EQ(ticked, c.ticked);
+        window->state().docModified = true;
+        run("S1");
+        EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("该文档已经保存成功！")});
+        EXPECT_EQ(readBack(entries(zip)[xmlName]), readBack(opened));
+    }
+}
+
 TEST_F(CompletionReport, FileNamesMadeFromTheLeaderAreSafe) {
     start(QStringLiteral("personal"));
     newReport(QStringLiteral("a/b:c"));

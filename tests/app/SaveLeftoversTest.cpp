@@ -1,6 +1,7 @@
 // What a save killed inside its write step leaves: a hidden temporary beside its target, once
 // whole, once partial. The next open of that folder and the next start remove such leftovers
-// of the program's own saves, and a leftover is never taken for the document.
+// of the program's own saves, never one a save still writes; a leftover is never taken for the
+// document, nor removed when it is chosen.
 #include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "app/Program.h"
@@ -121,20 +122,92 @@ TEST_F(SaveLeftovers, TheNextOpenOfTheFolderRemovesThemAndOpensTheDocument) {
     }
 }
 
-TEST_F(SaveLeftovers, ALeftoverChosenItselfIsRefusedAndRemoved) {
+// A leftover chosen itself is refused as the temporary it is and kept where it lies, which
+// the message names: after a killed first save it may be the only packed copy of the work.
+TEST_F(SaveLeftovers, ALeftoverChosenItselfIsRefusedAndKept) {
     for (Leftover leftover : kLeftovers) {
         SCOPED_TRACE(leftover == Leftover::Whole ? "whole" : "partial");
         const QString zip = savedWithLeftover(folder(), leftover);
         const QStringList leftovers = hiddenBeside(folder());
         ASSERT_EQ(leftovers.size(), 1);
-        open(QDir(folder()).filePath(leftovers[0]));
+        const QString chosen = QDir(folder()).filePath(leftovers[0]);
+        const QByteArray bytes = read(chosen);
+        open(chosen);
         ASSERT_EQ(dialogs->messageTexts().size(), 1);
-        EXPECT_TRUE(dialogs->messageTexts()[0].contains(QStringLiteral("临时文件"))) << dialogs->messageTexts()[0].toStdString();
+        const QString said = dialogs->messageTexts()[0];
+        EXPECT_TRUE(said.contains(QStringLiteral("临时文件"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QDir::toNativeSeparators(folder()))) << said.toStdString();
         EXPECT_NE(applyPage().fieldText(QStringLiteral("EDtitle")), kOtherTitle);
         EXPECT_TRUE(window->state().curFileName.isEmpty());
-        EXPECT_TRUE(hiddenBeside(folder()).isEmpty());
+        EXPECT_EQ(hiddenBeside(folder()), leftovers);
+        EXPECT_EQ(read(chosen), bytes);
         EXPECT_TRUE(QFileInfo(zip).isFile());
+        QFile::remove(chosen);
     }
+}
+
+// Another instance saving into the folder the dialogs start in while this one starts: the start
+// leaves its temporary alone, so that save goes through, and removes what a killed save left.
+TEST_F(SaveLeftovers, AStartLeavesASaveInProgressAloneAndRemovesWhatKilledSavesLeft) {
+    const QString zip = savedWithLeftover(folder(), Leftover::Partial);
+    const QStringList killed = hiddenBeside(folder());
+    ASSERT_EQ(killed.size(), 1);
+    const Paths paths = window->paths();
+    QByteArray bytes;
+    for (int i = 0; i < 2000; ++i)
+        bytes += "another instance's save " + QByteArray::number(i) + '\n';
+
+    int ready[2];
+    int goOn[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(goOn), 0);
+    const QString othersFile = QDir(folder()).filePath(QStringLiteral("另一份申请书.zip"));
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        try {
+            AtomicFile::write(othersFile, [&](const QString& temp) {
+                QFile file(temp);
+                if (!file.open(QIODevice::WriteOnly) || file.write(bytes.left(bytes.size() / 2)) < 0 || !file.flush())
+                    _exit(3);
+                [[maybe_unused]] const auto told = ::write(ready[1], "w", 1);
+                char go = 0;
+                if (::read(goOn[0], &go, 1) != 1)
+                    _exit(4);
+                if (file.write(bytes.mid(bytes.size() / 2)) < 0 || !file.flush())
+                    _exit(5);
+            });
+        } catch (...) {
+            _exit(6);
+        }
+        _exit(0);
+    }
+    char told = 0;
+    ASSERT_EQ(::read(ready[0], &told, 1), 1);
+    const QStringList during = hiddenBeside(folder());
+    ASSERT_EQ(during.size(), 2);
+
+    window.reset();
+    workspace.reset();
+    Dialogs::rememberFolderOf(zip);
+    whenModalShown([](QWidget* form) {
+        QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("suiButton1")), Qt::LeftButton);
+    });
+    const std::unique_ptr<MainWindow> started = Program::startMainWindow(paths);
+    ASSERT_NE(started, nullptr);
+    QStringList inProgress = during;
+    inProgress.removeAll(killed[0]);
+    EXPECT_EQ(hiddenBeside(folder()), inProgress);
+
+    ASSERT_EQ(::write(goOn[1], "g", 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    for (int fd : {ready[0], ready[1], goOn[0], goOn[1]})
+        close(fd);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(read(othersFile), bytes);
+    EXPECT_TRUE(QFileInfo(zip).isFile());
+    EXPECT_TRUE(hiddenBeside(folder()).isEmpty());
 }
 
 TEST_F(SaveLeftovers, TheNextStartRemovesThoseOfTheLastFolderAndOfTheWorkFolders) {

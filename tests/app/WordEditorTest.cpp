@@ -122,6 +122,27 @@ public:  // the cases' tables call them
         writeScript(bin.filePath(QStringLiteral("lowriter")), soffice + QStringLiteral(" --writer \"$@\"\n"));
     }
     QString argumentsFile() const { return bin.filePath(QStringLiteral("arguments")); }
+    // The desktop's program for Word files: bin/xdg-mime names a desktop entry whose line is
+    // execLine; an empty execLine: it names none.
+    void associate(const QString& execLine) {
+        const QString id = QStringLiteral("sorvane-test-writer.desktop");
+        writeScript(bin.filePath(QStringLiteral("xdg-mime")),
+                    execLine.isEmpty() ? QStringLiteral("exit 0\n")
+                                       : QStringLiteral("[ \"$1 $2 $3\" = 'query default "
+                                                        "application/vnd.openxmlformats-officedocument.wordprocessingml.document' ] "
+                                                        "&& echo %1\n")
+                                             .arg(id));
+        const QDir applications(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications"));
+        EXPECT_TRUE(applications.mkpath(QStringLiteral(".")));
+        QFile entry(applications.filePath(id));
+        EXPECT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write((QStringLiteral("[Desktop Entry]\nType=Application\nName=Writer\n") + execLine + u'\n').toUtf8());
+    }
+    void TearDown() override {
+        QFile::remove(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/sorvane-test-writer.desktop"));
+        WordEditorTest::TearDown();
+    }
+
     static void touch(const QString& path) {
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -163,7 +184,7 @@ const QString kOpened = QStringLiteral("文档的副本已在文字处理程序�
 TEST_F(WordProcessorStart, ALibreOfficeThatShowsNoWindowIsNotStarted) {
     start(QStringLiteral("personal"));
     action("A2")->trigger();
-    const QByteArray blank = enterEditing().workingCopy;  // the desktop's program takes it
+    const QByteArray blank = enterEditing().workingCopy;  // no word processor: the copy goes
     ASSERT_FALSE(blank.isEmpty());
     opened.clear();
     const struct {
@@ -196,18 +217,121 @@ TEST_F(WordProcessorStart, ALibreOfficeThatShowsNoWindowIsNotStarted) {
     Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QString());
 }
 
-TEST_F(WordProcessorStart, ALibreOfficeThatShowsWindowsGetsTheCopy) {
+// A LibreOffice that shows windows gets the copy, however it is reached, and is started so
+// that it restores nothing of an earlier session: a copy left by a word processor killed
+// mid-edit lay in a folder that is gone, and its recovery window would offer it.
+TEST_F(WordProcessorStart, ALibreOfficeThatShowsWindowsGetsTheCopyAndRestoresNothing) {
     start(QStringLiteral("personal"));
     action("A2")->trigger();
-    launcherAsLowriter(office("writer", true));
-    linkAsSoffice(office("nogui", false));  // passed over for the one that shows windows
-    const EditingStart s = enterEditing();
-    EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(u'|').toStdString();
-    EXPECT_TRUE(s.hint.contains(kOpened));
-    EXPECT_TRUE(s.copyKept);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return started(); }, 5000));
-    EXPECT_EQ(arguments().value(0), QStringLiteral("--writer"));
-    EXPECT_TRUE(arguments().value(1).endsWith(QStringLiteral("/temp.docx")));
+    const struct {
+        const char* name;
+        std::function<void(WordProcessorStart&)> install;
+        QStringList before;  // its arguments before the file
+    } routes[] = {
+        {"lowriter, a launcher, beside a -nogui soffice",
+         [](WordProcessorStart& t) {
+             t.launcherAsLowriter(t.office("writer", true));
+             t.linkAsSoffice(t.office("nogui", false));  // passed over for the one that shows windows
+         },
+         {QStringLiteral("--writer"), QStringLiteral("--norestore")}},
+        {"soffice, a link", [](WordProcessorStart& t) { t.linkAsSoffice(t.office("writer", true)); },
+         {QStringLiteral("--norestore"), QStringLiteral("--writer")}},
+        {"the setting",
+         [](WordProcessorStart& t) {
+             Settings::setValue(QString::fromLatin1(WordEditor::kSetting),
+                                QStringLiteral("\"%1\" --writer").arg(t.office("writer", true)));
+         },
+         {QStringLiteral("--norestore"), QStringLiteral("--writer")}},
+        {"the desktop's program for Word files",
+         [](WordProcessorStart& t) { t.associate(QStringLiteral("Exec=%1 --writer %U").arg(t.office("writer", true))); },
+         {QStringLiteral("--norestore"), QStringLiteral("--writer")}},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.name);
+        QDir(bin.path()).removeRecursively();
+        QDir().mkpath(bin.path());
+        QDir(work.filePath(QStringLiteral("writer"))).removeRecursively();
+        QDir(work.filePath(QStringLiteral("nogui"))).removeRecursively();
+        Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QString());
+        route.install(*this);
+        const EditingStart s = enterEditing();
+        EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(u'|').toStdString();
+        EXPECT_TRUE(s.hint.contains(kOpened));
+        EXPECT_TRUE(s.copyKept);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return started(); }, 5000));
+        const QStringList given = arguments();
+        EXPECT_EQ(given.mid(0, given.size() - 1), route.before);
+        EXPECT_TRUE(given.value(given.size() - 1).endsWith(QStringLiteral("/temp.docx"))) << given.join(u' ').toStdString();
+    }
+    // Another word processor gets no option of LibreOffice's.
+    QFile::remove(argumentsFile());
+    Settings::setValue(QString::fromLatin1(WordEditor::kSetting), install("editor"));
+    EXPECT_TRUE(enterEditing().messages.isEmpty());
+    EXPECT_EQ(arguments().size(), 1);
+    Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QString());
+}
+
+// The desktop's program for Word files is asked of the desktop (xdg-mime) and started and
+// watched as any other: a copy is said to be open only when a program that shows it runs, never
+// because the desktop was handed the file.
+TEST_F(WordProcessorStart, TheDesktopsProgramForWordFilesIsStartedAndWatched) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const QString failing = bin.filePath(QStringLiteral("failing-editor"));
+    const QString spaced = work.filePath(QStringLiteral("带 空格/editor"));
+    const struct {
+        const char* name;
+        std::function<void(WordProcessorStart&)> install;
+        bool opens;
+        QStringList arguments;  // given to the program, "FILE" for the copy
+        QString said;           // in the message when it does not
+    } cases[] = {
+        {"no xdg-mime", [](WordProcessorStart&) {}, false, {}, QStringLiteral("没有找到可以编辑 Word 文档的文字处理程序")},
+        {"no program for the type", [](WordProcessorStart& t) { t.associate({}); }, false, {},
+         QStringLiteral("没有找到可以编辑 Word 文档的文字处理程序")},
+        {"a program that ends at once",
+         [failing](WordProcessorStart& t) {
+             writeScript(failing, QStringLiteral("echo 'no display' >&2\nexit 1\n"));
+             t.associate(QStringLiteral("Exec=%1 %f").arg(failing));
+         },
+         false, {}, QStringLiteral("no display")},
+        {"a -nogui LibreOffice",
+         [](WordProcessorStart& t) { t.associate(QStringLiteral("Exec=%1 --writer %U").arg(t.office("nogui", false))); },
+         false, {}, QStringLiteral("libreoffice-writer")},
+        {"a quoted program and field codes",
+         [spaced](WordProcessorStart& t) {
+             QDir().mkpath(QFileInfo(spaced).absolutePath());
+             writeScript(spaced, QStringLiteral("printf '%s\\n' \"$@\" > '%1.part' && mv '%1.part' '%1'\n").arg(t.argumentsFile()));
+             t.associate(QStringLiteral("Exec=\"%1\" --new %i --caption %c 100%% %F").arg(spaced));
+         },
+         true,
+         {QStringLiteral("--new"), QStringLiteral("--caption"), QStringLiteral("Writer"), QStringLiteral("100%"),
+          QStringLiteral("FILE")},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(bin.path()).removeRecursively();
+        QDir().mkpath(bin.path());
+        QDir(work.filePath(QStringLiteral("nogui"))).removeRecursively();
+        opened.clear();
+        c.install(*this);
+        const EditingStart s = enterEditing();
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_EQ(s.hint.contains(kOpened), c.opens);
+        EXPECT_EQ(s.copyKept, c.opens);
+        if (c.opens) {
+            EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(u'|').toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return started(); }, 5000));
+            QStringList given = arguments();
+            EXPECT_TRUE(given.value(given.size() - 1).endsWith(QStringLiteral("/temp.docx"))) << given.join(u' ').toStdString();
+            given.last() = QStringLiteral("FILE");
+            EXPECT_EQ(given, c.arguments);
+        } else {
+            ASSERT_EQ(s.messages.size(), 1);
+            EXPECT_TRUE(s.messages[0].contains(c.said)) << s.messages[0].toStdString();
+        }
+    }
 }
 
 // A word processor that cannot be started, or ends at once with an error, is reported with its

@@ -338,40 +338,70 @@ TEST(FinishBehaviour, EnterPastTheLastMemberCellAddsARow) {
 }
 
 TEST(FinishBehaviour, ClosingMaterialsRoundTrip) {
-    // The stored list and other text, the boxes they tick (11: the other materials).
+    // A report holding the list ("": none) and the other text, loaded into p.
+    const auto load = [](FinishUnderTest& p, XmlDocument& doc, const char* filelist, const char* other) {
+        QByteArray xml = "<filelistother>" + QByteArray(other) + "</filelistother>";
+        if (*filelist)
+            xml = "<filelist>" + QByteArray(filelist) + "</filelist>" + xml;
+        p.page->loadDocument(loadedRoot(doc, finishXml(xml)));
+    };
+    // The stored list and other text, the boxes they tick (11: the other materials). Stored
+    // again with no box changed, the list is what was loaded.
     const struct {
-        const char* filelist;
+        const char* filelist;  // "": no such element
         const char* other;
         QList<int> ticked;
     } cases[] = {
         {"成果查新报告 用户应用证明 ", "", {5, 8}},
         {"验收结题申请表 技术总结报告 其它材料", "其它材料", {1, 3, 11}},
         {"其它材料", "其它材料", {11}},
-        {"", "其它材料", {}},
+        {"", "其它材料", {11}},                 // saved with 其它 unticked: ticked all the same
+        {"验收结题申请表 ", "其它材料", {1, 11}},  // the same
         {"含成果鉴定证书 的材料", "含成果鉴定证书 的材料", {11}},
         {"项目结题报告 含成果鉴定证书 的材料", "含成果鉴定证书 的材料", {10, 11}},
         {"我的工作总结报告 成果鉴定证书", "", {}},
         {"成果鉴定证书 成果鉴定证书 ", "成果鉴定证书 ", {9, 11}},
+        {"验收结题申请表 手写的材料清单", "其它材料", {1, 11}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.filelist);
         FinishUnderTest p;
         XmlDocument doc;
-        QByteArray xml = "<filelistother>" + QByteArray(c.other) + "</filelistother>";
-        if (*c.filelist)
-            xml = "<filelist>" + QByteArray(c.filelist) + "</filelist>" + xml;
-        p.page->loadDocument(loadedRoot(doc, finishXml(xml)));
+        load(p, doc, c.filelist, c.other);
         QList<int> ticked;
         for (int box = 1; box <= 11; ++box)
             if (p.text(QStringLiteral("CBoxfinfilelist%1").arg(box)) == QStringLiteral("y"))
                 ticked << box;
-        EXPECT_EQ(ticked, c.ticked) << c.filelist;
+        EXPECT_EQ(ticked, c.ticked);
         EXPECT_EQ(p.text("EDfinfilelistother"), QString::fromUtf8(c.other));
         const model::Element root = freshRoot(doc);
         p.page->storeDocument(root);
-        EXPECT_EQ(root.xml().node.child("filelist").empty(), c.ticked.isEmpty()) << c.filelist;
-        if (!c.ticked.isEmpty()) {
-            EXPECT_EQ(root.textOf("filelist"), QString::fromUtf8(c.filelist)) << c.filelist;
-        }
+        EXPECT_EQ(root.xml().node.child("filelist").empty(), !*c.filelist);
+        EXPECT_EQ(root.textOf("filelist"), QString::fromUtf8(c.filelist));
+        EXPECT_EQ(root.textOf("filelistother"), QString::fromUtf8(c.other));
+    }
+    // A box the clerk changes makes the list anew: the ticked names with a blank each, what
+    // else the list held, then the other text when its box is ticked.
+    const struct {
+        const char* filelist;
+        const char* other;
+        int clicked;
+        const char* stored;
+    } changed[] = {
+        {"验收结题申请表 手写的材料清单", "其它材料", 5, "验收结题申请表 成果查新报告 手写的材料清单 其它材料"},
+        {"我的工作总结报告 成果鉴定证书", "", 2, "工作总结报告 我的工作总结报告 成果鉴定证书"},
+        {"验收结题申请表 其它材料", "其它材料", 11, "验收结题申请表 "},
+        {"", "其它材料", 1, "验收结题申请表 其它材料"},
+    };
+    for (const auto& c : changed) {
+        SCOPED_TRACE(c.stored);
+        FinishUnderTest p;
+        XmlDocument doc;
+        load(p, doc, c.filelist, c.other);
+        p.get<QCheckBox>(QStringLiteral("CBoxfinfilelist%1").arg(c.clicked))->click();
+        const model::Element root = freshRoot(doc);
+        p.page->storeDocument(root);
+        EXPECT_EQ(root.textOf("filelist"), QString::fromUtf8(c.stored));
         EXPECT_EQ(root.textOf("filelistother"), QString::fromUtf8(c.other));
     }
     // Ticked by the user: the names with a blank each, then the other text as it is.
