@@ -101,7 +101,7 @@ void start(QStringList command, const QString& file, bool fromSetting) {
     using State = WatchedStart::Outcome::State;
     switch (outcome.state) {
     case State::Running:
-    case State::EndedCleanly:  // as a second start hands its file to the first and ends
+    case State::EndedWithStatusZero:  // as a second start hands its file to the first and ends
         return;
     case State::NotStarted:
         throw AppError(QStringLiteral("无法启动文字处理程序“%1”：%2。%3%4").arg(shown(program), outcome.reason, kUntouched, where));
