@@ -355,18 +355,13 @@ void MainWindow::toggleProjectTree() {
 }
 
 bool MainWindow::focusNextPrevChild(bool next) {
-    const QWidget* before = focusWidget();
-    const bool moved = QMainWindow::focusNextPrevChild(next);
-    if (QWidget* now = focusWidget(); moved && now && now != before)
-        fields::enteredByTab(now, next);
-    return moved;
+    return fields::FocusRouter::instance().tabMove(next, [this, next] { return QMainWindow::focusNextPrevChild(next); });
 }
 
 void MainWindow::focusProjectTree() {
     if (projectTree_->isHidden())
         return;
     fields::FocusRouter::instance().programMoveTo(projectTree_);
-    projectTree_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

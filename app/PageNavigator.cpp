@@ -133,12 +133,10 @@ void PageNavigator::focusPanel(DocumentPage* page, int index) {
     if (mayTakeFocus_ && !mayTakeFocus_())
         return;
     // The field left was settled before the move, or belongs to a page emptied or loaded since.
-    QWidget* field = firstField(panel);
-    fields::FocusRouter::instance().programMoveTo(field ? field : page->scrollBox());
-    if (field)
+    if (QWidget* field = firstField(panel))
         fields::focusAtEntry(field);
     else
-        page->scrollBox()->setFocus(Qt::OtherFocusReason);
+        fields::FocusRouter::instance().programMoveTo(page->scrollBox());
 }
 
 void PageNavigator::placePendingFocus() {

@@ -18,7 +18,9 @@ DocumentFiles::SaveResult saveWaiting(Workspace& workspace, bool asNew) {
 }
 
 bool querySaveChanges(Workspace& workspace) {
-    // What the field's leave tells, the save's checks do not tell again.
+    // What the field's leave tells, the save's checks do not tell again: a check that fails
+    // there stops the save without another box.
+    const fields::CommandRun run;
     const Dialogs::TellOnce once;
     fields::settleForReading();  // the field being typed in counts as the user leaves it
     if (!workspace.state().docModified)

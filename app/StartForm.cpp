@@ -3,6 +3,7 @@
 #include "app/FocusShown.h"
 #include "app/PicturePanel.h"
 #include "app/UserType.h"
+#include "pages/fields/FocusRouter.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -68,11 +69,11 @@ void StartForm::preselectStoredChoice() {
     switch (UserType::modeOf(UserType::readStored())) {
     case UserMode::Unit:
         unit_->setChecked(true);
-        unit_->setFocus();
+        fields::FocusRouter::instance().programMoveTo(unit_);
         break;
     case UserMode::Personal:
         personal_->setChecked(true);
-        personal_->setFocus();
+        fields::FocusRouter::instance().programMoveTo(personal_);
         break;
     case UserMode::None: break;
     }

@@ -125,7 +125,7 @@ void start(QStringList command, const Source& source) {
     using State = WatchedStart::Outcome::State;
     switch (outcome.state) {
     case State::Running:
-    case State::EndedCleanly:  // as a second start hands its file to the first and ends
+    case State::EndedWithStatusZero:  // as a second start hands its file to the first and ends
         return;
     case State::NotStarted:
         throw AppError(

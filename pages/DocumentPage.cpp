@@ -11,7 +11,6 @@
 #include <QScrollArea>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <utility>
 
 DocumentPage::DocumentPage(DocumentState& state, QWidget* parent) : QWidget(parent), state_(state) {
     // A page emptied for another document: what the checks spoke of is gone with the old one.
@@ -50,21 +49,22 @@ bool DocumentPage::checkGrids() {
     const validity::KindChecks* checks = validity::checksOf(kind());
     if (!checks)
         return true;
-    const QScopedValueRollback running(checkingGrids_, true);
-    focusGiven_ = false;
-    bool passed = true;
     for (const validity::GridCheck& step : checks->gridChecks) {
         if (step.pageCheck) {
-            passed = runLeaveCheck(QString::fromUtf8(step.pageCheck)) && passed;
+            if (!runLeaveCheck(QString::fromUtf8(step.pageCheck)))
+                return false;
             continue;
         }
         const QList<validity::Failure> faults = validity::checkMembers(*step.members, PageControls(*this), state_.templateDir);
-        for (const validity::Failure& f : faults)
-            report(f);
-        passed = passed && faults.isEmpty();
+        if (!faults.isEmpty()) {
+            report(faults.first());
+            return false;
+        }
     }
-    return passed;
+    return true;
 }
+
+bool DocumentPage::passesChecks() { return fields::settleForReading() && checkDataValidity() && checkGrids(); }
 
 void DocumentPage::addLeaveCheck(QWidget* control, std::function<bool()> check) {
     leaveChecks_.push_back({control, check});
@@ -79,19 +79,20 @@ bool DocumentPage::settleBeforePageMove() {
 bool DocumentPage::runLeaveCheck(const QString& control) {
     for (const LeaveCheck& c : leaveChecks_)
         if (c.control && c.control->objectName() == control)
-            return c.check();
+            return fields::FocusRouter::instance().runCheck(c.control, c.check);
     throw AppError(caption() + QStringLiteral("页面没有控件“%1”的检查").arg(control));
 }
 
-bool DocumentPage::reportFault(const std::optional<validity::Failure>& failure) {
+bool DocumentPage::reportFault(const std::optional<validity::Failure>& failure, bool movesFocus) {
     if (failure)
-        report(*failure);
+        report(*failure, movesFocus);
     return !failure;
 }
 
 void DocumentPage::report(const validity::Failure& failure, bool movesFocus) {
-    const bool pointsAt = movesFocus && focusable(failure.focus) && !(checkingGrids_ && std::exchange(focusGiven_, true));
-    const bool holds = fields::FocusRouter::instance().checkFailed(pointsAt);
+    fields::FocusRouter& router = fields::FocusRouter::instance();
+    router.recordFailure(failure.focus.isEmpty() ? nullptr : findChild<QWidget*>(failure.focus));
+    const bool holds = router.grantHold(movesFocus && focusable(failure.focus));
     Dialogs::get().message(holds && pageMoving_ ? failure.text + QStringLiteral("\n\n本次翻页已取消，请改正后再翻页。")
                                                 : failure.text,
                            failure.caption, Dialogs::Ok);

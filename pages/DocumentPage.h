@@ -45,14 +45,16 @@ public:
     // The kind's validity rules, read against the controls: the first that fails shows its
     // message and focuses the control to be corrected; true when none fails.
     virtual bool checkDataValidity();
-    // The kind's grid checks, every one of them run: each fault shows its message; true
-    // when all passed.
+    // The kind's grid checks, in their order until one finds a fault, which shows its message;
+    // true when all passed.
     virtual bool checkGrids();
     // True when the kind has its checks: only then can a check pass.
     virtual bool hasValidityRules() const;
-    // What a save, an upload, a conversion and a Word export run first: the validity rules,
-    // and only when they pass the grid checks.
-    bool passesChecks() { return checkDataValidity() && checkGrids(); }
+    // What a save, an upload, a conversion and a Word export run first: the field being typed
+    // in left as the clerk's leave leaves it (once within a command), then the validity rules,
+    // and only when they pass the grid checks. One box at most names the first fault found,
+    // and the focus goes into its field.
+    bool passesChecks();
 
     // False while the kind's page is a stand-in without its fields: its documents are then
     // neither saved, handed in nor exported, since the page would write them empty.
@@ -67,9 +69,9 @@ public:
     // again by the grid checks, which name it by the control. It shows its fault through
     // reportFault and returns true when it passed.
     void addLeaveCheck(QWidget* control, std::function<bool()> check);
-    // Shows a check's fault, when there is one, and puts the focus where it points; true when
-    // there was none.
-    bool reportFault(const std::optional<validity::Failure>& failure);
+    // Shows a check's fault, when there is one, and puts the focus where it points (with
+    // movesFocus false it stays where it is); true when there was none.
+    bool reportFault(const std::optional<validity::Failure>& failure, bool movesFocus = true);
 
     // Before a page move: the field the focus is in is left as the clerk's leave leaves it, its
     // checks run. False when a check put the focus back into its field: the move is not made,
@@ -89,8 +91,7 @@ protected:
     // it (it and its containers visible and enabled) and the focus router lets the check hold
     // the clerk there, scrolling it into view, ready for the correction (a grid at the cell
     // named, row and column -1 for none); with movesFocus false the focus stays where it is.
-    // While the grid checks run, the first fault that points at a control takes the focus
-    // there: the user corrects it first.
+    // The router notes the fault, so the control's leave checks keep quiet of it.
     void report(const validity::Failure& failure, bool movesFocus = true);
     void focusControl(const QString& name, int row = -1, int column = -1);
     // The named control when it can take the focus; null otherwise.
@@ -104,7 +105,5 @@ private:
         std::function<bool()> check;
     };
     std::vector<LeaveCheck> leaveChecks_;
-    bool checkingGrids_ = false;
-    bool focusGiven_ = false;  // while the grid checks run: a fault has taken the focus
     bool pageMoving_ = false;  // the checks run before a page move
 };

@@ -72,7 +72,7 @@ Outcome start(const QString& program, const QStringList& arguments, int watchMs)
         if (waited == WAIT_OBJECT_0) {
             DWORD code = 0;
             GetExitCodeProcess(handle, &code);
-            outcome.state = code == 0 ? State::EndedCleanly : State::EndedWithError;
+            outcome.state = code == 0 ? State::EndedWithStatusZero : State::EndedWithError;
             outcome.exitCode = int(code);
         }
         CloseHandle(handle);
@@ -175,7 +175,7 @@ long long monotonicMs() {
             int status = 0;
             const pid_t ended = waitpid(program, &status, WNOHANG);
             if (ended == program) {
-                report = {int(status == 0 ? State::EndedCleanly : State::EndedWithError), status};
+                report = {int(status == 0 ? State::EndedWithStatusZero : State::EndedWithError), status};
                 break;
             }
             if ((ended < 0 && errno != EINTR) || monotonicMs() >= end)
@@ -270,7 +270,7 @@ Outcome start(const QString& program, const QStringList& arguments, int watchMs)
         outcome.exitCode = outcome.crashed ? WTERMSIG(report.status) : WEXITSTATUS(report.status);
         break;
     case State::Running:
-    case State::EndedCleanly:
+    case State::EndedWithStatusZero:
         break;
     }
     outcome.printed = printedInto(log.fileName());

@@ -13,10 +13,10 @@ namespace WatchedStart {
 
 struct Outcome {
     enum class State {
-        Running,         // still running when the watch ended
-        EndedCleanly,    // ended within the watch with status 0 (it may have handed its work on)
-        EndedWithError,  // ended within the watch with another status, or by a signal
-        NotStarted,      // could not be started at all
+        Running,              // still running when the watch ended
+        EndedWithStatusZero,  // ended within the watch with status 0 (it may have handed its work on)
+        EndedWithError,       // ended within the watch with another status, or by a signal
+        NotStarted,           // could not be started at all
     };
     State state = State::NotStarted;
     int exitCode = 0;  // EndedWithError: the status it ended with, or the signal that ended it

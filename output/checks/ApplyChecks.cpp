@@ -26,6 +26,15 @@ std::optional<Failure> identityNumber(const PageValues& page) {
     return std::nullopt;
 }
 
+// A resident's number of the right length whose birth month cannot be read: no digits where
+// they stand (an 18th character may be an "X"). Tested also whenever the number is left.
+std::optional<Failure> residentDigits(const PageValues& page) {
+    if (page.isChecked(QStringLiteral("CHBsoldier")) || page.isChecked(QStringLiteral("CHBforeigner")) ||
+        model::birthFromNumber(page.text(kNumber)).status != model::BirthFromNumber::NotDigits)
+        return std::nullopt;
+    return Failure{QStringLiteral("身份证号码不正确！"), QStringLiteral("身份证号码"), kNumber};
+}
+
 // A youth project's applicant is at most 35, and one of 35 is born after June. An age or a
 // birth month that cannot be read fails as badly typed, never as too old.
 std::optional<Failure> youthAge(const PageValues& page) {
@@ -98,6 +107,7 @@ constexpr GridLengths kOtherNature{"GridOtherNature", "第十四项项目编号"
 constexpr GridLengths kOtherProject{"GridOtherProject", "第十五项项目来源", "", kOtherProjectLimits};
 
 constexpr Rule kMemberLengths = lengths(kPerson);
+constexpr Rule kNumberDigits = code(&residentDigits);
 
 constexpr Rule kRules[] = {
     required("EDtitle", "项目名称"),
@@ -113,6 +123,7 @@ constexpr Rule kRules[] = {
     required("EDapplyer", "姓名"),
     required("CBoxsex", "性别"),
     code(&identityNumber),
+    kNumberDigits,
     // The birth month has no message of its own for an untouched edit.
     maskedDate("MEbirthday", kUntouchedFreeMonth, "出生年月必须按格式填写", "出生年月必须按格式填写").focusing("EDIDcard"),
     // The age edit is never enabled: the number it is computed from takes the focus.
@@ -152,12 +163,15 @@ constexpr Rule kRules[] = {
 
 constexpr MemberGrid kMembers{"GridPerson", 4, 5, kMemberColumns};
 
-constexpr GridCheck kGridChecks[] = {pageCheck("Gridbudget"), pageCheck("Gridbudgetdetail"), memberCheck(kMembers)};
+constexpr GridCheck kGridChecks[] = {pageCheck("Gridbudget"), pageCheck("Gridbudgetdetail"), pageCheck("GridEquipDetail"),
+                                     memberCheck(kMembers)};
 
 }  // namespace
 
 KindChecks applyChecks() { return {DocKind::Apply, kRules, kGridChecks}; }
 
 const Rule& applyMemberLengths() { return kMemberLengths; }
+
+const Rule& applyNumberDigits() { return kNumberDigits; }
 
 }  // namespace validity

@@ -8,10 +8,12 @@
 // grid checks. A kind is checked by adding its tables here; the pages run them.
 namespace validity {
 
-// One step of a kind's grid checks, all of which run even after one has failed: the check a
-// page makes when the user leaves a control (a budget grid, the leader's identity number),
-// named by that control, or a member grid's check. The first fault that points at a field
-// or a cell brings it into view with the focus, wherever the page was.
+// One step of a kind's grid checks, which run in order until one finds a fault: the check a
+// page makes when the user leaves a control (a budget grid, the equipment grid, the leader's
+// identity number), named by that control, or a member grid's check. Every check a page makes
+// when the clerk leaves a control that takes typing is one of them (or one of the rules), so a
+// save never passes a value such a check refused. The fault brings its field or cell into view
+// with the focus, wherever the page was.
 struct GridCheck {
     const char* pageCheck = nullptr;
     const MemberGrid* members = nullptr;
@@ -44,5 +46,8 @@ KindChecks finishChecks();
 
 // The application's member-grid limits, tested also whenever that grid loses the focus.
 const Rule& applyMemberLengths();
+// The application's test of a resident's identity number for digits, tested also whenever the
+// number is left.
+const Rule& applyNumberDigits();
 
 }  // namespace validity

@@ -143,13 +143,15 @@ void ApplyGridEditing::setUpGrids() {
     };
     fields::whenEntered(equipment, labelTotals);
     connect(equipment, &StringGrid::cellClicked, this, labelTotals);
-    page_.addLeaveCheck(equipment, [this] { return totalEquipment(); });
+    // Left, the grid shows its running total; its check, run by the save too, only reads it.
+    fields::whenLeft(equipment, [this] { equipmentTotal(true); });
+    page_.addLeaveCheck(equipment, [this] { return page_.reportFault(equipmentTotal(false)); });
 
-    fields::whenLeft(grid("GridOtherNature"), [this] {
-        warnLongProjectCodes("GridOtherNature", 30, QStringLiteral("项目合同编号过长，请检查"), QStringLiteral("项目编号"));
+    page_.addLeaveCheck(grid("GridOtherNature"), [this] {
+        return checkProjectCodes("GridOtherNature", 30, QStringLiteral("项目合同编号过长，请检查"), QStringLiteral("项目编号"));
     });
-    fields::whenLeft(grid("GridOtherProject"), [this] {
-        warnLongProjectCodes("GridOtherProject", 100, QStringLiteral("项目来源过长，请检查"), QStringLiteral("项目来源"));
+    page_.addLeaveCheck(grid("GridOtherProject"), [this] {
+        return checkProjectCodes("GridOtherProject", 100, QStringLiteral("项目来源过长，请检查"), QStringLiteral("项目来源"));
     });
 
     fields::whenLeft(grid("GridAbroad"), [this] { counters_.countDegrees(); });
@@ -228,21 +230,23 @@ void ApplyGridEditing::hideChoices(const QList<fields::CellChoice*>& choices) {
             c->hide();
 }
 
-void ApplyGridEditing::warnLongProjectCodes(const char* gridName, int limit, const QString& text, const QString& caption) {
+bool ApplyGridEditing::checkProjectCodes(const char* gridName, int limit, const QString& text, const QString& caption) {
     const StringGrid* g = grid(gridName);
     for (int r = 1; r < g->rowCount(); ++r)
         if (TextCodec::gbkByteLength(g->cell(r, 0)) > limit)
-            Dialogs::inform(text, caption);
+            return page_.reportFault(validity::Failure{text, caption, g->objectName(), r, 0});
+    return true;
 }
 
-bool ApplyGridEditing::totalEquipment() {
+std::optional<validity::Failure> ApplyGridEditing::equipmentTotal(bool written) {
     StringGrid* equipment = grid("GridEquipDetail");
     const int total = fields::totalsRow(*equipment);
     const char* title = "购置仪器设备及其他资产明细表";
     model::CellTable cells = fields::cellsOf(*equipment, title);
     const std::optional<model::BudgetFault> fault = model::writeRunningTotal(cells, 5, 1, total - 1, total);
-    fields::writeChangedCells(*equipment, cells);
-    return page_.reportFault(fields::failureOf(fault, {{equipment, title}}));
+    if (written)
+        fields::writeChangedCells(*equipment, cells);
+    return fields::failureOf(fault, {{equipment, title}});
 }
 
 bool ApplyGridEditing::checkFunding() { return page_.reportFault(fields::checkFundingGrid(*grid("Gridbudget"))); }

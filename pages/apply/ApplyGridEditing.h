@@ -1,6 +1,9 @@
 #pragma once
+#include "output/checks/ValidityRules.h"
+
 #include <QList>
 #include <QObject>
+#include <optional>
 
 class ApplyCounters;
 class ApplyPage;
@@ -30,9 +33,13 @@ private:
     void setUpGrids();
     void setUpChoices();
     void hideChoices(const QList<fields::CellChoice*>& choices);
-    void warnLongProjectCodes(const char* gridName, int limit, const QString& text, const QString& caption);
-    // The equipment's running total, written on leaving its grid; false when a cell is no number.
-    bool totalEquipment();
+    // The check of a grid of other projects on leaving it: the first row whose first column is
+    // longer than limit bytes is named, its cell made current. The save's byte limits refuse
+    // the same rows.
+    bool checkProjectCodes(const char* gridName, int limit, const QString& text, const QString& caption);
+    // The equipment's running total, written into the grid when asked (on leaving it), and the
+    // fault of a cell that is no number, which leaves the total as it was.
+    std::optional<validity::Failure> equipmentTotal(bool written);
 
     ApplyPage& page_;
     ApplyCounters& counters_;

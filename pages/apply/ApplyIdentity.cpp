@@ -5,7 +5,6 @@
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/MaskedEdit.h"
 #include "pages/fields/ReadOnlyLook.h"
-#include "platform/Dialogs.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -47,10 +46,9 @@ void ApplyIdentity::numberLeft() {
         writeAge();
         return;
     }
+    // A number that is not all digits is the page's leave check's and the save's to name.
     page_.setFieldText(kBirthMonth, QString());
     page_.setFieldText(kAge, QString());
-    if (birth.status == model::BirthFromNumber::NotDigits)
-        Dialogs::inform(QStringLiteral("身份证号码不正确！"), QStringLiteral("身份证号码"));
 }
 
 void ApplyIdentity::birthMonthLeft() {

@@ -12,7 +12,7 @@ public:
     explicit ApplyIdentity(ApplyPage& page);
 
     // Leaving the number: a resident's number of 15 or 18 characters gives the birth month
-    // and age, another length empties them, one that is not all digits is refused.
+    // and age; another length, or one that is not all digits, empties them.
     void numberLeft();
     // Leaving the birth month: an incomplete one empties the age; a soldier's or foreigner's
     // gives it.

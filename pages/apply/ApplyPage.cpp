@@ -81,6 +81,7 @@ ApplyPage::ApplyPage(DocumentState& state, QWidget* parent)
     curriculaNames_ = new CurriculaNames(*this);
     addCodePickers(*this, state_);
     addLeaveCheck(grid(QStringLiteral("GridPerson")), [this] { return checkMemberLengths(); });
+    addLeaveCheck(control(QStringLiteral("EDIDcard")), [this] { return checkIdentityNumber(); });
     setDefaults();
 }
 
@@ -128,6 +129,10 @@ bool ApplyPage::checkExpenditureGrid() { return gridEditing_->checkExpenditure()
 
 bool ApplyPage::checkMemberLengths() {
     return reportFault(validity::check(validity::applyMemberLengths(), PageControls(*this)));
+}
+
+bool ApplyPage::checkIdentityNumber() {
+    return reportFault(validity::check(validity::applyNumberDigits(), PageControls(*this)));
 }
 
 void ApplyPage::loadElement(const model::Element& from, const char* element) {

@@ -33,6 +33,9 @@ public:
     // the focus at the cell it names, and leaves its verdict in its grid's tag.
     bool checkFundingGrid();
     bool checkExpenditureGrid();
+    // The check made on leaving the identity number: a resident's number of the right length
+    // holds digits where its birth month stands.
+    bool checkIdentityNumber();
 
     // The co-operating country is typed only for a co-operation project.
     void followCorperate();

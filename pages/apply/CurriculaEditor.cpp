@@ -1,5 +1,6 @@
 #include "pages/apply/CurriculaEditor.h"
 
+#include "pages/fields/FocusRouter.h"
 #include "pages/fields/GbkMemo.h"
 #include "pages/fields/InView.h"
 #include "pages/fields/StringGrid.h"
@@ -58,7 +59,7 @@ bool CurriculaEditor::focusNextPrevChild(bool next) {
     if (at < 0)
         return QFrame::focusNextPrevChild(next);
     const int count = int(tabOrder_.size());
-    tabOrder_[(at + (next ? 1 : count - 1)) % count]->setFocus(Qt::OtherFocusReason);
+    fields::FocusRouter::instance().programMoveTo(tabOrder_[(at + (next ? 1 : count - 1)) % count]);
     return true;
 }
 
@@ -85,12 +86,12 @@ void CurriculaEditor::openAt(int row, int column) {
     show();
     raise();
     fields::bringIntoView(this);  // the text and its buttons are typed in view
-    memo_->setFocus(Qt::OtherFocusReason);
+    fields::FocusRouter::instance().programMoveTo(memo_);
 }
 
 void CurriculaEditor::close() {
     // Back to the cell first: a hidden memo with the focus would hand it on to the next cell.
-    grid_->setFocus(Qt::OtherFocusReason);
+    fields::FocusRouter::instance().programMoveTo(grid_);
     hide();
 }
 

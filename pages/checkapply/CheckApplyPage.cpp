@@ -6,6 +6,7 @@
 #include "pages/checkapply/SubjectPicker.h"
 #include "pages/fields/ChangeFilters.h"
 #include "pages/fields/DatePicker.h"
+#include "pages/fields/FocusRouter.h"
 #include "pages/fields/KeyFilters.h"
 #include "platform/Clock.h"
 
@@ -68,7 +69,7 @@ void CheckApplyPage::clearPage() {
     datePicker(form_)->setPickedDate(Clock::today());
     emit firstPanelRequested();
     if (isVisible())
-        form_.control(QStringLiteral("EDfinatitle"))->setFocus();
+        fields::FocusRouter::instance().programMoveTo(form_.control(QStringLiteral("EDfinatitle")));
 }
 
 void CheckApplyPage::loadDocument(const model::Element& root) {

@@ -1,5 +1,6 @@
 #include "pages/fields/CodePanel.h"
 
+#include "pages/fields/FocusRouter.h"
 #include "pages/fields/InView.h"
 
 #include <QApplication>
@@ -105,7 +106,7 @@ bool CodePanel::holdsFocus() const {
 void CodePanel::focusNeighbour(QWidget* from, bool next) {
     const QList<QWidget*> round = {tree_, ok_, cancel_};
     const qsizetype at = round.indexOf(from);
-    round[(at + (next ? 1 : round.size() - 1)) % round.size()]->setFocus(Qt::OtherFocusReason);
+    FocusRouter::instance().programMoveTo(round[(at + (next ? 1 : round.size() - 1)) % round.size()]);
 }
 
 bool CodePanel::eventFilter(QObject* watched, QEvent* event) {

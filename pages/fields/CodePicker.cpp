@@ -97,11 +97,11 @@ bool CodePicker::keyPressed(const CodeOpener& opener, const QKeyEvent& key) {
             focusNextControl(field(opener.field));
             return true;
         }
-        panel_->tree()->setFocus(Qt::OtherFocusReason);
+        FocusRouter::instance().programMoveTo(panel_->tree());
         return true;
     }
     if (opens || (modifiers == Qt::NoModifier && key.key() == Qt::Key_Down)) {  // into the list, as in a drop-down
-        panel_->tree()->setFocus(Qt::OtherFocusReason);
+        FocusRouter::instance().programMoveTo(panel_->tree());
         return true;
     }
     if (key.key() == Qt::Key_Escape) {
@@ -211,7 +211,7 @@ void CodePicker::close(bool restore) {
     // neither falls on another picker field nor opens the panel again.
     if (panel_->holdsFocus() && openedFrom_ && openedFrom_->isEnabled()) {
         returningFocus_ = true;
-        openedFrom_->setFocus(Qt::OtherFocusReason);
+        FocusRouter::instance().programMoveTo(openedFrom_);
         returningFocus_ = false;
     }
     dismiss();

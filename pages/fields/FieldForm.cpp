@@ -550,7 +550,7 @@ void FieldForm::setViewerMode(bool viewer) const {
         if (!w)
             continue;
         const bool ownEnabled = !row.has(Disabled);
-        holdLeaveReactions(w, viewer);
+        FocusRouter::instance().holdLeaves(w, viewer);
         switch (row.kind) {
         case FieldKind::Edit:
         case FieldKind::Masked:

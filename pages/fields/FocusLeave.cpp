@@ -6,6 +6,8 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QInputMethod>
+#include <QLineEdit>
+#include <optional>
 #include <utility>
 
 namespace fields {
@@ -13,10 +15,11 @@ namespace fields {
 namespace {
 
 using Moment = FocusRouter::Moment;
+using Settled = FocusRouter::Settled;
 
-// How deep in commands the program is, and whether the outermost one has settled.
+// How deep in commands the program is, and what the outermost one's settling found.
 int commandDepth = 0;
-bool settledInCommand = false;
+std::optional<bool> settledInCommand;
 
 // What the control the keys go to holds is taken as its leave takes it: a word the input
 // method is still composing, the date a date picker typed into holds, a grid's cell still being
@@ -37,6 +40,11 @@ void takeWhatIsTyped() {
         }
 }
 
+Settled settle() {
+    takeWhatIsTyped();
+    return FocusRouter::instance().settle();
+}
+
 }  // namespace
 
 void whenLeft(QWidget* control, std::function<void()> react) {
@@ -45,6 +53,11 @@ void whenLeft(QWidget* control, std::function<void()> react) {
 
 void checkWhenLeft(QWidget* control, std::function<void()> check) {
     FocusRouter::instance().react(control, Moment::Checked, std::move(check));
+    const auto typed = [control] { FocusRouter::instance().typedInto(control); };
+    if (auto* grid = qobject_cast<StringGrid*>(control))
+        QObject::connect(grid, &StringGrid::cellTyped, grid, typed);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        QObject::connect(edit, &QLineEdit::textEdited, edit, typed);
 }
 
 void whenEntered(QWidget* control, std::function<void()> react) {
@@ -59,29 +72,23 @@ void whenVisitBegins(QWidget* control, std::function<void()> react) {
     FocusRouter::instance().react(control, Moment::VisitBegins, std::move(react));
 }
 
-void settleFocusedControls() {
-    takeWhatIsTyped();
-    FocusRouter::instance().settle(false);
-}
+bool settleBeforePageMove() { return settle() != Settled::Held; }
 
-bool settleBeforePageMove() {
-    takeWhatIsTyped();
-    return FocusRouter::instance().settle(true);
-}
-
-void settleForReading() {
-    if (commandDepth > 0 && std::exchange(settledInCommand, true))
-        return;
-    settleFocusedControls();
+bool settleForReading() {
+    if (commandDepth == 0)
+        return settle() == Settled::Passed;
+    if (!settledInCommand) {
+        settledInCommand = true;  // what the settling itself sets off reads it as settled
+        settledInCommand = settle() == Settled::Passed;
+    }
+    return *settledInCommand;
 }
 
 CommandRun::CommandRun() {
     if (commandDepth++ == 0)
-        settledInCommand = false;
+        settledInCommand.reset();
 }
 
 CommandRun::~CommandRun() { --commandDepth; }
-
-void holdLeaveReactions(QWidget* control, bool held) { FocusRouter::instance().holdLeaves(control, held); }
 
 }  // namespace fields

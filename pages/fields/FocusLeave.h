@@ -18,8 +18,9 @@ namespace fields {
 void whenLeft(QWidget* control, std::function<void()> react);
 void whenEntered(QWidget* control, std::function<void()> react);
 
-// A check of the control run when it is left, after its leave reactions; a failure that puts
-// the focus back asks the router first (FocusRouter::checkFailed).
+// A check of the control run when it is left, after its leave reactions; a failure records
+// itself and asks the router whether it may put the focus back (FocusRouter::recordFailure,
+// grantHold). What the clerk types into the control makes it speak again at the next leave.
 void checkWhenLeft(QWidget* control, std::function<void()> check);
 
 // The same, run while the focus changes: for reactions that need the state of that moment
@@ -31,24 +32,23 @@ void whenLeftAtOnce(QWidget* control, std::function<void()> react);
 // What the control holds now is what an Escape gives back.
 void whenVisitBegins(QWidget* control, std::function<void()> react);
 
-// Settles the control that holds the focus as if the focus had left it: a word still being
-// composed is taken, a date picker shows the date it holds, a grid's cell being edited ends as
-// Enter ends it, and the leave reactions and checks of the controls around the focus run,
-// innermost first. A command started from a tool button, a menu or a shortcut takes no focus,
-// so without this it would read a field whose derived values (a birth month read from a
-// number, a total) wait for a leave that has not come. The reactions run again when the focus
-// does leave.
-void settleFocusedControls();
+// Both settle functions below settle the control that holds the focus as if the focus had left
+// it: a word still being composed is taken, a date picker shows the date it holds, a grid's
+// cell being edited ends as Enter ends it, and the controls around the focus are left as the
+// clerk's leave leaves them (FocusRouter::settle). A command started from a tool button, a menu
+// or a shortcut takes no focus, so without this it would read a field whose derived values (a
+// birth month read from a number, a total) wait for a leave that has not come. The reactions
+// run again when the focus does leave; a check that has spoken keeps quiet then.
 
-// Settles as above before a page move, as the clerk's leave would: a check may hold the focus
-// only as at a leave. False when one put the focus back into its field: the move is not made.
-// The move then made is the program's, which leaves nothing again.
+// Settles before a page move. False when a check put the focus back into its field: the move
+// is not made. The move then made is the program's, which leaves nothing again.
 bool settleBeforePageMove();
 
-// Settles as above for a command that reads or writes the document, once within a command
-// however many of its steps read it (a save question and then the save, say). Outside a
-// command it always settles.
-void settleForReading();
+// Settles for a command that reads or writes the document, once within a command
+// however many of its steps read it (a save question and then the save, say). False when a
+// check failed there: it has told its fault, and the command's own checks tell no other.
+// Outside a command it always settles.
+bool settleForReading();
 // Marks one command's run; nested marks belong to the outer one.
 class CommandRun {
 public:
@@ -57,10 +57,5 @@ public:
     CommandRun(const CommandRun&) = delete;
     CommandRun& operator=(const CommandRun&) = delete;
 };
-
-// While held (the control shows a document the user cannot change), the control's leave
-// reactions and checks do not run, neither when the focus leaves it nor when it is settled:
-// what they derive stays as the document has it.
-void holdLeaveReactions(QWidget* control, bool held);
 
 }  // namespace fields

@@ -16,8 +16,10 @@
 namespace fields {
 
 void focusForCorrection(QWidget* control, int row, int column) {
+    if (auto* grid = qobject_cast<QTableWidget*>(control);
+        grid && row >= 0 && column >= 0 && row < grid->rowCount() && column < grid->columnCount())
+        grid->setCurrentCell(row, column);
     FocusRouter::instance().programMoveTo(control);
-    control->setFocus(Qt::OtherFocusReason);
     // What is typed next replaces what the check refused.
     if (auto* masked = qobject_cast<MaskedEdit*>(control))
         masked->setCursorPosition(0);
@@ -29,19 +31,16 @@ void focusForCorrection(QWidget* control, int row, int column) {
         combo->lineEdit()->selectAll();
     else if (auto* picker = qobject_cast<DatePicker*>(control))
         picker->selectYear();
-    else if (auto* grid = qobject_cast<QTableWidget*>(control); grid && row >= 0 && column >= 0 &&
-                                                                   row < grid->rowCount() && column < grid->columnCount())
-        grid->setCurrentCell(row, column);
 }
 
-void enteredByTab(QWidget* control, bool forward) {
+void chooseEntryCell(QWidget* control, bool forward) {
     if (auto* grid = qobject_cast<StringGrid*>(control))
         grid->makeEntryCellCurrent(forward);
 }
 
 void focusAtEntry(QWidget* control) {
-    enteredByTab(control, true);
-    control->setFocus(Qt::OtherFocusReason);
+    chooseEntryCell(control, true);
+    FocusRouter::instance().programMoveTo(control);
     // What is typed next replaces the field's text, as after Tab.
     if (auto* picker = qobject_cast<DatePicker*>(control))
         picker->selectYear();
@@ -59,7 +58,7 @@ void giveFocusBackOnClose(QDialog* dialog) {
             if (QWidget* under = dialog->parentWidget())
                 under->window()->activateWindow();
             if (opener && opener->isVisible())
-                opener->setFocus(Qt::OtherFocusReason);
+                FocusRouter::instance().programMoveTo(opener);
         },
         Qt::SingleShotConnection);
 }

@@ -1,5 +1,7 @@
 #include "pages/fields/FocusRouter.h"
 
+#include "pages/fields/FocusPlaces.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -12,7 +14,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,8 +25,8 @@ constexpr int kMoments = 5;
 constexpr const char* kHeld = "leaveReactionsHeld";
 
 // The reactions of one control, kept with it so that they go with it, and what its checks
-// go by: what it showed when the clerk's visit began, and what it showed when its check last
-// failed.
+// go by: what it showed when the clerk's visit began, and what it showed when a check last
+// failed of it, while the clerk has not typed into it since.
 class Reactions : public QObject {
 public:
     explicit Reactions(QObject* control) : QObject(control) { setObjectName(kName); }
@@ -62,6 +63,12 @@ std::vector<std::function<void()>> reactionsOf(const QWidget* control, FocusRout
     if (!kept || (leaves && held(control)))
         return {};
     return kept->at[index(moment)];
+}
+
+// The reactions of a control that has checks.
+Reactions* checked(const QWidget* control) {
+    Reactions* kept = Reactions::of(control);
+    return kept && kept->has(FocusRouter::Moment::Checked) ? kept : nullptr;
 }
 
 // What a control shows, as far as a check of it goes: compared to tell whether the clerk
@@ -113,33 +120,32 @@ void runNow(QWidget* control, FocusRouter::Moment moment) {
             react();
 }
 
-// Runs once the focus has settled; a control hidden meanwhile (its document closed, another
-// page shown) has nothing left to check or follow.
-void runQueued(QWidget* control, std::function<void()> run) {
-    QMetaObject::invokeMethod(
-        control,
-        [guard = QPointer<QWidget>(control), run = std::move(run)] {
-            if (guard && guard->isVisible())
-                run();
-        },
-        Qt::QueuedConnection);
-}
+// A control hidden since it was left (its document closed, another page shown) has nothing
+// left to react to or to check.
+bool stillShown(const QPointer<QWidget>& control) { return control && control->isVisible(); }
 
 }  // namespace
 
-// What the clerk's leave of a control found at the moment of leaving.
+// What the leave of a control found at the moment it was left.
 struct FocusRouter::Leave {
     // A failed check may put the focus back: the visit changed the control (or began unseen),
     // or the control shows something to correct; an empty field only passed keeps no one.
     bool mayHold = true;
-    bool spoken = false;  // it shows what its check failed for last time
+    bool spoken = false;  // it shows what a check failed of last, untyped into since
 };
 
-// A control's checks running for a leave.
+// A control left, with what its leave found.
+struct FocusRouter::Left {
+    QPointer<QWidget> control;
+    Leave leave;
+};
+
+// A control's check running.
 struct FocusRouter::Checking {
     QPointer<QWidget> control;
     bool mayHold = true;
-    bool held = false;  // one of them put the focus back into its field
+    bool failed = false;
+    bool held = false;  // it put the focus back into its field
 };
 
 bool liesIn(const QWidget* w, const QWidget* control) {
@@ -173,7 +179,22 @@ void FocusRouter::follow(Follower follower, QObject* owner, std::function<void(Q
 
 void FocusRouter::holdLeaves(QWidget* control, bool held) { control->setProperty(kHeld, held); }
 
-void FocusRouter::programMoveTo(QWidget* control) { programMove_ = control; }
+void FocusRouter::typedInto(QWidget* control) {
+    if (Reactions* kept = Reactions::of(control))
+        kept->spokenFor.reset();
+}
+
+void FocusRouter::programMoveTo(QWidget* control) {
+    programMove_ = control;
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+bool FocusRouter::tabMove(bool forward, const std::function<bool()>& move) {
+    const std::optional<bool> outer = std::exchange(tabbing_, forward);
+    const bool moved = move();
+    tabbing_ = outer;
+    return moved;
+}
 
 QWidget* FocusRouter::focused() const {
     QWidget* w = QApplication::focusWidget();
@@ -186,51 +207,67 @@ QWidget* FocusRouter::focused() const {
 }
 
 FocusRouter::Leave FocusRouter::leaveOf(QWidget* control) const {
-    const Reactions* kept = Reactions::of(control);
-    if (!kept || !kept->has(Moment::Checked))
+    const Reactions* kept = checked(control);
+    if (!kept)
         return {};
     const QString shown = shownValue(control);
     const bool changed = !kept->visitBegan || *kept->visitBegan != shown;
     return {changed || !showsNothing(shown), kept->spokenFor == shown};
 }
 
-bool FocusRouter::runChecks(QWidget* control, const Leave& leave) {
+FocusRouter::Settled FocusRouter::leave(const std::vector<Left>& left) {
+    for (const Left& l : left)
+        if (stillShown(l.control))
+            runNow(l.control, Moment::LeftSettled);
+    Settled found = Settled::Passed;
+    for (const Left& l : left)
+        if (stillShown(l.control))
+            found = std::max(found, runChecks(l.control, l.leave));
+    return found;
+}
+
+FocusRouter::Settled FocusRouter::runChecks(QWidget* control, const Leave& leave) {
     if (leave.spoken)
-        return false;  // it spoke of this already: the save names it again
+        return Settled::Passed;  // it spoke of this already: the save names it again
+    if (Reactions* kept = checked(control))
+        kept->spokenFor.reset();  // what it finds now is what it speaks of
     Checking run{control, leave.mayHold};
     Checking* const outer = std::exchange(checking_, &run);
     runNow(control, Moment::Checked);
     checking_ = outer;
-    return run.held;
+    return run.held ? Settled::Held : run.failed ? Settled::Failed : Settled::Passed;
 }
 
-bool FocusRouter::checkFailed(bool pointsAtField) {
+bool FocusRouter::runCheck(QWidget* control, const std::function<bool()>& check) {
+    if (Reactions* kept = checked(control))
+        kept->spokenFor.reset();
+    Checking run{control};
+    Checking* const outer = std::exchange(checking_, &run);
+    const bool passed = check();
+    checking_ = outer;
+    return passed;
+}
+
+void FocusRouter::recordFailure(QWidget* named) {
+    if (checking_)
+        checking_->failed = true;
+    for (QWidget* control : {checking_ ? checking_->control.data() : nullptr, named})
+        if (Reactions* kept = checked(control))
+            kept->spokenFor = shownValue(control);
+}
+
+bool FocusRouter::grantHold(bool pointsAtField) {
     if (!checking_)
         return pointsAtField;
-    if (Reactions* kept = checking_->control ? Reactions::of(checking_->control) : nullptr)
-        kept->spokenFor = shownValue(checking_->control);
     return pointsAtField && checking_->mayHold && !std::exchange(checking_->held, true);
 }
 
-bool FocusRouter::settle(bool asLeave) {
-    QWidget* focus = focused();
+FocusRouter::Settled FocusRouter::settle() {
     // Gathered first: a reaction may show a message, which moves the focus for a while.
-    std::vector<QPointer<QWidget>> around;
-    for (QWidget* control : controlsAround(focus, nullptr))
-        around.emplace_back(control);
-    for (const QPointer<QWidget>& control : around)
-        if (control)
-            runNow(control, Moment::LeftSettled);
-    bool heldBack = false;
-    for (const QPointer<QWidget>& control : around) {
-        if (!control)
-            continue;
-        if (asLeave)
-            heldBack = runChecks(control, leaveOf(control)) || heldBack;
-        else
-            runNow(control, Moment::Checked);
-    }
-    return !heldBack;
+    std::vector<Left> around;
+    for (QWidget* control : controlsAround(focused(), nullptr))
+        around.push_back({control, leaveOf(control)});
+    return leave(around);
 }
 
 void FocusRouter::forgetSpoken(const QWidget* container) {
@@ -239,6 +276,7 @@ void FocusRouter::forgetSpoken(const QWidget* container) {
 }
 
 void FocusRouter::focusChanged(QWidget* old, QWidget* now) {
+    const std::optional<bool> tab = std::exchange(tabbing_, std::nullopt);
     // The focus left the program, or the menu bar holds it while its menus are worked by the
     // keys: nothing is left or entered, and the command chosen finds the field as it was.
     if (!now || qobject_cast<QMenuBar*>(now))
@@ -259,21 +297,29 @@ void FocusRouter::focusChanged(QWidget* old, QWidget* now) {
         std::vector<QWidget*> entered = controlsAround(now, from);
         for (QWidget* control : left)
             runNow(control, Moment::LeftAtOnce);
+        if (tab)
+            chooseEntryCell(now, *tab);
         std::reverse(entered.begin(), entered.end());
         for (QWidget* control : entered) {
-            if (Reactions* kept = Reactions::of(control); kept->has(Moment::Checked))
+            if (Reactions* kept = checked(control))
                 kept->visitBegan = shownValue(control);
             runNow(control, Moment::VisitBegins);
         }
         std::reverse(entered.begin(), entered.end());
         if (!programs) {
+            std::vector<Left> leaving;
             for (QWidget* control : left)
-                runQueued(control, [control] { runNow(control, Moment::LeftSettled); });
-            for (QWidget* control : left)
-                runQueued(control, [this, control, leave = leaveOf(control)] { runChecks(control, leave); });
+                leaving.push_back({control, leaveOf(control)});
+            QMetaObject::invokeMethod(this, [this, leaving] { leave(leaving); }, Qt::QueuedConnection);
         }
         for (QWidget* control : entered)
-            runQueued(control, [control] { runNow(control, Moment::EnteredSettled); });
+            QMetaObject::invokeMethod(
+                this,
+                [guard = QPointer<QWidget>(control)] {
+                    if (stillShown(guard))
+                        runNow(guard, Moment::EnteredSettled);
+                },
+                Qt::QueuedConnection);
     }
     runFollowers(now);
 }

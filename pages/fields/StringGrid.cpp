@@ -45,6 +45,10 @@ public:
             if (at.isValid())
                 grid->takeEditorText(at, text, false);
         });
+        connect(editor, &QLineEdit::textEdited, grid_, [grid = grid_, at] {
+            if (at.isValid())
+                emit grid->cellTyped(at.row(), at.column());
+        });
         return editor;
     }
 

@@ -103,6 +103,9 @@ signals:
     // The user changed a cell through the in-place editor: the cell follows every key, so
     // whatever reads the grid while the editor is open sees what it shows.
     void cellEdited(int row, int column);
+    // The user typed or pasted into a cell's editor, whether or not the cell's text changed
+    // (a value typed again over itself).
+    void cellTyped(int row, int column);
     // The user ended an edit (Enter, Tab, leaving the cell) that changed the cell.
     void cellEditFinished(int row, int column);
     // A key was pressed in the grid itself (not in an editor).

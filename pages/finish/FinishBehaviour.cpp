@@ -271,7 +271,7 @@ bool FinishBehaviour::moveAlongRating(QRadioButton* radio, int key) {
     if (to < 0 || to >= buttons.size())
         return true;  // the group's end: the choice and the focus stay
     QAbstractButton* next = buttons.at(to);
-    next->setFocus(Qt::OtherFocusReason);
+    fields::FocusRouter::instance().programMoveTo(next);
     if (radio->isChecked())
         next->click();  // a choice made goes along, as in any group of radio buttons
     return true;

@@ -6,7 +6,6 @@
 #include "pages/fields/KeyFilters.h"
 #include "pages/fields/Twins.h"
 #include "pages/task/TaskPage.h"
-#include "platform/Dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +17,8 @@ using namespace fields;
 namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
+
+const QString kNumber = QStringLiteral("EDIDcard0");
 
 constexpr TwinPair kTwins[] = {
     {"EDtitle0", "EDtitle00"},         {"EDapplyer0", "EDapplyer00"},       {"EDaddress0", "EDaddress00"},
@@ -84,17 +85,25 @@ TaskBehaviour::TaskBehaviour(TaskPage& page) : QObject(&page), page_(page) {
         if (row.kind == FieldKind::Combo)
             completeListedText(form.get<QComboBox>(u(row.control)));
     new KeyFilters(form, keyRuleOf, this);
-    whenLeft(page.control(QStringLiteral("EDIDcard0")), [this] { numberLeft(); });
+    QWidget* number = page.control(kNumber);
+    whenLeft(number, [this] { numberLeft(); });
+    page.addLeaveCheck(number, [this] { return checkNumber(); });
+}
+
+bool TaskBehaviour::residentNumber() const {
+    const FieldForm& form = page_.form();
+    return !form.get<QCheckBox>(QStringLiteral("CHBsoldier0"))->isChecked() &&
+           !form.get<QCheckBox>(QStringLiteral("CHBforeigner0"))->isChecked();
 }
 
 void TaskBehaviour::numberLeft() {
-    const FieldForm& form = page_.form();
-    if (form.get<QCheckBox>(QStringLiteral("CHBsoldier0"))->isChecked() ||
-        form.get<QCheckBox>(QStringLiteral("CHBforeigner0"))->isChecked())
-        return;
-    const model::BirthFromNumber birth = model::birthFromNumber(page_.fieldText(QStringLiteral("EDIDcard0")));
-    if (birth.status == model::BirthFromNumber::Read)
+    const model::BirthFromNumber birth = model::birthFromNumber(page_.fieldText(kNumber));
+    if (residentNumber() && birth.status == model::BirthFromNumber::Read)
         page_.setFieldText(QStringLiteral("MEbirthday0"), birth.birthMonth);
-    else
-        Dialogs::inform(QStringLiteral("身份证号码不正确！"), QStringLiteral("身份证号码"));
+}
+
+bool TaskBehaviour::checkNumber() {
+    if (!residentNumber() || model::birthFromNumber(page_.fieldText(kNumber)).status == model::BirthFromNumber::Read)
+        return true;
+    return page_.reportFault(validity::Failure{QStringLiteral("身份证号码不正确！"), QStringLiteral("身份证号码"), kNumber}, false);
 }

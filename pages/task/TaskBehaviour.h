@@ -11,10 +11,15 @@ class TaskBehaviour : public QObject {
 public:
     explicit TaskBehaviour(TaskPage& page);
 
-    // Leaving the identity number: a number that gives no birth month is reported; the focus
-    // stays where the user put it (the field is read-only, so it could not be corrected).
+    // Leaving the identity number: a resident's number gives the birth month.
     void numberLeft();
+    // The check made on leaving it: a resident's number that gives no birth month is reported
+    // once; the focus stays where the user put it (the field is read-only, so it could not be
+    // corrected there, and the contract's save does not refuse it).
+    bool checkNumber();
 
 private:
+    bool residentNumber() const;
+
     TaskPage& page_;
 };

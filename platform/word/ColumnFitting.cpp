@@ -28,7 +28,6 @@ constexpr int kTolerance = 15;    // a shortfall smaller than this is none
 // What a cell asks of the columns it spans (twips, its margins and some room included).
 struct Need {
     int least = 0;    // its lines that must not break each on one line; of free text, its longest word
-    int oneLine = 0;  // every line of it on one line: what free text would take
     bool fixed = true;  // it holds nothing but labels, values and codes kept on one line
 };
 
@@ -73,7 +72,6 @@ Need needOf(const Cell& cell, int margins, int tableWidth) {
             const QString trimmed = text.trimmed();
             if (trimmed.isEmpty())
                 continue;
-            need.oneLine = std::max(need.oneLine, width);
             const bool keep = trimmed.size() <= metrics::kLongestValue || (!typed && trimmed.size() <= metrics::kLongestLabel) ||
                               (typed && isCode(trimmed) && width <= tableWidth / 2);
             if (keep) {
@@ -88,7 +86,6 @@ Need needOf(const Cell& cell, int margins, int tableWidth) {
     }
     const int room = margins + metrics::kCellSlack;
     need.least = std::max(need.least, floor) + room;
-    need.oneLine += room;
     return need;
 }
 
@@ -113,7 +110,6 @@ public:
         }
         Need& n = spans_[it->second].need;
         n.least = std::max(n.least, need.least);
-        n.oneLine = std::max(n.oneLine, need.oneLine);
         n.fixed = n.fixed && need.fixed;
         return it->second;
     }

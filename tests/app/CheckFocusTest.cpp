@@ -4,6 +4,7 @@
 // typed again from its year, a member grid's check makes the member's cell current.
 #include "KeyedDocument.h"
 #include "MenuKeys.h"
+#include "RealMessageBoxes.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/MaskedEdit.h"
 #include "platform/TextCodec.h"
@@ -63,6 +64,9 @@ const LeaveFault kLeaveFaults[] = {
     {"A2", "Gridbudgetdetail", 3, 1, ".", "经费支出表第4行第2列的“.”不是有效的数字！"},
     {"N28", "EDfinapplyerID", -1, -1, "3101011985", "项目负责人的身份证号不正确"},
     {"N28", "Gridfinbudgetdetail", 10, 2, "0.2", "市财政拨款部分的管理费不能大于财政拨款的百分之五！"},
+    {"A2", "GridEquipDetail", 1, 5, ".", "购置仪器设备及其他资产明细表第2行第6列的“.”不是有效的数字！"},
+    {"A2", "GridEquipDetail", 1, 5, "-", "购置仪器设备及其他资产明细表第2行第6列的“-”不是有效的数字！"},
+    {"A2", "EDIDcard", -1, -1, "12010119840A123456", "身份证号码不正确！"},
 };
 
 class CheckFocus : public KeyedDocument {
@@ -110,6 +114,14 @@ protected:
         }
         keyboard::type(str(typed));
         return cells;
+    }
+    // The fault typed into its control, which is then left: its check speaks and holds the
+    // focus there. The modifiers with which Tab leaves the control (a grid from any cell).
+    Qt::KeyboardModifiers typeFaultAndLeave(const LeaveFault& c) {
+        const Qt::KeyboardModifiers out = typeInto(c.control, c.row, c.column, c.typed) ? Qt::ControlModifier : Qt::NoModifier;
+        EXPECT_EQ(messagesOf([&] { keyboard::press(Qt::Key_Tab, out); }), QStringList{str(c.message)});
+        EXPECT_TRUE(hasFocus(c.control)) << keyboard::focusedName().toStdString();
+        return out;
     }
 };
 
@@ -244,6 +256,17 @@ TEST_F(CheckFocus, TheCorrectionTypedAfterALeaveChecksMessageGoesWhereItPoints) 
         keyboard::press(Qt::Key_Tab, cells ? Qt::ControlModifier : Qt::NoModifier);
         EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
         EXPECT_FALSE(hasFocus(control));
+
+        // Typed wrong again, the value is checked again when it is left: a click back into the
+        // cell, Shift+Tab back into the field (its text selected).
+        if (cells)
+            clickCell(*cells, c.row, c.column);
+        else
+            keyboard::press(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_TRUE(hasFocus(control)) << keyboard::focusedName().toStdString();
+        keyboard::type(str(c.typed));
+        EXPECT_EQ(messagesOf([&] { keyboard::press(Qt::Key_Tab, cells ? Qt::ControlModifier : Qt::NoModifier); }),
+                  QStringList{str(c.message)});
     }
 }
 
@@ -338,10 +361,9 @@ TEST_F(CheckFocus, TwoFailingChecksNeverHandTheFocusToEachOther) {
     EXPECT_EQ(messagesOf([] { keyboard::press(Qt::Key_Tab); }), QStringList{str("项目负责人的身份证号没有填写")});
     EXPECT_EQ(keyboard::focusedName(), QStringLiteral("CBoxfinapplyerards"));
 
-    // The save names both again, and puts the focus at the first.
-    const QStringList saved = saveByKeys(file("n.zip"));
-    EXPECT_TRUE(saved.contains(str(fee))) << saved.join(u'|').toStdString();
-    EXPECT_TRUE(saved.contains(str("项目负责人的身份证号没有填写"))) << saved.join(u'|').toStdString();
+    // The save names the first of them again, in one box, and puts the focus there.
+    EXPECT_EQ(saveByKeys(file("n.zip")), QStringList{str("项目负责人的身份证号没有填写")});
+    EXPECT_TRUE(hasFocus("EDfinapplyerID")) << keyboard::focusedName().toStdString();
     EXPECT_FALSE(QFile::exists(file("n.zip")));
 }
 
@@ -352,10 +374,7 @@ TEST_F(CheckFocus, ALeaveCheckHoldsTheClerkOnce) {
         SCOPED_TRACE(c.message);
         newReport(c.command);
         QWidget* control = child(c.control);
-        fields::StringGrid* cells = typeInto(c.control, c.row, c.column, c.typed);
-        const Qt::KeyboardModifiers out = cells ? Qt::ControlModifier : Qt::NoModifier;  // a grid left from any cell
-        EXPECT_EQ(messagesOf([&] { keyboard::press(Qt::Key_Tab, out); }), QStringList{str(c.message)});
-        ASSERT_TRUE(hasFocus(control)) << keyboard::focusedName().toStdString();
+        const Qt::KeyboardModifiers out = typeFaultAndLeave(c);
         EXPECT_EQ(messagesOf([&] { keyboard::press(Qt::Key_Tab, out); }), QStringList());
         EXPECT_FALSE(hasFocus(control)) << keyboard::focusedName().toStdString();
 
@@ -364,6 +383,100 @@ TEST_F(CheckFocus, ALeaveCheckHoldsTheClerkOnce) {
         EXPECT_TRUE(hasFocus(control)) << keyboard::focusedName().toStdString();
         EXPECT_FALSE(QFile::exists(file("held.zip")));
     }
+}
+
+// A value typed again right after its check's message is checked again when it is left, as
+// any value typed is; left again unchanged, it lets the clerk go.
+TEST_F(CheckFocus, AValueTypedAgainIsCheckedAgain) {
+    for (const LeaveFault& c : kLeaveFaults) {
+        SCOPED_TRACE(c.message);
+        newReport(c.command);
+        QWidget* control = child(c.control);
+        const Qt::KeyboardModifiers out = typeFaultAndLeave(c);
+        keyboard::type(str(c.typed));  // over the text selected, or into the cell made current
+        EXPECT_EQ(messagesOf([&] { keyboard::press(Qt::Key_Tab, out); }), QStringList{str(c.message)});
+        if (hasFocus(control)) {
+            EXPECT_EQ(messagesOf([&] { keyboard::press(Qt::Key_Tab, out); }), QStringList());
+        }
+        EXPECT_FALSE(hasFocus(control)) << keyboard::focusedName().toStdString();
+    }
+}
+
+// A save that checks stop shows one box: the first fault's, whatever else is wrong. The focus
+// is in its field, the text selected, so the correction typed next replaces it.
+TEST_F(CheckFocus, ASaveStoppedByChecksShowsOneBox) {
+    const struct {
+        const char* command;
+        const char* startIn;
+        const char* field;  // the first fault
+        const char* wrong;
+        const char* message;
+        const char* grid;  // a second fault
+        int row, column;
+        const char* cell;
+    } cases[] = {
+        // A leader's number of ten digits and a management fee above 5 per cent.
+        {"N28", "EDfintitle1", "EDfinapplyerID", "3101011985", "项目负责人的身份证号不正确", "Gridfinbudgetdetail", 10, 2, "0.2"},
+        // An applicant's number of the right length but with a letter, and a row's total
+        // without its years.
+        {"A2", "EDtitle", "EDIDcard", "12010119840A123456", "身份证号码不正确！", "Gridbudget", 4, 0, "5"},
+    };
+    const QString corrected = QStringLiteral("120101198405123016");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        newReport(c.command);
+        setField(c.field, c.wrong);
+        grid(c.grid).setCell(c.row, c.column, str(c.cell));
+        startIn(c.startIn);
+        const QString zip = file("stopped.zip");
+        EXPECT_EQ(saveByKeys(zip), QStringList{str(c.message)});
+        ASSERT_TRUE(hasFocus(c.field)) << keyboard::focusedName().toStdString();
+        keyboard::type(corrected);
+        EXPECT_EQ(shown(c.field), corrected);
+        EXPECT_FALSE(QFile::exists(zip));
+    }
+}
+
+// Real message boxes, each answered by the key the clerk presses next; a box that key does not
+// answer is closed after a while, so the test goes on.
+class KeyAnsweredBoxes : public RealMessageBoxes {
+public:
+    explicit KeyAnsweredBoxes(Qt::Key key) : key_(key) {}
+
+protected:
+    int showMessage(const QString& text, const QString& caption, int flags) override {
+        whenModalShown([key = key_](QWidget* box) {
+            box->activateWindow();
+            if (QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); }))
+                keyboard::press(key);
+        });
+        return RealMessageBoxes::showMessage(text, caption, flags);
+    }
+
+private:
+    Qt::Key key_;
+};
+
+// A command speaks no check again for a value whose check has spoken: after the leave's message
+// and the save's, 文件→关闭 asks its question alone, and the next key answers it.
+TEST_F(CheckFocus, ACloseAfterASpokenCheckAsksItsQuestionAlone) {
+    const QString wrong = str("项目负责人的身份证号不正确");
+    newReport("N28");
+    typeInto("EDfinapplyerID", -1, -1, "3101011985");
+    EXPECT_EQ(messagesOf([] { keyboard::press(Qt::Key_Tab); }), QStringList{wrong});
+    EXPECT_EQ(saveByKeys(file("n.zip")), QStringList{wrong});
+    ASSERT_TRUE(hasFocus("EDfinapplyerID")) << keyboard::focusedName().toStdString();
+
+    auto real = std::make_unique<KeyAnsweredBoxes>(Qt::Key_N);  // 否: the changes are given up
+    RealMessageBoxes& boxes = *real;
+    Dialogs::install(std::move(real));
+    menukeys::command({Qt::Key_F, Qt::Key_C});  // 文件 → 关闭
+    QStringList asked;
+    for (const ScriptedDialogs::Shown& box : boxes.shown)
+        asked << box.text;
+    dialogs = &ScriptedDialogs::install();  // the real boxes are gone with this
+    EXPECT_EQ(asked, QStringList{str("当前文档是否保存？")});
+    EXPECT_FALSE(window->isWorkAreaShown());
 }
 
 // An empty field the clerk only passes is named, and keeps no one: Tab goes on, and so does

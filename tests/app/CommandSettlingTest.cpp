@@ -56,8 +56,9 @@ TEST_F(CommandSettling, ExitSettlesTheFieldOnce) {
     EXPECT_FALSE(window->isVisible());
 }
 
-// A save with the focus in a budget grid whose check fails: each fault once, by the menu, the
-// tool button and the save question alike, and nothing more.
+// A save with the focus in a budget grid whose check fails shows one box, by the menu, the tool
+// button and the save question alike: the grid's leave speaks first (the save then says no more),
+// and the save names the fault again once it has spoken.
 TEST_F(CommandSettling, ASaveTellsTheBudgetsFaultOnce) {
     startActive();
     action("A2")->trigger();
@@ -65,7 +66,6 @@ TEST_F(CommandSettling, ASaveTellsTheBudgetsFaultOnce) {
     completeapplication::fill(page);
     auto* funding = window->findChild<fields::StringGrid*>(QStringLiteral("Gridbudget"));
     funding->setCell(4, 0, QStringLiteral("5"));  // a row's total without its years
-    const QString mismatch = str("经费来源总计的预算金额与支出合计的预算金额不符！请您检查。");
     const QString zip = out.filePath(QStringLiteral("申请书.zip"));
     for (const char* road : {"menu", "tool button", "save question"}) {
         SCOPED_TRACE(road);
@@ -75,14 +75,13 @@ TEST_F(CommandSettling, ASaveTellsTheBudgetsFaultOnce) {
         ASSERT_TRUE(hasFocus(funding));
         if (QByteArray(road) == "save question") {
             dialogs->fileAnswers << zip;
-            dialogs->answers = {Dialogs::IdOk, Dialogs::IdYes};  // the fault's box, then the question
+            dialogs->answers = {Dialogs::IdYes};
             run("N15");
-            EXPECT_EQ(dialogs->messageTexts(),
-                      (QStringList{kWrongBudget, str("当前文档是否保存？"), mismatch}));
+            EXPECT_EQ(dialogs->messageTexts(), (QStringList{str("当前文档是否保存？"), kWrongBudget}));
         } else {
             saveInto(zip, QByteArray(road) == "tool button");
             keyboard::settle();
-            EXPECT_EQ(dialogs->messageTexts(), (QStringList{kWrongBudget, mismatch}));
+            EXPECT_EQ(dialogs->messageTexts(), QStringList{kWrongBudget});
         }
         dialogs->fileAnswers.clear();
     }

@@ -101,6 +101,27 @@ TEST_F(KeyboardInView, TheViewFollowsTheFocusOverTheCurriculaEditor) {
     EXPECT_TRUE(cellInView(team));
 }
 
+// Tab into a grid makes the cell it enters at current before the view follows the focus: the
+// view scrolls at most once, to that cell, never first to the cell the grid held before.
+TEST_F(KeyboardInView, TabIntoAGridScrollsTheViewOnceToTheCellItEnters) {
+    newShort("A2");
+    fields::StringGrid& team = grid("GridTeamCondition");
+    keyboard::tabTo(QStringLiteral("GridTeamCondition"));
+    const QModelIndex entry = team.currentIndex();
+    keyboard::press(Qt::Key_Tab, Qt::ShiftModifier);  // back to the control before the grid
+    ASSERT_FALSE(hasFocus(&team));
+    team.setCurrentCell(team.rowCount() - 1, team.columnCount() - 1);  // the cell last worked in, far below
+    QScrollBar* bar = scrollBox()->verticalScrollBar();
+    QList<int> scrolled;
+    const QMetaObject::Connection watch = QObject::connect(bar, &QScrollBar::valueChanged, [&](int value) { scrolled << value; });
+    keyboard::press(Qt::Key_Tab);
+    QObject::disconnect(watch);
+    ASSERT_TRUE(hasFocus(&team));
+    EXPECT_EQ(team.currentIndex(), entry);
+    EXPECT_TRUE(cellInView(team));
+    EXPECT_LE(scrolled.size(), 1) << scrolled.size();
+}
+
 // Enter on a grid's last cell adds a row below the view's last line: the new row's cell comes
 // wholly into view once the grid has grown.
 TEST_F(KeyboardInView, ARowEnterAddsComesWhollyIntoView) {

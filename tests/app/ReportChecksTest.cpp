@@ -1,13 +1,14 @@
 // The checks of the annual report, the acceptance application and the completion report
 // through the main window: the complete reports pass the check command; a failing rule stops
 // the save and focuses the field it names; the completion report's
-// grid checks all run and stop the save, its budget check naming a cell that is no number, and
+// grid checks stop the save at each fault in turn, its budget check naming a cell that is no number, and
 // the leader's identity number comes into view with the focus from any page.
 #include "AppFixture.h"
 #include "CompleteReports.h"
 #include "pages/fields/StringGrid.h"
 
 #include <QFile>
+#include <functional>
 #include <QScrollArea>
 
 namespace {
@@ -119,20 +120,42 @@ TEST_F(ReportChecks, AFailingRuleStopsTheSaveAndFocusesTheFieldItNames) {
     }
 }
 
-TEST_F(ReportChecks, CompletionGridChecksAllRunAndStopTheSave) {
+TEST_F(ReportChecks, CompletionGridChecksStopTheSaveAtEachFaultInTurn) {
     const Report& r = report(DocKind::FinishReporting);
     FormPage& shown = newComplete(r);
+    fields::StringGrid& members = grid("Gridfinmember");
+    fields::StringGrid& spending = grid("Gridfinbudgetdetail");
+    const QString number = shown.fieldText(QStringLiteral("EDfinapplyerID"));
+    const QString title = members.cell(3, 2);
+    const QString memberNumber = members.cell(2, 1);
+    const QString fee = spending.cell(10, 2);
     shown.setFieldText(QStringLiteral("EDfinapplyerID"), QStringLiteral("12345678901234567"));
-    grid("Gridfinmember").setCell(3, 2, str("高级教授"));
-    grid("Gridfinmember").setCell(2, 1, grid("Gridfinmember").cell(1, 1));
-    grid("Gridfinbudgetdetail").setCell(10, 2, QStringLiteral("0.2"));  // above 5 per cent of 3.15
-    EXPECT_EQ(save(), (QStringList{str("项目负责人的身份证号不正确"), str("项目组成员陈静的职称错误，应从下拉选框中选择"),
-                                   str("成员身份证号有雷同，请核实！"), str("市财政拨款部分的管理费不能大于财政拨款的百分之五！")}));
-    const QStringList captions{str("身份证"), str("职称"), str("身份证"), str("经费不正确")};
-    for (int i = 0; i < captions.size(); ++i)
-        EXPECT_EQ(dialogs->shown.value(i).caption, captions[i]) << i;
-    EXPECT_FALSE(QFile::exists(zip()));
-    EXPECT_TRUE(hasFocus("EDfinapplyerID"));  // the number to correct, not the grids
+    members.setCell(3, 2, str("高级教授"));
+    members.setCell(2, 1, members.cell(1, 1));
+    spending.setCell(10, 2, QStringLiteral("0.2"));  // above 5 per cent of 3.15
+    // Each save shows one box, the first fault's, with the focus there; mended, the next save
+    // names the next.
+    const struct {
+        const char* message;
+        const char* caption;
+        const char* focus;
+        std::function<void()> mend;
+    } faults[] = {
+        {"项目负责人的身份证号不正确", "身份证", "EDfinapplyerID",
+         [&] { shown.setFieldText(QStringLiteral("EDfinapplyerID"), number); }},
+        {"项目组成员陈静的职称错误，应从下拉选框中选择", "职称", "Gridfinmember", [&] { members.setCell(3, 2, title); }},
+        {"成员身份证号有雷同，请核实！", "身份证", "Gridfinmember", [&] { members.setCell(2, 1, memberNumber); }},
+        {"市财政拨款部分的管理费不能大于财政拨款的百分之五！", "经费不正确", "Gridfinbudgetdetail",
+         [&] { spending.setCell(10, 2, fee); }},
+    };
+    for (const auto& f : faults) {
+        EXPECT_EQ(save(), QStringList{str(f.message)});
+        EXPECT_EQ(dialogs->shown.value(0).caption, str(f.caption)) << f.message;
+        EXPECT_FALSE(QFile::exists(zip())) << f.message;
+        EXPECT_TRUE(hasFocus(f.focus)) << f.message;
+        f.mend();
+    }
+    EXPECT_EQ(save(), QStringList{kSaved});
 
     // Mended but for a member's work done, the grid's heading names what is missing.
     newComplete(r);

@@ -91,17 +91,29 @@ TEST_F(ValidityCheck, TheFirstFailingRuleAloneSpeaksAndFocusesItsControlInView) 
     EXPECT_TRUE(hasFocus("EDyear2"));
 }
 
+// One box at a time: the budget's fault first, then the members' in their order, each member's
+// with the focus at its cell.
 TEST_F(ValidityCheck, GridChecksReportTheBudgetThenTheMembers) {
     newCompleteApplication();
-    grid("Gridbudgetdetail").setCell(2, 1, str("2.5"));  // spending 9 against funding of 8
-    grid("GridPerson").setCell(3, 4, str("高级教授"));
-    grid("GridPerson").setCell(2, 1, grid("GridPerson").cell(1, 1));
+    fields::StringGrid& spending = grid("Gridbudgetdetail");
+    fields::StringGrid& members = grid("GridPerson");
+    const QString spent = spending.cell(2, 1);
+    const QString title = members.cell(3, 4);
+    const QString number = members.cell(2, 1);
+    spending.setCell(2, 1, str("2.5"));  // spending 9 against funding of 8
+    members.setCell(3, 4, str("高级教授"));
+    members.setCell(2, 1, members.cell(1, 1));
     focusOn("EDtitle");
-    EXPECT_EQ(check(), (QStringList{str("经费来源总计的预算金额与支出合计的预算金额不符！请您检查。"),
-                                    str("项目组成员陈静的职称错误，应从下拉选框中选择"), str("成员身份证号有雷同，请核实！")}));
-    EXPECT_EQ(dialogs->shown[1].caption, str("职称"));
-    EXPECT_EQ(dialogs->shown[2].caption, str("身份证"));
-    EXPECT_TRUE(hasFocus("GridPerson"));  // the duplicate message moves the focus
+    EXPECT_EQ(check(), QStringList{str("经费来源总计的预算金额与支出合计的预算金额不符！请您检查。")});
+    spending.setCell(2, 1, spent);
+    EXPECT_EQ(check(), QStringList{str("项目组成员陈静的职称错误，应从下拉选框中选择")});
+    EXPECT_EQ(dialogs->shown.value(0).caption, str("职称"));
+    EXPECT_TRUE(hasFocus("GridPerson"));
+    members.setCell(3, 4, title);
+    EXPECT_EQ(check(), QStringList{str("成员身份证号有雷同，请核实！")});
+    EXPECT_EQ(dialogs->shown.value(0).caption, str("身份证"));
+    members.setCell(2, 1, number);
+    EXPECT_EQ(check(), QStringList{kPassed});
 }
 
 TEST_F(ValidityCheck, LeavingTheMemberGridTestsItsLengths) {

@@ -67,7 +67,7 @@ TEST(MemberGridCheck, EachKindRunsItsGridChecksInItsOrder) {
         DocKind kind;
         std::initializer_list<const char*> steps;
     } kinds[] = {
-        {DocKind::Apply, {"Gridbudget", "Gridbudgetdetail", "GridPerson"}},
+        {DocKind::Apply, {"Gridbudget", "Gridbudgetdetail", "GridEquipDetail", "GridPerson"}},
         {DocKind::Task, {"Gridbudget0", "Gridbudgetdetail0", "GridPerson0"}},
         {DocKind::MidCheck, {}},
         {DocKind::CheckApply, {}},

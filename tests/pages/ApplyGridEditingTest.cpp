@@ -203,8 +203,11 @@ TEST(ApplyGridEditing, LongTextsAreReported) {
     nature.setCell(4, 0, QString(15, u'号'));  // 30 bytes: fits
     focusOn(&nature);
     p.leave();
-    EXPECT_EQ(p.dialogs.messageTexts(), QStringList(2, u("项目合同编号过长，请检查")));
+    // One box, of the first long row, whose cell is made current for the correction.
+    EXPECT_EQ(p.dialogs.messageTexts(), QStringList{u("项目合同编号过长，请检查")});
     EXPECT_EQ(p.dialogs.shown.first().caption, u("项目编号"));
+    EXPECT_EQ(nature.currentRow(), 1);
+    EXPECT_EQ(nature.currentColumn(), 0);
 
     p.dialogs.shown.clear();
     fields::StringGrid& others = p.grid("GridOtherProject");

@@ -68,6 +68,8 @@ TEST(ApplyIdentity, BirthMonthAndAgeFollowTheNumberOrTheTypedBirthMonth) {
         p.page->prepareForSave();  // as the save runs the fields' exits
         EXPECT_EQ(p.text("MEbirthday"), u(c.birth)) << c.number;
         EXPECT_EQ(p.text("EDApplyerAge"), u(c.age)) << c.number;
+        EXPECT_TRUE(p.dialogs.messageTexts().isEmpty()) << c.number;
+        EXPECT_EQ(p.page->checkIdentityNumber(), !c.message) << c.number;  // the number's own check
         EXPECT_EQ(p.dialogs.messageTexts(), c.message ? QStringList{u(c.message)} : QStringList()) << c.number;
         if (c.message) {
             EXPECT_EQ(p.dialogs.shown.first().caption, u("身份证号码"));

@@ -64,9 +64,11 @@ TEST_F(FocusRouterOrder, AMoveRunsTheLeftThenTheVisitThenTheFollowersThenTheSett
 // The program's own move into a field (a check's, a page move's) leaves nothing to react to or
 // to check; the clerk's next move is the clerk's again.
 TEST_F(FocusRouterOrder, AProgramMoveLeavesNothing) {
+    log.clear();
     FocusRouter::instance().programMoveTo(fields[1]);
-    EXPECT_EQ(move(fields[1]).filter(QStringLiteral("field")),
-              (QStringList{"field0 left at once", "field1 visited", "field1 entered"}));
+    QApplication::processEvents();
+    ASSERT_TRUE(fields[1]->hasFocus());
+    EXPECT_EQ(log.filter(QStringLiteral("field")), (QStringList{"field0 left at once", "field1 visited", "field1 entered"}));
     EXPECT_EQ(move(fields[2]).filter(QStringLiteral("field")),
               (QStringList{"field1 left at once", "field2 visited", "field1 left", "field1 checked", "field2 entered"}));
 }
@@ -76,6 +78,32 @@ TEST_F(FocusRouterOrder, SettlingRunsTheLeaveReactionsThenTheChecks) {
     log.clear();
     EXPECT_TRUE(fields::settleBeforePageMove());
     EXPECT_EQ(log, (QStringList{"field0 left", "field0 checked"}));
+}
+
+// A check that failed keeps quiet at the next leave, by Tab or by a command's settle alike,
+// while its field shows what it failed of; typed into, the field is checked again.
+TEST_F(FocusRouterOrder, ACheckThatSpokeKeepsQuietUntilTypedInto) {
+    QLineEdit* checkedField = fields[0];
+    int spoken = 0;
+    fields::checkWhenLeft(checkedField, [&] {
+        if (checkedField->text() == QStringLiteral("wrong")) {
+            ++spoken;
+            FocusRouter::instance().recordFailure(checkedField);
+        }
+    });
+    QTest::keyClicks(checkedField, QStringLiteral("wrong"));
+    move(fields[1]);
+    EXPECT_EQ(spoken, 1);
+    move(checkedField);
+    EXPECT_EQ(fields::settleForReading(), true);  // as a command settles it
+    move(fields[1]);
+    EXPECT_EQ(spoken, 1);
+
+    move(checkedField);
+    checkedField->selectAll();
+    QTest::keyClicks(checkedField, QStringLiteral("wrong"));
+    EXPECT_EQ(fields::settleForReading(), false);
+    EXPECT_EQ(spoken, 2);
 }
 
 // A dialog taking the focus for a while and giving it back where it was leaves and enters
@@ -113,7 +141,7 @@ TEST_F(FocusRouterOrder, AnotherWindowTakingTheFocusForAWhileLeavesNothing) {
 // A control whose leave reactions are held (it shows a document the user cannot change) does
 // not react to being left, nor is it checked; its visits still begin.
 TEST_F(FocusRouterOrder, HeldLeaveReactionsDoNotRun) {
-    fields::holdLeaveReactions(fields[0], true);
+    FocusRouter::instance().holdLeaves(fields[0], true);
     EXPECT_EQ(move(fields[1]).filter(QStringLiteral("field")), (QStringList{"field1 visited", "field1 entered"}));
 }
 

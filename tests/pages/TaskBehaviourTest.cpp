@@ -80,7 +80,7 @@ TEST(TaskBehaviour, TypedKeysMarkTheDocumentAndEnterMovesOn) {
     EXPECT_TRUE(modified.marked());
 }
 
-TEST(TaskBehaviour, LeavingTheIdentityNumberReportsAnUnreadableOneAndLetsTheUserGo) {
+TEST(TaskBehaviour, LeavingTheIdentityNumberReportsAnUnreadableOneOnceAndLetsTheUserGo) {
     struct Case {
         const char* number;
         bool soldier;
@@ -109,6 +109,10 @@ TEST(TaskBehaviour, LeavingTheIdentityNumberReportsAnUnreadableOneAndLetsTheUser
             EXPECT_EQ(p.dialogs.shown.first().caption, u("身份证号码"));
         }
         EXPECT_EQ(QApplication::focusWidget(), next) << c.number;
+        // It spoke of this number: left again, it says nothing more.
+        focusOn(p.page->control(u("EDIDcard0")));
+        focusOn(next);
+        EXPECT_EQ(p.dialogs.shown.size(), c.reported ? 1 : 0) << c.number;
     }
 }
 

@@ -37,7 +37,7 @@ TEST_F(WatchedStartTest, AStartThatEndsWithinTheWatchIsToldAsItEnded) {
         bool crashed;
         const char* printed;
     } cases[] = {
-        {"echo handed on\nexit 0\n", State::EndedCleanly, 0, false, "handed on"},
+        {"echo handed on\nexit 0\n", State::EndedWithStatusZero, 0, false, "handed on"},
         {"echo 'cannot open display' >&2\nexit 2\n", State::EndedWithError, 2, false, "cannot open display"},
         {"echo one; echo two >&2\nkill -SEGV $$\n", State::EndedWithError, SIGSEGV, true, "one\ntwo"},
         {"exit 1\n", State::EndedWithError, 1, false, ""},
