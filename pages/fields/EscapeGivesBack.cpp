@@ -3,11 +3,10 @@
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/GbkMemo.h"
 #include "pages/fields/MaskedEdit.h"
+#include "pages/fields/PastingLineEdit.h"
 
 #include <QDialog>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QTextCursor>
 #include <QTextDocument>
 
 namespace fields {
@@ -17,22 +16,25 @@ namespace {
 class EscapeWatch : public QObject {
 public:
     explicit EscapeWatch(QWidget* field)
-        : QObject(field), line_(qobject_cast<QLineEdit*>(field)), masked_(qobject_cast<MaskedEdit*>(field)),
+        : QObject(field), line_(qobject_cast<PastingLineEdit*>(field)), masked_(qobject_cast<MaskedEdit*>(field)),
           memo_(qobject_cast<GbkMemo*>(field)) {
         field->installEventFilter(this);
-        whenVisitBegins(field, [this] { held_ = shown(); });
+        whenVisitBegins(field, [this] { hold(); });
         // A text the program sets is no change of the clerk's: it is what the field holds now.
-        if (line_)
+        if (line_) {
             connect(line_, &QLineEdit::textChanged, this, [this] {
                 if (!line_->isModified())
-                    held_ = shown();
+                    hold();
             });
-        if (memo_)  // the program's text replaces the memo's undo history, the clerk's adds to it
+        }
+        if (memo_) {
+            // The program's text replaces the memo's undo history, the clerk's adds to it.
             connect(memo_, &GbkMemo::textChanged, this, [this] {
                 if (!memo_->document()->isUndoAvailable())
-                    held_ = shown();
+                    hold();
             });
-        held_ = shown();
+        }
+        hold();
     }
 
 protected:
@@ -58,24 +60,16 @@ private:
         return memo_ ? memo_->text() : QString();
     }
 
+    // What the field shows now is what Escape gives back.
+    void hold() { held_ = shown(); }
+
     void giveBack() {
-        const QString held = held_;
-        if (masked_) {
-            masked_->setMaskedText(held);
-            masked_->setCursorPosition(0);
-            emit masked_->textEdited(masked_->text());
-        } else if (line_) {
-            line_->setText(held);
+        replaceAsEdit(static_cast<QWidget*>(parent()), held_);
+        if (line_ && !masked_)
             line_->selectAll();
-            emit line_->textEdited(line_->text());
-        } else if (memo_) {
-            memo_->setText(held);
-            memo_->moveCursor(QTextCursor::Start);
-            emit memo_->userEdited();
-        }
     }
 
-    QLineEdit* line_;
+    PastingLineEdit* line_;
     MaskedEdit* masked_;
     GbkMemo* memo_;
     QString held_;
@@ -84,5 +78,17 @@ private:
 }  // namespace
 
 void giveBackOnEscape(QWidget* field) { new EscapeWatch(field); }
+
+bool replaceAsEdit(QWidget* field, const QString& text) {
+    if (auto* masked = qobject_cast<MaskedEdit*>(field))
+        masked->giveBack(text);
+    else if (auto* line = qobject_cast<PastingLineEdit*>(field))
+        line->replaceUndoably(text);
+    else if (auto* memo = qobject_cast<GbkMemo*>(field))
+        memo->giveBack(text);
+    else
+        return false;
+    return true;
+}
 
 }  // namespace fields
