@@ -3,6 +3,7 @@
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/GbkMemo.h"
 #include "pages/fields/MaskedEdit.h"
+#include "pages/fields/ModifiedMark.h"
 #include "pages/fields/PastingLineEdit.h"
 
 #include <QDialog>
@@ -15,9 +16,9 @@ namespace {
 
 class EscapeWatch : public QObject {
 public:
-    explicit EscapeWatch(QWidget* field)
+    EscapeWatch(QWidget* field, ModifiedMark* mark)
         : QObject(field), line_(qobject_cast<PastingLineEdit*>(field)), masked_(qobject_cast<MaskedEdit*>(field)),
-          memo_(qobject_cast<GbkMemo*>(field)) {
+          memo_(qobject_cast<GbkMemo*>(field)), mark_(mark) {
         field->installEventFilter(this);
         whenVisitBegins(field, [this] { hold(); });
         // A text the program sets is no change of the clerk's: it is what the field holds now.
@@ -26,6 +27,7 @@ public:
                 if (!line_->isModified())
                     hold();
             });
+            connect(line_, &QLineEdit::textEdited, this, [this] { ++ownEdits_; });
         }
         if (memo_) {
             // The program's text replaces the memo's undo history, the clerk's adds to it.
@@ -33,6 +35,7 @@ public:
                 if (!memo_->document()->isUndoAvailable())
                     hold();
             });
+            connect(memo_, &GbkMemo::userEdited, this, [this] { ++ownEdits_; });
         }
         hold();
     }
@@ -47,7 +50,12 @@ protected:
         // In a dialog Escape cancels the whole dialog, and with it whatever was typed.
         if (qobject_cast<QDialog*>(static_cast<QWidget*>(parent())->window()))
             return false;
+        const bool onlyOwnEdits = mark_ && mark_->note().changes == note_.changes + ownEdits_;
         giveBack();
+        if (onlyOwnEdits && !note_.modified) {
+            mark_->markUnmodified();
+            hold();
+        }
         return true;
     }
 
@@ -60,8 +68,13 @@ private:
         return memo_ ? memo_->text() : QString();
     }
 
-    // What the field shows now is what Escape gives back.
-    void hold() { held_ = shown(); }
+    // What the field shows now is what Escape gives back, with the document's mark as it is.
+    void hold() {
+        held_ = shown();
+        if (mark_)
+            note_ = mark_->note();
+        ownEdits_ = 0;
+    }
 
     void giveBack() {
         replaceAsEdit(static_cast<QWidget*>(parent()), held_);
@@ -72,12 +85,15 @@ private:
     PastingLineEdit* line_;
     MaskedEdit* masked_;
     GbkMemo* memo_;
+    ModifiedMark* mark_;
     QString held_;
+    ModifiedMark::Note note_;  // the document's mark when held_ was taken
+    quint64 ownEdits_ = 0;     // the clerk's edits of the field since
 };
 
 }  // namespace
 
-void giveBackOnEscape(QWidget* field) { new EscapeWatch(field); }
+void giveBackOnEscape(QWidget* field, ModifiedMark* mark) { new EscapeWatch(field, mark); }
 
 bool replaceAsEdit(QWidget* field, const QString& text) {
     if (auto* masked = qobject_cast<MaskedEdit*>(field))

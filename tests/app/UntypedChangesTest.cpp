@@ -206,6 +206,58 @@ TEST_F(UntypedChanges, AFailedOpenLeavesThePageWhole) {
     EXPECT_EQ(abroad.cell(3, 2), QStringLiteral("2013-06-30"));
 }
 
+// Escape giving a field back what it held when the visit began, nothing else changed since,
+// leaves the document as unmodified as the visit found it: the close asks nothing and a save
+// writes what the file holds, its version not raised. Another field typed into, or the typing
+// saved before the Escape, keeps it modified.
+TEST_F(UntypedChanges, EscapeGivingAFieldBackLeavesTheModifiedMarkAsItWas) {
+    const struct {
+        const char* control;
+        const char* typed;
+        const char* first;    // a field typed into before, or null
+        bool savedMeanwhile;  // the typing saved by the menu's keys before the Escape
+        bool modified;        // after the Escape
+    } cases[] = {
+        {"EDtitle", "x", nullptr, false, false},
+        {"Mmcontent", "Two sentences typed. 又写了一句。", nullptr, false, false},
+        {"EDdegreeyear", "1999", nullptr, false, false},
+        {"EDpatentA1", "7", nullptr, false, false},  // a count whose sum follows
+        {"Mmcontent", "More.", "EDtitle", false, true},
+        {"EDtitle", "x", nullptr, true, true},
+    };
+    const QString zip = out.filePath(QStringLiteral("escape.zip"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + (c.first ? " after " + std::string(c.first) : "") +
+                     (c.savedMeanwhile ? " saved" : ""));
+        QFile::remove(zip);
+        saveComplete(kApplication, zip);
+        const QByteArray before = xmlOf(zip);
+        EXPECT_TRUE(open(zip).isEmpty());
+        if (c.first) {
+            keyboard::tabTo(QString::fromLatin1(c.first), 4000);
+            keyboard::type(QStringLiteral("y"));
+        }
+        keyboard::tabTo(QString::fromLatin1(c.control), 4000);
+        const QString held = page(DocKind::Apply).fieldText(QString::fromLatin1(c.control));
+        keyboard::type(str(c.typed));
+        if (c.savedMeanwhile) {
+            dialogs->shown.clear();
+            menukeys::command({Qt::Key_F, Qt::Key_S});
+            EXPECT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
+        }
+        keyboard::press(Qt::Key_Escape);
+        ASSERT_EQ(page(DocKind::Apply).fieldText(QString::fromLatin1(c.control)), held);
+        EXPECT_EQ(window->state().docModified, c.modified);
+        if (!c.modified) {
+            EXPECT_EQ(saveAgain(), QStringList{str("该文档已经保存成功！")});
+            EXPECT_EQ(firstDifference(xmlOf(zip), before), QString());
+        }
+        dialogs->shown.clear();
+        menukeys::command({Qt::Key_F, Qt::Key_C});
+        EXPECT_EQ(dialogs->messageTexts().isEmpty(), !c.modified) << dialogs->messageTexts().join(u'|').toStdString();
+    }
+}
+
 // A paste is taken whole or refused whole: a number field, a number column, a masked field or a
 // list takes the pasted text only when it takes every character of it (full-width digits and point read as
 // digits and point, the blanks and line break it was copied with dropped, thousands separators
