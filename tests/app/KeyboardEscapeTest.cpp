@@ -69,6 +69,25 @@ TEST_F(KeyboardEscape, CtrlZAfterEscapeBringsBackWhatTheVisitTyped) {
     }
 }
 
+// A box that starts the identity number afresh (现役军人, 外国籍) empties it as an edit of the
+// field's: back in the field, Ctrl+Z brings the number typed there back.
+TEST_F(KeyboardEscape, ANumberEmptiedByAKindOfNumberComesBackByCtrlZ) {
+    for (const char* box : {"CHBsoldier", "CHBforeigner"}) {
+        SCOPED_TRACE(box);
+        newApplication();
+        keyboard::tabTo(QStringLiteral("EDIDcard"));
+        keyboard::type(QStringLiteral("110101199003071234"));
+        const QString typed = applyPage().fieldText(QStringLiteral("EDIDcard"));
+        for (int i = 0; i < 4 && keyboard::focusedName() != QLatin1String(box); ++i)
+            keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+        keyboard::press(Qt::Key_Space);
+        ASSERT_EQ(applyPage().fieldText(QStringLiteral("EDIDcard")), QString());
+        keyboard::tabTo(QStringLiteral("EDIDcard"), 3);
+        keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(applyPage().fieldText(QStringLiteral("EDIDcard")), typed);
+    }
+}
+
 // A text the program shows in the field meanwhile (a document loaded, a page emptied) is what
 // the field holds from then on: Escape never brings back the one before.
 TEST_F(KeyboardEscape, GivesBackWhatTheProgramShowedSince) {
