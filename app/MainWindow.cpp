@@ -169,6 +169,7 @@ void MainWindow::adoptPage(DocumentPage* built) {
     pages_.insert(built->kind(), built);
     notebook_->addWidget(built);
     connect(built, &DocumentPage::modified, &workspace_, &Workspace::pageEdited);
+    connect(built, &DocumentPage::unmodified, &workspace_, [this] { workspace_.setModified(false); });
     connect(built, &DocumentPage::firstPanelRequested, navigator_, &PageNavigator::showFirstPanel);
     navigator_->watchWheel(built->scrollBox());
     recordDialogs_->watch(built);

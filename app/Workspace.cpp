@@ -95,7 +95,7 @@ void Workspace::setCaption(const QString& caption) { caption_ = caption; }
 void Workspace::startUp(UserMode mode) {
     mode_ = mode;
     state_.userType = UserType::stateText(mode);
-    state_.docModified = false;
+    state_.markModified(false);
     state_.curPage = 0;
     state_.codeHelpFile = paths_.templateFile(QStringLiteral("help/code_hlp.html"));
     setCaption(modeCaption(mode));
@@ -123,7 +123,7 @@ void Workspace::newDocument(DocKind kind) {
         state_.midCheckMode = 0;
     state_.curFileName.clear();  // the first save asks for a file and makes new names
     state_.wordFileName.clear();
-    state_.docModified = false;
+    state_.markModified(false);
     // A new document never carries the file names of the document shown before it.
     if (kind == DocKind::Apply) {
         state_.attachFileName.clear();
@@ -152,7 +152,7 @@ void Workspace::newList(DocKind kind) {
     XmlDocument doc;
     model::requireRoot(doc, list->listTag);
     state_.curDocType = kind;
-    state_.docModified = false;
+    state_.markModified(false);
     state_.curFileName.clear();  // the first save asks for the list's file
     state_.attachFileName.clear();
     state_.planStr.clear();
@@ -179,7 +179,7 @@ void Workspace::close() {
     // until the next new or open.
     xmlDoc_ = XmlDocument();
     xmlTemp_ = XmlDocument();
-    state_.docModified = false;
+    state_.markModified(false);
     resetList();
     open_ = WorkspaceStatus::Open::Nothing;
     setCaption(programTitle());
@@ -213,17 +213,17 @@ void Workspace::buildList(DocKind kind) {
 DocumentFiles::SaveResult Workspace::save(bool asNew) {
     if (const DocumentFiles::SaveResult result = files_.saveDocumentFile(asNew); result != DocumentFiles::SaveResult::Saved)
         return result;
-    state_.docModified = false;
+    state_.markModified(false);
     setCaption(state_.curFileName);
     emit changed();
     return DocumentFiles::SaveResult::Saved;
 }
 
 void Workspace::setModified(bool modified) {
-    if (state_.docModified == modified)
-        return;
-    state_.docModified = modified;
-    emit changed();
+    const bool was = state_.docModified;
+    state_.markModified(modified);  // counted even when the mark stays: the document changed
+    if (was != modified)
+        emit changed();
 }
 
 void Workspace::pageEdited() {
@@ -293,7 +293,7 @@ void Workspace::deleteProject(int index) {
     projects_.removeAt(index);
     ++listRevision_;
     deleteFilesNoItemNames(files);
-    state_.docModified = true;
+    state_.markModified(true);
     if (shown_ == item)
         shown_ = {};
     // The page shows the project beside the deleted one, never the deleted one.
@@ -321,7 +321,7 @@ void Workspace::commitAddedProjects(const QList<model::Element>& items, const QS
     for (qsizetype i = 0; i < items.size(); ++i)
         projects_.append({titles.value(i), items[i]});
     ++listRevision_;
-    state_.docModified = true;
+    state_.markModified(true);
     // Each was loaded on a page of its own before it was taken in.
     showProject(projectCount() - 1, false);
 }

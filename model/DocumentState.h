@@ -11,6 +11,9 @@ enum class DocKind { None = 0, Apply = 1, Task = 2, MidCheck = 3, CheckApply = 4
 struct DocumentState {
     DocKind curDocType = DocKind::None;
     bool docModified = false;
+    // Each change of the document or of its modified mark counts one, so that a field given back
+    // what it held can tell that nothing else changed the document since (markModified).
+    quint64 changes = 0;
     QString curFileName;     // the document's zip file; empty while never saved
     QString workXmlFile;     // working XML file of a personal document
     QString workXmlPath;     // <work base>/tempfiles/temp.xml: its folder receives the companion files
@@ -43,6 +46,12 @@ struct DocumentState {
     int equipmentEditMode = 0;
     int afterImburseEditMode = 0;
     int unpublishEditMode = 0;
+
+    // Sets the modified mark: the document was changed, or it now holds what its file holds.
+    void markModified(bool modified) {
+        docModified = modified;
+        ++changes;
+    }
 
     bool isPersonal() const { return userType == QLatin1String("Personal"); }
     bool isUnit() const { return userType == QLatin1String("Unit"); }

@@ -2,6 +2,7 @@
 #include "model/DocumentState.h"
 #include "model/Element.h"
 #include "output/checks/ValidityRules.h"
+#include "pages/fields/ModifiedMark.h"
 
 #include <QList>
 #include <QPointer>
@@ -16,7 +17,7 @@ class QScrollArea;
 // One document kind's page in the main window's notebook. A page owns its controls and
 // knows nothing of files: it clears, loads from and stores into a bound document; the main
 // window moves documents between files and pages.
-class DocumentPage : public QWidget {
+class DocumentPage : public QWidget, public fields::ModifiedMark {
     Q_OBJECT
 public:
     DocumentPage(DocumentState& state, QWidget* parent = nullptr);
@@ -78,9 +79,16 @@ public:
     // and the check's message says so.
     bool settleBeforePageMove();
 
+    // The document's modified mark, for a field Escape gives back what it held.
+    Note note() const override { return {state_.docModified, state_.changes}; }
+    void markUnmodified() override { emit unmodified(); }
+
 signals:
     // A field changed by the user: the document counts as modified.
     void modified();
+    // A field was given back what it held when the document was unmodified, and nothing else
+    // changed since: the document counts as unmodified again.
+    void unmodified();
     // The page wants its first panel shown (the click of the first page button).
     void firstPanelRequested();
 

@@ -38,7 +38,7 @@ FormPage::FormPage(DocumentState& state, std::span<const fields::FieldRow> rows,
         connect(grid, &fields::StringGrid::cellEdited, this, &DocumentPage::modified);
         return grid;
     };
-    form_.build(content, makeGrid ? makeGrid : fields::FieldForm::GridMaker(makeSpecGrid), [this] { emit modified(); });
+    form_.build(content, makeGrid ? makeGrid : fields::FieldForm::GridMaker(makeSpecGrid), [this] { emit modified(); }, this);
     scrollBox_->setWidget(content);
     content->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);

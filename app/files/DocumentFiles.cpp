@@ -646,5 +646,5 @@ void DocumentFiles::enterOpened(const Opened& opened, const QString& zipPath, co
         state_.midCheckMode = 1;
     if (opened.kind == DocKind::FinishReporting)
         state_.midCheckMode = 0;
-    state_.docModified = false;
+    state_.markModified(false);
 }

@@ -2,6 +2,7 @@
 
 #include "model/IdentityNumber.h"
 #include "pages/apply/ApplyPage.h"
+#include "pages/fields/EscapeGivesBack.h"
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/MaskedEdit.h"
 #include "pages/fields/ReadOnlyLook.h"
@@ -59,12 +60,12 @@ void ApplyIdentity::birthMonthLeft() {
 }
 
 // Choosing a kind of number starts the number, birth month and age afresh; only one kind
-// can be chosen.
+// can be chosen. The number and month the clerk typed go as edits Ctrl+Z in their field undoes.
 void ApplyIdentity::kindClicked(bool soldierBox) {
     auto* clicked = page_.form().get<QCheckBox>(soldierBox ? kSoldier : kForeigner);
     auto* other = page_.form().get<QCheckBox>(soldierBox ? kForeigner : kSoldier);
-    page_.setFieldText(kNumber, QString());
-    page_.setFieldText(kBirthMonth, QString());
+    for (const QString& typed : {kNumber, kBirthMonth})
+        fields::replaceAsEdit(page_.control(typed), QString());
     page_.setFieldText(kAge, QString());
     if (clicked->isChecked())
         other->setChecked(false);

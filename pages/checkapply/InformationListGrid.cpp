@@ -1,19 +1,18 @@
 #include "pages/checkapply/InformationListGrid.h"
 
 #include "pages/checkapply/CheckApplyFields.h"
+#include "pages/fields/GbkLineEdit.h"
 
 #include <QHeaderView>
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 
 namespace checkapplypage {
 
 namespace {
 
-// The whole-number editor of a column: the grid's own editor, taking digits only. Reading
-// and writing the cell and the editor's keys stay the grid's, so an edit is reported, and
-// ended, as every other.
+// The whole-number editor of a column: the grid's own editor, taking digits only, typed or
+// pasted as every number cell takes them. Reading and writing the cell and the editor's keys
+// stay the grid's, so an edit is reported, and ended, as every other.
 class WholeNumberCells : public QStyledItemDelegate {
 public:
     WholeNumberCells(QAbstractItemDelegate* gridEditor, QObject* parent)
@@ -21,8 +20,8 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QWidget* editor = gridEditor_->createEditor(parent, option, index);
-        if (auto* edit = qobject_cast<QLineEdit*>(editor))
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        if (auto* edit = qobject_cast<fields::GbkLineEdit*>(editor))
+            edit->takeOnly(fields::Characters::Digits);
         return editor;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {

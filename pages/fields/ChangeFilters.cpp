@@ -5,12 +5,11 @@
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/TypedText.h"
 
-#include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QValidator>
 #include <memory>
 #include <utility>
 
@@ -50,6 +49,8 @@ class TypingWatch : public QObject {
 public:
     explicit TypingWatch(QComboBox* combo) : QObject(combo->lineEdit()), combo_(combo), edit_(combo->lineEdit()) {
         setObjectName(kName);
+        edit_->setValidator(new Pastes(this));
+        connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
     }
     static TypingWatch* of(const QComboBox* combo) {
         return combo->lineEdit() ? dynamic_cast<TypingWatch*>(combo->lineEdit()->findChild<QObject*>(
@@ -78,10 +79,7 @@ protected:
         if (watched == combo_ && steps(*key))
             showShownItem();
         if (key->matches(QKeySequence::Paste)) {
-            // The value pasted, without the blanks and the line break it was copied with, or nothing.
-            const QString pasted = listInput(QGuiApplication::clipboard()->text());
-            if (!pasted.isEmpty() && accepts(pasted))
-                edit_->insert(pasted);
+            edit_->paste();  // as the context menu's 粘贴 does (Pastes)
             return true;
         }
         const QString typed = typedCharacter(*key);
@@ -89,6 +87,43 @@ protected:
     }
 
 private:
+    // A paste or a drop, however made (Ctrl+V, the context menu, the mouse), reaches the edit's
+    // validator as the change it makes: the value pasted, without the blanks and the line break it
+    // was copied with, is taken when it begins an item, and otherwise refused whole, the box
+    // keeping what it showed.
+    class Pastes : public QValidator {
+    public:
+        explicit Pastes(TypingWatch* watch) : QValidator(watch), watch_(watch) {}
+        State validate(QString& input, int& pos) const override {
+            if (!watch_->edit_->isModified() || watch_->restoring)
+                return Acceptable;  // the program's text, a completion, a text given back
+            const Insertion change = insertionBetween(watch_->accepted_, input);
+            const qsizetype head = change.at;
+            const QString inserted = input.mid(head, change.size);
+            if (inserted.isEmpty())
+                return Acceptable;  // a deletion: what it leaves is emptied unless it is an item
+            const QString taken = listInput(inserted);
+            const QString after = QString(input).replace(head, inserted.size(), taken);
+            if (taken.isEmpty() || !watch_->beginsItem(after))
+                return Invalid;
+            watch_->typed_ = true;
+            if (after != input) {
+                input = after;
+                pos = int(head + taken.size());
+            }
+            return Acceptable;
+        }
+
+    private:
+        TypingWatch* watch_;
+    };
+
+    bool beginsItem(const QString& text) const {
+        for (int i = 0; i < combo_->count(); ++i)
+            if (combo_->itemText(i).startsWith(text, Qt::CaseInsensitive))
+                return true;
+        return false;
+    }
     // True when the text, put in at the cursor over the selection, begins an item.
     bool accepts(const QString& typed) {
         QString after = edit_->text();
@@ -96,10 +131,7 @@ private:
         if (edit_->hasSelectedText())
             after.remove(at, edit_->selectedText().size());
         after.insert(at, typed);
-        for (int i = 0; i < combo_->count(); ++i)
-            if (combo_->itemText(i).startsWith(after, Qt::CaseInsensitive))
-                return typed_ = true;
-        return false;
+        return typed_ = beginsItem(after);
     }
     // The keys with which the box steps through its list from its current item.
     static bool steps(const QKeyEvent& key) {
@@ -142,6 +174,7 @@ private:
     QComboBox* combo_;
     QLineEdit* edit_;
     QString held_;
+    QString accepted_;  // the text before the change under way
     bool typed_ = false;
 };
 
@@ -175,7 +208,7 @@ void completeListedText(QComboBox* combo) {
                 return;
             }
         }
-        // What a deletion leaves, or a change from elsewhere (a drop), that is no item.
+        // What a deletion leaves that is no item.
         combo->setEditText(QString());
     });
 }

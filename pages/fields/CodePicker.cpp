@@ -100,8 +100,13 @@ bool CodePicker::keyPressed(const CodeOpener& opener, const QKeyEvent& key) {
         FocusRouter::instance().programMoveTo(panel_->tree());
         return true;
     }
-    if (opens || (modifiers == Qt::NoModifier && key.key() == Qt::Key_Down)) {  // into the list, as in a drop-down
+    const bool down = modifiers == Qt::NoModifier && key.key() == Qt::Key_Down;
+    if (opens || down) {  // into the list, as in a drop-down
         FocusRouter::instance().programMoveTo(panel_->tree());
+        if (down) {  // and one step down it, as every Down there takes
+            QKeyEvent step(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(panel_->tree(), &step);
+        }
         return true;
     }
     if (key.key() == Qt::Key_Escape) {

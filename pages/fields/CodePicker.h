@@ -52,7 +52,8 @@ struct CodeOpener {
 // the field and the panel keeps what was chosen; "取消" or Esc gives every field the pick
 // wrote its value from before the pick, unless the user changed it since.
 // The panel opens on the entry the fields hold. On the field, Enter, Space, F4 and Alt+Down
-// open it and put the focus in the list (Down too while it is open), where the keys work it;
+// open it and put the focus in the list (Down too while it is open, one step down the list, as
+// every Down there), where the keys work it;
 // a key that only passes by the field never chooses anything.
 class CodePicker : public QObject {
     Q_OBJECT

@@ -3,11 +3,11 @@
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/GbkMemo.h"
 #include "pages/fields/MaskedEdit.h"
+#include "pages/fields/ModifiedMark.h"
+#include "pages/fields/PastingLineEdit.h"
 
 #include <QDialog>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QTextCursor>
 #include <QTextDocument>
 
 namespace fields {
@@ -16,23 +16,28 @@ namespace {
 
 class EscapeWatch : public QObject {
 public:
-    explicit EscapeWatch(QWidget* field)
-        : QObject(field), line_(qobject_cast<QLineEdit*>(field)), masked_(qobject_cast<MaskedEdit*>(field)),
-          memo_(qobject_cast<GbkMemo*>(field)) {
+    EscapeWatch(QWidget* field, ModifiedMark* mark)
+        : QObject(field), line_(qobject_cast<PastingLineEdit*>(field)), masked_(qobject_cast<MaskedEdit*>(field)),
+          memo_(qobject_cast<GbkMemo*>(field)), mark_(mark) {
         field->installEventFilter(this);
-        whenVisitBegins(field, [this] { held_ = shown(); });
+        whenVisitBegins(field, [this] { hold(); });
         // A text the program sets is no change of the clerk's: it is what the field holds now.
-        if (line_)
+        if (line_) {
             connect(line_, &QLineEdit::textChanged, this, [this] {
                 if (!line_->isModified())
-                    held_ = shown();
+                    hold();
             });
-        if (memo_)  // the program's text replaces the memo's undo history, the clerk's adds to it
+            connect(line_, &QLineEdit::textEdited, this, [this] { ++ownEdits_; });
+        }
+        if (memo_) {
+            // The program's text replaces the memo's undo history, the clerk's adds to it.
             connect(memo_, &GbkMemo::textChanged, this, [this] {
                 if (!memo_->document()->isUndoAvailable())
-                    held_ = shown();
+                    hold();
             });
-        held_ = shown();
+            connect(memo_, &GbkMemo::userEdited, this, [this] { ++ownEdits_; });
+        }
+        hold();
     }
 
 protected:
@@ -45,7 +50,12 @@ protected:
         // In a dialog Escape cancels the whole dialog, and with it whatever was typed.
         if (qobject_cast<QDialog*>(static_cast<QWidget*>(parent())->window()))
             return false;
+        const bool onlyOwnEdits = mark_ && mark_->note().changes == note_.changes + ownEdits_;
         giveBack();
+        if (onlyOwnEdits && !note_.modified) {
+            mark_->markUnmodified();
+            hold();
+        }
         return true;
     }
 
@@ -58,31 +68,43 @@ private:
         return memo_ ? memo_->text() : QString();
     }
 
-    void giveBack() {
-        const QString held = held_;
-        if (masked_) {
-            masked_->setMaskedText(held);
-            masked_->setCursorPosition(0);
-            emit masked_->textEdited(masked_->text());
-        } else if (line_) {
-            line_->setText(held);
-            line_->selectAll();
-            emit line_->textEdited(line_->text());
-        } else if (memo_) {
-            memo_->setText(held);
-            memo_->moveCursor(QTextCursor::Start);
-            emit memo_->userEdited();
-        }
+    // What the field shows now is what Escape gives back, with the document's mark as it is.
+    void hold() {
+        held_ = shown();
+        if (mark_)
+            note_ = mark_->note();
+        ownEdits_ = 0;
     }
 
-    QLineEdit* line_;
+    void giveBack() {
+        replaceAsEdit(static_cast<QWidget*>(parent()), held_);
+        if (line_ && !masked_)
+            line_->selectAll();
+    }
+
+    PastingLineEdit* line_;
     MaskedEdit* masked_;
     GbkMemo* memo_;
+    ModifiedMark* mark_;
     QString held_;
+    ModifiedMark::Note note_;  // the document's mark when held_ was taken
+    quint64 ownEdits_ = 0;     // the clerk's edits of the field since
 };
 
 }  // namespace
 
-void giveBackOnEscape(QWidget* field) { new EscapeWatch(field); }
+void giveBackOnEscape(QWidget* field, ModifiedMark* mark) { new EscapeWatch(field, mark); }
+
+bool replaceAsEdit(QWidget* field, const QString& text) {
+    if (auto* masked = qobject_cast<MaskedEdit*>(field))
+        masked->giveBack(text);
+    else if (auto* line = qobject_cast<PastingLineEdit*>(field))
+        line->replaceUndoably(text);
+    else if (auto* memo = qobject_cast<GbkMemo*>(field))
+        memo->giveBack(text);
+    else
+        return false;
+    return true;
+}
 
 }  // namespace fields

@@ -189,7 +189,8 @@ private:
 
 }  // namespace
 
-QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, const std::function<void()>& onUserEdit) {
+QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, const std::function<void()>& onUserEdit,
+                                ModifiedMark* mark) {
     QWidget* w = nullptr;
     switch (row.kind) {
     case FieldKind::Edit: {
@@ -289,7 +290,7 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
     default: return nullptr;
     }
     if (row.kind == FieldKind::Edit || row.kind == FieldKind::Memo || row.kind == FieldKind::Masked)
-        giveBackOnEscape(w);
+        giveBackOnEscape(w, mark);
     if (holdsData(row.kind)) {
         keepTextReadable(w);
         w->setAccessibleName(str(row.caption));  // what a message calls the field
@@ -305,7 +306,8 @@ QWidget* FieldForm::makeControl(const FieldRow& row, const GridMaker& makeGrid, 
     return w;
 }
 
-void FieldForm::build(QWidget* container, const GridMaker& makeGrid, std::function<void()> onUserEdit) {
+void FieldForm::build(QWidget* container, const GridMaker& makeGrid, std::function<void()> onUserEdit,
+                      ModifiedMark* mark) {
     auto* outer = qobject_cast<QVBoxLayout*>(container->layout());
     if (!outer)
         outer = new QVBoxLayout(container);
@@ -328,7 +330,7 @@ void FieldForm::build(QWidget* container, const GridMaker& makeGrid, std::functi
         if (isFieldKind(row.kind)) {
             QList<std::pair<const FieldRow*, QWidget*>> line;
             do {
-                line.append({&rows_[i], makeControl(rows_[i], makeGrid, onUserEdit)});
+                line.append({&rows_[i], makeControl(rows_[i], makeGrid, onUserEdit, mark)});
                 ++i;
             } while (i < rows_.size() && isFieldKind(rows_[i].kind) &&
                      (rows_[i].has(SameLine) || rows_[i - 1].kind == FieldKind::Static));
@@ -354,7 +356,7 @@ void FieldForm::build(QWidget* container, const GridMaker& makeGrid, std::functi
             break;
         }
         default: {
-            QWidget* control = makeControl(row, makeGrid, onUserEdit);
+            QWidget* control = makeControl(row, makeGrid, onUserEdit, mark);
             if (*row.caption || row.unitText)
                 layout->wholeLine(captionLine(row, control));
             layout->wholeLine(control);

@@ -15,6 +15,8 @@ class QRadioButton;
 
 namespace fields {
 
+class ModifiedMark;
+
 // The controls of a field table: builds them into panels laid out as a readable form,
 // empties them, and moves element texts between a document element and the controls.
 class FieldForm {
@@ -31,8 +33,10 @@ public:
     explicit FieldForm(std::span<const FieldRow> rows) : rows_(rows) {}
 
     // Builds every panel of the table, in order, into the container's vertical layout (made
-    // when absent). onUserEdit runs when the user types, picks, ticks or edits a control.
-    void build(QWidget* container, const GridMaker& makeGrid, std::function<void()> onUserEdit);
+    // when absent). onUserEdit runs when the user types, picks, ticks or edits a control; an
+    // Escape that gives a field back what it held gives mark back what it was (when given).
+    void build(QWidget* container, const GridMaker& makeGrid, std::function<void()> onUserEdit,
+               ModifiedMark* mark = nullptr);
 
     std::span<const FieldRow> rows() const { return rows_; }
     const QList<QWidget*>& panels() const { return panels_; }
@@ -64,7 +68,8 @@ public:
     void setViewerMode(bool viewer) const;
 
 private:
-    QWidget* makeControl(const FieldRow& row, const GridMaker& makeGrid, const std::function<void()>& onUserEdit);
+    QWidget* makeControl(const FieldRow& row, const GridMaker& makeGrid, const std::function<void()>& onUserEdit,
+                         ModifiedMark* mark);
     QList<const FieldRow*> rowsOf(const char* element) const;
     static QStringList captions(const QList<const FieldRow*>& group);
     static void setRadioChecked(QRadioButton* radio, bool checked);

@@ -1,8 +1,9 @@
 #pragma once
+#include "pages/fields/PastingLineEdit.h"
 #include "pages/fields/TypedText.h"
 
-#include <QLineEdit>
 #include <QList>
+#include <optional>
 
 namespace fields {
 
@@ -14,8 +15,9 @@ void liftLengthLimit(QLineEdit* edit);
 // Only the user's typing, pasting and dropping are cut to the limit (a paste cut says so);
 // a text set from code is shown whole, and the user may then shorten it but not lengthen it.
 // What the user puts in is one line: a line break or tab becomes a blank, another control
-// character is dropped, so the field shows what its save writes.
-class GbkLineEdit : public QLineEdit {
+// character is dropped, so the field shows what its save writes. A paste or an input method's
+// word goes in already in that form, as one edit the clerk can undo.
+class GbkLineEdit : public PastingLineEdit {
     Q_OBJECT
 public:
     explicit GbkLineEdit(QWidget* parent = nullptr);
@@ -28,9 +30,21 @@ public:
     // (takenText) changes nothing. Given twice, the field takes what both take.
     void takeOnly(Characters characters) { characters_.append(characters); }
 
+protected:
+    void insertPasted(const QString& text) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
 private:
     class Limit;
     friend class Limit;
+
+    // What the field takes of a text put in at position at of the text kept around it: one line
+    // of the characters it takes, in the form it holds them; nothing when they refuse it.
+    std::optional<QString> taken(const QString& kept, qsizetype at, const QString& inserted) const;
+    // The same over the selection (or at the cursor), cut to the room the byte limit leaves.
+    std::optional<QString> takenHere(const QString& inserted);
+    // The most bytes the text may hold now.
+    int byteLimit() const;
 
     int maxBytes_ = 0;
     QList<Characters> characters_;

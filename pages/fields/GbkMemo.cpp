@@ -39,6 +39,20 @@ void GbkMemo::editing(Fn&& fn) {
         emit userEdited();
 }
 
+void GbkMemo::giveBack(const QString& text) {
+    const QString lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (toPlainText() == lines)
+        return;
+    editing([&] {
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(lines);
+        cursor.endEditBlock();
+    });
+    moveCursor(QTextCursor::Start);
+}
+
 void GbkMemo::keyPressEvent(QKeyEvent* event) {
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = lineBreak ? QStringLiteral("\n") : event->text();

@@ -19,6 +19,9 @@ public:
     QString text() const;
     // Accepts CR LF or LF line breaks.
     void setText(const QString& text);
+    // The same as one edit of the user's that Ctrl+Z undoes (what Escape gives back), the
+    // cursor at the start.
+    void giveBack(const QString& text);
 
     // Byte length of a memo text as the limit counts it.
     static int byteLength(const QString& text);

@@ -4,14 +4,13 @@
 #include "pages/fields/TypedText.h"
 #include "platform/Clock.h"
 
-#include <QClipboard>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace fields {
 
@@ -109,7 +108,7 @@ std::optional<QString> inMaskForm(const QString& mask, const QString& text) {
 
 }  // namespace
 
-MaskedEdit::MaskedEdit(const QString& mask, QWidget* parent) : QLineEdit(parent), mask_(mask) {
+MaskedEdit::MaskedEdit(const QString& mask, QWidget* parent) : PastingLineEdit(parent), mask_(mask) {
     setInputMask(qtMask(mask));
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (isModified())  // the user typed: a kept text gives way
@@ -125,31 +124,72 @@ QString MaskedEdit::shownText() const { return displayText().replace(kShownBlank
 
 QString MaskedEdit::maskedText() const { return keeping_ ? kept_ : shownText(); }
 
+std::optional<QString> MaskedEdit::shownForm(const QString& text) const {
+    if (text.isEmpty())
+        return emptyText();
+    if (fitsMask(mask_, text))
+        return text;
+    if (std::optional<QString> inPart = typedInPart(mask_, text))
+        return inPart;
+    return inMaskForm(mask_, text);
+}
+
+void MaskedEdit::keep(const QString& text) {
+    if (!keeping_)
+        ownTip_ = toolTip();
+    keeping_ = true;
+    kept_ = text;
+    setToolTip(text);
+}
+
 void MaskedEdit::setMaskedText(const QString& text) {
     const QString before = maskedText();
     const QString shownBefore = QLineEdit::text();
-    std::optional<QString> shown;
-    if (text.isEmpty())
-        shown = emptyText();
-    else if (fitsMask(mask_, text))
-        shown = text;
-    else if (std::optional<QString> inPart = typedInPart(mask_, text))
-        shown = inPart;
-    else
-        shown = inMaskForm(mask_, text);
-    if (shown) {
+    const std::optional<QString> shown = shownForm(text);
+    if (shown)
         stopKeeping();
-    } else {
-        if (!keeping_)
-            ownTip_ = toolTip();
-        keeping_ = true;
-        kept_ = text;
-        setToolTip(text);
-    }
+    else
+        keep(text);
     // A blank keeps its position only when Qt sees it as the mask's blank character.
     setText(QString(shown.value_or(emptyText())).replace(u' ', kShownBlank));
     if (QLineEdit::text() == shownBefore && maskedText() != before)
         emit maskedTextChanged(maskedText());
+}
+
+void MaskedEdit::giveBack(const QString& text) {
+    const std::optional<QString> shown = shownForm(text);
+    if (keeping_ ? !shown && kept_ == text : shown == shownText())
+        return;
+    if (!shown) {
+        replaceUndoably(QString());  // the typing undone shows again and stops keeping
+        keep(text);
+        emit maskedTextChanged(maskedText());
+        setCursorPosition(0);
+        return;
+    }
+    // The text as insertions, each a run of what the mask shows from a position: blanks before a
+    // fixed character are stepped over by typing it, as the clerk does; a digit after a blank
+    // starts the next run. One run, the usual case, is one edit for Ctrl+Z.
+    std::vector<std::pair<qsizetype, QString>> runs{{0, QString()}};
+    bool afterBlank = false;
+    for (qsizetype i = 0; i < shown->size(); ++i) {
+        const QChar c = shown->at(i);
+        if (c == u' ') {
+            afterBlank = true;
+            continue;
+        }
+        if (afterBlank && isInputPosition(mask_.at(i)))
+            runs.emplace_back(i, QString());
+        runs.back().second += c;
+        afterBlank = false;
+    }
+    selectAll();
+    for (const auto& [at, run] : runs) {
+        if (at > 0)
+            setCursorPosition(int(at));
+        insertTaken(run);
+    }
+    setCursorPosition(0);
 }
 
 void MaskedEdit::stopKeeping() {
@@ -166,7 +206,7 @@ void MaskedEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void MaskedEdit::mouseReleaseEvent(QMouseEvent* event) {
-    QLineEdit::mouseReleaseEvent(event);
+    PastingLineEdit::mouseReleaseEvent(event);
     // The click that brought the focus placed the cursor where it fell, often past the digits,
     // where typing is dropped; a further click places it for a correction.
     if (std::exchange(focusedByClick_, false) && !hasSelectedText())
@@ -186,13 +226,12 @@ std::optional<QString> MaskedEdit::pastedInMask(const QString& pasted) const {
     return text;
 }
 
+void MaskedEdit::insertPasted(const QString& text) {
+    if (const std::optional<QString> taken = pastedInMask(text); taken && !taken->isEmpty())
+        insertTaken(*taken);
+}
+
 void MaskedEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Paste)) {
-        if (const std::optional<QString> taken = pastedInMask(QGuiApplication::clipboard()->text()); taken && !taken->isEmpty())
-            insert(*taken);
-        event->accept();
-        return;
-    }
     const QString typed = event->text();
     const int at = cursorPosition();
     if (typed.size() == 1 && !hasSelectedText() && at < mask_.size() && !isInputPosition(mask_.at(at)) &&
@@ -201,7 +240,7 @@ void MaskedEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    PastingLineEdit::keyPressEvent(event);
 }
 
 QString MaskedEdit::emptyText() const { return untouched(mask_); }

@@ -1,5 +1,6 @@
 #pragma once
-#include <QLineEdit>
+#include "pages/fields/PastingLineEdit.h"
+
 #include <optional>
 
 namespace fields {
@@ -11,7 +12,7 @@ namespace fields {
 // Masks use the documents' notation: "9" an optional digit, "0" a required digit, any
 // other character fixed. Use maskedText()/setMaskedText(), not QLineEdit's text(), which
 // drops the blanks.
-class MaskedEdit : public QLineEdit {
+class MaskedEdit : public PastingLineEdit {
     Q_OBJECT
 public:
     explicit MaskedEdit(const QString& mask, QWidget* parent = nullptr);
@@ -27,6 +28,9 @@ public:
     // date the mask cannot show, leaves the mask blank and is kept as it is (and shown as the
     // tooltip) until the user types.
     void setMaskedText(const QString& text);
+    // The same as an edit of the clerk's own that Ctrl+Z undoes (what Escape gives back), the
+    // cursor at the first position.
+    void giveBack(const QString& text);
     // The text of an untouched edit: the fixed characters and blanks.
     QString emptyText() const;
     // True when no position shown is left blank.
@@ -42,9 +46,10 @@ protected:
     // click that brought the focus places it there once released.
     void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // A fixed character typed where it stands (the "2" of a year, a "-") steps over it. A paste
-    // is taken whole or refused whole (pastedInMask).
+    // A fixed character typed where it stands (the "2" of a year, a "-") steps over it.
     void keyPressEvent(QKeyEvent* event) override;
+    // A paste, however made, is taken whole or refused whole (pastedInMask).
+    void insertPasted(const QString& text) override;
 
 private:
     // The pasted text (read as numberInput reads it) when it fills the positions from the
@@ -53,6 +58,9 @@ private:
     // character, as typed); nothing when any character would be dropped or run past the end.
     std::optional<QString> pastedInMask(const QString& pasted) const;
     QString shownText() const;
+    // What setMaskedText shows of a text; nothing for a text it keeps.
+    std::optional<QString> shownForm(const QString& text) const;
+    void keep(const QString& text);
     void stopKeeping();
 
     QString mask_;

@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QObject>
+#include <QRegularExpression>
 
 namespace fields {
 
@@ -66,6 +67,27 @@ std::optional<QChar> takenCharacter(Characters characters, const QString& kept, 
     return std::nullopt;
 }
 
+// The characters of a number's value, whose pastes may group the digits by thousands.
+bool takesNumbers(Characters characters) {
+    switch (characters) {
+    case Characters::Digits:
+    case Characters::DigitsAndPoint:
+    case Characters::DigitsPointAndHyphen:
+    case Characters::WholeNumber:
+    case Characters::Amount: return true;
+    default: return false;
+    }
+}
+
+// A number written with thousands separators ("1,200", "-12,000.50") without them; nothing when
+// its commas separate no thousands ("2,5", "1,20"), so that a comma is never read as a point.
+std::optional<QString> withoutThousandsSeparators(const QString& text) {
+    static const QRegularExpression grouped(QStringLiteral("^-?[0-9]{1,3}(,[0-9]{3})+(\\.[0-9]*)?$"));
+    if (!grouped.match(text).hasMatch())
+        return std::nullopt;
+    return QString(text).remove(u',');
+}
+
 }  // namespace
 
 QString oneLineInput(const QString& text) {
@@ -87,9 +109,17 @@ QString numberInput(const QString& text) {
 }
 
 std::optional<QString> takenText(Characters characters, const QString& kept, qsizetype at, const QString& inserted) {
-    const QString text = numberInput(inserted);
+    QString text = numberInput(inserted);
     if (text.isEmpty() && !inserted.isEmpty())
         return std::nullopt;  // blanks only
+    // A comma typed alone is the decimal separator an amount takes; in a longer text it separates
+    // thousands, or the text is refused.
+    if (text.size() > 1 && text.contains(u',')) {
+        const std::optional<QString> plain = takesNumbers(characters) ? withoutThousandsSeparators(text) : std::nullopt;
+        if (!plain)
+            return std::nullopt;
+        text = *plain;
+    }
     QString after = kept;
     QString taken;
     for (const QChar c : text) {
@@ -100,6 +130,17 @@ std::optional<QString> takenText(Characters characters, const QString& kept, qsi
         taken += *held;
     }
     return taken;
+}
+
+Insertion insertionBetween(const QString& before, const QString& after) {
+    qsizetype head = 0;
+    while (head < after.size() && head < before.size() && after.at(head) == before.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < after.size() - head && tail < before.size() - head &&
+           after.at(after.size() - 1 - tail) == before.at(before.size() - 1 - tail))
+        ++tail;
+    return {head, after.size() - head - tail};
 }
 
 QString memoInput(const QString& text) { return cleaned(text, u'\n', true); }

@@ -31,15 +31,25 @@ enum class Characters {
     DigitsAndSmallX,       // and "x" (identity numbers)
     DigitsPointAndHyphen,  // and "." and "-"
     WholeNumber,           // digits after at most one leading "-"
-    Amount,                // a whole number with at most one decimal point, typed "." or ","
+    Amount,                // a whole number with at most one decimal point, typed "." or "," (the key alone)
     None,                  // nothing: the field is filled by other means
 };
 
 // What a field of these characters takes of a text put in at position at of the text kept
 // around it: the whole text in the form the field holds it, or nothing when any character of it
 // is not taken, so that a paste is taken whole or refused whole, as a key is. It is read as
-// numberInput reads it first; an empty text is taken as it is.
+// numberInput reads it first; an empty text is taken as it is. In a text of more than one
+// character a comma is a thousands separator: a number's field takes "1,200.50" as 1200.50 and
+// refuses "2,5" (no field reads such a comma as a point).
 std::optional<QString> takenText(Characters characters, const QString& kept, qsizetype at, const QString& inserted);
+
+// Where a change of a field's text put something in, told from the texts before and after it:
+// the longest run of the text after that lies between a beginning and an end both share.
+struct Insertion {
+    qsizetype at = 0;
+    qsizetype size = 0;
+};
+Insertion insertionBetween(const QString& before, const QString& after);
 
 // A memo: its line breaks become LF (the memo's own), tabs stay, any other control character
 // is dropped.

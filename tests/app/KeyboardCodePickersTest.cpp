@@ -161,6 +161,33 @@ TEST_F(KeyboardCodePickers, KeysOpenTheListAndWorkItsTree) {
     }
 }
 
+// Every Down moves one entry down the list, the first one too, pressed in the field the list
+// opened over: Down four times moves four entries.
+TEST_F(KeyboardCodePickers, EveryDownMovesOneEntry) {
+    const struct {
+        const char* document;
+        const char* field;
+    } cases[] = {
+        {"A2", "EDguideID"},  {"A2", "EDsubject1"},  {"A2", "EDsubject2"},
+        {"A2", "EDchargeunit"}, {"N33", "EDfinasubject2_code2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        newDocumentWithCodes(c.document);
+        keyboard::tabTo(QString::fromLatin1(c.field));
+        ASSERT_TRUE(panel()->isVisible());  // entering the field opened its list at the entry held
+        QTreeWidget* tree = panel()->tree();
+        QTreeWidgetItem* fourOn = tree->currentItem();
+        for (int i = 0; i < 4 && fourOn; ++i)
+            fourOn = tree->itemBelow(fourOn);
+        ASSERT_NE(fourOn, nullptr);
+        for (int i = 0; i < 4; ++i)
+            keyboard::press(Qt::Key_Down);
+        EXPECT_TRUE(hasFocus(tree)) << keyboard::focusedName().toStdString();
+        EXPECT_EQ(tree->currentItem(), fourOn) << tree->currentItem()->text(0).toStdString();
+    }
+}
+
 // Tab goes round the list and its two buttons while the list is open; the buttons take
 // Enter; the list closes when the focus leaves its field, the unit's fields too.
 TEST_F(KeyboardCodePickers, TheListKeepsTheFocusUntilItClosesAndClosesWhenTheFieldIsLeft) {

@@ -72,11 +72,12 @@ protected:
     // The grid's cell reached by the arrows from the cell Tab entered the grid at.
     fields::StringGrid& arrowsTo(const char* name, int row, int column) {
         fields::StringGrid& g = grid(name);
-        while (g.currentRow() < row)
+        // Bounded, so that keys going nowhere fail the test rather than hang it.
+        for (int i = 0; i < 100 && g.currentRow() < row; ++i)
             keyboard::press(Qt::Key_Down);
-        while (g.currentColumn() < column)
+        for (int i = 0; i < 100 && g.currentColumn() < column; ++i)
             keyboard::press(Qt::Key_Right);
-        while (g.currentColumn() > column)
+        for (int i = 0; i < 100 && g.currentColumn() > column; ++i)
             keyboard::press(Qt::Key_Left);
         return g;
     }
@@ -205,18 +206,73 @@ TEST_F(UntypedChanges, AFailedOpenLeavesThePageWhole) {
     EXPECT_EQ(abroad.cell(3, 2), QStringLiteral("2013-06-30"));
 }
 
+// Escape giving a field back what it held when the visit began, nothing else changed since,
+// leaves the document as unmodified as the visit found it: the close asks nothing and a save
+// writes what the file holds, its version not raised. Another field typed into, or the typing
+// saved before the Escape, keeps it modified.
+TEST_F(UntypedChanges, EscapeGivingAFieldBackLeavesTheModifiedMarkAsItWas) {
+    const struct {
+        const char* control;
+        const char* typed;
+        const char* first;    // a field typed into before, or null
+        bool savedMeanwhile;  // the typing saved by the menu's keys before the Escape
+        bool modified;        // after the Escape
+    } cases[] = {
+        {"EDtitle", "x", nullptr, false, false},
+        {"Mmcontent", "Two sentences typed. 又写了一句。", nullptr, false, false},
+        {"EDdegreeyear", "1999", nullptr, false, false},
+        {"EDpatentA1", "7", nullptr, false, false},  // a count whose sum follows
+        {"Mmcontent", "More.", "EDtitle", false, true},
+        {"EDtitle", "x", nullptr, true, true},
+    };
+    const QString zip = out.filePath(QStringLiteral("escape.zip"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + (c.first ? " after " + std::string(c.first) : "") +
+                     (c.savedMeanwhile ? " saved" : ""));
+        QFile::remove(zip);
+        saveComplete(kApplication, zip);
+        const QByteArray before = xmlOf(zip);
+        EXPECT_TRUE(open(zip).isEmpty());
+        if (c.first) {
+            keyboard::tabTo(QString::fromLatin1(c.first), 4000);
+            keyboard::type(QStringLiteral("y"));
+        }
+        keyboard::tabTo(QString::fromLatin1(c.control), 4000);
+        const QString held = page(DocKind::Apply).fieldText(QString::fromLatin1(c.control));
+        keyboard::type(str(c.typed));
+        if (c.savedMeanwhile) {
+            dialogs->shown.clear();
+            menukeys::command({Qt::Key_F, Qt::Key_S});
+            EXPECT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
+        }
+        keyboard::press(Qt::Key_Escape);
+        ASSERT_EQ(page(DocKind::Apply).fieldText(QString::fromLatin1(c.control)), held);
+        EXPECT_EQ(window->state().docModified, c.modified);
+        if (!c.modified) {
+            EXPECT_EQ(saveAgain(), QStringList{str("该文档已经保存成功！")});
+            EXPECT_EQ(firstDifference(xmlOf(zip), before), QString());
+        }
+        dialogs->shown.clear();
+        menukeys::command({Qt::Key_F, Qt::Key_C});
+        EXPECT_EQ(dialogs->messageTexts().isEmpty(), !c.modified) << dialogs->messageTexts().join(u'|').toStdString();
+    }
+}
+
 // A paste is taken whole or refused whole: a number field, a number column, a masked field or a
 // list takes the pasted text only when it takes every character of it (full-width digits and point read as
-// digits and point, the blanks and line break it was copied with dropped); a text refused leaves
-// the field as it was and the document unmodified, so a word never stands where a number belongs
-// and a number is never made of a word's digits.
+// digits and point, the blanks and line break it was copied with dropped, thousands separators
+// read as such); a text refused leaves the field as it was and the document unmodified, so a word
+// never stands where a number belongs, a number is never made of a word's digits, and a comma
+// is never a decimal point. Ctrl+V, the context menu's 粘贴 and a drop take the same text.
 TEST_F(UntypedChanges, APasteIsTakenWholeOrRefusedWhole) {
+    enum class Via { CtrlV, Menu, Drop };
     const struct {
         const Kind& kind;
         const char* control;
         int row, column;  // of a grid's cell, whose editor F2 opens (a list's cell: no editor)
         const char* pasted;
         const char* shown;
+        Via via = Via::CtrlV;
     } cases[] = {
         {kApplication, "EDpatentA1", -1, -1, "10-20", "2"},
         {kApplication, "EDpatentA1", -1, -1, "2015年3月", "2"},
@@ -224,53 +280,90 @@ TEST_F(UntypedChanges, APasteIsTakenWholeOrRefusedWhole) {
         {kApplication, "EDpatentA1", -1, -1, "3项", "2"},
         {kApplication, "EDpatentA1", -1, -1, " 12\r\n", "12"},
         {kApplication, "EDpatentA1", -1, -1, "\xef\xbc\x93", "3"},  // a full-width 3
+        {kApplication, "EDpatentA1", -1, -1, "1,200", "1200"},
+        {kApplication, "EDpatentA1", -1, -1, "1,200", "1200", Via::Menu},
+        {kApplication, "EDpatentA1", -1, -1, " 12 ", "12", Via::Menu},
+        {kApplication, "EDpatentA1", -1, -1, "\xef\xbc\x91\xef\xbc\x92", "12", Via::Menu},  // a full-width 12
+        {kApplication, "EDpatentA1", -1, -1, "3项", "2", Via::Menu},
+        {kApplication, "EDpatentA1", -1, -1, "3项", "2", Via::Drop},
         {kApplication, "EDhomephone", -1, -1, "10-20", "10-20"},
         {kApplication, "EDbankID", -1, -1, "0302/0001 09", "0302000109004567890"},
         {kApplication, "EDPreNumber9", -1, -1, "\xef\xbc\x91\xef\xbc\x8e\xef\xbc\x95", "1.5"},  // full-width 1.5
         {kApplication, "EDPreNumber9", -1, -1, "1,5", "0"},
+        {kApplication, "EDPreNumber9", -1, -1, "12,000", "12000"},
+        {kApplication, "EDPreNumber9", -1, -1, "1,200.50", "1200.50", Via::Menu},
         {kApplication, "FMEapplydate", -1, -1, "2015年3月1日", "2014-09-30"},
+        {kApplication, "FMEapplydate", -1, -1, "2015年3月1日", "2014-09-30", Via::Menu},
+        {kApplication, "FMEapplydate", -1, -1, "2015年3月1日", "2014-09-30", Via::Drop},
         {kApplication, "FMEapplydate", -1, -1, "2015-03-01\r\n", "2015-03-01"},
+        {kApplication, "FMEapplydate", -1, -1, "2015-03-01\r\n", "2015-03-01", Via::Menu},
         {kApplication, "FMEapplydate", -1, -1, "20150301", "2015-03-01"},
+        {kApplication, "FMEapplydate", -1, -1, "20150301", "2015-03-01", Via::Drop},
         {kApplication, "FMEapplydate", -1, -1, "2015/03/01", "2014-09-30"},
         {kApplication, "CBoxproperty", -1, -1, "B.应用研究\n", "B.应用研究"},
+        {kApplication, "CBoxproperty", -1, -1, "B.应用研究\n", "B.应用研究", Via::Menu},
         {kApplication, "CBoxproperty", -1, -1, "应用研究", "A.应用基础研究"},
+        {kApplication, "CBoxproperty", -1, -1, "应用研究", "A.应用基础研究", Via::Menu},
+        {kApplication, "CBoxproperty", -1, -1, "应用研究", "A.应用基础研究", Via::Drop},
         {kApplication, "GridPerson", 1, 3, "3十1", "27"},
         {kApplication, "GridPerson", 1, 3, "三十", "27"},
         {kApplication, "GridPerson", 1, 3, "\xef\xbc\x93\xef\xbc\x91", "31"},  // a full-width 31
+        {kApplication, "GridPerson", 1, 3, " 31 ", "31", Via::Menu},
         {kApplication, "GridPerson", 1, 4, "副教授\r\n", "副教授"},
         {kApplication, "GridPerson", 1, 4, "教授级", "讲师"},
         {kApplication, "Gridbudgetdetail", 2, 1, "一万", "1.5"},
         {kApplication, "Gridbudgetdetail", 2, 1, "1,5元", "1.5"},
-        {kApplication, "Gridbudgetdetail", 2, 1, "2,5", "2.5"},
+        {kApplication, "Gridbudgetdetail", 2, 1, "2,5", "1.5"},  // no thousands, and never a point
+        {kApplication, "Gridbudgetdetail", 2, 1, "2,5", "1.5", Via::Menu},
         {kTask, "EDpatentA10", -1, -1, "三", "2"},
         {kTask, "EDnumber4", -1, -1, "1-2", "0"},  // a count takes digits only, however it is put in
+        // A budget's amounts (of a grid no check compares when it is left).
+        {kCompletion, "Gridfinbudget", 1, 0, "1,200", "1200"},
+        {kCompletion, "Gridfinbudget", 1, 0, "12,000", "12000", Via::Menu},
+        {kCompletion, "Gridfinbudget", 1, 0, "1,200.50", "1200.50"},
+        {kCompletion, "Gridfinbudget", 1, 0, "\xef\xbc\x91\xef\xbc\x92", "12", Via::Menu},
+        {kAcceptance, "GridfinaInformationList", 1, 2, " 12 ", "12"},  // 页数
+        {kAcceptance, "GridfinaInformationList", 1, 2, "\xef\xbc\x91\xef\xbc\x92", "12", Via::Menu},
+        {kAcceptance, "GridfinaInformationList", 1, 2, "1,200", "1200"},
+        {kAcceptance, "GridfinaInformationList", 1, 2, "12页", "18", Via::Menu},
     };
     QString opened;
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.control) + " " + c.pasted);
+        SCOPED_TRACE(std::string(c.control) + " " + c.pasted + (c.via == Via::Menu ? " by the menu" : c.via == Via::Drop ? " dropped" : ""));
         const QString zip = out.filePath(QString::fromLatin1(c.kind.command) + QStringLiteral("-paste.zip"));
         if (opened != zip) {
             saveComplete(c.kind, zip);
             opened = zip;
         }
         window->state().docModified = false;
-        EXPECT_TRUE(open(zip).isEmpty());
+        const QStringList told = open(zip);
+        EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
         keyboard::tabTo(QString::fromLatin1(c.control), 4000);
+        const auto pasteIt = [&c] {
+            if (c.via == Via::Menu)
+                keyboard::pasteByMenu(str(c.pasted));
+            else if (c.via == Via::Drop)
+                keyboard::dropText(str(c.pasted));
+            else
+                keyboard::paste(str(c.pasted));
+        };
         QString before, shown;
         if (c.row >= 0) {
             fields::StringGrid& g = arrowsTo(c.control, c.row, c.column);
             before = g.cell(c.row, c.column);
-            if (g.columnEditor(c.column) != fields::StringGrid::Editor::Text) {
+            // The menu is the editor's: F2 opens it over the cell.
+            if (g.columnEditor(c.column) != fields::StringGrid::Editor::Text || c.via == Via::Menu) {
                 keyboard::press(Qt::Key_F2);
                 keyboard::press(Qt::Key_A, Qt::ControlModifier);
             }
-            keyboard::paste(str(c.pasted));
+            pasteIt();
             keyboard::press(Qt::Key_Return);
             shown = g.cell(c.row, c.column);
         } else {
             before = page(c.kind.kind).fieldText(QString::fromLatin1(c.control));
-            keyboard::press(Qt::Key_A, Qt::ControlModifier);
-            keyboard::paste(str(c.pasted));
+            if (c.via != Via::Drop)
+                keyboard::press(Qt::Key_A, Qt::ControlModifier);
+            pasteIt();
             shown = page(c.kind.kind).fieldText(QString::fromLatin1(c.control));
         }
         EXPECT_EQ(shown, str(c.shown));

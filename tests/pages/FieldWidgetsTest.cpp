@@ -200,6 +200,40 @@ TEST(MaskedEdit, TypingReplacesAKeptText) {
     EXPECT_EQ(edit.toolTip(), QStringLiteral("own tip"));
 }
 
+// A masked text given back (what Escape does) is the clerk's edit: the field shows it as
+// setMaskedText would, and Ctrl+Z brings back what was typed over it, at once where the text
+// is one run from the first position.
+TEST(MaskedEdit, ATextGivenBackIsAnEditCtrlZUndoes) {
+    const struct {
+        const char* held;
+        bool oneEdit;
+    } cases[] = {
+        {"2014-09-30", true}, {"2014-09-  ", true}, {"    -  -  ", true}, {"九五年", true},  // kept as it is
+        {"20 4-0 -30", false},  // blanks between digits: a run each
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        MaskedEdit edit(QStringLiteral("9999-99-99"));
+        const QString held = QString::fromUtf8(c.held);
+        edit.setMaskedText(held);
+        edit.setCursorPosition(0);
+        typeText(&edit, QStringLiteral("1999"));
+        const QString typed = edit.maskedText();
+        ASSERT_NE(typed, held);
+        edit.giveBack(held);
+        EXPECT_EQ(edit.maskedText(), held);
+        EXPECT_TRUE(edit.isModified());
+        for (int i = 0; i < 4 && edit.maskedText() != typed; ++i)
+            QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit.maskedText(), typed);
+        if (c.oneEdit) {
+            edit.giveBack(held);
+            QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(edit.maskedText(), typed);
+        }
+    }
+}
+
 TEST(YesNoCheckBox, OnlyLowerYTicks) {
     YesNoCheckBox box;
     for (const char* text : {"Y", "", "yes", "n"}) {

@@ -122,7 +122,8 @@ TEST(FinishBehaviour, NumberFieldsTakeOnlyTheirCharactersTypedOrPasted) {
     } typing[] = {
         {"EDfinplanpaper", "12a3", "", "123"},        {"EDfinfactcommnum", "", "12a3", ""},
         {"EDfinpersonold2", "3.5", "", "35"},         {"EDfinexpertold12", "", "4.5", ""},
-        {"EDfinimburse", "", "1,000", ""},            {"EDfinimburse", "", "1000", "1000"},
+        {"EDfinimburse", "", "1,000", "1000"},        {"EDfinimburse", "", "1,00", ""},  // thousands, or refused
+        {"EDfinimburse", "", "1000", "1000"},
         {"EDfinimburse", "-3", "", "3"},              {"EDfinminuscity", "", "-2", ""},
         {"EDfinfactsell", "12.5万", "", "12.5"},      {"EDfintelephone", "022-1234 8", "", "022-12348"},
         {"EDfinminustotal", "", "-1.5元", ""},         {"EDfinminustotal", "", "-1.5", "-1.5"},

@@ -99,7 +99,8 @@ TEST(RecordGrid, StartsBlankAndRenumbersItsRecords) {
 }
 
 // What a number field takes of a text put in at a position of the text kept: the whole text,
-// full-width digits and point read as ASCII and the ends trimmed, or nothing at all.
+// full-width digits and point read as ASCII, the ends trimmed and thousands separators dropped,
+// or nothing at all. A comma is a point only as the one key an amount's editor takes.
 TEST(TypedText, ANumberFieldTakesATextWholeOrRefusesIt) {
     using fields::Characters;
     const struct {
@@ -118,6 +119,7 @@ TEST(TypedText, ANumberFieldTakesATextWholeOrRefusesIt) {
         {Characters::Digits, "", 0, "1 2", nullptr},
         {Characters::Digits, "", 0, "  ", nullptr},
         {Characters::Digits, "7", 1, "", ""},
+        {Characters::Digits, "", 0, "1,200", "1200"},
         {Characters::DigitsAndPoint, "", 0, "12.5", "12.5"},
         {Characters::DigitsAndPoint, "", 0, "\xef\xbc\x91\xef\xbc\x8e\xef\xbc\x95", "1.5"},  // full-width 1.5
         {Characters::DigitsAndPoint, "", 0, "12.5万元", nullptr},
@@ -125,6 +127,7 @@ TEST(TypedText, ANumberFieldTakesATextWholeOrRefusesIt) {
         {Characters::DigitsAndHyphen, "", 0, "10-20", "10-20"},
         {Characters::DigitsAndHyphen, "", 0, "(022)", nullptr},
         {Characters::DigitsAndHyphen, "", 0, "0302/0001", nullptr},
+        {Characters::DigitsAndHyphen, "", 0, "1,200", nullptr},  // a telephone number has no thousands
         {Characters::DigitsPointAndHyphen, "", 0, "-3.5", "-3.5"},
         {Characters::DigitsPointAndHyphen, "", 0, "-3.5x1", nullptr},
         {Characters::DigitsAndSmallX, "12", 2, "x", "x"},
@@ -133,7 +136,13 @@ TEST(TypedText, ANumberFieldTakesATextWholeOrRefusesIt) {
         {Characters::WholeNumber, "5", 1, "-", nullptr},   // a minus leads
         {Characters::WholeNumber, "-5", 0, "-", nullptr},  // once
         {Characters::WholeNumber, "", 0, "1.5", nullptr},
-        {Characters::Amount, "", 0, "1,5", "1.5"},
+        {Characters::WholeNumber, "", 0, "-12,000", "-12000"},
+        {Characters::Amount, "", 0, "1,5", nullptr},  // no thousands, and never a point
+        {Characters::Amount, "1", 1, ",", "."},       // the key alone is
+        {Characters::Amount, "", 0, "12,000", "12000"},
+        {Characters::Amount, "", 0, "1,200.50", "1200.50"},
+        {Characters::Amount, "", 0, "1,2000", nullptr},
+        {Characters::Amount, "", 0, ",200", nullptr},
         {Characters::Amount, "1.2", 3, ".", nullptr},      // one point
         {Characters::Amount, "", 0, "-0.5", "-0.5"},
         {Characters::Amount, "", 0, "1,5元", nullptr},

@@ -1,9 +1,15 @@
 #pragma once
 // The keyboard as the user has it: every key goes to whatever holds the focus at that moment,
 // so a focus left in the wrong widget shows as keys landing in the wrong place.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -60,6 +66,61 @@ inline void type(const QString& text) {
 inline void paste(const QString& text) {
     QApplication::clipboard()->setText(text);
     press(Qt::Key_V, Qt::ControlModifier);
+}
+
+// The edit a paste or a drop reaches in the control with the focus: a box's own edit.
+inline QWidget* focusedEdit() {
+    QWidget* w = focused();
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
+        return combo->lineEdit();
+    return w;
+}
+
+// Pastes a text through the clipboard with 粘贴 of the context menu the menu key opens over the
+// edit with the focus (the menu is shown as Qt shows it, without waiting, and its item chosen).
+inline void pasteByMenu(const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QWidget* edit = focusedEdit();
+    if (!edit)
+        return;
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, edit->rect().center(), edit->mapToGlobal(edit->rect().center()));
+    QApplication::sendEvent(edit, &menuKey);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+        ADD_FAILURE() << "no context menu over " << edit->objectName().toStdString();
+        return;
+    }
+    // The item whose shortcut is the paste's, whatever the language of its text.
+    const QString pasteKeys = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* pasteItem = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().endsWith(pasteKeys))
+            pasteItem = action;
+    if (!pasteItem)
+        ADD_FAILURE() << "no paste in the context menu";
+    else
+        pasteItem->trigger();
+    menu->close();
+    // A menu over a window leaves it active; the offscreen platform gives it back as the
+    // window system does.
+    edit->window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(edit->window());
+    settle();
+}
+
+// Drops a text dragged from elsewhere onto the start of the edit with the focus.
+inline void dropText(const QString& text) {
+    QWidget* edit = focusedEdit();
+    if (!edit)
+        return;
+    QMimeData dragged;
+    dragged.setText(text);
+    const QPointF at(4, edit->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &drop);
+    settle();
 }
 
 // Tab, as often as it takes, until the named control has the focus (a failure when it never
