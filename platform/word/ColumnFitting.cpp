@@ -310,12 +310,9 @@ void breakBetweenValues(const Document& doc, pugi::xml_node cell) {
             for (pugi::xml_node c = run.first_child(); c; c = c.next_sibling()) {
                 if (is(c, "w:t")) {
                     const QString text = qs(c.text().get());
-                    // A blank between Chinese words is set in the Chinese face, half a character
-                    // wide in some: reckoned so, each line fits in every face.
-                    for (qsizetype i = 0; i < text.size(); ++i) {
-                        const int advance = text[i] == QLatin1Char(' ') ? 500 : metrics::advance(text[i].unicode());
-                        line.append(Character{c, i, text[i], advance * size / 100, typed});
-                    }
+                    // A blank prints in Times New Roman whatever the face beside it (see SignFaces).
+                    for (qsizetype i = 0; i < text.size(); ++i)
+                        line.append(Character{c, i, text[i], metrics::advance(text[i].unicode()) * size / 100, typed});
                 } else if (is(c, "w:br") || is(c, "w:cr")) {
                     breakLine(line);
                     line.clear();

@@ -45,6 +45,13 @@ public:
     // since a repeated row is a copy of the row as it stands.
     void ensureFamilyRows(const QString& stem, int last);
 
+    // Sets the signs typed into the document (but in what inserted files brought) whose widths
+    // differ between the faces that stand in for SimSun (a blank, quotation marks, most dashes,
+    // mathematical signs) in Times New Roman, whose stand-ins share its widths: typed text
+    // breaks its lines, and so its pages, alike whatever Chinese face prints it. Call after
+    // the typing and before the layout steps, which measure the runs as they stand.
+    void setSignsInLatinFace();
+
     // Makes the columns of the tables typed into, but in what inserted files brought, as wide
     // as what they hold needs: each line of up to ten characters the user typed (a name, a
     // title, a specialty, a journal), each code (a telephone number, a date, a page range: no

@@ -1,7 +1,8 @@
 // Every Word export as it prints, whatever faces the machine has for SimSun and SimHei:
 // documents of each kind with realistic values exported through the main window (and the
 // budget book, filled and blank), and the same with every field the user types into at its
-// limit, are converted to PDF by LibreOffice under each of three font sets; each page's text is
+// limit, are converted to PDF by LibreOffice under each font set (three faces for SimSun, each
+// named by the test and as a machine has it installed); each page's text is
 // read back with the sizes it is set in, and its table rows measured. The cover takes one page
 // with its title on page 1, no page is empty, holds almost nothing or nothing but headings, nor
 // is left half empty by what went whole to the next (but before the closing section), every
@@ -12,8 +13,8 @@
 // is smaller than 9 pt at realistic lengths nor than 8 pt at any, labels and captions keep 9 pt
 // and signature lines their 10.5 pt, no table row runs higher than a third of a page but where
 // its text is at 8 pt, a year-month field left empty prints nothing, not its mask, the
-// acceptance application's declaration stays on page 1, and every file prints the same
-// characters on each of the same pages under every font set. Then headings and short blocks
+// acceptance application's declaration stays on page 1, and every file prints the same lines
+// on each of the same pages under every font set. Then headings and short blocks
 // are pushed across a page's foot.
 #include "AppFixture.h"
 #include "CompleteApplication.h"
@@ -321,31 +322,39 @@ void expectForm(const Printed& printed, const Form& form, const QStringList& wor
     expectReadsWell(printed, form.source, words, smallest);
 }
 
-// Each file prints on the same pages under every font set: as many pages, each holding the same
-// characters. Punctuation is left out of the comparison: a sign hanging in the margin at a
+// Each file prints on the same pages under every font set: as many pages, each line of each
+// holding the same characters, so that no page breaks elsewhere under another face whatever
+// goes before it. Punctuation is left out of the comparison: a sign hanging in the margin at a
 // line's end is not read back from every face.
 void expectSameLayout(const QList<QList<Printed>>& underEachSet) {
-    auto characters = [](const QString& page) {
-        QString c = contentOf(page);
-        c.removeIf([](QChar ch) { return ch.isPunct(); });
-        return c;
+    auto linesOf = [](const QString& page) {
+        QStringList lines;
+        for (QString line : withoutPageNumber(page).split(QLatin1Char('\n'))) {
+            line = compact(line);
+            line.removeIf([](QChar ch) { return ch.isPunct(); });
+            if (!line.isEmpty())
+                lines << line;
+        }
+        return lines;
     };
     for (qsizetype set = 1; set < underEachSet.size(); ++set)
         for (qsizetype f = 0; f < underEachSet[0].size(); ++f) {
             const Printed& first = underEachSet[0][f];
             const Printed& other = underEachSet[set].value(f);
-            SCOPED_TRACE(QFileInfo(first.file).fileName().toStdString());
+            // Each set's files lie in a folder named after it.
+            auto setOf = [](const Printed& p) { return QFileInfo(p.file).dir().absolutePath().section(QLatin1Char('/'), -2, -2); };
+            SCOPED_TRACE(QStringLiteral("%1 under %2 and %3").arg(QFileInfo(first.file).fileName(), setOf(first), setOf(other)).toStdString());
             EXPECT_EQ(other.pages.size(), first.pages.size()) << "the pages differ between font sets";
             for (qsizetype p = 0; p < std::min(first.pages.size(), other.pages.size()); ++p) {
-                const QString a = characters(first.pages[p]);
-                const QString b = characters(other.pages[p]);
+                const QStringList a = linesOf(first.pages[p]);
+                const QStringList b = linesOf(other.pages[p]);
                 if (a == b)
                     continue;
                 qsizetype at = 0;
                 while (at < a.size() && at < b.size() && a[at] == b[at])
                     ++at;
-                ADD_FAILURE() << "page " << p + 1 << " differs between font sets from …" << a.mid(std::max<qsizetype>(at - 10, 0), 20).toStdString()
-                              << " / …" << b.mid(std::max<qsizetype>(at - 10, 0), 20).toStdString();
+                ADD_FAILURE() << "page " << p + 1 << " differs between font sets from line " << at + 1 << ": "
+                              << a.value(at).toStdString() << " / " << b.value(at).toStdString();
                 break;
             }
         }
@@ -519,10 +528,11 @@ TEST_F(PrintedForms, EveryFormKeepsItsLayoutUnderEveryFontSet) {
     const Longest taskCover[] = {{"EDtitle0", 25}, {"EDunit0", 35}, {"EDaddress0", 25}, {"EDchargedept0", 25},
                                  {"EDchargeaddress", 30}};
     startNew("T1");
+    set(page(DocKind::Task), kTaskFields, kTaskRows);
     set(page(DocKind::Task), {}, kMoreContractMembers);
     // An abstract as long as an applicant writes it, a good part of its limit.
     page(DocKind::Task).setFieldText(QStringLiteral("MMcontent0"), QString::fromUtf8(kAbstract));
-    exportReport(nullptr, DocKind::Task, kTaskFields, kTaskRows, taskCover, "任务书.docx");
+    exportReport(nullptr, DocKind::Task, {}, {}, taskCover, "任务书.docx");
     exportReport("P2", DocKind::MidCheck, kAnnualFields, kAnnualRows, {}, "年度执行情况.docx");
     action("N33")->trigger();
     set(page(DocKind::CheckApply), kAcceptanceFields, kAcceptanceRows);

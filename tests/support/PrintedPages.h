@@ -21,20 +21,36 @@
 namespace printed {
 
 // A set of faces that stands in for SimSun and SimHei, as a machine may have it. LibreOffice
-// converts under a fontconfig file of the test's own that lists the set's folders and the
-// Latin faces' only, so whatever else the machine has installed plays no part.
+// converts under a fontconfig file of the test's own, in one of two ways. Aliased: it lists the
+// set's folders and the Latin faces' only and names the set's faces for SimSun and SimHei, so
+// whatever else the machine has installed plays no part. As installed: it lists the folders of
+// the set's packages beside those of DejaVu, Liberation and LibreOffice's own fonts and takes
+// the system's rules (conf.d), as a machine with these fonts alone has it; nothing names SimSun
+// or SimHei, so LibreOffice's own substitutions and the fallbacks of each character decide.
 struct FontSet {
     const char* name;
     const char* package;  // the Debian package that installs it
     const char* song;     // the face standing in for SimSun
     const char* hei;      // for SimHei
+    bool asInstalled = false;
+    std::initializer_list<const char*> alsoInstalled = {};  // other faces whose folders it lists
 };
 
 inline const FontSet kFontSets[] = {
     {"AR PL UMing", "fonts-arphic-uming", "AR PL UMing CN", "AR PL UMing CN"},
     {"Noto CJK", "fonts-noto-cjk", "Noto Serif CJK SC", "Noto Sans CJK SC"},
     {"WenQuanYi", "fonts-wqy-zenhei", "WenQuanYi Zen Hei", "WenQuanYi Micro Hei"},
+    {"AR PL UMing as installed", "fonts-arphic-uming", "AR PL UMing CN", "AR PL UMing CN", true},
+    {"Noto CJK as installed", "fonts-noto-cjk", "Noto Serif CJK SC", "Noto Sans CJK SC", true, {"AR PL UMing CN"}},
+    {"WenQuanYi as installed", "fonts-wqy-zenhei", "WenQuanYi Zen Hei", "WenQuanYi Micro Hei", true},
 };
+
+// The faces whose folders a set as installed lists besides its own: the system's sans and
+// serif faces, and LibreOffice's own symbols.
+inline const char* const kInstalledBeside[] = {"DejaVu Sans", "DejaVu Serif", "Liberation Serif", "Liberation Sans",
+                                               "OpenSymbol"};
+// The system's rules a set as installed follows.
+inline const char kSystemRules[] = "/etc/fonts/conf.d";
 
 // Times New Roman's metric twin, and a sans face for what names none (fonts-liberation).
 inline const char kLatinSerif[] = "Liberation Serif";
@@ -58,22 +74,33 @@ inline QStringList foldersOf(const char* family) {
     return folders;
 }
 
-// The folders of a font set's faces and the Latin faces'; none when any is not installed.
+// The folders of a font set's faces and the Latin faces' (as installed, those of the faces
+// beside them too); none when any of its own is not installed.
 inline QStringList foldersOf(const FontSet& set) {
     QStringList folders;
+    auto add = [&folders](const QStringList& found) {
+        for (const QString& f : found)
+            if (!folders.contains(f))
+                folders << f;
+    };
     for (const char* family : {set.song, set.hei, kLatinSerif, kLatinSans}) {
         const QStringList found = foldersOf(family);
         if (found.isEmpty())
             return {};
-        for (const QString& f : found)
-            if (!folders.contains(f))
-                folders << f;
+        add(found);
+    }
+    if (set.asInstalled) {
+        for (const char* family : set.alsoInstalled)
+            add(foldersOf(family));
+        for (const char* family : kInstalledBeside)
+            add(foldersOf(family));
     }
     return folders;
 }
 
 // Writes the font set's fontconfig file into folder (its cache beside it, never the machine's):
-// the set's folders, SimSun and SimHei taken by the set's faces. Returns its path.
+// the set's folders, and SimSun and SimHei taken by the set's faces, or the system's rules for
+// a set as installed. Returns its path.
 inline QString writeFontConfig(const FontSet& set, const QStringList& folders, const QDir& folder) {
     auto alias = [](const char* family, std::initializer_list<const char*> faces) {
         QString prefer;
@@ -85,10 +112,14 @@ inline QString writeFontConfig(const FontSet& set, const QStringList& folders, c
     QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n");
     for (const QString& f : folders)
         xml += QStringLiteral("<dir>%1</dir>\n").arg(f.toHtmlEscaped());
+    if (set.asInstalled) {
+        xml += QStringLiteral("<include ignore_missing=\"yes\">%1</include>\n").arg(QString::fromLatin1(kSystemRules));
+    } else {
+        xml += alias("SimSun", {set.song}) + alias("SimHei", {set.hei}) + alias("Times New Roman", {kLatinSerif}) +
+               alias("serif", {kLatinSerif, set.song}) + alias("sans-serif", {kLatinSans, set.hei}) +
+               alias("monospace", {kLatinSans, set.hei});
+    }
     xml += QStringLiteral("<cachedir>%1</cachedir>\n").arg(folder.filePath(QStringLiteral("cache")).toHtmlEscaped());
-    xml += alias("SimSun", {set.song}) + alias("SimHei", {set.hei}) + alias("Times New Roman", {kLatinSerif}) +
-           alias("serif", {kLatinSerif, set.song}) + alias("sans-serif", {kLatinSans, set.hei}) +
-           alias("monospace", {kLatinSans, set.hei});
     xml += QStringLiteral("</fontconfig>\n");
     QDir().mkpath(folder.path());
     const QString path = folder.filePath(QStringLiteral("fonts.conf"));
@@ -292,10 +323,11 @@ inline QStringList underEachFontSet(const QStringList& files, const QDir& out, s
         SCOPED_TRACE(set.name);
         const QStringList fontFolders = foldersOf(set);
         if (fontFolders.isEmpty()) {
-            missing << QString::fromUtf8(set.package);
+            if (!missing.contains(QString::fromUtf8(set.package)))
+                missing << QString::fromUtf8(set.package);
             continue;
         }
-        const QDir folder(out.filePath(QString::fromUtf8(set.package)));
+        const QDir folder(out.filePath(QString::fromUtf8(set.name).replace(QLatin1Char(' '), QLatin1Char('-'))));
         const QString config = writeFontConfig(set, fontFolders, folder);
         if (config.isEmpty())
             continue;
