@@ -233,21 +233,49 @@ void expectReadsWell(const Printed& printed, const char* source, const QStringLi
 }
 
 // The closing section of each form, its signatures and opinions: its heading and the first
-// words of each of its boxes, in order. It stands whole on one page with its heading (its boxes
-// have fixed heights), so the page before it may be left short.
+// words of each of its boxes, in order, and of those where an authority signs and seals. It
+// stands whole on one page with its heading (its boxes have fixed heights), so the page before
+// it may be left short.
 const struct ClosingSection {
     const char* source;
     const char* heading;
     std::initializer_list<const char*> boxes;
+    std::initializer_list<const char*> sealed;
 } kClosingSections[] = {
-    {"apply.tpl", "申请人承诺与审核意见", {"申请人承诺与签字", "申请单位意见（盖章）", "主管部门推荐意见"}},
-    {"stressapply.tpl", "申请人承诺与审核意见", {"申请人承诺与签字", "申请单位意见（盖章）", "主管部门推荐意见"}},
-    {"task.tpl", "合同各方签章", {"甲方（资助方）", "乙方（承担方）", "乙方项目负责人", "丙方（监督方）"}},
-    {"midcheck.tpl", "审核意见", {"项目负责人", "承担单位意见（盖章）", "主管部门意见（盖章）"}},
-    {"checkapply.tpl", "二、审核意见", {"承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"}},
-    {"finishreporting.tpl", "审核意见", {"项目负责人", "承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"}},
-    {"plan.tpl", "审核意见", {"项目负责人", "申请单位财务部门审核意见", "申请单位意见"}},
+    {"apply.tpl", "申请人承诺与审核意见", {"申请人承诺与签字", "申请单位意见（盖章）", "主管部门推荐意见"},
+     {"申请单位意见（盖章）", "主管部门推荐意见"}},
+    {"stressapply.tpl", "申请人承诺与审核意见", {"申请人承诺与签字", "申请单位意见（盖章）", "主管部门推荐意见"},
+     {"申请单位意见（盖章）", "主管部门推荐意见"}},
+    {"task.tpl", "合同各方签章", {"甲方（资助方）", "乙方（承担方）", "乙方项目负责人", "丙方（监督方）"},
+     {"甲方（资助方）", "乙方（承担方）", "丙方（监督方）"}},
+    {"midcheck.tpl", "审核意见", {"项目负责人", "承担单位意见（盖章）", "主管部门意见（盖章）"},
+     {"承担单位意见（盖章）", "主管部门意见（盖章）"}},
+    {"checkapply.tpl", "二、审核意见", {"承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"},
+     {"承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"}},
+    {"finishreporting.tpl", "审核意见", {"项目负责人", "承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"},
+     {"承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"}},
+    {"plan.tpl", "审核意见", {"项目负责人", "申请单位财务部门审核意见", "申请单位意见"},
+     {"申请单位财务部门审核意见", "申请单位意见"}},
 };
+
+// Room to write, sign and press a round seal about 4.2 cm across, between a box's heading and
+// its bottom rule; the height of an A4 page's body, between its margins of an inch.
+constexpr double kSealRoom = 4.5;  // cm
+constexpr double kBodyHeight = 29.7 - 2 * 2.54;
+
+// The room a box leaves between the line of its heading and its bottom rule on a page (cm): -1
+// when no line of the page starts with the heading.
+double roomUnder(const Printed& printed, int page, const QString& heading) {
+    const QList<TextRun> runs = printed.runs.value(page);
+    for (const TextRun& run : runs) {
+        if (!lineOf(runs, run).startsWith(compact(heading)))
+            continue;
+        for (const TableRow& row : printed.rows.value(page))
+            if (row.top <= run.top && run.top < row.top + row.height)
+                return (row.top + row.height - run.bottom) * kBodyHeight;
+    }
+    return -1;
+}
 
 const ClosingSection* closingSectionOf(const char* source) {
     for (const ClosingSection& c : kClosingSections)
@@ -272,6 +300,8 @@ void expectClosingSectionWhole(const Printed& printed, const char* source) {
         EXPECT_GE(at, 0) << box << " is not on the page of " << section->heading << " (page " << p + 1 << ")";
     }
     EXPECT_GE(rest.count(QStringLiteral("年月日")), qsizetype(section->boxes.size())) << "a signature line is not on page " << p + 1;
+    for (const char* box : section->sealed)
+        EXPECT_GE(roomUnder(printed, p, QString::fromUtf8(box)), kSealRoom) << "no room to seal under " << box;
 }
 
 // A page is at least half full but before a page the form starts anew, before its closing

@@ -180,7 +180,8 @@ struct TextRun {
     double bottom = 0;
 };
 
-// The pages of a printed form: the text of each, how far down its body the text reaches,
+// The pages of a printed form: the text of each, how far down its body the text (or a table's
+// rows left empty to be written in) reaches,
 // from 0 (nothing) to 1 (the body's foot), the footer not counted, its table rows, and its
 // text in the sizes it is set in.
 struct Printed {
@@ -309,6 +310,9 @@ inline Printed printedOf(const QString& pdf) {
         printed.reach << (lowest - kMargin) / (height - 2 * kMargin);
     }
     printed.rows = tableRowsOf(pdf);
+    for (qsizetype p = 0; p < printed.reach.size() && p < printed.rows.size(); ++p)
+        if (!printed.rows[p].isEmpty())
+            printed.reach[p] = std::max(printed.reach[p], printed.rows[p].last().top + printed.rows[p].last().height);
     printed.runs = textRunsOf(pdf);
     return printed;
 }
