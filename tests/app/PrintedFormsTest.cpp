@@ -1,21 +1,23 @@
 // Every Word export as it prints, whatever faces the machine has for SimSun and SimHei:
 // documents of each kind with realistic values exported through the main window (and the
 // budget book, filled and blank), and the same with every field the user types into at its
-// limit, are converted to PDF by LibreOffice under each font set (three faces for SimSun, each
-// named by the test and as a machine has it installed); each page's text is
-// read back with the sizes it is set in, and its table rows measured. The cover takes one page
-// with its title on page 1, no page is empty, holds almost nothing or nothing but headings, nor
-// is left half empty by what went whole to the next (but before the closing section), every
-// page the form numbers carries its number, no heading, caption or label above a text is left
-// at the foot of a page, the closing section (signatures and opinions) stands whole on one page
-// with its heading, no page starts with a signature line, no label, identity number, date,
-// code, title, name or other value of up to ten characters breaks inside across lines, no text
-// is smaller than 9 pt at realistic lengths nor than 8 pt at any, labels and captions keep 9 pt
-// and signature lines their 10.5 pt, no table row runs higher than a third of a page but where
-// its text is at 8 pt, a year-month field left empty prints nothing, not its mask, the
-// acceptance application's declaration stays on page 1, and every file prints the same lines
-// on each of the same pages under every font set. Then headings and short blocks
-// are pushed across a page's foot.
+// limit (codes in lists as long as their fields take), are converted to PDF by LibreOffice under
+// each font set (three faces for SimSun, each named by the test and as a machine has it
+// installed); each page's text is read back with the sizes it is set in, and its table rows
+// measured. The cover takes one page with its title on page 1, no page is empty, holds almost
+// nothing or nothing but headings, nor is left half empty by what went whole to the next (but
+// before the closing section), every page the form numbers carries its number, no heading,
+// caption or label above a text is left at the foot of a page, the closing section (signatures
+// and opinions) stands whole on one page with its heading and leaves 4.5 cm under the heading
+// of each box an authority seals, no page starts with a signature line, a box at a section's end
+// never stands alone on a page, no label, identity number, date, code (each of a list), title,
+// name or other value of up to sixteen characters breaks inside across lines, free text keeps
+// six characters a line, no text is smaller than 9 pt at realistic lengths nor than 8 pt at
+// any, labels and captions keep 9 pt and signature lines their 10.5 pt, no table row runs
+// higher than a third of a page but where its text is at 8 pt, a year-month field left empty
+// prints nothing, not its mask, the acceptance application's declaration stays on page 1, and
+// every file prints the same lines on each of the same pages under every font set. Then
+// headings and short blocks are pushed across a page's foot.
 #include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "CompleteReports.h"
@@ -107,46 +109,76 @@ const completereports::Row kMoreContractMembers[] = {
                            "Velmora市政工程设计研究总院"}},
 };
 // An expert, a paper and a book as completion reports have them: a title of six characters
-// beside an age, a specialty of eight, a page range, a publisher of nine characters.
+// beside an age, a specialty of eight, a page range, a publisher of nine characters; a unit of
+// fourteen characters and a half; eight pieces of equipment, one with a name of eleven
+// characters.
 const completereports::Value kMoreCompletionFields[] = {
     {"EDfinexpert5", "郑国强"},       {"EDfinexpertold5", "45"},         {"CBoxfinexpertards5", "正高级工程师"},
     {"EDfinexpertduty5", "总工程师"}, {"EDfinexpertunit5", "Velmora市政工程设计研究总院"}, {"EDfinexpertfield5", "给排水科学与工程"},
+    {"EDfinmainunit2", "Velmora市水务研究院"},
 };
 const completereports::Row kMoreCompletionRows[] = {
     {"Gridfinpaper", 2, 0, {"2", "供水管网余氯衰减模型", "水利学报", "中国", "核心期刊", "2017-05", "王芳 李明", "1021-1030",
                             "0559-9350", "1", "", "EI", "", "1", "0", "是", "否"}},
     {"Gridfinliterature", 2, 0, {"2", "城市供水管网水质监测技术", "978-7-5170-5678-9", "王芳", "副主编", "2", "编著", "2017",
                                  "中国水利水电出版社", "北京", "320", "2000"}},
+    {"Gridfinequipment", 7, 0, {"7", "雨量与水位一体化监测仪", "RW-10", "中国", "Velmora仪器厂", "2016-06", "0.6", "2", "示范区"}},
+    {"Gridfinequipment", 8, 0, {"8", "管网压力记录仪", "PR-4", "中国", "Velmora仪器厂", "2016-08", "0.2", "6", "示范区泵站"}},
+    {"Gridfinmember", 4, 0, {"赵雪", "120104199101011223", "助理研究员", "无", "Velmora大学环境科学与工程学院", "数据采集"}},
 };
 
 // The values of a document that are words a line must never break: identity numbers, dates and
 // periods, telephone numbers, page ranges, codes and contract numbers, patent numbers, ISBNs,
-// e-mail addresses, titles and degrees, and every other value of two to ten characters without
-// a blank (a name, a specialty, a journal) but a number (the numbers of rows one above the other
-// would read as one).
+// e-mail addresses, titles and degrees, and every other value without a blank of two to
+// sixteen characters, a Latin letter counting half (a name, a specialty, a unit, a plan's
+// category; a sentence of more than ten is free text), but a number (the numbers of rows one
+// above the other would read as one).
+constexpr double kShortValue = 16;
+// Characters a line of free text holds at least.
+constexpr double kLeastMeasure = 6;
+
+// What the user typed into a document: its values and the cells of its rows.
 template <typename Value, typename Row>
-QStringList wordsOf(std::span<const Value> values, std::span<const Row> rows) {
-    static const QRegularExpression word(QStringLiteral(
+QStringList textsOf(std::span<const Value> values, std::span<const Row> rows) {
+    QStringList texts;
+    for (const Value& v : values)
+        texts << QString::fromUtf8(v.text);
+    for (const Row& r : rows)
+        for (const char* t : r.texts)
+            texts << QString::fromUtf8(t);
+    return texts;
+}
+
+QStringList wordsOf(const QStringList& texts) {
+    static const QRegularExpression code(QStringLiteral(
         "^(\\d{17}[\\dX]|\\d{4}-\\d{2}(-\\d{2})?|\\d{4}\\.\\d{2}-\\d{4}\\.\\d{2}|\\d{3,4}-\\d{7,8}|1\\d{10}|\\d+-\\d+|"
-        "[A-Z]{1,3}\\d[\\d-]+|\\d{2}[A-Z]+\\d+|\\d{8}-\\d|\\d{12}\\.\\d|97[89]-[\\d-]{13}|[\\w.-]+@[\\w.-]+|"
-        "(?!\\d+$)[^\\s]{2,10})$"));
+        "[A-Z]{1,3}\\d[\\d-]+|\\d{2}[A-Z]+\\d+|\\d{8}-\\d|\\d{12}\\.\\d|97[89]-[\\d-]{13}|[\\w.-]+@[\\w.-]+)$"));
+    static const QRegularExpression value(QStringLiteral("^(?!\\d+$)[^\\s]{2,}$"));
+    static const QRegularExpression sentence(QStringLiteral("[，。；！？]"));
+    auto isWord = [](const QString& t) {
+        return code.match(t).hasMatch() ||
+               (value.match(t).hasMatch() && (t.size() <= 10 || (!t.contains(sentence) && charactersOf(t) <= kShortValue)));
+    };
     QStringList titles;
     for (const char* t : fields::kArds)
         titles << QString::fromUtf8(t).trimmed();
     for (const char* t : fields::kDegree)
         titles << QString::fromUtf8(t);
     QStringList words;
-    auto add = [&](const char* text) {
-        const QString t = QString::fromUtf8(text);
-        if ((word.match(t).hasMatch() || (titles.contains(t) && t.size() > 1)) && !words.contains(t))
+    for (const QString& t : texts)
+        if ((isWord(t) || (titles.contains(t) && t.size() > 1)) && !words.contains(t))
             words << t;
-    };
-    for (const Value& v : values)
-        add(v.text);
-    for (const Row& r : rows)
-        for (const char* t : r.texts)
-            add(t);
     return words;
+}
+
+// Free text: what the user typed that is longer than sixteen characters.
+QStringList freeTextsOf(const QStringList& texts) {
+    QStringList free;
+    for (const QString& text : texts)
+        for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
+            if (charactersOf(line) > kShortValue && !free.contains(line))
+                free << line;
+    return free;
 }
 
 // The sizes printed text keeps (points): what the user typed at realistic lengths, and at any
@@ -192,7 +224,8 @@ QStringList wordLabelsOf(const char* source) {
 // heading or caption smaller than 9 pt, signature lines in the body size; no page holding
 // nothing but headings. No table row is taller than a third of the body, but where its text is
 // set as small as it may be (then the row grows: at realistic lengths it never does).
-void expectReadsWell(const Printed& printed, const char* source, const QStringList& words, double smallest) {
+void expectReadsWell(const Printed& printed, const char* source, const QStringList& words, double smallest,
+                     const QStringList& freeTexts) {
     const QStringList labels = labelsOf(source);
     const QStringList headings = headingsOf(source) + kTeamLabels;
     const QStringList fixed = wordLabelsOf(source) + headings;
@@ -200,6 +233,8 @@ void expectReadsWell(const Printed& printed, const char* source, const QStringLi
         SCOPED_TRACE(QStringLiteral("page %1 of %2").arg(p + 1).arg(printed.pages.size()).toStdString());
         EXPECT_EQ(brokenWords(printed.pages[p], labels), QStringList()) << "labels broken inside";
         EXPECT_EQ(brokenWords(printed.pages[p], words), QStringList()) << "words broken inside";
+        EXPECT_EQ(narrowTexts(printed.pages[p], freeTexts, kLeastMeasure), QStringList()) << "free text set narrower than "
+                                                                                          << kLeastMeasure << " characters a line";
         const QList<TextRun> runs = printed.runs.value(p);
         QStringList small, smallFixed;
         for (const TextRun& run : runs) {
@@ -320,6 +355,29 @@ void expectFilledPages(const Printed& printed, const char* source) {
     }
 }
 
+// Boxes written in at the end of a section, after a table of its records: each stands on a page
+// with at least the section's last record before it (above the table's heading row repeated),
+// never alone on a page away from its section.
+const struct {
+    const char* source;
+    const char* box;
+    const char* headingRow;
+} kBoxesOfSections[] = {
+    {"finishreporting.tpl", "验收专家组意见", "姓名年龄职称职务工作单位从事专业"},
+};
+
+void expectBoxesWithTheirSections(const Printed& printed, const char* source) {
+    for (const auto& b : kBoxesOfSections) {
+        if (QLatin1String(b.source) != QLatin1String(source))
+            continue;
+        const int p = lastPageOf(printed.pages, QString::fromUtf8(b.box));
+        ASSERT_GE(p, 0) << b.box;
+        const QString content = contentOf(printed.pages[p]);
+        const QString before = content.left(content.indexOf(compact(QString::fromUtf8(b.box)))).remove(QString::fromUtf8(b.headingRow));
+        EXPECT_FALSE(before.isEmpty()) << b.box << " stands alone on page " << p + 1;
+    }
+}
+
 // No page starts with a signature line: a box keeps its line, however it has grown.
 void expectSignatureLinesWithTheirBoxes(const Printed& printed) {
     for (int p = 1; p < printed.pages.size(); ++p) {
@@ -331,7 +389,8 @@ void expectSignatureLinesWithTheirBoxes(const Printed& printed) {
 
 // The checks of a printed form: its cover on page 1 (and the form on from page 2 where the
 // cover is a page of its own), its pages well set and filled, and it reads well.
-void expectForm(const Printed& printed, const Form& form, const QStringList& words, double smallest) {
+void expectForm(const Printed& printed, const Form& form, const QStringList& words, double smallest,
+                const QStringList& freeTexts = {}) {
     SCOPED_TRACE(form.file);
     const QStringList& pages = printed.pages;
     ASSERT_GE(pages.size(), 2);
@@ -349,7 +408,8 @@ void expectForm(const Printed& printed, const Form& form, const QStringList& wor
     expectFilledPages(printed, form.source);
     expectClosingSectionWhole(printed, form.source);
     expectSignatureLinesWithTheirBoxes(printed);
-    expectReadsWell(printed, form.source, words, smallest);
+    expectBoxesWithTheirSections(printed, form.source);
+    expectReadsWell(printed, form.source, words, smallest, freeTexts);
 }
 
 // Each file prints on the same pages under every font set: as many pages, each line of each
@@ -406,25 +466,47 @@ const completereports::Row kMoreDocuments[] = {
     {"GridfinaInformationList", 12, 0, {"12", "人才培养证明", "5"}},
 };
 
-// The words of each form's realistic values (the blank budget book has none). At the limits the
-// values that stay as they are (dates, codes) are these too.
-QList<QStringList> wordsOfForms() {
+// What the user typed into each form at realistic values (the blank budget book has none). At the
+// limits the values that stay as they are (dates) print as these do.
+QList<QStringList> textsOfForms() {
     using namespace completereports;
-    const QStringList applicationWords =
-        wordsOf<completeapplication::Value, completeapplication::Row>(completeapplication::kFields, completeapplication::kRows) +
-        wordsOf<completeapplication::Value, completeapplication::Row>({}, kMoreApplicationMembers);
-    const QList<QStringList> words = {applicationWords,
-                                      applicationWords,
-                                      wordsOf<Value, Row>(kTaskFields, kTaskRows) + wordsOf<Value, Row>({}, kMoreContractMembers),
-                                      wordsOf<Value, Row>(kAnnualFields, kAnnualRows),
-                                      wordsOf<Value, Row>(kAcceptanceFields, kAcceptanceRows),
-                                      // short free text beside the equipment's figures, a line each
-                                      wordsOf<Value, Row>(kCompletionFields, kCompletionRows) +
-                                          wordsOf<Value, Row>(kMoreCompletionFields, kMoreCompletionRows) +
-                                          QStringList{QStringLiteral("Velmora仪器厂"), QStringLiteral("示范区泵站")},
-                                      applicationWords,
+    using AValue = completeapplication::Value;
+    using ARow = completeapplication::Row;
+    const QStringList application =
+        textsOf<AValue, ARow>(completeapplication::kFields, completeapplication::kRows) + textsOf<AValue, ARow>({}, kMoreApplicationMembers);
+    const QList<QStringList> texts = {application,
+                                      application,
+                                      textsOf<Value, Row>(kTaskFields, kTaskRows) + textsOf<Value, Row>({}, kMoreContractMembers) +
+                                          QStringList{QString::fromUtf8(kAbstract)},
+                                      textsOf<Value, Row>(kAnnualFields, kAnnualRows),
+                                      textsOf<Value, Row>(kAcceptanceFields, kAcceptanceRows),
+                                      textsOf<Value, Row>(kCompletionFields, kCompletionRows) +
+                                          textsOf<Value, Row>(kMoreCompletionFields, kMoreCompletionRows),
+                                      application,
                                       {}};
-    EXPECT_EQ(words.size(), qsizetype(std::size(kForms)));
+    EXPECT_EQ(texts.size(), qsizetype(std::size(kForms)));
+    return texts;
+}
+
+// Longer values whose tables have no room left for them once every column holds what it must
+// (labels, codes and short values on one line, free text six characters a line) and the longer
+// values to their left are whole: they may break.
+const struct {
+    int form;
+    const char* value;
+} kCrowdedValues[] = {
+    {5, "Velmora计算机公司"},  // the completion report's equipment: its maker, after the instrument's name
+};
+
+// The words of each form's realistic values; short free text beside the completion report's
+// equipment figures, a line each.
+QList<QStringList> wordsOfForms() {
+    QList<QStringList> words;
+    for (const QStringList& texts : textsOfForms())
+        words << wordsOf(texts);
+    words[5] << QStringLiteral("Velmora仪器厂") << QStringLiteral("示范区泵站");
+    for (const auto& c : kCrowdedValues)
+        words[c.form].removeAll(QString::fromUtf8(c.value));
     return words;
 }
 
@@ -572,18 +654,21 @@ TEST_F(PrintedForms, EveryFormKeepsItsLayoutUnderEveryFontSet) {
     exportAs("验收申请.docx");
     const Longest completionCover[] = {{"EDfintitle1", 25}, {"EDfinmainunit1", 25}};
     action("N28")->trigger();
-    set(page(DocKind::FinishReporting), kMoreCompletionFields, kMoreCompletionRows);
-    exportReport(nullptr, DocKind::FinishReporting, kCompletionFields, kCompletionRows, completionCover, "结题报告.docx");
+    set(page(DocKind::FinishReporting), kCompletionFields, kCompletionRows);
+    exportReport(nullptr, DocKind::FinishReporting, kMoreCompletionFields, kMoreCompletionRows, completionCover, "结题报告.docx");
 
     QStringList files;
     for (const Form& f : kForms)
         files << out.filePath(QString::fromUtf8(f.file));
     const QList<QStringList> words = wordsOfForms();
+    QList<QStringList> freeTexts;
+    for (const QStringList& texts : textsOfForms())
+        freeTexts << freeTextsOf(texts);
     QList<QList<Printed>> underEachSet;
     const QStringList missing = underEachFontSet(files, QDir(out.path()), kFontSets, [&](const QList<Printed>& printed) {
         underEachSet << printed;
         for (int i = 0; i < int(std::size(kForms)); ++i)
-            expectForm(printed.value(i), kForms[i], words.value(i), kRealisticSize);
+            expectForm(printed.value(i), kForms[i], words.value(i), kRealisticSize, freeTexts.value(i));
         // The acceptance application's summary as long as it may be, its declaration on
         // page 1; its list prints its twelfth row.
         expectDeclarationOnPageOne(printed.value(4));
@@ -633,6 +718,46 @@ TEST_F(PrintedForms, HeadingsAndShortBlocksGoWholeToTheNextPage) {
     });
 }
 
+// Codes as long as their fields take them: contract and telephone numbers in a list joined by
+// "，" where the field takes it, else the longest code its characters make (digits and
+// hyphens); the projects of the application's table of funded projects numbered with thirty
+// characters.
+const struct CodesAtLimit {
+    DocKind kind;
+    const char* control;
+    const char* codes;
+    int rows = 0;  // a grid's rows from 1, in its first column
+    bool whole = true;  // else it gives way to the free text beside it where the row has no room
+} kCodesAtLimits[] = {
+    {DocKind::Apply, "EDtelephone", "55550000，55551111"},
+    {DocKind::Apply, "EDunitphone", "55550000，55551111"},
+    {DocKind::Apply, "GridOtherNature", "15QA1401234-2015-0042-VWRI-001", 5, false},
+    {DocKind::MidCheck, "EDMidID", "15QA1401234，15QA1401234，15QA1401234，15QA1401234"},
+    {DocKind::MidCheck, "EDMidTel", "0086-22-27401234-567"},
+    {DocKind::CheckApply, "EDfinaunitID", "15QA1401234-2015-001"},
+    {DocKind::CheckApply, "EDfinatelephone", "0086-21-55550000-123"},
+    {DocKind::FinishReporting, "EDfinacceptID1", "15QA1401234，15QA1401234，15QA1401234，15QA1401234"},
+    {DocKind::FinishReporting, "EDfintelephone", "0086-22-27401234-567"},
+};
+
+// Puts the codes of the kind at their limits on the page; returns each code, which prints whole.
+QStringList setCodesAtLimits(const FormPage& page, DocKind kind) {
+    QStringList codes;
+    for (const CodesAtLimit& c : kCodesAtLimits) {
+        if (c.kind != kind)
+            continue;
+        const QString text = QString::fromUtf8(c.codes);
+        if (c.rows == 0)
+            page.setFieldText(QString::fromLatin1(c.control), text);
+        for (int row = 1; row <= c.rows; ++row)
+            page.findChild<fields::StringGrid*>(QString::fromLatin1(c.control))->setCell(row, 0, text);
+        for (const QString& code : text.split(QStringLiteral("，")))
+            if (c.whole && !codes.contains(code))
+                codes << code;
+    }
+    return codes;
+}
+
 // An acceptance summary at its limit (1600 bytes, a line break taking two) in so many lines.
 QString summaryInLines(int lines) {
     const int characters = (800 - (lines - 1)) / lines;
@@ -654,7 +779,8 @@ TEST_F(PrintedForms, EveryFormAtItsLimitsReadsWellUnderEveryFontSet) {
     auto& apply = static_cast<ApplyPage&>(page(DocKind::Apply));
     completeapplication::fill(apply);
     saveAs(QStringLiteral("申请书.zip"));
-    fieldlimits::fill(apply, DocKind::Apply);
+    const QStringList applicationTexts = fieldlimits::fill(apply, DocKind::Apply);
+    const QStringList applicationCodes = setCodesAtLimits(apply, DocKind::Apply);
     const QString templateDir = window->paths().templateDir();
     const QString companion = QDir(window->paths().tempFilesDir()).filePath(window->state().attachFileName);
     wordexport::exportDocument(wordexport::exportFor(DocKind::Apply, QStringLiteral("青年项目")), templateDir,
@@ -675,10 +801,20 @@ TEST_F(PrintedForms, EveryFormAtItsLimitsReadsWellUnderEveryFontSet) {
                    {"P2", DocKind::MidCheck, kAnnualFields, kAnnualRows, kForms[3]},
                    {"N33", DocKind::CheckApply, kAcceptanceFields, kAcceptanceRows, kForms[4]},
                    {"N28", DocKind::FinishReporting, kCompletionFields, kCompletionRows, kForms[5]}};
-    for (const auto& r : reports) {
+    // Besides the realistic values that stay as they are (dates), the codes at their limits print
+    // whole; no free text is set narrower than six characters a line.
+    QList<QStringList> words = wordsOfForms();
+    QList<QStringList> freeTexts(int(std::size(kForms)));
+    for (const int f : {0, 1, 6}) {
+        words[f] += applicationCodes;
+        freeTexts[f] = freeTextsOf(applicationTexts);
+    }
+    for (int i = 0; i < int(std::size(reports)); ++i) {
+        const auto& r = reports[i];
         startNew(r.command);
         set(page(r.kind), r.values, r.rows);
-        fieldlimits::fill(page(r.kind), r.kind);
+        freeTexts[2 + i] = freeTextsOf(fieldlimits::fill(page(r.kind), r.kind));
+        words[2 + i] += setCodesAtLimits(page(r.kind), r.kind);
         exportShown(r.kind, limit(r.form.file));
     }
     // The acceptance application's summary, at its limit too, in four paragraphs and in
@@ -698,11 +834,10 @@ TEST_F(PrintedForms, EveryFormAtItsLimitsReadsWellUnderEveryFontSet) {
     for (const Form& f : forms)
         files << limit(f.file);
     QList<QList<Printed>> underEachSet;
-    const QList<QStringList> words = wordsOfForms();
     const QStringList missing = underEachFontSet(files + summaries, QDir(out.path()), kFontSets, [&](const QList<Printed>& printed) {
         underEachSet << printed;
         for (int i = 0; i < int(forms.size()); ++i)
-            expectForm(printed.value(i), forms[i], words.value(i), kLeastSize);
+            expectForm(printed.value(i), forms[i], words.value(i), kLeastSize, freeTexts.value(i));
         expectDeclarationOnPageOne(printed.value(4));  // the summary in one paragraph
         for (int i = int(forms.size()); i < int(forms.size() + summaries.size()); ++i) {
             SCOPED_TRACE(QFileInfo(printed.value(i).file).baseName().toStdString());

@@ -450,13 +450,15 @@ inline void expectWellSetPages(const Printed& printed, const QStringList& headin
 
 
 // The labels of a template source's tables as they print: each paragraph of a cell that holds
-// no bookmark, its markers taken off, when short (a heading or a label, not a sentence).
+// no bookmark, its markers taken off, when short (a heading or a label, not a sentence); a label
+// the form sets over two lines in one of its tables is not one there.
 inline QStringList labelsOf(const char* templateSource) {
     QFile file(QStringLiteral(SOURCE_DIR "/output/templates/") + QString::fromLatin1(templateSource));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << templateSource;
     static const QRegularExpression options(QStringLiteral("^\\[[^\\]]*\\]\\s*"));
     static const QRegularExpression markers(QStringLiteral("^[\\^<>] "));
     QStringList labels;
+    QStringList splitThere;  // labels the form sets over two lines somewhere
     for (QString line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
         line = line.trimmed().remove(options);
         if (!line.startsWith(QLatin1Char('|')))
@@ -464,6 +466,8 @@ inline QStringList labelsOf(const char* templateSource) {
         for (const QString& cell : line.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
             if (cell.contains(QLatin1Char('{')))
                 continue;
+            if (cell.contains(QStringLiteral("\\n")))
+                splitThere << compact(QString(cell).remove(markers).remove(QStringLiteral("**")).remove(QStringLiteral("\\n")).remove(QLatin1Char('\\')));
             for (QString paragraph : cell.trimmed().split(QStringLiteral("\\n"))) {
                 paragraph = compact(paragraph.remove(markers).remove(QStringLiteral("**")).remove(QLatin1Char('\\')));
                 if (paragraph.size() >= 2 && paragraph.size() <= 12 && !paragraph.contains(QChar(0x3000)) &&
@@ -472,13 +476,22 @@ inline QStringList labelsOf(const char* templateSource) {
             }
         }
     }
+    for (const QString& split : splitThere)
+        labels.removeAll(split);
     return labels;
 }
 
-// The lines each printing of a word takes in a page's text as pdftotext -raw gives it, where a
-// cell's lines follow one another: lines of the text, or pieces of them between blanks, make
-// up the word together. 1 for a word printed whole on one line; none when it is not printed.
-inline QList<int> linesOfWord(const QString& page, const QString& word) {
+// A printing of a word: the part of it on each line it takes, and whether it starts its first
+// line (else it follows other text there).
+struct Printing {
+    QStringList lines;
+    bool startsLine = true;
+};
+
+// Each printing of a word in a page's text as pdftotext -raw gives it, where a cell's lines
+// follow one another (lines of the text, or pieces of them between blanks, make up the word
+// together). A word printed whole on one line is one part; none when it is not printed.
+inline QList<Printing> printingsOfWord(const QString& page, const QString& word) {
     struct Piece {
         QString text;
         bool lineBefore;  // a new line starts the piece
@@ -499,22 +512,55 @@ inline QList<int> linesOfWord(const QString& page, const QString& word) {
     }
     if (!current.isEmpty())
         pieces.append({current, lineBefore});
-    QList<int> lines;
+    QList<Printing> printings;
     for (qsizetype k = 0; k < pieces.size(); ++k) {
         if (!word.startsWith(pieces[k].text))
             continue;
         QString joined = pieces[k].text;
-        int count = 1;
+        QStringList lines{pieces[k].text};
         for (qsizetype m = k + 1; m < pieces.size() && joined.size() < word.size(); ++m) {
             joined += pieces[m].text;
-            count += pieces[m].lineBefore ? 1 : 0;
+            if (pieces[m].lineBefore)
+                lines << pieces[m].text;
+            else
+                lines.last() += pieces[m].text;
             if (!word.startsWith(joined))
                 break;
         }
         if (joined == word)
-            lines << count;
+            printings << Printing{lines, pieces[k].lineBefore};
     }
+    return printings;
+}
+
+// The lines each printing of a word takes: 1 for a word printed whole on one line.
+inline QList<int> linesOfWord(const QString& page, const QString& word) {
+    QList<int> lines;
+    for (const Printing& printing : printingsOfWord(page, word))
+        lines << int(printing.lines.size());
     return lines;
+}
+
+// Characters a text takes on a line: a Chinese character (or a full-width sign) one, a Latin
+// letter, a digit or a sign about half.
+inline double charactersOf(const QString& text) {
+    double characters = 0;
+    for (const QChar c : text)
+        characters += c.unicode() >= 0x2E80 ? 1 : 0.5;
+    return characters;
+}
+
+// The free texts of a page printed narrower than so many characters a line: a printing over
+// several lines with a whole line shorter (its last line and a first that follows other text
+// are not whole).
+inline QStringList narrowTexts(const QString& page, const QStringList& texts, double least) {
+    QStringList narrow;
+    for (const QString& text : texts)
+        for (const Printing& printing : printingsOfWord(page, compact(text)))
+            for (qsizetype l = printing.startsLine ? 0 : 1; l + 1 < printing.lines.size(); ++l)
+                if (charactersOf(printing.lines[l]) < least && !narrow.contains(text))
+                    narrow << text;
+    return narrow;
 }
 
 // The words of a page broken inside across lines.
