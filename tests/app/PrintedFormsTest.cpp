@@ -79,14 +79,14 @@ const Form kForms[] = {
 };
 
 // An abstract of 450 characters as applicants write them: Chinese text with its punctuation,
-// figures, Latin words and quoted terms.
+// figures, Latin words, quoted terms and signs whose widths differ between the Chinese faces.
 const char kAbstract[] =
     "本项目针对城市供水管网水质异常事件发现滞后、影响范围大的问题，以Velmora市中心城区管网为对象，"
     "研究多源在线监测数据（浊度、余氯、pH值、电导率和压力）的融合与异常识别方法。主要研究内容包括："
     "（1）建立管网水质监测数据的质量控制与缺失值插补方法，处理传感器漂移、通信中断等造成的数据缺陷；"
     "（2）基于EPANET水力模型和“水龄”分析，构建监测点之间的时空关联，确定异常在管网中的传播路径；"
-    "（3）研究融合统计过程控制（SPC）与机器学习（随机森林、LSTM）的早期识别模型，使预警提前量不少于2小时、"
-    "误报率低于5%；（4）在东城、河西两个示范区开展为期一年的现场验证，对比人工巡检与在线预警的发现时间，"
+    "（3）研究融合统计过程控制（SPC）与机器学习（随机森林、LSTM）的早期识别模型，使预警提前量≥2小时、"
+    "误报率≤5%、浊度误差±0.1 NTU；（4）在东城、河西两个示范区开展为期一年的现场验证——对比人工巡检与在线预警的发现时间，"
     "评估方法的可靠性与经济性；（5）形成可推广的城市供水管网水质早期预警方法与技术规程，"
     "为供水企业的日常调度和应急处置提供依据。项目预期发表学术论文5篇（其中SCI收录2篇），"
     "申请发明专利2项，培养博士研究生1名、硕士研究生3名，研究成果将在Velmora市供水集团推广应用。";
