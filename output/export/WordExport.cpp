@@ -112,6 +112,8 @@ void exportDocument(const ExportKind& what, const QString& templateDir, const Pa
     word::Document& document = word.activeDocument();
     // A file of the user's own ends on the same page whatever face stands in for SimSun.
     document.fixInsertedLineHeights();
+    // Typed text breaks its lines alike whatever face stands in for SimSun.
+    document.setSignsInLatinFace();
     // Names, titles and codes typed into a table print on one line where the row has the room.
     document.fitTableColumns();
     // No row of a form's tables runs over a third of a page but where what was typed into it

@@ -73,8 +73,9 @@
 | 开户银行 | {bank1} | 银行账号 | {bankID1} |
 
 === （四）合作单位情况
-[w=2:2:3:2:2 pt=9] | 单位名称 | 地址、邮政编码 | 联系人、电话、电子邮箱 | 性质、上级单位 | 主要承担任务 |
-[1..3] | {counitname#} | {counitadd#} {counitpostcode#} | {colinkman#} {colinkphone#} {colinkemail#} | {counitproperty#} {cochargeunit#} | {cotask#} |
+[w=2:2:3:2:2 pt=9] | 单位名称 | 地址、\n邮政编码 | 联系人、电话、\n电子邮箱 | 性质、\n上级单位 | 主要承担任务 |
+# 一格的几个值各占一行：每个值都不会断开。
+[1..3] | {counitname#} | {counitadd#}\n{counitpostcode#} | {colinkman#}\n{colinkphone#}\n{colinkemail#} | {counitproperty#}\n{cochargeunit#} | {cotask#} |
 
 === （五）项目概要
 | 关键词 | {keywords} |
@@ -131,7 +132,7 @@
 | 特别说明 | {especiallyshow} |
 === 购置仪器设备及其他资产明细表
 > 单位：万元
-[w=7:25:6:6:7:11:12] | 序号 | 仪器设备及其他资产名称 | 单位 | 数量 | 单价 | 拨款资助资金 | 备注 |
+[w=7:25:6:6:7:11:12] | 序号 | 仪器设备及\n其他资产名称 | 单位 | 数量 | 单价 | 拨款资助资金 | 备注 |
 [1..10] | ^ {equipID#} | {equipName#} | ^ {equipunit#} | > {equipnum#} | > {equipprice#} | > {equipfee#} | {equipremark#} |
 | 合计 | | | | | > {equipfee18} | |
 [sample] | 10 | | 台 | 10 | 0.8 | 1.6 | |

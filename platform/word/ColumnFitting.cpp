@@ -1,8 +1,10 @@
 // Table columns as wide as what was typed into them needs: a value of up to ten characters (a
 // name, a title, a specialty, a journal) or a code (a telephone number, a date, a page range, an
-// identity number) prints on one line wherever its row has the room, taken from columns wider
-// than their own texts need: free text, or a column of labels made for more (a cell split in
-// halves), which gives the free text beside it the rest.
+// identity number, each code of a list of them) prints on one line wherever its row has the
+// room, taken from columns wider than their own texts need: free text, down to a readable
+// measure, or a column of labels made for more (a cell split in halves), which gives the free
+// text beside it the rest. A longer value of up to sixteen ems (a unit, an instrument, a plan's
+// category) takes what is left after them, where it is enough.
 #include "platform/word/CellText.h"
 #include "platform/word/Document.h"
 #include "platform/word/Ooxml.h"
@@ -10,6 +12,7 @@
 #include "platform/word/TextMetrics.h"
 
 #include <QList>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <map>
@@ -27,7 +30,10 @@ constexpr int kTolerance = 15;    // a shortfall smaller than this is none
 
 // What a cell asks of the columns it spans (twips, its margins and some room included).
 struct Need {
-    int least = 0;    // its lines that must not break each on one line; of free text, its longest word
+    int firm = 0;     // what it keeps whatever: its labels on one line, free text a readable measure
+    int least = 0;    // besides, its short values and codes each on one line
+    int whole = 0;    // besides, its longer values each on one line, where the row has the room
+    int oneLine = 0;  // every line of it on one line: what free text would take
     bool fixed = true;  // it holds nothing but labels, values and codes kept on one line
 };
 
@@ -37,20 +43,56 @@ bool isCode(const QString& text) {
     return std::none_of(text.begin(), text.end(), [](QChar c) { return metrics::breaksAnywhere(c.unicode()) || c.isSpace(); });
 }
 
-// The widest run of a line that never breaks: a Latin word.
+// The widest run of a line that never breaks: a Latin word or a code, with the signs that go
+// with it (the "，" after a code in a list of them, the brackets around it).
 int longestWord(const QList<Piece>& line) {
     int longest = 0;
     int word = 0;
+    bool join = false;    // the last character never ends a line: an opening sign
+    bool extend = false;  // the last character is a Latin word's
     for (const Piece& piece : line)
         for (const QChar c : piece.text) {
-            if (metrics::breaksAnywhere(c.unicode()) || c.isSpace()) {
+            const char32_t u = c.unicode();
+            const int advance = metrics::advance(u) * piece.halfPoints * 10 / 1000;
+            if (c.isSpace()) {
                 word = 0;
-                continue;
+                join = extend = false;
+            } else if (u < 0x80 || !metrics::breaksAnywhere(u)) {
+                word = join || extend ? word + advance : advance;
+                join = false;
+                extend = true;
+            } else if (metrics::isClosing(u)) {
+                word += advance;
+                join = extend = false;
+            } else if (metrics::isOpening(u)) {
+                word = join ? word + advance : advance;
+                join = true;
+                extend = false;
+            } else {
+                word = join ? word + advance : advance;
+                join = extend = false;
             }
-            word += metrics::advance(c.unicode()) * piece.halfPoints * 10 / 1000;
             longest = std::max(longest, word);
         }
     return longest;
+}
+
+// The signs that join the codes of a list.
+const QRegularExpression kListSigns(QStringLiteral("[，、；]"));
+
+// A text that reads as a sentence: one with a sign that ends a clause.
+bool isSentence(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return QStringLiteral("，。；！？").contains(c); });
+}
+
+// What a line's value asks: kept whole (a short value or a code), whole where there is room (a
+// longer value), or free text.
+enum class Kind { Kept, Longer, Free };
+
+Kind kindOf(const QString& value, int width, int em, int tableWidth) {
+    if (value.size() <= metrics::kShortText || (isCode(value) && width <= tableWidth / 2))
+        return Kind::Kept;
+    return !isSentence(value) && width <= metrics::kLongestValue * em ? Kind::Longer : Kind::Free;
 }
 
 Need needOf(const Cell& cell, int margins, int tableWidth) {
@@ -72,20 +114,45 @@ Need needOf(const Cell& cell, int margins, int tableWidth) {
             const QString trimmed = text.trimmed();
             if (trimmed.isEmpty())
                 continue;
-            const bool keep = trimmed.size() <= metrics::kLongestValue || (!typed && trimmed.size() <= metrics::kLongestLabel) ||
-                              (typed && isCode(trimmed) && width <= tableWidth / 2);
-            if (keep) {
-                need.least = std::max(need.least, width);
+            need.oneLine = std::max(need.oneLine, width);
+            const int em = size * 10;
+            if (!typed) {
+                // A label up to twelve characters on one line; a longer one the room its form
+                // gave it: twelve characters.
+                if (trimmed.size() > metrics::kLongestLabel)
+                    need.fixed = false;
+                need.firm = std::max(need.firm, std::min(width, metrics::kLongestLabel * em));
                 continue;
             }
-            need.fixed = false;
-            // A longer label keeps the room its form gave it: twelve characters.
-            const int kept = typed ? longestWord(line) : std::min(width, metrics::kLongestLabel * size * 10);
-            need.least = std::max(need.least, std::min(kept, tableWidth / 2));
+            // A short line whole; else each value of a row of them (between blanks: names, a
+            // telephone number and an e-mail address) whole, a longer one where there is room, and
+            // free text at a readable measure with its longest word whole.
+            const QStringList values = trimmed.size() <= metrics::kShortText ? QStringList{trimmed}
+                                                                               : trimmed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const QString& value : values) {
+                const int w = metrics::textWidth(value, size);
+                switch (kindOf(value, w, em, tableWidth)) {
+                case Kind::Kept:
+                    need.least = std::max(need.least, w);
+                    break;
+                case Kind::Longer:
+                    need.whole = std::max(need.whole, w);
+                    need.firm = std::max(need.firm, std::min(w, metrics::kLeastMeasure * em));
+                    break;
+                case Kind::Free:
+                    need.fixed = false;
+                    need.firm = std::max(need.firm, std::min(std::max(longestWord(line), std::min(w, metrics::kLeastMeasure * em)),
+                                                             tableWidth / 2));
+                    break;
+                }
+            }
         }
     }
     const int room = margins + metrics::kCellSlack;
-    need.least = std::max(need.least, floor) + room;
+    need.firm = std::max(need.firm, floor) + room;
+    need.least = std::max(need.least + room, need.firm);
+    need.whole = need.whole > 0 ? std::max(need.whole + room, need.least) : 0;
+    need.oneLine += room;
     return need;
 }
 
@@ -109,24 +176,57 @@ public:
             return it->second;
         }
         Need& n = spans_[it->second].need;
+        n.firm = std::max(n.firm, need.firm);
         n.least = std::max(n.least, need.least);
+        n.whole = std::max(n.whole, need.whole);
+        n.oneLine = std::max(n.oneLine, need.oneLine);
         n.fixed = n.fixed && need.fixed;
         return it->second;
     }
 
-    // Gives each span short of its least width what it lacks, from the columns that can spare it.
+    // Gives each span short of what it keeps whatever (its labels, free text's measure) what it
+    // lacks, from the columns that can spare it, codes and short values giving way if they must;
+    // then each span short of its least width, from what the others have beyond theirs.
     void fillShortfalls() {
-        QSet<int> hopeless;
-        for (qsizetype round = 0; round < 4 * spans_.size() + 4; ++round) {
-            int worst = -1;
-            int lack = kTolerance;
-            for (int s = 0; s < spans_.size(); ++s)
-                if (!hopeless.contains(s) && spans_[s].need.least - widthOf(spans_[s]) > lack)
-                    worst = s, lack = spans_[s].need.least - widthOf(spans_[s]);
-            if (worst < 0)
-                return;
-            if (!moveInto(spans_[worst], lack))
-                hopeless.insert(worst);
+        for (int Need::*target : {&Need::firm, &Need::least}) {
+            floor_ = target;
+            QSet<int> hopeless;
+            for (qsizetype round = 0; round < 4 * spans_.size() + 4; ++round) {
+                int worst = -1;
+                int lack = kTolerance;
+                for (int s = 0; s < spans_.size(); ++s)
+                    if (!hopeless.contains(s) && spans_[s].need.*target - widthOf(spans_[s]) > lack)
+                        worst = s, lack = spans_[s].need.*target - widthOf(spans_[s]);
+                if (worst < 0)
+                    break;
+                if (!moveInto(spans_[worst], lack))
+                    hopeless.insert(worst);
+            }
+        }
+    }
+
+    // Then gives the longer values what they lack, from the left (the form's first columns name
+    // what a row is about: an instrument before its maker), each wholly or not at all, from what
+    // the columns can spare beyond their least widths and the longer values already whole; a
+    // value made whole keeps its room. What is left goes to those still short, which break over
+    // fewer lines.
+    void fitLongerValues() {
+        QList<int> order;
+        for (int s = 0; s < spans_.size(); ++s)
+            if (spans_[s].need.whole > 0)
+                order << s;
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return spans_[a].first < spans_[b].first; });
+        for (const bool wholly : {true, false}) {
+            for (const int s : order) {
+                Span& span = spans_[s];
+                const QList<int> before = widths_;
+                while (span.need.whole - widthOf(span) > kTolerance && moveInto(span, span.need.whole - widthOf(span))) {
+                }
+                if (span.need.whole - widthOf(span) <= kTolerance)
+                    span.need.least = std::max(span.need.least, std::min(span.need.whole, widthOf(span)));
+                else if (wholly)
+                    widths_ = before;
+            }
         }
     }
 
@@ -138,8 +238,10 @@ public:
                 for (const auto& [from, to] : {std::pair{row[i], row[i + 1]}, std::pair{row[i + 1], row[i]}}) {
                     const Span& wide = spans_[from];
                     const Span& free = spans_[to];
-                    const int spare = widthOf(wide) - wide.need.least;
-                    if (!wide.need.fixed || free.need.fixed || widthOf(wide) < 2 * wide.need.least)
+                    // What the cell's lines take each on one line (a row of names as much).
+                    const int needed = std::max(wide.need.least, wide.need.oneLine);
+                    const int spare = widthOf(wide) - needed;
+                    if (!wide.need.fixed || free.need.fixed || widthOf(wide) < 2 * needed)
                         continue;
                     // Across the edge between them.
                     const int giving = from == row[i] ? wide.first + wide.count - 1 : wide.first;
@@ -159,12 +261,12 @@ private:
     }
 
     // How much can go from one column to another without any span that loses it falling short
-    // of its least width.
+    // of what it keeps in the step under way: what it keeps whatever, then its least width.
     int movable(int from, int to) const {
         int room = widths_[from] - kLeastColumn;
         for (const Span& s : spans_)
             if (s.contains(from) && !s.contains(to))
-                room = std::min(room, widthOf(s) - s.need.least);
+                room = std::min(room, widthOf(s) - s.need.*floor_);
         return std::max(room, 0);
     }
 
@@ -190,6 +292,7 @@ private:
 
     QList<int> widths_;
     QList<Span> spans_;
+    int Need::*floor_ = &Need::least;
     std::map<std::pair<int, int>, int> index_;
 };
 
@@ -221,6 +324,7 @@ void fitColumns(const Document& doc, pugi::xml_node table) {
         }
     }
     columns.fillShortfalls();
+    columns.fitLongerValues();
     columns.widenFreeText(rows);
     if (columns.widths() == widths)
         return;
@@ -235,10 +339,11 @@ void fitColumns(const Document& doc, pugi::xml_node table) {
         }
 }
 
-// Values in a row of them (names, a telephone number and an e-mail address, each line of text the
-// user typed that is words of up to ten characters or codes between blanks) break only between
-// them: a line break follows the blank before a value that would run over the line (a blank at
-// a line's end takes no room). A Chinese word would break anywhere, a code at its hyphen.
+// Values in a row of them (names, a telephone number and an e-mail address, units after a long
+// name: each line of text the user typed that holds values or codes between blanks) break only
+// between them: a line break follows the blank before a value that would run over the line (a
+// blank at a line's end takes no room); free text among them runs on as it will. A Chinese word
+// would break anywhere, a code at its hyphen.
 void breakBetweenValues(const Document& doc, pugi::xml_node cell) {
     struct Character {
         pugi::xml_node text;  // its w:t
@@ -246,6 +351,7 @@ void breakBetweenValues(const Document& doc, pugi::xml_node cell) {
         QChar c;
         int width;
         bool typed;
+        int size;  // half-points
     };
     const int room = textWidthOf(cell) * 98 / 100;
     auto breakLine = [&](const QList<Character>& line) {
@@ -266,24 +372,52 @@ void breakBetweenValues(const Document& doc, pugi::xml_node cell) {
             tokens.last().to = i + 1;
             tokens.last().width += line[i].width;
         }
+        // A list of codes joined by signs ("15QA1401234，15QA1401234"): each code with its sign is
+        // a value of its own. A word processor would break it anywhere, a code inside.
+        for (qsizetype k = tokens.size() - 1; k >= 0; --k) {
+            QString word;
+            for (qsizetype i = tokens[k].from; i < tokens[k].to; ++i)
+                word += line[i].c;
+            const QStringList parts = word.split(kListSigns, Qt::SkipEmptyParts);
+            if (parts.size() < 2 || !std::all_of(parts.begin(), parts.end(), isCode))
+                continue;
+            QList<Token> codes;
+            for (qsizetype i = tokens[k].from; i < tokens[k].to; ++i) {
+                if (codes.isEmpty() || kListSigns.match(QString(line[i - 1].c)).hasMatch())
+                    codes.append(Token{i, i, 0});
+                codes.last().to = i + 1;
+                codes.last().width += line[i].width;
+            }
+            tokens.remove(k);
+            for (qsizetype c = codes.size() - 1; c >= 0; --c)
+                tokens.insert(k, codes[c]);
+        }
         if (tokens.size() < 2 || total <= room)
             return;
-        for (const Token& t : tokens) {
+        QList<const Character*> blanks;  // a line break after each
+        int x = 0;
+        for (qsizetype k = 0; k < tokens.size(); ++k) {
+            const Token& t = tokens[k];
             QString word;
             for (qsizetype i = t.from; i < t.to; ++i)
                 word += line[i].c;
-            if (word.size() > metrics::kLongestValue && !isCode(word))
-                return;  // free text: it breaks where it will
-        }
-        QList<const Character*> blanks;  // a line break after each
-        int x = tokens.first().width;
-        for (qsizetype k = 1; k < tokens.size(); ++k) {
-            const int blank = line[tokens[k].from - 1].width;
-            if (x + blank + tokens[k].width > room) {
-                blanks.append(&line[tokens[k].from - 1]);
-                x = tokens[k].width;
+            const int em = line[t.from].size * 10;
+            const int blank = k > 0 && line[t.from - 1].c == QLatin1Char(' ') ? line[t.from - 1].width : 0;
+            // A code of a list is one with its sign.
+            if (word.size() > 1 && kListSigns.match(word.right(1)).hasMatch() && isCode(word.chopped(1)))
+                word.chop(1);
+            if (kindOf(word, t.width, em, 2 * room) == Kind::Free) {
+                // Free text runs on over the lines, breaking where it will; what follows starts
+                // where it ends, reckoned a little further on.
+                x += blank + t.width;
+                while (x > room)
+                    x -= room;
+                x = std::min(room, x + em);
+            } else if (k > 0 && x + blank + t.width > room) {
+                blanks.append(&line[t.from - 1]);
+                x = t.width;
             } else {
-                x += blank + tokens[k].width;
+                x += blank + t.width;
             }
         }
         // From the last: a split leaves the offsets before it as they were.
@@ -306,17 +440,14 @@ void breakBetweenValues(const Document& doc, pugi::xml_node cell) {
             for (pugi::xml_node c = run.first_child(); c; c = c.next_sibling()) {
                 if (is(c, "w:t")) {
                     const QString text = qs(c.text().get());
-                    // A blank between Chinese words is set in the Chinese face, half a character
-                    // wide in some: reckoned so, each line fits in every face.
-                    for (qsizetype i = 0; i < text.size(); ++i) {
-                        const int advance = text[i] == QLatin1Char(' ') ? 500 : metrics::advance(text[i].unicode());
-                        line.append(Character{c, i, text[i], advance * size / 100, typed});
-                    }
+                    // A blank prints in Times New Roman whatever the face beside it (see SignFaces).
+                    for (qsizetype i = 0; i < text.size(); ++i)
+                        line.append(Character{c, i, text[i], metrics::advance(text[i].unicode()) * size / 100, typed, size});
                 } else if (is(c, "w:br") || is(c, "w:cr")) {
                     breakLine(line);
                     line.clear();
                 } else if (is(c, "w:tab")) {
-                    line.append(Character{{}, 0, QLatin1Char('\t'), 0, false});  // not a row of values
+                    line.append(Character{{}, 0, QLatin1Char('\t'), 0, false, 0});  // not a row of values
                 }
             }
         });

@@ -232,9 +232,10 @@ bool staysWithNext(pugi::xml_node row, pugi::xml_node next) {
 
 // Rows bound together (each keeping with the next) that run higher than a limit break between
 // them, but that what stays with the row below it stays so. A table held whole (a short one,
-// grown by its records or not) is released once it runs higher than the room allowed a row, as
-// a long table breaks: its first row stays with the second, its last two together; held whole
-// higher than a page, it would leave its heading alone at a page's foot. Rows bound together in
+// grown by its records or not) is released once it runs higher than the room allowed a row (one
+// closed by a box, than a page), as a long table breaks: its first row stays with the second,
+// its last two together; held whole higher than a page, it would leave its heading alone at a
+// page's foot. Rows bound together in
 // a longer table (its heading with the first records, its last two records) are released once
 // they run higher than half a page: held together they would leave a page half empty.
 void releaseTallRuns(const Document& doc, pugi::xml_node table, int rowLimit, int halfPage) {
@@ -246,7 +247,11 @@ void releaseTallRuns(const Document& doc, pugi::xml_node table, int rowLimit, in
         while (last + 1 < rows.size() && tablegrid::keepsWithNext(rows[last]))
             ++last;
         const bool wholeTable = first == 0 && last + 1 == rows.size() && rows.size() >= 4;
-        const int limit = wholeTable ? rowLimit : halfPage;
+        // A table closed by a box with its signature line (the experts' opinion under their list)
+        // goes to the next page whole rather than leave its box there alone: released only when
+        // higher than a page.
+        const bool closedByBox = joinedToAbove(rows.last());
+        const int limit = wholeTable ? (closedByBox ? 2 * halfPage : rowLimit) : halfPage;
         auto height = [&](bool measured) {
             int sum = 0;
             for (qsizetype r = first; r <= last && sum <= limit; ++r)

@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/ZipArchive.h"
 #include "platform/word/Ooxml.h"
+#include "platform/word/SignFaces.h"
 #include "platform/word/TableGrid.h"
 #include "platform/word/TextMetrics.h"
 
@@ -455,6 +456,7 @@ private:
             pugi::xml_node t = r.append_child("w:t");
             t.append_attribute("xml:space").set_value("preserve");
             t.text().set(utf8(i.text).c_str());
+            signfaces::setSignsInLatinFace(r);
         }
     }
 

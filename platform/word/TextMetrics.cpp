@@ -20,13 +20,17 @@ constexpr std::array<short, 95> kTimes = {
     480, 200, 480, 541,                                                                // "{" to "~"
 };
 
-// Signs that never start a line: they go with the character before them.
+}  // namespace
+
 bool isClosing(char32_t c) {
     static const std::u32string closing = U"，。、；：！？）》」』】〕〉’”…·,.;:!?)]}%";
     return closing.find(c) != std::u32string::npos;
 }
 
-}  // namespace
+bool isOpening(char32_t c) {
+    static const std::u32string opening = U"（《「『【〔〈‘“([{";
+    return opening.find(c) != std::u32string::npos;
+}
 
 bool breaksAnywhere(char32_t c) { return c >= 0x2E80; }
 
@@ -38,15 +42,28 @@ int advance(char32_t c) {
     return 1000;
 }
 
+int spacing(char32_t before, char32_t c) {
+    auto latin = [](char32_t x) { return x < 0x80 && QChar::isLetterOrNumber(x); };
+    return (breaksAnywhere(before) && latin(c)) || (latin(before) && breaksAnywhere(c)) ? kScriptSpacing : 0;
+}
+
 int textWidth(const QString& text, int halfPoints) {
     qint64 thousandths = 0;
-    for (const char32_t c : text.toUcs4())
-        thousandths += advance(c);
+    char32_t before = 0;
+    for (const char32_t c : text.toUcs4()) {
+        thousandths += advance(c) + spacing(before, c);
+        before = c;
+    }
     return int(thousandths * halfPoints * 10 / 1000);
 }
 
 int textWidth(const QString& text, int halfPoints, bool bold) {
-    return textWidth(text, halfPoints) * (bold ? 105 : 100) / 100;
+    if (!bold)
+        return textWidth(text, halfPoints);
+    // A bold Latin letter is a little wider; a Chinese character stays an em.
+    QString latin = text;
+    latin.removeIf([](QChar c) { return breaksAnywhere(c.unicode()); });
+    return textWidth(text, halfPoints) + textWidth(latin, halfPoints) * 5 / 100;
 }
 
 int lineCount(const QList<Piece>& paragraph, int width) {
@@ -85,13 +102,15 @@ int lineCount(const QList<Piece>& paragraph, int width) {
         unit = Unit{w, blank};
         started = true;
     };
+    char32_t before = 0;
     for (const Piece& piece : paragraph) {
         const QString& text = piece.text;
         for (qsizetype i = 0; i < text.size(); ++i) {
             char32_t c = text.at(i).unicode();
             if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
                 c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1)), ++i;
-            const int w = int(qint64(advance(c)) * piece.halfPoints * 10 / 1000);
+            const int w = int(qint64(advance(c) + spacing(before, c)) * piece.halfPoints * 10 / 1000);
+            before = c;
             if (c == U' ') {
                 begin(w, true);
                 inWord = false;

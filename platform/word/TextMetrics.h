@@ -13,17 +13,31 @@ int advance(char32_t c);
 // A character a line may break before and after: a Chinese one (and any full-width sign), as
 // opposed to a letter of a Latin word.
 bool breaksAnywhere(char32_t c);
-// The width of a text in twips at a size in half-points.
+// Word processors set a little room between Chinese text and a Latin word or a number beside
+// it (LibreOffice a fifth of an em): thousandths of an em between before and c.
+inline constexpr int kScriptSpacing = 210;
+int spacing(char32_t before, char32_t c);
+// The width of a text in twips at a size in half-points, that room included.
 int textWidth(const QString& text, int halfPoints);
 // The same of a text that may be set in bold, which takes a little more room.
 int textWidth(const QString& text, int halfPoints, bool bold);
 
-// Room a table cell keeps besides its text and margins, for a face a little wider than reckoned.
-inline constexpr int kCellSlack = 60;
+// Signs that never start a line, going with the character before them ("，", "）"), and signs
+// that never end one, going with the character after them ("（", "“").
+bool isClosing(char32_t c);
+bool isOpening(char32_t c);
+
+// Room a table cell keeps besides its text and margins, for a line set a little wider than
+// reckoned (a bold face, a kerning pair).
+inline constexpr int kCellSlack = 30;
 // Characters of a label a table's column is made wide enough for on one line (longer ones
-// wrap), and of a value typed into it (a name, a title, a specialty, a journal).
+// wrap); ems of a value typed into it (a name, a title, a unit, a plan's category: a Latin
+// letter about half an em), and characters of any value, a sentence's included.
 inline constexpr int kLongestLabel = 12;
-inline constexpr int kLongestValue = 10;
+inline constexpr int kLongestValue = 16;
+inline constexpr int kShortText = 10;
+// Ems a line of free text keeps however narrow the values beside it make its column.
+inline constexpr int kLeastMeasure = 6;
 
 // A piece of a paragraph set in one size (half-points).
 struct Piece {

@@ -81,20 +81,26 @@ inline GridLimits checkedLimits(DocKind kind, const QString& grid) {
 }
 
 // Fills every row of a record grid (as many as rows records, the blank row after them) with
-// records whose texts are at their limits.
-inline void fillRecords(records::RecordGrid& grid, int rows) {
+// records whose texts are at their limits; returns the texts.
+inline QStringList fillRecords(records::RecordGrid& grid, int rows) {
+    QStringList texts;
     grid.growTo(std::max(grid.rowCount(), rows + 2));
     const auto columns = grid.spec().columns;
     for (int r = 1; r <= rows; ++r) {
         grid.setCell(r, 0, QString::number(r));
         for (int c = 1; c < int(columns.size()); ++c)
-            if (const int bytes = recordLimit(grid.spec().tag, columns[c].element))
-                grid.setCell(r, c, textOfBytes(bytes, r + c));
+            if (const int bytes = recordLimit(grid.spec().tag, columns[c].element)) {
+                texts << textOfBytes(bytes, r + c);
+                grid.setCell(r, c, texts.last());
+            }
     }
+    return texts;
 }
 
-// Every field of the page at its limit; record grids hold records rows long.
-inline void fill(const FormPage& page, DocKind kind, int records = 10) {
+// Every field of the page at its limit; record grids hold records rows long. Returns the texts
+// typed.
+inline QStringList fill(const FormPage& page, DocKind kind, int records = 10) {
+    QStringList texts;
     for (const fields::FieldRow& row : page.form().rows()) {
         // A memo shown read-only holds what the author of another document typed (a contract's
         // abstract comes from its application): at that document's limit too.
@@ -103,7 +109,8 @@ inline void fill(const FormPage& page, DocKind kind, int records = 10) {
             continue;
         const QString name = QString::fromLatin1(row.control);
         if ((row.kind == fields::FieldKind::Edit || row.kind == fields::FieldKind::Memo) && row.maxBytes > 0) {
-            page.setFieldText(name, textOfBytes(row.maxBytes));
+            texts << textOfBytes(row.maxBytes);
+            page.setFieldText(name, texts.last());
         } else if (row.kind == fields::FieldKind::Combo && !row.items.empty()) {
             QString longest;
             for (const char* item : row.items)
@@ -115,7 +122,7 @@ inline void fill(const FormPage& page, DocKind kind, int records = 10) {
             if (!grid)
                 continue;
             if (auto* recordGrid = qobject_cast<records::RecordGrid*>(grid)) {
-                fillRecords(*recordGrid, records);
+                texts << fillRecords(*recordGrid, records);
                 continue;
             }
             const GridLimits limits = checkedLimits(kind, name);
@@ -127,11 +134,14 @@ inline void fill(const FormPage& page, DocKind kind, int records = 10) {
                     const int bytes = curricula             ? CurriculaEditor::limitOf(c)
                                       : limits.columns.isEmpty() ? grid->editorMaxBytes()
                                                                  : limits.columns.value(c);
-                    if (bytes > 0 && grid->isEditable(r, c) && grid->columnEditor(c) == fields::StringGrid::Editor::Text)
-                        grid->setCell(r, c, textOfBytes(bytes, r + c));
+                    if (bytes > 0 && grid->isEditable(r, c) && grid->columnEditor(c) == fields::StringGrid::Editor::Text) {
+                        texts << textOfBytes(bytes, r + c);
+                        grid->setCell(r, c, texts.last());
+                    }
                 }
         }
     }
+    return texts;
 }
 
 }  // namespace fieldlimits

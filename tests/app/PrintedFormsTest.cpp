@@ -1,20 +1,23 @@
 // Every Word export as it prints, whatever faces the machine has for SimSun and SimHei:
 // documents of each kind with realistic values exported through the main window (and the
 // budget book, filled and blank), and the same with every field the user types into at its
-// limit, are converted to PDF by LibreOffice under each of three font sets; each page's text is
-// read back with the sizes it is set in, and its table rows measured. The cover takes one page
-// with its title on page 1, no page is empty, holds almost nothing or nothing but headings, nor
-// is left half empty by what went whole to the next (but before the closing section), every
-// page the form numbers carries its number, no heading, caption or label above a text is left
-// at the foot of a page, the closing section (signatures and opinions) stands whole on one page
-// with its heading, no page starts with a signature line, no label, identity number, date,
-// code, title, name or other value of up to ten characters breaks inside across lines, no text
-// is smaller than 9 pt at realistic lengths nor than 8 pt at any, labels and captions keep 9 pt
-// and signature lines their 10.5 pt, no table row runs higher than a third of a page but where
-// its text is at 8 pt, a year-month field left empty prints nothing, not its mask, the
-// acceptance application's declaration stays on page 1, and every file prints the same
-// characters on each of the same pages under every font set. Then headings and short blocks
-// are pushed across a page's foot.
+// limit (codes in lists as long as their fields take), are converted to PDF by LibreOffice under
+// each font set (three faces for SimSun, each named by the test and as a machine has it
+// installed); each page's text is read back with the sizes it is set in, and its table rows
+// measured. The cover takes one page with its title on page 1, no page is empty, holds almost
+// nothing or nothing but headings, nor is left half empty by what went whole to the next (but
+// before the closing section), every page the form numbers carries its number, no heading,
+// caption or label above a text is left at the foot of a page, the closing section (signatures
+// and opinions) stands whole on one page with its heading and leaves 4.5 cm under the heading
+// of each box an authority seals, no page starts with a signature line, a box at a section's end
+// never stands alone on a page, no label, identity number, date, code (each of a list), title,
+// name or other value of up to sixteen characters breaks inside across lines, free text keeps
+// six characters a line, no text is smaller than 9 pt at realistic lengths nor than 8 pt at
+// any, labels and captions keep 9 pt and signature lines their 10.5 pt, no table row runs
+// higher than a third of a page but where its text is at 8 pt, a year-month field left empty
+// prints nothing, not its mask, the acceptance application's declaration stays on page 1, and
+// every file prints the same lines on each of the same pages under every font set. Then
+// headings and short blocks are pushed across a page's foot.
 #include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "CompleteReports.h"
@@ -76,14 +79,14 @@ const Form kForms[] = {
 };
 
 // An abstract of 450 characters as applicants write them: Chinese text with its punctuation,
-// figures, Latin words and quoted terms.
+// figures, Latin words, quoted terms and signs whose widths differ between the Chinese faces.
 const char kAbstract[] =
     "本项目针对城市供水管网水质异常事件发现滞后、影响范围大的问题，以Velmora市中心城区管网为对象，"
     "研究多源在线监测数据（浊度、余氯、pH值、电导率和压力）的融合与异常识别方法。主要研究内容包括："
     "（1）建立管网水质监测数据的质量控制与缺失值插补方法，处理传感器漂移、通信中断等造成的数据缺陷；"
     "（2）基于EPANET水力模型和“水龄”分析，构建监测点之间的时空关联，确定异常在管网中的传播路径；"
-    "（3）研究融合统计过程控制（SPC）与机器学习（随机森林、LSTM）的早期识别模型，使预警提前量不少于2小时、"
-    "误报率低于5%；（4）在东城、河西两个示范区开展为期一年的现场验证，对比人工巡检与在线预警的发现时间，"
+    "（3）研究融合统计过程控制（SPC）与机器学习（随机森林、LSTM）的早期识别模型，使预警提前量≥2小时、"
+    "误报率≤5%、浊度误差±0.1 NTU；（4）在东城、河西两个示范区开展为期一年的现场验证——对比人工巡检与在线预警的发现时间，"
     "评估方法的可靠性与经济性；（5）形成可推广的城市供水管网水质早期预警方法与技术规程，"
     "为供水企业的日常调度和应急处置提供依据。项目预期发表学术论文5篇（其中SCI收录2篇），"
     "申请发明专利2项，培养博士研究生1名、硕士研究生3名，研究成果将在Velmora市供水集团推广应用。";
@@ -106,46 +109,76 @@ const completereports::Row kMoreContractMembers[] = {
                            "Velmora市政工程设计研究总院"}},
 };
 // An expert, a paper and a book as completion reports have them: a title of six characters
-// beside an age, a specialty of eight, a page range, a publisher of nine characters.
+// beside an age, a specialty of eight, a page range, a publisher of nine characters; a unit of
+// fourteen characters and a half; eight pieces of equipment, one with a name of eleven
+// characters.
 const completereports::Value kMoreCompletionFields[] = {
     {"EDfinexpert5", "郑国强"},       {"EDfinexpertold5", "45"},         {"CBoxfinexpertards5", "正高级工程师"},
     {"EDfinexpertduty5", "总工程师"}, {"EDfinexpertunit5", "Velmora市政工程设计研究总院"}, {"EDfinexpertfield5", "给排水科学与工程"},
+    {"EDfinmainunit2", "Velmora市水务研究院"},
 };
 const completereports::Row kMoreCompletionRows[] = {
     {"Gridfinpaper", 2, 0, {"2", "供水管网余氯衰减模型", "水利学报", "中国", "核心期刊", "2017-05", "王芳 李明", "1021-1030",
                             "0559-9350", "1", "", "EI", "", "1", "0", "是", "否"}},
     {"Gridfinliterature", 2, 0, {"2", "城市供水管网水质监测技术", "978-7-5170-5678-9", "王芳", "副主编", "2", "编著", "2017",
                                  "中国水利水电出版社", "北京", "320", "2000"}},
+    {"Gridfinequipment", 7, 0, {"7", "雨量与水位一体化监测仪", "RW-10", "中国", "Velmora仪器厂", "2016-06", "0.6", "2", "示范区"}},
+    {"Gridfinequipment", 8, 0, {"8", "管网压力记录仪", "PR-4", "中国", "Velmora仪器厂", "2016-08", "0.2", "6", "示范区泵站"}},
+    {"Gridfinmember", 4, 0, {"赵雪", "120104199101011223", "助理研究员", "无", "Velmora大学环境科学与工程学院", "数据采集"}},
 };
 
 // The values of a document that are words a line must never break: identity numbers, dates and
 // periods, telephone numbers, page ranges, codes and contract numbers, patent numbers, ISBNs,
-// e-mail addresses, titles and degrees, and every other value of two to ten characters without
-// a blank (a name, a specialty, a journal) but a number (the numbers of rows one above the other
-// would read as one).
+// e-mail addresses, titles and degrees, and every other value without a blank of two to
+// sixteen characters, a Latin letter counting half (a name, a specialty, a unit, a plan's
+// category; a sentence of more than ten is free text), but a number (the numbers of rows one
+// above the other would read as one).
+constexpr double kShortValue = 16;
+// Characters a line of free text holds at least.
+constexpr double kLeastMeasure = 6;
+
+// What the user typed into a document: its values and the cells of its rows.
 template <typename Value, typename Row>
-QStringList wordsOf(std::span<const Value> values, std::span<const Row> rows) {
-    static const QRegularExpression word(QStringLiteral(
+QStringList textsOf(std::span<const Value> values, std::span<const Row> rows) {
+    QStringList texts;
+    for (const Value& v : values)
+        texts << QString::fromUtf8(v.text);
+    for (const Row& r : rows)
+        for (const char* t : r.texts)
+            texts << QString::fromUtf8(t);
+    return texts;
+}
+
+QStringList wordsOf(const QStringList& texts) {
+    static const QRegularExpression code(QStringLiteral(
         "^(\\d{17}[\\dX]|\\d{4}-\\d{2}(-\\d{2})?|\\d{4}\\.\\d{2}-\\d{4}\\.\\d{2}|\\d{3,4}-\\d{7,8}|1\\d{10}|\\d+-\\d+|"
-        "[A-Z]{1,3}\\d[\\d-]+|\\d{2}[A-Z]+\\d+|\\d{8}-\\d|\\d{12}\\.\\d|97[89]-[\\d-]{13}|[\\w.-]+@[\\w.-]+|"
-        "(?!\\d+$)[^\\s]{2,10})$"));
+        "[A-Z]{1,3}\\d[\\d-]+|\\d{2}[A-Z]+\\d+|\\d{8}-\\d|\\d{12}\\.\\d|97[89]-[\\d-]{13}|[\\w.-]+@[\\w.-]+)$"));
+    static const QRegularExpression value(QStringLiteral("^(?!\\d+$)[^\\s]{2,}$"));
+    static const QRegularExpression sentence(QStringLiteral("[，。；！？]"));
+    auto isWord = [](const QString& t) {
+        return code.match(t).hasMatch() ||
+               (value.match(t).hasMatch() && (t.size() <= 10 || (!t.contains(sentence) && charactersOf(t) <= kShortValue)));
+    };
     QStringList titles;
     for (const char* t : fields::kArds)
         titles << QString::fromUtf8(t).trimmed();
     for (const char* t : fields::kDegree)
         titles << QString::fromUtf8(t);
     QStringList words;
-    auto add = [&](const char* text) {
-        const QString t = QString::fromUtf8(text);
-        if ((word.match(t).hasMatch() || (titles.contains(t) && t.size() > 1)) && !words.contains(t))
+    for (const QString& t : texts)
+        if ((isWord(t) || (titles.contains(t) && t.size() > 1)) && !words.contains(t))
             words << t;
-    };
-    for (const Value& v : values)
-        add(v.text);
-    for (const Row& r : rows)
-        for (const char* t : r.texts)
-            add(t);
     return words;
+}
+
+// Free text: what the user typed that is longer than sixteen characters.
+QStringList freeTextsOf(const QStringList& texts) {
+    QStringList free;
+    for (const QString& text : texts)
+        for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
+            if (charactersOf(line) > kShortValue && !free.contains(line))
+                free << line;
+    return free;
 }
 
 // The sizes printed text keeps (points): what the user typed at realistic lengths, and at any
@@ -191,7 +224,8 @@ QStringList wordLabelsOf(const char* source) {
 // heading or caption smaller than 9 pt, signature lines in the body size; no page holding
 // nothing but headings. No table row is taller than a third of the body, but where its text is
 // set as small as it may be (then the row grows: at realistic lengths it never does).
-void expectReadsWell(const Printed& printed, const char* source, const QStringList& words, double smallest) {
+void expectReadsWell(const Printed& printed, const char* source, const QStringList& words, double smallest,
+                     const QStringList& freeTexts) {
     const QStringList labels = labelsOf(source);
     const QStringList headings = headingsOf(source) + kTeamLabels;
     const QStringList fixed = wordLabelsOf(source) + headings;
@@ -199,6 +233,8 @@ void expectReadsWell(const Printed& printed, const char* source, const QStringLi
         SCOPED_TRACE(QStringLiteral("page %1 of %2").arg(p + 1).arg(printed.pages.size()).toStdString());
         EXPECT_EQ(brokenWords(printed.pages[p], labels), QStringList()) << "labels broken inside";
         EXPECT_EQ(brokenWords(printed.pages[p], words), QStringList()) << "words broken inside";
+        EXPECT_EQ(narrowTexts(printed.pages[p], freeTexts, kLeastMeasure), QStringList()) << "free text set narrower than "
+                                                                                          << kLeastMeasure << " characters a line";
         const QList<TextRun> runs = printed.runs.value(p);
         QStringList small, smallFixed;
         for (const TextRun& run : runs) {
@@ -232,21 +268,49 @@ void expectReadsWell(const Printed& printed, const char* source, const QStringLi
 }
 
 // The closing section of each form, its signatures and opinions: its heading and the first
-// words of each of its boxes, in order. It stands whole on one page with its heading (its boxes
-// have fixed heights), so the page before it may be left short.
+// words of each of its boxes, in order, and of those where an authority signs and seals. It
+// stands whole on one page with its heading (its boxes have fixed heights), so the page before
+// it may be left short.
 const struct ClosingSection {
     const char* source;
     const char* heading;
     std::initializer_list<const char*> boxes;
+    std::initializer_list<const char*> sealed;
 } kClosingSections[] = {
-    {"apply.tpl", "申请人承诺与审核意见", {"申请人承诺与签字", "申请单位意见（盖章）", "主管部门推荐意见"}},
-    {"stressapply.tpl", "申请人承诺与审核意见", {"申请人承诺与签字", "申请单位意见（盖章）", "主管部门推荐意见"}},
-    {"task.tpl", "合同各方签章", {"甲方（资助方）", "乙方（承担方）", "乙方项目负责人", "丙方（监督方）"}},
-    {"midcheck.tpl", "审核意见", {"项目负责人", "承担单位意见（盖章）", "主管部门意见（盖章）"}},
-    {"checkapply.tpl", "二、审核意见", {"承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"}},
-    {"finishreporting.tpl", "审核意见", {"项目负责人", "承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"}},
-    {"plan.tpl", "审核意见", {"项目负责人", "申请单位财务部门审核意见", "申请单位意见"}},
+    {"apply.tpl", "申请人承诺与审核意见", {"申请人承诺与签字", "申请单位意见（盖章）", "主管部门推荐意见"},
+     {"申请单位意见（盖章）", "主管部门推荐意见"}},
+    {"stressapply.tpl", "申请人承诺与审核意见", {"申请人承诺与签字", "申请单位意见（盖章）", "主管部门推荐意见"},
+     {"申请单位意见（盖章）", "主管部门推荐意见"}},
+    {"task.tpl", "合同各方签章", {"甲方（资助方）", "乙方（承担方）", "乙方项目负责人", "丙方（监督方）"},
+     {"甲方（资助方）", "乙方（承担方）", "丙方（监督方）"}},
+    {"midcheck.tpl", "审核意见", {"项目负责人", "承担单位意见（盖章）", "主管部门意见（盖章）"},
+     {"承担单位意见（盖章）", "主管部门意见（盖章）"}},
+    {"checkapply.tpl", "二、审核意见", {"承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"},
+     {"承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"}},
+    {"finishreporting.tpl", "审核意见", {"项目负责人", "承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"},
+     {"承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"}},
+    {"plan.tpl", "审核意见", {"项目负责人", "申请单位财务部门审核意见", "申请单位意见"},
+     {"申请单位财务部门审核意见", "申请单位意见"}},
 };
+
+// Room to write, sign and press a round seal about 4.2 cm across, between a box's heading and
+// its bottom rule; the height of an A4 page's body, between its margins of an inch.
+constexpr double kSealRoom = 4.5;  // cm
+constexpr double kBodyHeight = 29.7 - 2 * 2.54;
+
+// The room a box leaves between the line of its heading and its bottom rule on a page (cm): -1
+// when no line of the page starts with the heading.
+double roomUnder(const Printed& printed, int page, const QString& heading) {
+    const QList<TextRun> runs = printed.runs.value(page);
+    for (const TextRun& run : runs) {
+        if (!lineOf(runs, run).startsWith(compact(heading)))
+            continue;
+        for (const TableRow& row : printed.rows.value(page))
+            if (row.top <= run.top && run.top < row.top + row.height)
+                return (row.top + row.height - run.bottom) * kBodyHeight;
+    }
+    return -1;
+}
 
 const ClosingSection* closingSectionOf(const char* source) {
     for (const ClosingSection& c : kClosingSections)
@@ -271,6 +335,8 @@ void expectClosingSectionWhole(const Printed& printed, const char* source) {
         EXPECT_GE(at, 0) << box << " is not on the page of " << section->heading << " (page " << p + 1 << ")";
     }
     EXPECT_GE(rest.count(QStringLiteral("年月日")), qsizetype(section->boxes.size())) << "a signature line is not on page " << p + 1;
+    for (const char* box : section->sealed)
+        EXPECT_GE(roomUnder(printed, p, QString::fromUtf8(box)), kSealRoom) << "no room to seal under " << box;
 }
 
 // A page is at least half full but before a page the form starts anew, before its closing
@@ -289,6 +355,29 @@ void expectFilledPages(const Printed& printed, const char* source) {
     }
 }
 
+// Boxes written in at the end of a section, after a table of its records: each stands on a page
+// with at least the section's last record before it (above the table's heading row repeated),
+// never alone on a page away from its section.
+const struct {
+    const char* source;
+    const char* box;
+    const char* headingRow;
+} kBoxesOfSections[] = {
+    {"finishreporting.tpl", "验收专家组意见", "姓名年龄职称职务工作单位从事专业"},
+};
+
+void expectBoxesWithTheirSections(const Printed& printed, const char* source) {
+    for (const auto& b : kBoxesOfSections) {
+        if (QLatin1String(b.source) != QLatin1String(source))
+            continue;
+        const int p = lastPageOf(printed.pages, QString::fromUtf8(b.box));
+        ASSERT_GE(p, 0) << b.box;
+        const QString content = contentOf(printed.pages[p]);
+        const QString before = content.left(content.indexOf(compact(QString::fromUtf8(b.box)))).remove(QString::fromUtf8(b.headingRow));
+        EXPECT_FALSE(before.isEmpty()) << b.box << " stands alone on page " << p + 1;
+    }
+}
+
 // No page starts with a signature line: a box keeps its line, however it has grown.
 void expectSignatureLinesWithTheirBoxes(const Printed& printed) {
     for (int p = 1; p < printed.pages.size(); ++p) {
@@ -300,7 +389,8 @@ void expectSignatureLinesWithTheirBoxes(const Printed& printed) {
 
 // The checks of a printed form: its cover on page 1 (and the form on from page 2 where the
 // cover is a page of its own), its pages well set and filled, and it reads well.
-void expectForm(const Printed& printed, const Form& form, const QStringList& words, double smallest) {
+void expectForm(const Printed& printed, const Form& form, const QStringList& words, double smallest,
+                const QStringList& freeTexts = {}) {
     SCOPED_TRACE(form.file);
     const QStringList& pages = printed.pages;
     ASSERT_GE(pages.size(), 2);
@@ -318,34 +408,43 @@ void expectForm(const Printed& printed, const Form& form, const QStringList& wor
     expectFilledPages(printed, form.source);
     expectClosingSectionWhole(printed, form.source);
     expectSignatureLinesWithTheirBoxes(printed);
-    expectReadsWell(printed, form.source, words, smallest);
+    expectBoxesWithTheirSections(printed, form.source);
+    expectReadsWell(printed, form.source, words, smallest, freeTexts);
 }
 
-// Each file prints on the same pages under every font set: as many pages, each holding the same
-// characters. Punctuation is left out of the comparison: a sign hanging in the margin at a
+// Each file prints on the same pages under every font set: as many pages, each line of each
+// holding the same characters, so that no page breaks elsewhere under another face whatever
+// goes before it. Punctuation is left out of the comparison: a sign hanging in the margin at a
 // line's end is not read back from every face.
 void expectSameLayout(const QList<QList<Printed>>& underEachSet) {
-    auto characters = [](const QString& page) {
-        QString c = contentOf(page);
-        c.removeIf([](QChar ch) { return ch.isPunct(); });
-        return c;
+    auto linesOf = [](const QString& page) {
+        QStringList lines;
+        for (QString line : withoutPageNumber(page).split(QLatin1Char('\n'))) {
+            line = compact(line);
+            line.removeIf([](QChar ch) { return ch.isPunct(); });
+            if (!line.isEmpty())
+                lines << line;
+        }
+        return lines;
     };
     for (qsizetype set = 1; set < underEachSet.size(); ++set)
         for (qsizetype f = 0; f < underEachSet[0].size(); ++f) {
             const Printed& first = underEachSet[0][f];
             const Printed& other = underEachSet[set].value(f);
-            SCOPED_TRACE(QFileInfo(first.file).fileName().toStdString());
+            // Each set's files lie in a folder named after it.
+            auto setOf = [](const Printed& p) { return QFileInfo(p.file).dir().absolutePath().section(QLatin1Char('/'), -2, -2); };
+            SCOPED_TRACE(QStringLiteral("%1 under %2 and %3").arg(QFileInfo(first.file).fileName(), setOf(first), setOf(other)).toStdString());
             EXPECT_EQ(other.pages.size(), first.pages.size()) << "the pages differ between font sets";
             for (qsizetype p = 0; p < std::min(first.pages.size(), other.pages.size()); ++p) {
-                const QString a = characters(first.pages[p]);
-                const QString b = characters(other.pages[p]);
+                const QStringList a = linesOf(first.pages[p]);
+                const QStringList b = linesOf(other.pages[p]);
                 if (a == b)
                     continue;
                 qsizetype at = 0;
                 while (at < a.size() && at < b.size() && a[at] == b[at])
                     ++at;
-                ADD_FAILURE() << "page " << p + 1 << " differs between font sets from …" << a.mid(std::max<qsizetype>(at - 10, 0), 20).toStdString()
-                              << " / …" << b.mid(std::max<qsizetype>(at - 10, 0), 20).toStdString();
+                ADD_FAILURE() << "page " << p + 1 << " differs between font sets from line " << at + 1 << ": "
+                              << a.value(at).toStdString() << " / " << b.value(at).toStdString();
                 break;
             }
         }
@@ -367,25 +466,47 @@ const completereports::Row kMoreDocuments[] = {
     {"GridfinaInformationList", 12, 0, {"12", "人才培养证明", "5"}},
 };
 
-// The words of each form's realistic values (the blank budget book has none). At the limits the
-// values that stay as they are (dates, codes) are these too.
-QList<QStringList> wordsOfForms() {
+// What the user typed into each form at realistic values (the blank budget book has none). At the
+// limits the values that stay as they are (dates) print as these do.
+QList<QStringList> textsOfForms() {
     using namespace completereports;
-    const QStringList applicationWords =
-        wordsOf<completeapplication::Value, completeapplication::Row>(completeapplication::kFields, completeapplication::kRows) +
-        wordsOf<completeapplication::Value, completeapplication::Row>({}, kMoreApplicationMembers);
-    const QList<QStringList> words = {applicationWords,
-                                      applicationWords,
-                                      wordsOf<Value, Row>(kTaskFields, kTaskRows) + wordsOf<Value, Row>({}, kMoreContractMembers),
-                                      wordsOf<Value, Row>(kAnnualFields, kAnnualRows),
-                                      wordsOf<Value, Row>(kAcceptanceFields, kAcceptanceRows),
-                                      // short free text beside the equipment's figures, a line each
-                                      wordsOf<Value, Row>(kCompletionFields, kCompletionRows) +
-                                          wordsOf<Value, Row>(kMoreCompletionFields, kMoreCompletionRows) +
-                                          QStringList{QStringLiteral("Velmora仪器厂"), QStringLiteral("示范区泵站")},
-                                      applicationWords,
+    using AValue = completeapplication::Value;
+    using ARow = completeapplication::Row;
+    const QStringList application =
+        textsOf<AValue, ARow>(completeapplication::kFields, completeapplication::kRows) + textsOf<AValue, ARow>({}, kMoreApplicationMembers);
+    const QList<QStringList> texts = {application,
+                                      application,
+                                      textsOf<Value, Row>(kTaskFields, kTaskRows) + textsOf<Value, Row>({}, kMoreContractMembers) +
+                                          QStringList{QString::fromUtf8(kAbstract)},
+                                      textsOf<Value, Row>(kAnnualFields, kAnnualRows),
+                                      textsOf<Value, Row>(kAcceptanceFields, kAcceptanceRows),
+                                      textsOf<Value, Row>(kCompletionFields, kCompletionRows) +
+                                          textsOf<Value, Row>(kMoreCompletionFields, kMoreCompletionRows),
+                                      application,
                                       {}};
-    EXPECT_EQ(words.size(), qsizetype(std::size(kForms)));
+    EXPECT_EQ(texts.size(), qsizetype(std::size(kForms)));
+    return texts;
+}
+
+// Longer values whose tables have no room left for them once every column holds what it must
+// (labels, codes and short values on one line, free text six characters a line) and the longer
+// values to their left are whole: they may break.
+const struct {
+    int form;
+    const char* value;
+} kCrowdedValues[] = {
+    {5, "Velmora计算机公司"},  // the completion report's equipment: its maker, after the instrument's name
+};
+
+// The words of each form's realistic values; short free text beside the completion report's
+// equipment figures, a line each.
+QList<QStringList> wordsOfForms() {
+    QList<QStringList> words;
+    for (const QStringList& texts : textsOfForms())
+        words << wordsOf(texts);
+    words[5] << QStringLiteral("Velmora仪器厂") << QStringLiteral("示范区泵站");
+    for (const auto& c : kCrowdedValues)
+        words[c.form].removeAll(QString::fromUtf8(c.value));
     return words;
 }
 
@@ -519,10 +640,11 @@ TEST_F(PrintedForms, EveryFormKeepsItsLayoutUnderEveryFontSet) {
     const Longest taskCover[] = {{"EDtitle0", 25}, {"EDunit0", 35}, {"EDaddress0", 25}, {"EDchargedept0", 25},
                                  {"EDchargeaddress", 30}};
     startNew("T1");
+    set(page(DocKind::Task), kTaskFields, kTaskRows);
     set(page(DocKind::Task), {}, kMoreContractMembers);
     // An abstract as long as an applicant writes it, a good part of its limit.
     page(DocKind::Task).setFieldText(QStringLiteral("MMcontent0"), QString::fromUtf8(kAbstract));
-    exportReport(nullptr, DocKind::Task, kTaskFields, kTaskRows, taskCover, "任务书.docx");
+    exportReport(nullptr, DocKind::Task, {}, {}, taskCover, "任务书.docx");
     exportReport("P2", DocKind::MidCheck, kAnnualFields, kAnnualRows, {}, "年度执行情况.docx");
     action("N33")->trigger();
     set(page(DocKind::CheckApply), kAcceptanceFields, kAcceptanceRows);
@@ -532,18 +654,21 @@ TEST_F(PrintedForms, EveryFormKeepsItsLayoutUnderEveryFontSet) {
     exportAs("验收申请.docx");
     const Longest completionCover[] = {{"EDfintitle1", 25}, {"EDfinmainunit1", 25}};
     action("N28")->trigger();
-    set(page(DocKind::FinishReporting), kMoreCompletionFields, kMoreCompletionRows);
-    exportReport(nullptr, DocKind::FinishReporting, kCompletionFields, kCompletionRows, completionCover, "结题报告.docx");
+    set(page(DocKind::FinishReporting), kCompletionFields, kCompletionRows);
+    exportReport(nullptr, DocKind::FinishReporting, kMoreCompletionFields, kMoreCompletionRows, completionCover, "结题报告.docx");
 
     QStringList files;
     for (const Form& f : kForms)
         files << out.filePath(QString::fromUtf8(f.file));
     const QList<QStringList> words = wordsOfForms();
+    QList<QStringList> freeTexts;
+    for (const QStringList& texts : textsOfForms())
+        freeTexts << freeTextsOf(texts);
     QList<QList<Printed>> underEachSet;
     const QStringList missing = underEachFontSet(files, QDir(out.path()), kFontSets, [&](const QList<Printed>& printed) {
         underEachSet << printed;
         for (int i = 0; i < int(std::size(kForms)); ++i)
-            expectForm(printed.value(i), kForms[i], words.value(i), kRealisticSize);
+            expectForm(printed.value(i), kForms[i], words.value(i), kRealisticSize, freeTexts.value(i));
         // The acceptance application's summary as long as it may be, its declaration on
         // page 1; its list prints its twelfth row.
         expectDeclarationOnPageOne(printed.value(4));
@@ -593,6 +718,46 @@ TEST_F(PrintedForms, HeadingsAndShortBlocksGoWholeToTheNextPage) {
     });
 }
 
+// Codes as long as their fields take them: contract and telephone numbers in a list joined by
+// "，" where the field takes it, else the longest code its characters make (digits and
+// hyphens); the projects of the application's table of funded projects numbered with thirty
+// characters.
+const struct CodesAtLimit {
+    DocKind kind;
+    const char* control;
+    const char* codes;
+    int rows = 0;  // a grid's rows from 1, in its first column
+    bool whole = true;  // else it gives way to the free text beside it where the row has no room
+} kCodesAtLimits[] = {
+    {DocKind::Apply, "EDtelephone", "55550000，55551111"},
+    {DocKind::Apply, "EDunitphone", "55550000，55551111"},
+    {DocKind::Apply, "GridOtherNature", "15QA1401234-2015-0042-VWRI-001", 5, false},
+    {DocKind::MidCheck, "EDMidID", "15QA1401234，15QA1401234，15QA1401234，15QA1401234"},
+    {DocKind::MidCheck, "EDMidTel", "0086-22-27401234-567"},
+    {DocKind::CheckApply, "EDfinaunitID", "15QA1401234-2015-001"},
+    {DocKind::CheckApply, "EDfinatelephone", "0086-21-55550000-123"},
+    {DocKind::FinishReporting, "EDfinacceptID1", "15QA1401234，15QA1401234，15QA1401234，15QA1401234"},
+    {DocKind::FinishReporting, "EDfintelephone", "0086-22-27401234-567"},
+};
+
+// Puts the codes of the kind at their limits on the page; returns each code, which prints whole.
+QStringList setCodesAtLimits(const FormPage& page, DocKind kind) {
+    QStringList codes;
+    for (const CodesAtLimit& c : kCodesAtLimits) {
+        if (c.kind != kind)
+            continue;
+        const QString text = QString::fromUtf8(c.codes);
+        if (c.rows == 0)
+            page.setFieldText(QString::fromLatin1(c.control), text);
+        for (int row = 1; row <= c.rows; ++row)
+            page.findChild<fields::StringGrid*>(QString::fromLatin1(c.control))->setCell(row, 0, text);
+        for (const QString& code : text.split(QStringLiteral("，")))
+            if (c.whole && !codes.contains(code))
+                codes << code;
+    }
+    return codes;
+}
+
 // An acceptance summary at its limit (1600 bytes, a line break taking two) in so many lines.
 QString summaryInLines(int lines) {
     const int characters = (800 - (lines - 1)) / lines;
@@ -614,7 +779,8 @@ TEST_F(PrintedForms, EveryFormAtItsLimitsReadsWellUnderEveryFontSet) {
     auto& apply = static_cast<ApplyPage&>(page(DocKind::Apply));
     completeapplication::fill(apply);
     saveAs(QStringLiteral("申请书.zip"));
-    fieldlimits::fill(apply, DocKind::Apply);
+    const QStringList applicationTexts = fieldlimits::fill(apply, DocKind::Apply);
+    const QStringList applicationCodes = setCodesAtLimits(apply, DocKind::Apply);
     const QString templateDir = window->paths().templateDir();
     const QString companion = QDir(window->paths().tempFilesDir()).filePath(window->state().attachFileName);
     wordexport::exportDocument(wordexport::exportFor(DocKind::Apply, QStringLiteral("青年项目")), templateDir,
@@ -635,10 +801,20 @@ TEST_F(PrintedForms, EveryFormAtItsLimitsReadsWellUnderEveryFontSet) {
                    {"P2", DocKind::MidCheck, kAnnualFields, kAnnualRows, kForms[3]},
                    {"N33", DocKind::CheckApply, kAcceptanceFields, kAcceptanceRows, kForms[4]},
                    {"N28", DocKind::FinishReporting, kCompletionFields, kCompletionRows, kForms[5]}};
-    for (const auto& r : reports) {
+    // Besides the realistic values that stay as they are (dates), the codes at their limits print
+    // whole; no free text is set narrower than six characters a line.
+    QList<QStringList> words = wordsOfForms();
+    QList<QStringList> freeTexts(int(std::size(kForms)));
+    for (const int f : {0, 1, 6}) {
+        words[f] += applicationCodes;
+        freeTexts[f] = freeTextsOf(applicationTexts);
+    }
+    for (int i = 0; i < int(std::size(reports)); ++i) {
+        const auto& r = reports[i];
         startNew(r.command);
         set(page(r.kind), r.values, r.rows);
-        fieldlimits::fill(page(r.kind), r.kind);
+        freeTexts[2 + i] = freeTextsOf(fieldlimits::fill(page(r.kind), r.kind));
+        words[2 + i] += setCodesAtLimits(page(r.kind), r.kind);
         exportShown(r.kind, limit(r.form.file));
     }
     // The acceptance application's summary, at its limit too, in four paragraphs and in
@@ -658,11 +834,10 @@ TEST_F(PrintedForms, EveryFormAtItsLimitsReadsWellUnderEveryFontSet) {
     for (const Form& f : forms)
         files << limit(f.file);
     QList<QList<Printed>> underEachSet;
-    const QList<QStringList> words = wordsOfForms();
     const QStringList missing = underEachFontSet(files + summaries, QDir(out.path()), kFontSets, [&](const QList<Printed>& printed) {
         underEachSet << printed;
         for (int i = 0; i < int(forms.size()); ++i)
-            expectForm(printed.value(i), forms[i], words.value(i), kLeastSize);
+            expectForm(printed.value(i), forms[i], words.value(i), kLeastSize, freeTexts.value(i));
         expectDeclarationOnPageOne(printed.value(4));  // the summary in one paragraph
         for (int i = int(forms.size()); i < int(forms.size() + summaries.size()); ++i) {
             SCOPED_TRACE(QFileInfo(printed.value(i).file).baseName().toStdString());

@@ -176,7 +176,9 @@ TEST_F(ReportExport, CompleteCompletionReportReadsAsTheReportWithItsReportsBesid
         // the ticked boxes typed from the last, each landing before the one typed earlier
         "七、结项材料目录", "验收结题申请表\n技术总结报告\n示范区运行记录", "周建华\n58\n教授\n院长\n海滨大学\n给水排水工程",
         "吴敏\n45\n研究员", "专家组组长（签字）", "承担单位意见", "（公章）", "项目结题证明",
-        "Velmora理工大学 Velmora市水务科学研究院 Velmora市供水集团", "Velmora市科学技术委员会（盖章）"});
+        "Velmora理工大学", "Velmora市水务科学研究院", "Velmora市供水集团", "Velmora市科学技术委员会（盖章）"});
+    // The certificate's units, the line breaking between them.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Velmora理工大学 \\n?Velmora市水务科学研究院 \\n?Velmora市供水集团"))));
     // The certificate names the leader and members 1 to 10; the list breaks between names.
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("李明 \\n?王芳 \\n?刘洋 \\n?陈静 \\n?赵雪 \\n?孙浩 \\n?钱程 \\n?吴桐 \\n?"
                                                                 "郑凯 \\n?冯雨 \\n?褚亮\\n"))));

@@ -21,20 +21,36 @@
 namespace printed {
 
 // A set of faces that stands in for SimSun and SimHei, as a machine may have it. LibreOffice
-// converts under a fontconfig file of the test's own that lists the set's folders and the
-// Latin faces' only, so whatever else the machine has installed plays no part.
+// converts under a fontconfig file of the test's own, in one of two ways. Aliased: it lists the
+// set's folders and the Latin faces' only and names the set's faces for SimSun and SimHei, so
+// whatever else the machine has installed plays no part. As installed: it lists the folders of
+// the set's packages beside those of DejaVu, Liberation and LibreOffice's own fonts and takes
+// the system's rules (conf.d), as a machine with these fonts alone has it; nothing names SimSun
+// or SimHei, so LibreOffice's own substitutions and the fallbacks of each character decide.
 struct FontSet {
     const char* name;
     const char* package;  // the Debian package that installs it
     const char* song;     // the face standing in for SimSun
     const char* hei;      // for SimHei
+    bool asInstalled = false;
+    std::initializer_list<const char*> alsoInstalled = {};  // other faces whose folders it lists
 };
 
 inline const FontSet kFontSets[] = {
     {"AR PL UMing", "fonts-arphic-uming", "AR PL UMing CN", "AR PL UMing CN"},
     {"Noto CJK", "fonts-noto-cjk", "Noto Serif CJK SC", "Noto Sans CJK SC"},
     {"WenQuanYi", "fonts-wqy-zenhei", "WenQuanYi Zen Hei", "WenQuanYi Micro Hei"},
+    {"AR PL UMing as installed", "fonts-arphic-uming", "AR PL UMing CN", "AR PL UMing CN", true},
+    {"Noto CJK as installed", "fonts-noto-cjk", "Noto Serif CJK SC", "Noto Sans CJK SC", true, {"AR PL UMing CN"}},
+    {"WenQuanYi as installed", "fonts-wqy-zenhei", "WenQuanYi Zen Hei", "WenQuanYi Micro Hei", true},
 };
+
+// The faces whose folders a set as installed lists besides its own: the system's sans and
+// serif faces, and LibreOffice's own symbols.
+inline const char* const kInstalledBeside[] = {"DejaVu Sans", "DejaVu Serif", "Liberation Serif", "Liberation Sans",
+                                               "OpenSymbol"};
+// The system's rules a set as installed follows.
+inline const char kSystemRules[] = "/etc/fonts/conf.d";
 
 // Times New Roman's metric twin, and a sans face for what names none (fonts-liberation).
 inline const char kLatinSerif[] = "Liberation Serif";
@@ -58,22 +74,33 @@ inline QStringList foldersOf(const char* family) {
     return folders;
 }
 
-// The folders of a font set's faces and the Latin faces'; none when any is not installed.
+// The folders of a font set's faces and the Latin faces' (as installed, those of the faces
+// beside them too); none when any of its own is not installed.
 inline QStringList foldersOf(const FontSet& set) {
     QStringList folders;
+    auto add = [&folders](const QStringList& found) {
+        for (const QString& f : found)
+            if (!folders.contains(f))
+                folders << f;
+    };
     for (const char* family : {set.song, set.hei, kLatinSerif, kLatinSans}) {
         const QStringList found = foldersOf(family);
         if (found.isEmpty())
             return {};
-        for (const QString& f : found)
-            if (!folders.contains(f))
-                folders << f;
+        add(found);
+    }
+    if (set.asInstalled) {
+        for (const char* family : set.alsoInstalled)
+            add(foldersOf(family));
+        for (const char* family : kInstalledBeside)
+            add(foldersOf(family));
     }
     return folders;
 }
 
 // Writes the font set's fontconfig file into folder (its cache beside it, never the machine's):
-// the set's folders, SimSun and SimHei taken by the set's faces. Returns its path.
+// the set's folders, and SimSun and SimHei taken by the set's faces, or the system's rules for
+// a set as installed. Returns its path.
 inline QString writeFontConfig(const FontSet& set, const QStringList& folders, const QDir& folder) {
     auto alias = [](const char* family, std::initializer_list<const char*> faces) {
         QString prefer;
@@ -85,10 +112,14 @@ inline QString writeFontConfig(const FontSet& set, const QStringList& folders, c
     QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n");
     for (const QString& f : folders)
         xml += QStringLiteral("<dir>%1</dir>\n").arg(f.toHtmlEscaped());
+    if (set.asInstalled) {
+        xml += QStringLiteral("<include ignore_missing=\"yes\">%1</include>\n").arg(QString::fromLatin1(kSystemRules));
+    } else {
+        xml += alias("SimSun", {set.song}) + alias("SimHei", {set.hei}) + alias("Times New Roman", {kLatinSerif}) +
+               alias("serif", {kLatinSerif, set.song}) + alias("sans-serif", {kLatinSans, set.hei}) +
+               alias("monospace", {kLatinSans, set.hei});
+    }
     xml += QStringLiteral("<cachedir>%1</cachedir>\n").arg(folder.filePath(QStringLiteral("cache")).toHtmlEscaped());
-    xml += alias("SimSun", {set.song}) + alias("SimHei", {set.hei}) + alias("Times New Roman", {kLatinSerif}) +
-           alias("serif", {kLatinSerif, set.song}) + alias("sans-serif", {kLatinSans, set.hei}) +
-           alias("monospace", {kLatinSans, set.hei});
     xml += QStringLiteral("</fontconfig>\n");
     QDir().mkpath(folder.path());
     const QString path = folder.filePath(QStringLiteral("fonts.conf"));
@@ -149,7 +180,8 @@ struct TextRun {
     double bottom = 0;
 };
 
-// The pages of a printed form: the text of each, how far down its body the text reaches,
+// The pages of a printed form: the text of each, how far down its body the text (or a table's
+// rows left empty to be written in) reaches,
 // from 0 (nothing) to 1 (the body's foot), the footer not counted, its table rows, and its
 // text in the sizes it is set in.
 struct Printed {
@@ -278,6 +310,9 @@ inline Printed printedOf(const QString& pdf) {
         printed.reach << (lowest - kMargin) / (height - 2 * kMargin);
     }
     printed.rows = tableRowsOf(pdf);
+    for (qsizetype p = 0; p < printed.reach.size() && p < printed.rows.size(); ++p)
+        if (!printed.rows[p].isEmpty())
+            printed.reach[p] = std::max(printed.reach[p], printed.rows[p].last().top + printed.rows[p].last().height);
     printed.runs = textRunsOf(pdf);
     return printed;
 }
@@ -292,10 +327,11 @@ inline QStringList underEachFontSet(const QStringList& files, const QDir& out, s
         SCOPED_TRACE(set.name);
         const QStringList fontFolders = foldersOf(set);
         if (fontFolders.isEmpty()) {
-            missing << QString::fromUtf8(set.package);
+            if (!missing.contains(QString::fromUtf8(set.package)))
+                missing << QString::fromUtf8(set.package);
             continue;
         }
-        const QDir folder(out.filePath(QString::fromUtf8(set.package)));
+        const QDir folder(out.filePath(QString::fromUtf8(set.name).replace(QLatin1Char(' '), QLatin1Char('-'))));
         const QString config = writeFontConfig(set, fontFolders, folder);
         if (config.isEmpty())
             continue;
@@ -414,13 +450,15 @@ inline void expectWellSetPages(const Printed& printed, const QStringList& headin
 
 
 // The labels of a template source's tables as they print: each paragraph of a cell that holds
-// no bookmark, its markers taken off, when short (a heading or a label, not a sentence).
+// no bookmark, its markers taken off, when short (a heading or a label, not a sentence); a label
+// the form sets over two lines in one of its tables is not one there.
 inline QStringList labelsOf(const char* templateSource) {
     QFile file(QStringLiteral(SOURCE_DIR "/output/templates/") + QString::fromLatin1(templateSource));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << templateSource;
     static const QRegularExpression options(QStringLiteral("^\\[[^\\]]*\\]\\s*"));
     static const QRegularExpression markers(QStringLiteral("^[\\^<>] "));
     QStringList labels;
+    QStringList splitThere;  // labels the form sets over two lines somewhere
     for (QString line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
         line = line.trimmed().remove(options);
         if (!line.startsWith(QLatin1Char('|')))
@@ -428,6 +466,8 @@ inline QStringList labelsOf(const char* templateSource) {
         for (const QString& cell : line.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
             if (cell.contains(QLatin1Char('{')))
                 continue;
+            if (cell.contains(QStringLiteral("\\n")))
+                splitThere << compact(QString(cell).remove(markers).remove(QStringLiteral("**")).remove(QStringLiteral("\\n")).remove(QLatin1Char('\\')));
             for (QString paragraph : cell.trimmed().split(QStringLiteral("\\n"))) {
                 paragraph = compact(paragraph.remove(markers).remove(QStringLiteral("**")).remove(QLatin1Char('\\')));
                 if (paragraph.size() >= 2 && paragraph.size() <= 12 && !paragraph.contains(QChar(0x3000)) &&
@@ -436,13 +476,22 @@ inline QStringList labelsOf(const char* templateSource) {
             }
         }
     }
+    for (const QString& split : splitThere)
+        labels.removeAll(split);
     return labels;
 }
 
-// The lines each printing of a word takes in a page's text as pdftotext -raw gives it, where a
-// cell's lines follow one another: lines of the text, or pieces of them between blanks, make
-// up the word together. 1 for a word printed whole on one line; none when it is not printed.
-inline QList<int> linesOfWord(const QString& page, const QString& word) {
+// A printing of a word: the part of it on each line it takes, and whether it starts its first
+// line (else it follows other text there).
+struct Printing {
+    QStringList lines;
+    bool startsLine = true;
+};
+
+// Each printing of a word in a page's text as pdftotext -raw gives it, where a cell's lines
+// follow one another (lines of the text, or pieces of them between blanks, make up the word
+// together). A word printed whole on one line is one part; none when it is not printed.
+inline QList<Printing> printingsOfWord(const QString& page, const QString& word) {
     struct Piece {
         QString text;
         bool lineBefore;  // a new line starts the piece
@@ -463,22 +512,55 @@ inline QList<int> linesOfWord(const QString& page, const QString& word) {
     }
     if (!current.isEmpty())
         pieces.append({current, lineBefore});
-    QList<int> lines;
+    QList<Printing> printings;
     for (qsizetype k = 0; k < pieces.size(); ++k) {
         if (!word.startsWith(pieces[k].text))
             continue;
         QString joined = pieces[k].text;
-        int count = 1;
+        QStringList lines{pieces[k].text};
         for (qsizetype m = k + 1; m < pieces.size() && joined.size() < word.size(); ++m) {
             joined += pieces[m].text;
-            count += pieces[m].lineBefore ? 1 : 0;
+            if (pieces[m].lineBefore)
+                lines << pieces[m].text;
+            else
+                lines.last() += pieces[m].text;
             if (!word.startsWith(joined))
                 break;
         }
         if (joined == word)
-            lines << count;
+            printings << Printing{lines, pieces[k].lineBefore};
     }
+    return printings;
+}
+
+// The lines each printing of a word takes: 1 for a word printed whole on one line.
+inline QList<int> linesOfWord(const QString& page, const QString& word) {
+    QList<int> lines;
+    for (const Printing& printing : printingsOfWord(page, word))
+        lines << int(printing.lines.size());
     return lines;
+}
+
+// Characters a text takes on a line: a Chinese character (or a full-width sign) one, a Latin
+// letter, a digit or a sign about half.
+inline double charactersOf(const QString& text) {
+    double characters = 0;
+    for (const QChar c : text)
+        characters += c.unicode() >= 0x2E80 ? 1 : 0.5;
+    return characters;
+}
+
+// The free texts of a page printed narrower than so many characters a line: a printing over
+// several lines with a whole line shorter (its last line and a first that follows other text
+// are not whole).
+inline QStringList narrowTexts(const QString& page, const QStringList& texts, double least) {
+    QStringList narrow;
+    for (const QString& text : texts)
+        for (const Printing& printing : printingsOfWord(page, compact(text)))
+            for (qsizetype l = printing.startsLine ? 0 : 1; l + 1 < printing.lines.size(); ++l)
+                if (charactersOf(printing.lines[l]) < least && !narrow.contains(text))
+                    narrow << text;
+    return narrow;
 }
 
 // The words of a page broken inside across lines.

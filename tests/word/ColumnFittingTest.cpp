@@ -40,14 +40,17 @@ void expectFullWidth(word::Document& doc) {
 struct Typed {
     const char* bookmark;
     const char* text;
-    int width;  // twips the text takes on one line at 10.5 pt (a Chinese character 210), 0: free text
+    int width;  // twips the text takes on one line (a Chinese character an em), or free text its
+                // least measure; 0: not checked
 };
 
 // Values from printed forms where they broke inside: an expert's title beside a wide column of
-// ages, a specialty, a publisher, a page range and a telephone number.
+// ages, a specialty, a publisher, a page range and a telephone number, a plan's category, codes
+// in a list, a unit and an instrument; free text beside them keeps six characters a line.
 const struct {
     const char* source;
     std::initializer_list<Typed> typed;
+    int margins = kMargins;  // a table set at 9 pt has narrower ones
 } kCases[] = {
     {"[head w=3:2:3:3:6:4] | 姓名 | 年龄 | 职称 | 职务 | 工作单位 | 从事专业 |\n"
      "[1..2] | {e#} | {o#} | {a#} | {d#} | {u#} | {f#} |\n"
@@ -70,6 +73,27 @@ const struct {
       {"phone", "021-55550000", (11 * 500 + 333) * 21 / 100},
       {"unit", "城市供水管网水质", 8 * 210},
       {"mail", "ouyangxm@vaes.org.cn", 0}}},
+    // A plan's category of fifteen characters (seven Latin letters, about half an em each) beside a
+    // label column twice as wide as its label; a list of contract numbers, each with its comma.
+    {"[w=3:4:3:3] | 计划类别 | {sort} | 合同编号 | {id} |",
+     {{"sort", "Sorvane计划青年基金项目", (556 + 500 + 333 + 500 + 444 + 500 + 444) * 21 / 100 + 8 * 210},
+      {"id", "15QA1401234，15QA1401234，15QA1401234，15QA1401234", (9 * 500 + 2 * 722) * 21 / 100 + 210}}},
+    // Units and an instrument of eleven to fifteen characters where the other columns hold less
+    // than they were made for.
+    {"[head w=3:6:6:3] | 序号 | 名称 | 工作单位 | 备注 |\n[1..2] | {n#} | {e#} | {u#} | {r#} |",
+     {{"n1", "1", 0},
+      {"e1", "雨量与水位一体化监测仪", 11 * 210},
+      {"u1", "Velmora大学环境科学与工程学院", (722 + 444 + 278 + 778 + 500 + 333 + 444) * 21 / 100 + 11 * 210},
+      {"r1", "无", 0}}},
+    // Free text keeps six characters a line beside a code of thirty kept whole, and beside titles
+    // and short values.
+    {"[w=17:21:13:9:9:10:13 pt=9] | 项目编号 | 项目名称 | 起止年月 | 负责 | 经费 | 状态 | 进展 |\n"
+     "[1..2] | {id#} | {t#} | {d#} | {c#} | {f#} | {s#} | {p#} |",
+     {{"id1", "15QA1401234-2015-0042-VWRI-001", 0},
+      {"t1", "城市供水管网水质异常早期预警方法与示范应用研究多源", 6 * 180},
+      {"d1", "2015.04-2018.03", 0},
+      {"p1", "城市供水管网水质异常早期预警方法与示范应用研究多源", 6 * 180}},
+     2 * 57},
 };
 
 TEST(ColumnFitting, NamesTitlesAndCodesKeepToOneLineWhereTheRowHasRoom) {
@@ -85,7 +109,7 @@ TEST(ColumnFitting, NamesTitlesAndCodesKeepToOneLineWhereTheRowHasRoom) {
         for (const Typed& t : c.typed) {
             SCOPED_TRACE(t.text);
             if (t.width > 0) {
-                EXPECT_GE(cellWidth(cellOf(doc, QString::fromLatin1(t.bookmark))) - kMargins, t.width);
+                EXPECT_GE(cellWidth(cellOf(doc, QString::fromLatin1(t.bookmark))) - c.margins, t.width);
             }
         }
         expectFullWidth(doc);
@@ -153,6 +177,31 @@ TEST(ColumnFitting, ValuesInARowOfThemBreakOnlyBetweenThem) {
         }
         EXPECT_EQ(values.join(u' '), QString::fromUtf8(c.text)) << "a value broken inside";
     }
+}
+
+// Contract numbers in a list joined by "，", longer than their cell: lines break after a sign,
+// each code whole with its sign (a word processor would break one inside, "15QA140123/4，").
+TEST(ColumnFitting, CodesInAListBreakAfterTheirSigns) {
+    Workspace space;
+    word::Document doc(space.buildTemplate(QStringLiteral("[w=1:3 pt=14] | 合同编号 | {id} |")));
+    const QString codes = QStringLiteral("15QA1401234，15QA1401234，15QA1401234，15QA1401234");
+    doc.selection().goTo(QStringLiteral("id"));
+    doc.selection().typeText(codes);
+    doc.fitTableColumns();
+    QStringList lines{QString()};
+    for (pugi::xpath_node r : cellOf(doc, QStringLiteral("id")).select_nodes(".//w:r"))
+        for (pugi::xml_node x : r.node().children()) {
+            if (std::strcmp(x.name(), "w:br") == 0)
+                lines << QString();
+            else if (std::strcmp(x.name(), "w:t") == 0)
+                lines.last() += QString::fromUtf8(x.text().get());
+        }
+    EXPECT_EQ(lines.join(QString()), codes);
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
+    // At 14 pt a code takes (9 digits of 500, two capitals of 722) * 28 / 100 twips, its sign 280.
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("，")));
+    EXPECT_LE(lines[0].count(QStringLiteral("15QA1401234")) * ((9 * 500 + 2 * 722) * 28 / 100 + 280),
+              cellWidth(cellOf(doc, QStringLiteral("id"))) - kMargins);
 }
 
 // A row without the room for all its values keeps its width; what does not fit wraps.

@@ -1,0 +1,57 @@
+// Signs whose widths differ between the faces that stand in for SimSun print in Times New Roman,
+// in what is typed and in the template's own text: the lines break alike in every face.
+#include "WordTestSupport.h"
+#include "platform/word/Ooxml.h"
+
+#include <gtest/gtest.h>
+
+using namespace wordtest;
+
+namespace {
+
+// The pieces of a paragraph's text by the face their runs name for Chinese text: "T:" before
+// the text of runs set in Times New Roman.
+QStringList facesOf(pugi::xml_node paragraph) {
+    QStringList pieces;
+    for (pugi::xpath_node x : paragraph.select_nodes(".//w:r[w:t]")) {
+        const QString face = QString::fromUtf8(x.node().child("w:rPr").child("w:rFonts").attribute("w:eastAsia").value());
+        QString text;
+        for (pugi::xml_node t : x.node().children("w:t"))
+            text += QString::fromUtf8(t.text().get());
+        pieces << (face == QLatin1String("Times New Roman") ? QStringLiteral("T:") : QString()) + text;
+    }
+    return pieces;
+}
+
+pugi::xml_node paragraphHolding(word::Document& doc, const QString& bookmark) {
+    return doc.findBookmarkStart(bookmark).parent();
+}
+
+// A blank, quotation marks and a "≤" beside Chinese text (their widths differ between the
+// Chinese faces by up to two thirds of an em) take Times New Roman; the em dash, the ellipsis,
+// "×" and Chinese signs, an em wide or alike in every face, keep the Chinese face.
+TEST(SignFaces, TypedSignsOfDifferingWidthsTakeTheLatinFace) {
+    Workspace space;
+    word::Document doc(space.buildTemplate(QStringLiteral("[w=1:3] | 摘要 | {a} |")));
+    doc.selection().goTo(QStringLiteral("a"));
+    doc.selection().typeText(QStringLiteral("基于“水龄”分析 误报率≤5%——精度×2……（完）\t见表"));
+    doc.setSignsInLatinFace();
+    const pugi::xml_node p = paragraphHolding(doc, QStringLiteral("a"));
+    EXPECT_EQ(facesOf(p), (QStringList{QStringLiteral("基于"), QStringLiteral("T:“"), QStringLiteral("水龄"),
+                                       QStringLiteral("T:”"), QStringLiteral("分析"), QStringLiteral("T: "),
+                                       QStringLiteral("误报率"), QStringLiteral("T:≤"), QStringLiteral("5%——精度×2……（完）见表")}));
+    EXPECT_EQ(word::ooxml::plainText(p), QStringLiteral("基于“水龄”分析 误报率≤5%——精度×2……（完）\t见表")) << "the text and its tab stay";
+    // Every piece is typed text, which the layout steps may set smaller.
+    for (pugi::xpath_node r : p.select_nodes(".//w:r"))
+        EXPECT_TRUE(doc.isTyped(r.node()));
+}
+
+// The template's own text: the quotation marks of its instructions, the blank of a footer.
+TEST(SignFaces, TheTemplatesOwnSignsTakeTheLatinFace) {
+    Workspace space;
+    word::Document doc(space.buildTemplate(QStringLiteral("没有内容的栏目填“无”。\n{b}")));
+    EXPECT_EQ(facesOf(doc.body().child("w:p")), (QStringList{QStringLiteral("没有内容的栏目填"), QStringLiteral("T:“"),
+                                                             QStringLiteral("无"), QStringLiteral("T:”"), QStringLiteral("。")}));
+}
+
+}  // namespace
