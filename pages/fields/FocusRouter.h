@@ -29,10 +29,12 @@ namespace fields {
 //
 // The clerk's moves (Tab, Enter, a click) and the program's own (programMoveTo) differ: a move
 // the program makes leaves nothing to react to or to check, so two checks that fail never hand
-// the focus to each other. A check speaks once and never holds the clerk: when it fails at a
-// leave it may put the focus back into its field once; left again showing what it spoke of, and
-// not typed into since, the field is not checked again (the save names it). An empty field the
-// clerk only passed is named, and keeps no one.
+// the focus to each other. A fault is told once, one rule for every fault a leave meets, whether
+// a check finds it or a leave reaction cannot take what the control shows (it throws AppError: a
+// value that cannot be counted, a list file missing): left again showing what was told of it,
+// and not typed into since, the control is not checked again (the save names it). A check never
+// holds the clerk: when it fails at a leave it may put the focus back into its field once. An
+// empty field the clerk only passed is named, and keeps no one.
 class FocusRouter : public QObject {
 public:
     enum class Moment { LeftAtOnce, VisitBegins, LeftSettled, Checked, EnteredSettled };
@@ -104,7 +106,8 @@ private:
     Leave leaveOf(QWidget* control) const;
     // The leave of controls, innermost first: the one orchestration of a focus change and a settle.
     Settled leave(const std::vector<Left>& left);
-    // Runs the control's checks for a leave.
+    // Runs the control's leave reactions, then its checks, for a leave.
+    Settled runLeaveReactions(QWidget* control, const Leave& leave);
     Settled runChecks(QWidget* control, const Leave& leave);
 
     struct Followed {

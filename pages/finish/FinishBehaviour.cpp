@@ -208,7 +208,8 @@ void FinishBehaviour::connectGrids() {
             return true;
         },
         true);
-    fields::whenLeft(&members, [this] { guarded([this] { counters_.countMemberTitles(); }); });
+    // What a leave's count cannot take is told by the leave, once (FocusRouter).
+    fields::whenLeft(&members, [this] { counters_.countMemberTitles(); });
 
     // Leaving a counted record grid recounts it.
     const auto leaving = [this](const char* grid, std::function<void()> recount) {

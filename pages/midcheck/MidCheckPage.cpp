@@ -12,7 +12,6 @@
 #include "pages/records/RecordCommands.h"
 #include "pages/records/RecordCounts.h"
 #include "pages/records/RecordGrid.h"
-#include "platform/AppError.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramTitle.h"
@@ -245,14 +244,9 @@ void MidCheckPage::recountWhenLeft() {
     } counted[] = {{"GridMidPatent", &MidCheckPage::countPatents},
                    {"GridMidPaper", &MidCheckPage::countPapers},
                    {"GridMidMeeting", &MidCheckPage::countMeetings}};
+    // A value that cannot be counted is told by the leave, once (FocusRouter).
     for (const auto& c : counted)
-        fields::whenLeft(recordGrid(u(c.grid)), [this, count = c.count] {
-            try {
-                (this->*count)();
-            } catch (const AppError& e) {
-                Dialogs::inform(e.message(), QStringLiteral("错误"));
-            }
-        });
+        fields::whenLeft(recordGrid(u(c.grid)), [this, count = c.count] { (this->*count)(); });
     fields::whenLeft(recordGrid(QStringLiteral("GridMidLiterature")), [this] { emit booksLeft(); });
 }
 

@@ -1,0 +1,77 @@
+// A command stops where settling the field being typed in stops: one box names the fault, the
+// focus is in its field, and the keys typed next correct it.
+#include "KeyAnsweredBoxes.h"
+#include "KeyedDocument.h"
+#include "MenuKeys.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class CommandVerdict : public KeyedDocument {
+protected:
+    // Real boxes answered by keys, one a box, while act runs; the texts they showed.
+    QStringList answeredBy(QList<Qt::Key> keys, const std::function<void()>& act) {
+        auto real = std::make_unique<KeyAnsweredBoxes>(std::move(keys));
+        KeyAnsweredBoxes& boxes = *real;
+        Dialogs::install(std::move(real));
+        act();
+        keyboard::settle();
+        const QStringList texts = boxes.texts();
+        dialogs = &ScriptedDialogs::install();  // the real boxes are gone with this
+        return texts;
+    }
+};
+
+// A wrong value still being typed: the field or cell, what is typed, what its check says
+// (a part of it), and the correction typed after the box.
+struct TypedFault {
+    const char* command;
+    const char* control;
+    int row, column;  // a grid's cell; -1 for a field
+    const char* typed;
+    const char* message;
+    const char* correction;
+};
+const TypedFault kTypedFaults[] = {
+    {"N28", "EDfinapplyerID", -1, -1, "3101011985", "项目负责人的身份证号不正确", "310101198501011234"},
+    {"A2", "Gridbudgetdetail", 3, 1, ".", "“.”不是有效的数字", "5"},
+};
+
+// Every command that asks the save question first settles the field being typed in: a check
+// that speaks there stops the command. One box, answered by Enter; the correction typed next
+// goes into the field, and no question takes it.
+TEST_F(CommandVerdict, ACheckOfTheFieldBeingTypedInStopsTheCommandWithOneBox) {
+    const struct {
+        const char* road;
+        std::function<void(MainWindow&)> take;
+    } roads[] = {
+        {"文件 → 关闭", [](MainWindow&) { menukeys::command({Qt::Key_F, Qt::Key_C}); }},
+        {"文件 → 新建 → 项目结题报告", [](MainWindow&) { menukeys::command({Qt::Key_F, Qt::Key_N, Qt::Key_F}); }},
+        {"文件 → 打开", [](MainWindow&) { menukeys::command({Qt::Key_F, Qt::Key_O}); }},
+        {"文件 → 退出", [](MainWindow&) { menukeys::command({Qt::Key_F, Qt::Key_E}); }},
+        {"the window's close button", [](MainWindow& w) { w.close(); }},
+    };
+    for (const TypedFault& c : kTypedFaults)
+        for (const auto& road : roads) {
+            SCOPED_TRACE(std::string(c.control) + " by " + road.road);
+            newReport(c.command);
+            const DocKind kind = window->state().curDocType;
+            typeInto(c.control, c.row, c.column, c.typed);
+            const QStringList said = answeredBy({Qt::Key_Return}, [&] { road.take(*window); });
+            ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
+            EXPECT_TRUE(said.first().contains(str(c.message))) << said.first().toStdString();
+            ASSERT_TRUE(window->isVisible());
+            EXPECT_TRUE(window->isWorkAreaShown());
+            EXPECT_EQ(window->state().curDocType, kind);
+            ASSERT_TRUE(hasFocus(c.control)) << keyboard::focusedName().toStdString();
+            keyboard::type(str(c.correction));
+            if (c.row < 0)
+                EXPECT_EQ(shown(c.control), str(c.correction));
+            else
+                EXPECT_EQ(grid(c.control).cell(c.row, c.column), str(c.correction));
+        }
+}
+
+}  // namespace
