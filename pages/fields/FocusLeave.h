@@ -20,7 +20,8 @@ void whenEntered(QWidget* control, std::function<void()> react);
 
 // A check of the control run when it is left, after its leave reactions; a failure records
 // itself and asks the router whether it may put the focus back (FocusRouter::recordFailure,
-// grantHold). What the clerk types into the control makes it speak again at the next leave.
+// grantHold). What the clerk types into the control makes it speak again at the next leave,
+// unless Escape gives the typing back.
 void checkWhenLeft(QWidget* control, std::function<void()> check);
 
 // The same, run while the focus changes: for reactions that need the state of that moment

@@ -28,7 +28,7 @@ constexpr const char* kHeld = "leaveReactionsHeld";
 
 // The reactions of one control, kept with it so that they go with it, and what its checks
 // go by: what it showed when the clerk's visit began, and what it showed when a fault of it was
-// last told, while the clerk has not typed into it since.
+// last told, and whether the clerk typed into it since (typing given back by Escape is none).
 class Reactions : public QObject {
 public:
     explicit Reactions(QObject* control) : QObject(control) { setObjectName(kName); }
@@ -48,6 +48,7 @@ public:
     std::array<std::vector<std::function<void()>>, kMoments> at;
     std::optional<QString> visitBegan;
     std::optional<QString> spokenFor;
+    bool typedSince = false;
 
 private:
     static constexpr QLatin1StringView kName{"focusReactions"};
@@ -128,8 +129,10 @@ bool stillShown(const QPointer<QWidget>& control) { return control && control->i
 
 // The control's fault is told now, of what it shows: told, it keeps quiet while it shows that.
 void noteSpoken(QWidget* control) {
-    if (Reactions* kept = Reactions::of(control))
+    if (Reactions* kept = Reactions::of(control)) {
         kept->spokenFor = shownValue(control);
+        kept->typedSince = false;
+    }
 }
 
 }  // namespace
@@ -189,7 +192,12 @@ void FocusRouter::holdLeaves(QWidget* control, bool held) { control->setProperty
 
 void FocusRouter::typedInto(QWidget* control) {
     if (Reactions* kept = Reactions::of(control))
-        kept->spokenFor.reset();
+        kept->typedSince = true;
+}
+
+void FocusRouter::givenBack(QWidget* control) {
+    if (Reactions* kept = Reactions::of(control))
+        kept->typedSince = false;
 }
 
 void FocusRouter::programMoveTo(QWidget* control) {
@@ -221,7 +229,7 @@ FocusRouter::Leave FocusRouter::leaveOf(QWidget* control) const {
     std::optional<QString> shown;
     const auto value = [&] { return shown ? *shown : *(shown = shownValue(control)); };
     Leave leave;
-    leave.spoken = kept->spokenFor && *kept->spokenFor == value();
+    leave.spoken = kept->spokenFor && !kept->typedSince && *kept->spokenFor == value();
     if (kept->has(Moment::Checked)) {
         const bool changed = !kept->visitBegan || *kept->visitBegan != value();
         leave.mayHold = changed || !showsNothing(value());

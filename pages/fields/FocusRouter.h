@@ -32,9 +32,10 @@ namespace fields {
 // the focus to each other. A fault is told once, one rule for every fault a leave meets, whether
 // a check finds it or a leave reaction cannot take what the control shows (it throws AppError: a
 // value that cannot be counted, a list file missing): left again showing what was told of it,
-// and not typed into since, the control is not checked again (the save names it). A check never
-// holds the clerk: when it fails at a leave it may put the focus back into its field once. An
-// empty field the clerk only passed is named, and keeps no one.
+// and not typed into since (typing given back by Escape is none), the control is not checked
+// again (the save names it). A check never holds the clerk: when it fails at a leave it may put
+// the focus back into its field once. An empty field the clerk only passed is named, and keeps
+// no one.
 class FocusRouter : public QObject {
 public:
     enum class Moment { LeftAtOnce, VisitBegins, LeftSettled, Checked, EnteredSettled };
@@ -61,6 +62,8 @@ public:
     // The clerk typed into the control: its checks speak at its next leave, even of a value
     // they spoke of before.
     void typedInto(QWidget* control);
+    // Escape gave the control back what it showed before the clerk's typing: that typing is none.
+    void givenBack(QWidget* control);
 
     // Puts the focus into control as the program's own move (into the field a check names, a
     // page's first field, a list opened over a field and back, where a dialog found the focus):

@@ -1,5 +1,6 @@
 // A command stops where settling the field being typed in stops: one box names the fault, the
-// focus is in its field, and the keys typed next correct it.
+// focus is in its field, and the keys typed next correct it. A value given back by Escape is not
+// checked again.
 #include "KeyAnsweredBoxes.h"
 #include "KeyedDocument.h"
 #include "MenuKeys.h"
@@ -72,6 +73,44 @@ TEST_F(CommandVerdict, ACheckOfTheFieldBeingTypedInStopsTheCommandWithOneBox) {
             else
                 EXPECT_EQ(grid(c.control).cell(c.row, c.column), str(c.correction));
         }
+}
+
+// A check that spoke at the leave keeps quiet at the close while its field shows what it spoke
+// of: a retyped cell or field given back by Escape has not changed. The close asks its question
+// alone, and the next key answers it.
+TEST_F(CommandVerdict, AValueGivenBackByEscapeIsNotCheckedAgainByTheClose) {
+    const struct {
+        const char* command;
+        const char* control;
+        int row, column;
+        const char* typed;
+        const char* message;  // a part of it
+        const char* retyped;
+    } cases[] = {
+        {"A2", "GridEquipDetail", 1, 5, "-", "“-”不是有效的数字", "7"},
+        {"N28", "EDfinapplyerID", -1, -1, "3101011985", "项目负责人的身份证号不正确", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        newReport(c.command);
+        const Qt::KeyboardModifiers out = c.row < 0 ? Qt::NoModifier : Qt::ControlModifier;  // a grid is left from any cell
+        const QStringList said = answeredBy({Qt::Key_Return, Qt::Key_N}, [&] {
+            typeInto(c.control, c.row, c.column, c.typed);
+            keyboard::press(Qt::Key_Tab, out);
+            ASSERT_TRUE(hasFocus(c.control)) << keyboard::focusedName().toStdString();
+            keyboard::type(str(c.retyped));
+            keyboard::press(Qt::Key_Escape);
+            if (c.row >= 0)
+                EXPECT_EQ(grid(c.control).cell(c.row, c.column), str(c.typed));
+            else
+                EXPECT_EQ(shown(c.control), str(c.typed));
+            menukeys::command({Qt::Key_F, Qt::Key_C});  // 文件 → 关闭
+        });
+        ASSERT_EQ(said.size(), 2) << said.join(u'|').toStdString();
+        EXPECT_TRUE(said.first().contains(str(c.message))) << said.first().toStdString();
+        EXPECT_EQ(said.last(), str("当前文档是否保存？"));
+        EXPECT_FALSE(window->isWorkAreaShown());
+    }
 }
 
 }  // namespace
