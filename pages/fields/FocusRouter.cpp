@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -173,6 +174,28 @@ FocusRouter& FocusRouter::instance() {
 
 FocusRouter::FocusRouter() : QObject(qApp) {
     connect(qApp, &QApplication::focusChanged, this, &FocusRouter::focusChanged);
+    qApp->installEventFilter(this);
+}
+
+bool FocusRouter::eventFilter(QObject* watched, QEvent* event) {
+    // A line edit drops its selection when the menu bar takes the keys (Alt): the visit goes
+    // on, and the text selected for a correction is selected again when the keys come back.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::FocusOut || type == QEvent::FocusIn) &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason)
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+            if (type == QEvent::FocusOut) {
+                keptSelection_ = {edit, edit->text(), edit->selectionStart(), edit->selectionLength(),
+                                  edit->cursorPosition() == edit->selectionStart()};
+            } else if (keptSelection_.edit == edit && keptSelection_.text == edit->text() && keptSelection_.length > 0) {
+                const KeptSelection& kept = keptSelection_;
+                if (kept.cursorAtStart)
+                    edit->setSelection(kept.start + kept.length, -kept.length);
+                else
+                    edit->setSelection(kept.start, kept.length);
+            }
+        }
+    return QObject::eventFilter(watched, event);
 }
 
 void FocusRouter::react(QWidget* control, Moment moment, std::function<void()> reaction) {

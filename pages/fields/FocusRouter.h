@@ -2,9 +2,11 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 namespace fields {
@@ -24,8 +26,8 @@ namespace fields {
 // A command settles the controls around the focus by that same leave, at once (settle).
 // The focus going to another window for a while (a message box, a dialog, a list's popup), or to
 // the menu bar while its menus are worked by the keys, and coming back to where it was leaves and
-// enters nothing: the visit goes on. Coming back to another control of the window is a move from
-// the control that had the focus there.
+// enters nothing: the visit goes on, the text selected in a field still selected. Coming back to
+// another control of the window is a move from the control that had the focus there.
 //
 // The clerk's moves (Tab, Enter, a click) and the program's own (programMoveTo) differ: a move
 // the program makes leaves nothing to react to or to check, so two checks that fail never hand
@@ -100,6 +102,9 @@ public:
     // given another document).
     void forgetSpoken(const QWidget* container);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     FocusRouter();
     void focusChanged(QWidget* old, QWidget* now);
@@ -124,6 +129,15 @@ private:
     std::optional<bool> tabbing_;                        // a Tab's move under way: forward
     struct Checking;
     Checking* checking_ = nullptr;                       // the check running
+    // A field's selection while the menu bar holds the keys.
+    struct KeptSelection {
+        QPointer<QLineEdit> edit;
+        QString text;
+        int start = -1;
+        int length = 0;
+        bool cursorAtStart = false;
+    };
+    KeptSelection keptSelection_;
 };
 
 // True when w is the control or lies inside it, popups of its own included.

@@ -1,10 +1,11 @@
 // A command stops where settling the field being typed in stops: one box names the fault, the
-// focus is in its field, and the keys typed next correct it. A value given back by Escape is not
-// checked again.
+// focus is in its field, and the keys typed next correct it. A box that is no check gives the
+// focus back as it found it; a value given back by Escape is not checked again.
 #include "KeyAnsweredBoxes.h"
 #include "KeyedDocument.h"
 #include "MenuKeys.h"
 
+#include <QLineEdit>
 #include <functional>
 #include <memory>
 
@@ -110,6 +111,40 @@ TEST_F(CommandVerdict, AValueGivenBackByEscapeIsNotCheckedAgainByTheClose) {
         EXPECT_TRUE(said.first().contains(str(c.message))) << said.first().toStdString();
         EXPECT_EQ(said.last(), str("当前文档是否保存？"));
         EXPECT_FALSE(window->isWorkAreaShown());
+    }
+}
+
+// After 检查 named a wrong number and selected it, the Word export chosen by the menu's keys and
+// its box (the document is not saved) give the focus back with the number still selected: the
+// correction typed next replaces it.
+TEST_F(CommandVerdict, ABoxThatIsNoCheckGivesTheSelectionBack) {
+    const struct {
+        const char* command;
+        const char* field;
+        const char* startIn;
+        const char* wrong;
+        const char* message;
+        const char* correction;
+    } cases[] = {
+        {"A2", "EDIDcard", "EDtitle", "12010119840A123456", "身份证号码不正确！", "120101198405123016"},
+        {"N28", "EDfinapplyerID", "EDfintitle1", "3101011985", "项目负责人的身份证号不正确", "310101198501011234"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        newReport(c.command);
+        setField(c.field, c.wrong);
+        startIn(c.startIn);
+        const QStringList said = answeredBy({Qt::Key_Return}, [&] {
+            menuCommand(Qt::Key_O, Qt::Key_I);  // 导出文档 → 数据合法性检查
+            ASSERT_TRUE(hasFocus(c.field)) << keyboard::focusedName().toStdString();
+            ASSERT_EQ(qobject_cast<QLineEdit*>(child(c.field))->selectedText(), str(c.wrong));
+            menuCommand(Qt::Key_O, Qt::Key_W);  // 导出文档 → 生成WORD文档 打印
+        });
+        EXPECT_EQ(said, (QStringList{str(c.message), str("该文档尚未保存，请先保存！")}));
+        ASSERT_TRUE(hasFocus(c.field)) << keyboard::focusedName().toStdString();
+        EXPECT_EQ(qobject_cast<QLineEdit*>(child(c.field))->selectedText(), str(c.wrong));
+        keyboard::type(str(c.correction));
+        EXPECT_EQ(shown(c.field), str(c.correction));
     }
 }
 
