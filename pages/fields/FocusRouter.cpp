@@ -128,6 +128,17 @@ void runNow(QWidget* control, FocusRouter::Moment moment) {
 // left to react to or to check.
 bool stillShown(const QPointer<QWidget>& control) { return control && control->isVisible(); }
 
+// A field the clerk cannot type into: what it shows is the document's or the program's.
+bool takesNoTyping(const QWidget* w) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        return edit->isReadOnly();
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w))
+        return memo->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+        return spin->isReadOnly();
+    return false;
+}
+
 // The control's fault is told now, of what it shows: told, it keeps quiet while it shows that.
 void noteSpoken(QWidget* control) {
     if (Reactions* kept = Reactions::of(control)) {
@@ -334,9 +345,11 @@ bool FocusRouter::grantHold(bool pointsAtField) {
 
 FocusRouter::Settled FocusRouter::settle() {
     // Gathered first: a reaction may show a message, which moves the focus for a while.
+    // A field the clerk cannot type into holds nothing typed to take: it is not settled.
     std::vector<Left> around;
     for (QWidget* control : controlsAround(focused(), nullptr))
-        around.push_back({control, leaveOf(control)});
+        if (!takesNoTyping(control))
+            around.push_back({control, leaveOf(control)});
     return leave(around);
 }
 

@@ -95,7 +95,8 @@ public:
 
     // Leaves the controls around the focus now, as the focus leaving them would: their leave
     // reactions, then their checks (a command reads the document, a page move is about to
-    // take the focus elsewhere).
+    // take the focus elsewhere). A field the clerk cannot type into (read-only) is not settled:
+    // nothing typed waits in it, and its check is for the clerk's own leave.
     Settled settle();
 
     // The checks of the controls under container forget what they spoke of (a page emptied or

@@ -1,6 +1,7 @@
 // A command stops where settling the field being typed in stops: one box names the fault, the
 // focus is in its field, and the keys typed next correct it. A box that is no check gives the
-// focus back as it found it; a value given back by Escape is not checked again.
+// focus back as it found it; a value given back by Escape is not checked again; a field the
+// clerk cannot type into stops nothing.
 #include "KeyAnsweredBoxes.h"
 #include "KeyedDocument.h"
 #include "MenuKeys.h"
@@ -145,6 +146,35 @@ TEST_F(CommandVerdict, ABoxThatIsNoCheckGivesTheSelectionBack) {
         EXPECT_EQ(qobject_cast<QLineEdit*>(child(c.field))->selectedText(), str(c.wrong));
         keyboard::type(str(c.correction));
         EXPECT_EQ(shown(c.field), str(c.correction));
+    }
+}
+
+// The task contract's identity number comes from the application and cannot be typed: with the
+// focus in it, a wrong one stops no save, 检查 or export.
+TEST_F(CommandVerdict, TheContractsReadOnlyNumberStopsNoCommand) {
+    const struct {
+        const char* command;
+        Qt::Key menu, item;
+        const char* said;
+    } cases[] = {
+        {"检查", Qt::Key_O, Qt::Key_I, "数据合法性检查通过。"},
+        {"保存", Qt::Key_F, Qt::Key_S, "该文档已经保存成功！"},
+        {"导出", Qt::Key_O, Qt::Key_W, "文档已经成功导出！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        newReport("T1");
+        setField("EDIDcard0", "12010119840512");
+        ASSERT_EQ(saveByKeys(file("contract.zip")), QStringList{str("该文档已经保存成功！")});
+        QWidget* number = child("EDIDcard0");
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(number)->isReadOnly());
+        QTest::mouseClick(number, Qt::LeftButton, {}, QPoint(4, 4));
+        keyboard::settle();
+        ASSERT_TRUE(hasFocus(number));
+        dialogs->shown.clear();
+        dialogs->fileAnswers << file("contract.docx");
+        menuCommand(c.menu, c.item);
+        EXPECT_EQ(dialogs->messageTexts(), QStringList{str(c.said)});
     }
 }
 
