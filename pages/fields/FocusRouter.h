@@ -70,7 +70,8 @@ public:
     // Puts the focus into control as the program's own move (into the field a check names, a
     // page's first field, a list opened over a field and back, where a dialog found the focus):
     // it leaves nothing to react to and nothing to check. The focus may arrive later, once a
-    // message box has given the window back.
+    // message box has given the window back. A move the clerk's key makes (Tab, an arrow) is
+    // the clerk's, wherever the program carries it out: it is made by setFocus.
     void programMoveTo(QWidget* control);
 
     // Tab (forward) or Shift+Tab, walked by move (the window's own walk; true when it moved):

@@ -272,7 +272,7 @@ bool FinishBehaviour::moveAlongRating(QRadioButton* radio, int key) {
     if (to < 0 || to >= buttons.size())
         return true;  // the group's end: the choice and the focus stay
     QAbstractButton* next = buttons.at(to);
-    fields::FocusRouter::instance().programMoveTo(next);
+    next->setFocus(Qt::OtherFocusReason);  // the clerk's move, as along any group
     if (radio->isChecked())
         next->click();  // a choice made goes along, as in any group of radio buttons
     return true;

@@ -1,10 +1,11 @@
 // A command stops where settling the field being typed in stops: one box names the fault, the
 // focus is in its field, and the keys typed next correct it. A box that is no check gives the
 // focus back as it found it; a value given back by Escape is not checked again; a field the
-// clerk cannot type into stops nothing.
+// clerk cannot type into stops nothing; and a move the clerk's key makes leaves the control.
 #include "KeyAnsweredBoxes.h"
 #include "KeyedDocument.h"
 #include "MenuKeys.h"
+#include "pages/fields/FocusLeave.h"
 
 #include <QLineEdit>
 #include <functional>
@@ -175,6 +176,47 @@ TEST_F(CommandVerdict, TheContractsReadOnlyNumberStopsNoCommand) {
         dialogs->fileAnswers << file("contract.docx");
         menuCommand(c.menu, c.item);
         EXPECT_EQ(dialogs->messageTexts(), QStringList{str(c.said)});
+    }
+}
+
+// A move the clerk's key makes inside an editor, a panel or a group leaves the control it comes
+// from, as Tab leaves a field: it is no move of the program's.
+TEST_F(CommandVerdict, AMoveByTheClerksKeyLeavesTheControl) {
+    const struct {
+        const char* name;
+        const char* command;
+        std::function<void()> into;  // puts the focus where the key is pressed
+        Qt::Key key;
+        const char* to;
+    } cases[] = {
+        {"Tab in the curricula editor", "A2",
+         [this] {
+             clickCell(grid("GridTeamCondition"), 2, 2);
+             keyboard::press(Qt::Key_F2);
+         },
+         Qt::Key_Tab, "FlatButton1"},
+        {"Tab in the code panel", "A2",
+         [] {
+             keyboard::tabTo(QStringLiteral("EDguideID"));
+             keyboard::press(Qt::Key_Return);
+         },
+         Qt::Key_Tab, nullptr},
+        {"the rating arrows", "N28", [] { keyboard::tabTo(QStringLiteral("RBfinvalue1")); }, Qt::Key_Right, "RBfinvalue2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        newReport(c.command);
+        c.into();
+        QWidget* from = QApplication::focusWidget();
+        ASSERT_NE(from, nullptr);
+        const auto left = std::make_shared<int>(0);
+        fields::whenLeft(from, [left] { ++*left; });
+        keyboard::press(c.key);
+        ASSERT_NE(QApplication::focusWidget(), from);
+        if (c.to) {
+            EXPECT_EQ(keyboard::focusedName(), str(c.to));
+        }
+        EXPECT_EQ(*left, 1) << from->objectName().toStdString();
     }
 }
 
