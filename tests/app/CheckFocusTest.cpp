@@ -39,10 +39,8 @@ class CheckFocus : public KeyedDocument {
 protected:
     void SetUp() override {
         KeyedDocument::SetUp();
-        auto installed = std::make_unique<FocusTakingDialogs>();
-        boxes = installed.get();
-        dialogs = installed.get();
-        Dialogs::install(std::move(installed));
+        boxes = &installFocusTakingDialogs();
+        dialogs = boxes;
     }
     // A click into the control, as the mouse gives it.
     void clickInto(const char* control) {

@@ -11,9 +11,7 @@ class FaultFocus : public KeyedDocument {
 protected:
     void SetUp() override {
         KeyedDocument::SetUp();
-        auto installed = std::make_unique<FocusTakingDialogs>();
-        dialogs = installed.get();
-        Dialogs::install(std::move(installed));
+        dialogs = &installFocusTakingDialogs();
     }
     FormPage& page() const { return *static_cast<FormPage*>(window->page(window->state().curDocType)); }
     // A cell the document is given before the save (not typed: a file may hold it so).

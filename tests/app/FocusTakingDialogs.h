@@ -1,5 +1,6 @@
 #pragma once
 // Message boxes that take the focus while they are shown, as the real ones do.
+#include "platform/Dialogs.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 // Message boxes that take the focus while they are shown and give it back as a window does
 // when it closes, as the real ones do. Boxes following each other without end fail the test,
@@ -42,3 +44,11 @@ protected:
         return ScriptedDialogs::showMessage(text, caption, flags);
     }
 };
+
+// Installs them in place of the boxes the test had.
+inline FocusTakingDialogs& installFocusTakingDialogs() {
+    auto installed = std::make_unique<FocusTakingDialogs>();
+    FocusTakingDialogs& boxes = *installed;
+    Dialogs::install(std::move(installed));
+    return boxes;
+}

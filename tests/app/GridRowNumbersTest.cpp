@@ -9,9 +9,7 @@ class GridRowNumbers : public KeyedDocument {
 protected:
     void SetUp() override {
         KeyedDocument::SetUp();
-        auto installed = std::make_unique<FocusTakingDialogs>();
-        dialogs = installed.get();
-        Dialogs::install(std::move(installed));
+        dialogs = &installFocusTakingDialogs();
     }
     // Types into the cell and leaves the grid (Ctrl+Tab, from any cell); the messages shown.
     QStringList typeAndLeave(const char* gridName, int row, int column, const char* typed) {
