@@ -17,10 +17,18 @@ void write(const QString& target, const std::function<void(const QString& tempPa
 
 // True for the name of a temporary file of write(), whatever its target.
 bool isTemporaryName(const QString& fileName);
-// Removes from folder the temporaries that saves killed before their rename left there. Only
-// names of exactly that pattern go, and never a link: whatever else lies there is the user's.
-// A temporary a running save still writes stays: one whose lock a live process holds, or,
-// where the lock cannot be told, one changed within the last few minutes.
-void removeLeftoversIn(const QString& folder);
+// The name of the file a temporary was written for; for a name too long to stand whole in the
+// temporary's, its start and "~" with eight hex digits.
+QString targetNameOf(const QString& temporaryName);
+
+// What a sweep does with a leftover no running save writes: keep(path) returns true when it
+// keeps it (having put it where the user finds it); a leftover it does not keep is removed.
+using Keep = std::function<bool(const QString& leftover)>;
+// Removes from folder the temporaries that saves killed before their rename left there, but
+// those keep keeps. Only names of exactly that pattern go, and never a link: whatever else lies
+// there is the user's. A temporary a running save still writes stays, and keep is not asked of
+// it: one whose lock a live process holds, or, where the lock cannot be told, one changed
+// within the last few minutes.
+void removeLeftoversIn(const QString& folder, const Keep& keep = {});
 
 }  // namespace AtomicFile
