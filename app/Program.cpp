@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/ProgramTitle.h"
 #include "platform/SingleInstance.h"
+#include "platform/word/EditingCopy.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -48,6 +49,8 @@ std::unique_ptr<MainWindow> startMainWindow(const Paths& paths) {
     // No save of this instance runs yet (one instance per work base); an instance of another
     // work base may be saving into the folder the dialogs start in, and its temporary stays.
     SaveLeftovers::sweepAtStart(paths);
+    // The copies of edits whose program was killed: those a word processor still holds stay.
+    word::EditingCopy::removeAbandoned();
     {
         StartForm form;
         form.setWindowTitle(programTitle());  // where the platform names the running program
