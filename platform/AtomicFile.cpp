@@ -85,13 +85,15 @@ bool lockWithoutWaiting(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
 // The lock a save holds on its temporary while it writes it.
 class SaveLock {
 public:
-    // Creates path and locks it; holds nothing (and creates nothing) where that fails: the
-    // save goes on, and its producer tells why it cannot write.
+    // Creates path and locks it. Where the file cannot be made, creationError() says why;
+    // where it cannot be locked, it holds nothing and the save goes on.
     explicit SaveLock(const QString& path) {
         const QByteArray name = QFile::encodeName(path);
         fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd_ < 0)
+        if (fd_ < 0) {
+            creationError_ = errno;
             return;
+        }
         struct stat opened {};
         struct stat named {};
         // A start of another instance may have taken the new file for a leftover before it was
@@ -109,8 +111,12 @@ public:
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
+    // The system's error number when the temporary could not be made, else 0.
+    int creationError() const { return creationError_; }
+
 private:
     int fd_ = -1;
+    int creationError_ = 0;
 };
 
 // Removes a temporary no running save writes, unless keep keeps it; the lock taken for the
@@ -139,6 +145,7 @@ void removeUnlessWritten(const QFileInfo& temporary, const AtomicFile::Keep& kee
 class SaveLock {
 public:
     explicit SaveLock(const QString&) {}
+    int creationError() const { return 0; }  // the producer tells why it cannot write
 };
 
 void removeUnlessWritten(const QFileInfo& temporary, const AtomicFile::Keep& keep) {
@@ -195,7 +202,9 @@ void write(const QString& target, const std::function<void(const QString& tempPa
         throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReasonAt(target)));
     removeLeftovers(dir, info.fileName());
     const QString temp = dir.filePath(temporaryName(info.fileName()));
-    [[maybe_unused]] const SaveLock lock(temp);  // held until the rename is done
+    const SaveLock lock(temp);  // held until the rename is done
+    if (const int error = lock.creationError())
+        throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReason(error, info.absoluteFilePath())));
     try {
         produce(temp);
         std::error_code ec;

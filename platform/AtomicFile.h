@@ -12,7 +12,8 @@ namespace AtomicFile {
 // name too long for that, its start and "~" with eight hex digits of the whole). One left by
 // a save that was killed halfway is removed by the next save of the same target.
 // The save holds a lock on its temporary until the rename is done (where the file system takes
-// locks), so that a save of another instance can tell it from a leftover.
+// locks), so that a save of another instance can tell it from a leftover. A temporary that
+// cannot be made fails the write at once, with the system's reason in the user's words.
 void write(const QString& target, const std::function<void(const QString& tempPath)>& produce);
 
 // True for the name of a temporary file of write(), whatever its target.
