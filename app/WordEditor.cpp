@@ -140,7 +140,7 @@ Started start(QStringList command, const Source& source) {
                            .arg(shown(program), ending, kUntouched, source.check, said));
     }
     }
-    return Started::Running;  // every state is told above
+    return Started::Running;  // not reached: each state above returns or throws
 }
 
 }  // namespace

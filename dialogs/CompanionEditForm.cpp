@@ -132,7 +132,7 @@ void CompanionEditForm::enterEditing() {
         started == EditorStart::Showing
             ? QStringLiteral("文档的副本已在文字处理程序中打开。")
             : QStringLiteral("文字处理程序启动后立即结束了，没有报错：它可能把文档的副本交给了已经在运行的文字处理程序，"
-                             "副本在那个程序的窗口中打开。\n"
+                             "副本会在那个程序的窗口中打开。\n"
                              "如果没有窗口显示这个副本（“%1”）：请看看文字处理程序的窗口是否最小化了或在另一个桌面上；"
                              "是否有不显示窗口的文字处理程序还在后台运行（请结束它，再点击“进入编辑状态”）。\n")
                   .arg(QDir::toNativeSeparators(copy_.path()));

@@ -74,11 +74,11 @@ void tell(const QList<Kept>& kept) {
     QStringList lines;
     for (const Kept& k : kept)
         lines << (k.keptAs != k.leftover
-                      ? u("“%1”（要替换的文件是“%2”）").arg(shown(k.keptAs), k.targetName)
-                      : u("“%1”（要替换的文件是“%2”；它没能改名，仍是隐藏的临时文件：请把它复制为扩展名是 .zip 的文件，再打开那个文件）")
+                      ? u("“%1”（那次要保存为“%2”）").arg(shown(k.keptAs), k.targetName)
+                      : u("“%1”（那次要保存为“%2”；它没能改名，仍是隐藏的临时文件：请把它复制为扩展名是 .zip 的文件，再打开那个文件）")
                             .arg(shown(k.keptAs), k.targetName));
-    Dialogs::inform(u("保存文档时程序曾被中断：那次保存的内容已经完整写出，但没有来得及替换原来的文件，"
-                      "它可能比原来的文件新。程序把它保留为：\n") +
+    Dialogs::inform(u("保存文档时程序曾被中断：那次保存的内容已经完整写出，但没有来得及放到要保存的文件名下，"
+                      "它可能是这份文档最新的内容。程序把它保留为：\n") +
                         lines.join(u'\n') + u("\n请打开它核对，需要时将它另存为原来的文件名。"),
                     u("提示"), Dialogs::IconInformation);
 }
