@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/ComboWheelFilter.h"
 #include "app/CompanionEditing.h"
+#include "app/ContextMenuKey.h"
 #include "app/DesktopLauncher.h"
 #include "app/FocusShown.h"
 #include "app/PageNavigator.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent) : QMainWindow(pare
     setPalette(cream);
 
     FocusShown::install();  // in this window and every one it opens
+    ContextMenuKey::install();
     // Every wheel message of the program passes this filter first.
     wheelFilter_ = new ComboWheelFilter(this);
     qApp->installEventFilter(wheelFilter_);
