@@ -1,14 +1,30 @@
 #include "pages/fields/PastingLineEdit.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
 namespace fields {
+
+namespace {
+
+// The standard menu's 粘贴: named so by newer Qt versions, known by its text in older ones.
+QAction* pasteItemOf(const QMenu& menu) {
+    const QString caption = QLineEdit::tr("&Paste");
+    for (QAction* item : menu.actions())
+        if (item->objectName() == QLatin1String("edit-paste") || (!item->isSeparator() && item->text().startsWith(caption)))
+            return item;
+    return nullptr;
+}
+
+}  // namespace
 
 void PastingLineEdit::replaceUndoably(const QString& text) {
     if (this->text() == text)
@@ -25,14 +41,14 @@ void PastingLineEdit::insertTaken(const QString& text) {
         insert(text);
 }
 
-void PastingLineEdit::paste() {
+void PastingLineEdit::pasteClipboard() {
     if (!isReadOnly())
         insertPasted(QGuiApplication::clipboard()->text());
 }
 
 void PastingLineEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
-        paste();
+        pasteClipboard();
         event->accept();
         return;
     }
@@ -59,6 +75,17 @@ void PastingLineEdit::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+void PastingLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    // 粘贴 pastes as Ctrl+V does, whatever Qt connected it to.
+    if (QAction* pasteItem = pasteItemOf(*menu)) {
+        pasteItem->disconnect(this);
+        connect(pasteItem, &QAction::triggered, this, &PastingLineEdit::pasteClipboard);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 }  // namespace fields

@@ -14,10 +14,8 @@ public:
 
     // Replaces the whole text by text, taken as it stands, as one edit the clerk can undo.
     void replaceUndoably(const QString& text);
-
-public slots:
-    // The context menu's 粘贴 calls this slot by its name: it stands in for QLineEdit's own.
-    void paste();
+    // Pastes the clipboard's text, as Ctrl+V and the context menu's 粘贴 do.
+    void pasteClipboard();
 
 protected:
     // A text pasted over the selection, or at the cursor with none.
@@ -30,6 +28,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     bool insertingTaken_ = false;

@@ -2,6 +2,8 @@
 // memo, a list's edit, a grid cell being typed in, a record dialog's field), and its 粘贴 puts in
 // what Ctrl+V puts in.
 #include "KeyboardWindow.h"
+#include "pages/fields/GbkLineEdit.h"
+#include "pages/fields/MaskedEdit.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -111,6 +113,15 @@ TEST_F(ContextMenuKey, ShiftF10OpensTheMenuInARecordDialog) {
     EXPECT_EQ(field->text(), str("管网水质评价"));
     dialog->reject();
     keyboard::settle();
+}
+
+// 粘贴 reaches the fields' paste rule by a connection of the program's own: no slot of theirs
+// stands in for Qt's paste by its name, which the menu of another Qt version connects directly.
+TEST_F(ContextMenuKey, PasteOfTheMenuNeedsNoSlotOfQtsName) {
+    for (const QMetaObject* field : {&fields::GbkLineEdit::staticMetaObject, &fields::MaskedEdit::staticMetaObject}) {
+        SCOPED_TRACE(field->className());
+        EXPECT_LT(field->indexOfSlot("paste()"), QLineEdit::staticMetaObject.methodCount());
+    }
 }
 
 }  // namespace
