@@ -43,7 +43,7 @@ void PastingLineEdit::insertTaken(const QString& text) {
 
 void PastingLineEdit::pasteClipboard() {
     if (!isReadOnly())
-        insertPasted(QGuiApplication::clipboard()->text());
+        insertPasted(QGuiApplication::clipboard()->text(), AtLimit::Cut);
 }
 
 void PastingLineEdit::keyPressEvent(QKeyEvent* event) {
@@ -62,15 +62,19 @@ void PastingLineEdit::dropEvent(QDropEvent* event) {
         return;
     }
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    event->acceptProposedAction();
-    insertPasted(event->mimeData()->text());
+    // The drag's source gives the text up only for a drop taken: one refused, or that the
+    // limit would cut, stays where it came from.
+    if (insertPasted(event->mimeData()->text(), AtLimit::Refuse))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void PastingLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
         deselect();
-        insertPasted(clipboard->text(QClipboard::Selection));
+        insertPasted(clipboard->text(QClipboard::Selection), AtLimit::Cut);
         event->accept();
         return;
     }

@@ -18,8 +18,13 @@ public:
     void pasteClipboard();
 
 protected:
-    // A text pasted over the selection, or at the cursor with none.
-    virtual void insertPasted(const QString& text) = 0;
+    // What a field does with a text longer than its limit leaves room for: a paste takes what
+    // fits and says so; a drop is taken whole or not at all, so that a text moved from another
+    // field is never cut on the way.
+    enum class AtLimit { Cut, Refuse };
+    // A text pasted over the selection, or at the cursor with none; false when nothing of it
+    // went in.
+    virtual bool insertPasted(const QString& text, AtLimit atLimit) = 0;
     // Puts the text in over the selection as one edit, marking it taken as it stands.
     void insertTaken(const QString& text);
     // True while insertTaken puts a text in: a validator lets it pass as it is.
