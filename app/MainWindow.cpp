@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -148,6 +149,8 @@ void MainWindow::buildWorkArea() {
     sideBar_ = new SideBar(pagesArea);
     connect(sideBar_, &SideBar::pageButtonClicked, this, &MainWindow::clickPageButton);
     row->addWidget(sideBar_);
+    // Tab goes from the page buttons to the tree, and from the tree into the project's page.
+    QWidget::setTabOrder(sideBar_->button(SideBar::buttonCount - 1), projectTree_);
 
     notebook_ = new QStackedWidget(pagesArea);
     notebook_->setObjectName(QStringLiteral("Notebook1"));
