@@ -44,7 +44,7 @@ TEST_F(KeyboardCurriculaTexts, APasteOrTypingThenTabGoesOnToTheNextCell) {
 }
 
 // Escape in the larger editor gives the cell back its text, as 取消 does, and the keyboard to
-// the grid.
+// the grid; Ctrl+Tab keeps the text and leaves the grid.
 TEST_F(KeyboardCurriculaTexts, EscapeInTheLargerEditorGivesTheCellBack) {
     newApplication();
     fields::StringGrid& team = grid("GridTeamCondition");
@@ -57,6 +57,13 @@ TEST_F(KeyboardCurriculaTexts, EscapeInTheLargerEditorGivesTheCellBack) {
     EXPECT_EQ(team.cell(2, 3), works);
     EXPECT_TRUE(hasFocus(&team)) << keyboard::focusedName().toStdString();
     EXPECT_EQ(team.currentColumn(), 3);
+
+    // Ctrl+Tab keeps the text and leaves the grid, as from any cell.
+    keyboard::type(str("9"));
+    keyboard::press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(team.cell(2, 3), str("9") + works);
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("GridOtherNature"));
 }
 
 }  // namespace
