@@ -2,57 +2,49 @@
 // moves to its page with the focus in the page's first field. In the institution's mode they
 // stand before the project tree, so Shift+Tab from the page's first field still reaches the tree.
 #include "KeyboardWindow.h"
-#include "MenuKeys.h"
-#include "platform/TextCodec.h"
-#include "platform/ZipArchive.h"
+#include "ListWindow.h"
 
 namespace {
 
-using K = Qt::Key;
+// Back by Shift+Tab to page button n, which the key then presses.
+void pressPageButton(int n, Qt::Key key) {
+    const QString button = QStringLiteral("FB%1").arg(n);
+    for (int i = 0; i < 30 && keyboard::focusedName() != button; ++i)
+        keyboard::press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(keyboard::focusedName(), button);
+    keyboard::press(key);
+}
 
-class KeyboardPageButtons : public KeyboardWindow {
-protected:
-    // Shift+Tab until the named control has the focus; fails when it does not come.
-    static void shiftTabTo(const char* control) {
-        for (int i = 0; i < 30 && keyboard::focusedName() != QString::fromLatin1(control); ++i)
-            keyboard::press(Qt::Key_Tab, Qt::ShiftModifier);
-        ASSERT_EQ(keyboard::focusedName(), QString::fromLatin1(control));
-    }
-};
+class KeyboardPageButtons : public KeyboardWindow {};
 
 TEST_F(KeyboardPageButtons, InTheApplicantsMode) {
     newApplication();
     ASSERT_EQ(keyboard::focusedName(), QStringLiteral("EDkind"));
     keyboard::press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(keyboard::focusedName(), QStringLiteral("FB10"));
-    shiftTabTo("FB2");
-    keyboard::press(Qt::Key_Space);
+    pressPageButton(2, Qt::Key_Space);
     EXPECT_EQ(keyboard::focusedName(), QStringLiteral("GridPerson"));  // the first field of 第2页
     EXPECT_EQ(window->state().curPage, 2);
 }
 
-TEST_F(KeyboardPageButtons, InTheInstitutionsMode) {
+class KeyboardPageButtonsOfAList : public listwindow::ListWindow {};
+
+TEST_F(KeyboardPageButtonsOfAList, InTheInstitutionsMode) {
     start(QStringLiteral("unit"));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    menukeys::command({K::Key_F, K::Key_N, K::Key_A});  // 文件 → 新建单位项目文档 → 项目申请书
-    const QString zip = out.filePath(QStringLiteral("a.zip"));
-    ZipArchive::write(zip, {{QStringLiteral("doc.xml"),
-                             "<?xml version=\"1.0\" encoding=\"GB2312\"?>" +
-                                 TextCodec::toGbk(completeapplication::storedItem(QStringLiteral("甲"), QStringLiteral("张三"),
-                                                                                   QStringLiteral("a.docx")))},
-                            {QStringLiteral("a.docx"), "a"}});
-    dialogs->fileAnswers << zip;
-    menukeys::command({K::Key_M, K::Key_A});  // 项目处理 → 添加个人文档
+    run("A1");
+    add(archive(QStringLiteral("a.zip"), completeApplication("甲", "张三", "a.docx"), {{QStringLiteral("a.docx"), "a"}}));
+    keyboard::settle();
     ASSERT_EQ(keyboard::focusedName(), QStringLiteral("EDkind"));
     keyboard::press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(keyboard::focusedName(), QStringLiteral("TVproject"));
     keyboard::press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(keyboard::focusedName(), QStringLiteral("FB10"));
-    shiftTabTo("FB3");
-    keyboard::press(Qt::Key_Return);
+    pressPageButton(3, Qt::Key_Return);
     EXPECT_EQ(keyboard::focusedName(), QStringLiteral("EDyear1"));  // the first field of 第3页
     EXPECT_EQ(window->state().curPage, 3);
+
     // Forward from the tool bar: the page buttons, the tree, the project's page.
     keyboard::tabTo(QStringLiteral("TBhelp"));
     QStringList reached;
