@@ -72,6 +72,7 @@ bool CurriculaEditor::eventFilter(QObject* watched, QEvent* event) {
     switch (key->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
+        // As from any cell's editor: the text kept, and the grid goes on.
         confirm();
         grid_->moveOnFromEdit(*key);
         return true;

@@ -13,7 +13,8 @@ void liftLengthLimit(QLineEdit* edit);
 
 // A single-line edit whose input limit counts GBK bytes (a Chinese character takes two).
 // Only the user's typing and pasting are cut to the limit (a paste cut says so), and a drop the
-// limit would cut is refused whole; a text set from code is shown whole, and the user may then shorten it but not lengthen it.
+// limit would cut is refused whole; a text set from code is shown whole, and the user may then
+// shorten it but not lengthen it.
 // What the user puts in is one line: a line break or tab becomes a blank, another control
 // character is dropped, so the field shows what its save writes. A paste or an input method's
 // word goes in already in that form, as one edit the clerk can undo.

@@ -5,8 +5,8 @@
 
 #include <QDropEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTextCursor>
 #include <climits>
@@ -115,9 +115,11 @@ void GbkMemo::insertFromMimeData(const QMimeData* source) {
 }
 
 void GbkMemo::dropEvent(QDropEvent* event) {
-    // A text moved within the memo keeps its length. Any other goes in at the drop's point,
-    // replacing nothing, whole or not at all: what the limit would cut stays where it came from.
-    const bool movedWithin = event->source() == this && event->dropAction() == Qt::MoveAction;
+    // A text moved within the memo (its drags start from the viewport) keeps its length. Any
+    // other goes in at the drop's point, replacing nothing, whole or not at all: what the limit
+    // would cut stays where it came from.
+    const bool ownDrag = event->source() == this || event->source() == viewport();
+    const bool movedWithin = ownDrag && event->dropAction() == Qt::MoveAction;
     if (!isReadOnly() && !movedWithin && event->mimeData()->hasText()) {
         const QString text = memoInput(event->mimeData()->text());
         if (byteLength(text) > roomReplacing(QString())) {
