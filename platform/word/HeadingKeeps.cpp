@@ -1,0 +1,52 @@
+// Headings and captions that keep with what prints after them, whatever was typed under them.
+#include "platform/word/Document.h"
+#include "platform/word/Ooxml.h"
+
+namespace word {
+
+using namespace ooxml;
+
+namespace {
+
+// A heading (a paragraph of a title or heading style) or a caption (bold text alone): each keeps
+// with the paragraph after it.
+bool isHeading(pugi::xml_node paragraph) {
+    const QString style = val(paragraph.child("w:pPr").child("w:pStyle"));
+    if (style == QLatin1String("Title") || style.startsWith(QLatin1String("Heading")))
+        return true;
+    bool text = false;
+    for (pugi::xpath_node x : paragraph.select_nodes(".//w:r[w:t]")) {
+        if (!isOn(x.node().child("w:rPr").child("w:b")))
+            return false;
+        text = true;
+    }
+    return text;
+}
+
+// The paragraph of a field left empty: a bookmark nothing was typed at, and nothing else; it
+// ends no section.
+bool isEmptyField(pugi::xml_node paragraph) {
+    return is(paragraph, "w:p") && paragraph.child("w:bookmarkStart") && hasNoContent(paragraph) &&
+           !paragraph.child("w:pPr").child("w:sectPr");
+}
+
+}  // namespace
+
+void Document::keepHeadingsWithWhatFollows() {
+    requireOpen();
+    bool removed = false;
+    for (pugi::xml_node node = body().first_child(); node; node = node.next_sibling()) {
+        if (!is(node, "w:p") || isInserted(node) || !isHeading(node))
+            continue;
+        // A field left empty under it would take the heading's keep and print nothing: the
+        // heading keeps with what prints next instead (the next caption of its section).
+        while (isEmptyField(node.next_sibling()) && !isInserted(node.next_sibling())) {
+            body().remove_child(node.next_sibling());
+            removed = true;
+        }
+    }
+    if (removed)
+        bookmarksChanged();
+}
+
+}  // namespace word
