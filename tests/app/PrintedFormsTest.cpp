@@ -566,9 +566,8 @@ class PrintedForms : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        for (const char* tool : {"pdftotext", "pdftoppm", "fc-list"})
-            if (!word::LibreOffice::isInstalled() || QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << "LibreOffice, pdftotext, pdftoppm or fc-list is not installed";
+        if (!canPrint())
+            GTEST_SKIP() << kCannotPrint;
     }
 
     FormPage& page(DocKind kind) const { return *static_cast<FormPage*>(window->page(kind)); }

@@ -11,10 +11,8 @@
 #include "output/export/WordExport.h"
 #include "pages/FormPage.h"
 #include "pages/PageControls.h"
-#include "platform/word/LibreOffice.h"
 
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -39,9 +37,8 @@ class PrintedHeadings : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        for (const char* tool : {"pdftotext", "pdftoppm", "fc-list"})
-            if (!word::LibreOffice::isInstalled() || QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << "LibreOffice, pdftotext, pdftoppm or fc-list is not installed";
+        if (!canPrint())
+            GTEST_SKIP() << kCannotPrint;
         if (foldersOf(kFontSets[0]).isEmpty())
             GTEST_SKIP() << notInstalled({QString::fromUtf8(kFontSets[0].package)});
     }
