@@ -14,8 +14,9 @@ bool isHeading(pugi::xml_node paragraph) {
     const QString style = val(paragraph.child("w:pPr").child("w:pStyle"));
     if (style == QLatin1String("Title") || style.startsWith(QLatin1String("Heading")))
         return true;
+    static const pugi::xpath_query runsWithText(".//w:r[w:t]");
     bool text = false;
-    for (pugi::xpath_node x : paragraph.select_nodes(".//w:r[w:t]")) {
+    for (pugi::xpath_node x : paragraph.select_nodes(runsWithText)) {
         if (!isOn(x.node().child("w:rPr").child("w:b")))
             return false;
         text = true;
