@@ -85,7 +85,8 @@ public:
     // Keeps every heading and caption (bold text alone) of the main story, but in what inserted
     // files brought, with what prints after it: the paragraphs of fields left empty under it (a
     // bookmark nothing was typed at) go, which would take its keep, print nothing and leave it
-    // at the foot of a page with what follows on the next. Call after the typing.
+    // at the foot of a page with what follows on the next; their bookmarks stay, at the end of
+    // the heading. Call after the typing.
     void keepHeadingsWithWhatFollows();
 
     // Gives the lines of what inserted files brought a fixed height: 1.3 times the largest size

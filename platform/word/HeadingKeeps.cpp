@@ -40,9 +40,15 @@ void Document::keepHeadingsWithWhatFollows() {
         if (!is(node, "w:p") || isInserted(node) || !isHeading(node))
             continue;
         // A field left empty under it would take the heading's keep and print nothing: the
-        // heading keeps with what prints next instead (the next caption of its section).
-        while (isEmptyField(node.next_sibling()) && !isInserted(node.next_sibling())) {
-            body().remove_child(node.next_sibling());
+        // heading keeps with what prints next instead (the next caption of its section). The
+        // field's bookmark stays, at the heading's end.
+        for (pugi::xml_node field = node.next_sibling(); isEmptyField(field) && !isInserted(field); field = node.next_sibling()) {
+            for (pugi::xml_node c = field.first_child(), next; c; c = next) {
+                next = c.next_sibling();
+                if (is(c, "w:bookmarkStart") || is(c, "w:bookmarkEnd"))
+                    node.append_move(c);
+            }
+            body().remove_child(field);
             removed = true;
         }
     }

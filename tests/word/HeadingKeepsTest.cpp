@@ -1,6 +1,7 @@
 // A heading or caption keeps with what prints after it: the empty line of a field nothing was
 // typed into under it goes (it would take the heading's keep and leave the heading at the foot
-// of a page); what was typed, the end of a short block and empty lines under plain text stay.
+// of a page), its bookmark staying; what was typed, the end of a short block and empty lines
+// under plain text stay.
 #include "WordTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,8 @@ TEST(HeadingKeeps, AHeadingOverAFieldLeftEmptyKeepsWithWhatPrintsNext) {
         }
         doc.keepHeadingsWithWhatFollows();
         EXPECT_EQ(paragraphTexts(bodyOf(*mainXml(doc))), c.paragraphs);
+        for (const char* bookmark : {"supply", "term", "accessory", "note"})
+            EXPECT_TRUE(doc.hasBookmark(QString::fromLatin1(bookmark))) << bookmark;
     }
 }
 
