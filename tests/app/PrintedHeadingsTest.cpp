@@ -28,8 +28,8 @@ const struct {
     {"特殊条款空", {"", "预警提前量：从异常发生到系统报警的时间。", "附件一：项目申请书"}},
 };
 
-// The rows of the contract's summary (项目概要) that push what follows down, a line each, each
-// kept short of the height where its text would be set smaller.
+// The rows of the contract's summary (项目概要) and its budget's note (特别说明) that push what
+// follows down, a line each, each kept short of the height where its text would be set smaller.
 const char* const kPushingRows[] = {"MMdeclare", "MMcontent0", "MMbenefit", "MmstudyAim0", "MmEspecialInfo0"};
 constexpr int kLinesARow = 9;
 
