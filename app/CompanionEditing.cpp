@@ -38,7 +38,13 @@ void edit(Workspace& workspace, QWidget& parent, Companion companion) {
 }
 
 bool editWorkingFile(QWidget& parent, const QString& file) {
-    CompanionEditForm form(file, &WordEditor::open, &parent);
+    CompanionEditForm form(
+        file,
+        [](const QString& copy) {
+            return WordEditor::open(copy) == WordEditor::Started::HandedOn ? CompanionEditForm::EditorStart::HandedOn
+                                                                           : CompanionEditForm::EditorStart::Showing;
+        },
+        &parent);
     fields::giveFocusBackOnClose(&form);
     form.exec();
     return form.savedChanges();

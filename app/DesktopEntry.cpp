@@ -1,6 +1,8 @@
 #include "app/DesktopEntry.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 namespace DesktopEntry {
@@ -79,7 +81,33 @@ QStringList split(const QString& exec) {
     return arguments;
 }
 
+// The entry of id (the rest of an ID below folder): the file of that name, else, where the
+// part before a "-" names a sub-folder, the rest of the ID in it.
+QString entryIn(const QDir& folder, const QString& id) {
+    if (id.isEmpty() || id == QLatin1String(".") || id == QLatin1String(".."))
+        return {};
+    if (const QFileInfo file(folder.filePath(id)); file.isFile())
+        return file.absoluteFilePath();
+    for (qsizetype dash = id.indexOf(u'-'); dash >= 0; dash = id.indexOf(u'-', dash + 1)) {
+        const QString sub = id.left(dash);
+        if (sub.isEmpty() || sub == QLatin1String(".") || sub == QLatin1String("..") || !QFileInfo(folder.filePath(sub)).isDir())
+            continue;
+        if (const QString found = entryIn(QDir(folder.filePath(sub)), id.mid(dash + 1)); !found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
 }  // namespace
+
+QString locate(const QString& id, const QStringList& applicationsFolders) {
+    if (id.contains(u'/') || id.contains(u'\\'))
+        return {};
+    for (const QString& folder : applicationsFolders)
+        if (const QString found = entryIn(QDir(folder), id); !found.isEmpty())
+            return found;
+    return {};
+}
 
 QStringList commandFor(const QString& entryPath, const QString& file) {
     const QHash<QString, QString> keys = mainGroup(entryPath);

@@ -13,4 +13,10 @@ namespace DesktopEntry {
 // others left out). Empty when the entry cannot be read or has no Exec line.
 QStringList commandFor(const QString& entryPath, const QString& file);
 
+// The entry of a desktop-file ID in the first of the applications folders that holds one (the
+// desktop's folders, the user's first): its ID is its path below the folder with each "/" made
+// a "-", so "kde4-foo.desktop" is "kde4-foo.desktop" or "kde4/foo.desktop" there. "" when none
+// holds it, and for an ID that would lead out of the folders.
+QString locate(const QString& id, const QStringList& applicationsFolders);
+
 }  // namespace DesktopEntry

@@ -5,10 +5,12 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 namespace DesktopLauncher {
@@ -51,18 +53,27 @@ Program programFor(const QString& file, const QStringList& searchFolders) {
         return {};
     QProcess ask;
     ask.setStandardInputFile(QProcess::nullDevice());
+    // Waited for with the event loop running: the windows repaint and answer meanwhile.
+    QEventLoop answered;
+    QTimer patience;
+    patience.setSingleShot(true);
+    QObject::connect(&ask, &QProcess::finished, &answered, &QEventLoop::quit);
+    QObject::connect(&ask, &QProcess::errorOccurred, &answered, &QEventLoop::quit);
+    QObject::connect(&patience, &QTimer::timeout, &answered, &QEventLoop::quit);
     ask.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QMimeDatabase().mimeTypeForFile(file).name()});
-    if (!ask.waitForFinished(kAskMs) || ask.exitStatus() != QProcess::NormalExit || ask.exitCode() != 0) {
+    if (ask.state() != QProcess::NotRunning) {
+        patience.start(kAskMs);
+        answered.exec();
+    }
+    if (ask.state() != QProcess::NotRunning || ask.exitStatus() != QProcess::NormalExit || ask.exitCode() != 0) {
         ask.kill();
         ask.waitForFinished();
         return {};
     }
     // One desktop entry's name; a desktop that lists several puts the one it uses first.
     const QString id = QString::fromLocal8Bit(ask.readAllStandardOutput()).section(u'\n', 0, 0).section(u';', 0, 0).trimmed();
-    if (id.isEmpty() || id.contains(u'/'))
-        return {};
     Program program;
-    program.entry = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
+    program.entry = DesktopEntry::locate(id, QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation));
     if (!program.entry.isEmpty())
         program.command = DesktopEntry::commandFor(program.entry, file);
     return program;

@@ -20,8 +20,11 @@ struct Program {
     QString entry;        // the desktop entry that names it
 };
 // Asks the desktop (xdg-mime, looked for in searchFolders, or on the search path when that is
-// empty) which program opens files of file's type. None when the desktop names none, or
-// cannot be asked (no xdg-mime, as on Windows).
+// empty) which program opens files of file's type, and finds its entry as the desktop does (in
+// a sub-folder too). None when the desktop names none, does not answer within a few seconds,
+// or cannot be asked (no xdg-mime, as on Windows). The answer is waited for with the event
+// loop running (the windows repaint and take input): the caller keeps what it asks for from
+// the input meanwhile.
 Program programFor(const QString& file, const QStringList& searchFolders);
 
 }  // namespace DesktopLauncher

@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/ComboWheelFilter.h"
 #include "app/CompanionEditing.h"
+#include "app/ContextMenuKey.h"
 #include "app/DesktopLauncher.h"
 #include "app/FocusShown.h"
 #include "app/PageNavigator.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -64,6 +66,7 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent) : QMainWindow(pare
     setPalette(cream);
 
     FocusShown::install();  // in this window and every one it opens
+    ContextMenuKey::install();
     // Every wheel message of the program passes this filter first.
     wheelFilter_ = new ComboWheelFilter(this);
     qApp->installEventFilter(wheelFilter_);
@@ -145,6 +148,8 @@ void MainWindow::buildWorkArea() {
     sideBar_ = new SideBar(pagesArea);
     connect(sideBar_, &SideBar::pageButtonClicked, this, &MainWindow::clickPageButton);
     row->addWidget(sideBar_);
+    // Tab goes from the page buttons to the tree, and from the tree into the project's page.
+    QWidget::setTabOrder(sideBar_->button(SideBar::buttonCount - 1), projectTree_);
 
     notebook_ = new QStackedWidget(pagesArea);
     notebook_->setObjectName(QStringLiteral("Notebook1"));

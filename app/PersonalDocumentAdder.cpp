@@ -6,6 +6,7 @@
 #include "app/files/DocumentArchive.h"
 #include "app/files/DocumentTexts.h"
 #include "app/files/FileNames.h"
+#include "app/files/SaveLeftovers.h"
 #include "app/files/WorkFolders.h"
 #include "model/DocumentList.h"
 #include "model/ListView.h"
@@ -36,8 +37,11 @@ PersonalDocumentAdder::~PersonalDocumentAdder() {
 }
 
 void PersonalDocumentAdder::addFromArchive() {
-    const QString zip = Dialogs::get().openFileName(u("打开"), FileNames::zipFilter());
-    if (zip.isEmpty() || WorkFolders::refuseSource(workspace_.paths(), zip))
+    const QString chosen = Dialogs::get().openFileName(u("打开"), FileNames::zipFilter());
+    if (chosen.isEmpty() || WorkFolders::refuseSource(workspace_.paths(), chosen))
+        return;
+    const QString zip = SaveLeftovers::documentToRead(chosen);
+    if (zip.isEmpty())
         return;
     // The folder holds the last handed-in document only: an earlier one's files, in
     // subfolders too, could otherwise stand in for files this one lacks.

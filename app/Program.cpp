@@ -3,10 +3,11 @@
 #include "app/MainWindow.h"
 #include "app/StartForm.h"
 #include "app/Workspace.h"
-#include "app/files/WorkFolders.h"
+#include "app/files/SaveLeftovers.h"
 #include "platform/Paths.h"
 #include "platform/ProgramTitle.h"
 #include "platform/SingleInstance.h"
+#include "platform/word/EditingCopy.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -47,7 +48,9 @@ void setupApplication(QApplication& app) {
 std::unique_ptr<MainWindow> startMainWindow(const Paths& paths) {
     // No save of this instance runs yet (one instance per work base); an instance of another
     // work base may be saving into the folder the dialogs start in, and its temporary stays.
-    WorkFolders::removeSaveLeftovers(paths);
+    SaveLeftovers::sweepAtStart(paths);
+    // The copies of edits whose program was killed: those a word processor still holds stay.
+    word::EditingCopy::removeAbandoned();
     {
         StartForm form;
         form.setWindowTitle(programTitle());  // where the platform names the running program

@@ -1,5 +1,7 @@
 #include "app/SideBar.h"
 
+#include "pages/fields/ButtonEnter.h"
+
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,7 +16,10 @@ SideBar::SideBar(QWidget* parent) : QWidget(parent) {
         button->setObjectName(QStringLiteral("FB%1").arg(i));
         button->setFlat(true);
         button->setFixedHeight(28);
-        button->setFocusPolicy(Qt::NoFocus);  // a page button never takes the focus from a field
+        // Tab reaches a page button, Enter or Space presses it; a click never takes the focus
+        // from a field.
+        button->setFocusPolicy(Qt::TabFocus);
+        fields::pressOnEnter(button);
         connect(button, &QPushButton::clicked, this, [this, i] { emit pageButtonClicked(i); });
         column->addWidget(button);
         buttons_.append(button);

@@ -5,7 +5,7 @@
 class QPushButton;
 
 // The page side bar: the page buttons "首页", "第1页" .. "第10页" (FB0 .. FB10), stacked
-// 32 pixels apart.
+// 32 pixels apart, each a stop of Tab.
 class SideBar : public QWidget {
     Q_OBJECT
 public:

@@ -36,6 +36,16 @@ const QColor kCream(255, 250, 232);
 int subtotalRow() { return int(statistics::countedKinds().size()); }
 int subtotalColumn() { return int(statistics::domains().size()) + 1; }
 
+// The workbook's file for a name as typed: with ".xlsx", which takes the place of an ".xls"
+// typed out of habit (the form of the old spreadsheets).
+QString workbookName(QString typed) {
+    if (typed.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+        typed.chop(4);
+    else if (typed.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        return typed;
+    return typed + QStringLiteral(".xlsx");
+}
+
 // A count as the user may write it: a whole number of 0 or more, blanks around it ignored.
 std::optional<int> countOf(const QString& typed) {
     const QString text = typed.trimmed();
@@ -244,15 +254,15 @@ void StatisticsWindow::saveAsWorkbook() {
                                                u("Excel文档 (*.xlsx)"));
     if (file.isEmpty())
         return;
-    if (!file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
-        file += QStringLiteral(".xlsx");
+    file = workbookName(file);
     if (WorkFolders::refuseTarget(paths_, file))
         return;
     try {
         statistics::statisticsWorkbook(kind_, gridTexts(), institution_->text(), Clock::formatDate(Clock::today()))
             .save(file);
     } catch (const std::exception& e) {  // the program's errors carry the user's message
-        Dialogs::inform(u("保存失败：") + QString::fromUtf8(e.what()), u("提示"), Dialogs::Ok | Dialogs::IconWarning);
+        // Its cause, then that it failed, as the document's save says it.
+        Dialogs::inform(QString::fromUtf8(e.what()) + u("\n\n保存失败！"), u("保存失败"), Dialogs::Ok | Dialogs::IconWarning);
         return;
     }
     Dialogs::inform(u("已经保存为指定文件“%1”").arg(QDir::toNativeSeparators(file)), u("保存完毕"), Dialogs::Ok);

@@ -110,7 +110,7 @@ AppError windowlessOffice(const QString& programFolder, const Source& source) {
 
 // Starts command (the program, then its arguments, the file among them); throws AppError
 // unless it runs or handed the file on.
-void start(QStringList command, const Source& source) {
+Started start(QStringList command, const Source& source) {
     if (command.isEmpty())  // a setting of quotes only
         throw AppError(QStringLiteral("设置“WordEditor”中没有命令。%1").arg(kUntouched));
     const QString program = command.takeFirst();
@@ -125,8 +125,9 @@ void start(QStringList command, const Source& source) {
     using State = WatchedStart::Outcome::State;
     switch (outcome.state) {
     case State::Running:
+        return Started::Running;
     case State::EndedWithStatusZero:  // as a second start hands its file to the first and ends
-        return;
+        return Started::HandedOn;
     case State::NotStarted:
         throw AppError(
             QStringLiteral("无法启动文字处理程序“%1”：%2。%3%4").arg(shown(program), outcome.reason, kUntouched, source.check));
@@ -139,36 +140,31 @@ void start(QStringList command, const Source& source) {
                            .arg(shown(program), ending, kUntouched, source.check, said));
     }
     }
+    return Started::Running;  // not reached: each state above returns or throws
 }
 
 }  // namespace
 
 QStringList installedCommand() { return findInstalled().command; }
 
-void open(const QString& file) {
+Started open(const QString& file) {
     const QString setting = Settings::value(QString::fromLatin1(kSetting)).toString().trimmed();
-    if (!setting.isEmpty()) {
-        start(QProcess::splitCommand(setting) << file, fromSetting());
-        return;
-    }
+    if (!setting.isEmpty())
+        return start(QProcess::splitCommand(setting) << file, fromSetting());
     const Installed installed = findInstalled();
-    if (!installed.command.isEmpty()) {
-        start(installed.command + QStringList{file}, installedHere());
-        return;
-    }
+    if (!installed.command.isEmpty())
+        return start(installed.command + QStringList{file}, installedHere());
     if (!installed.windowless.isEmpty())
         throw windowlessOffice(installed.windowless, installedHere());
     // The desktop's program is started as any other, so that its start is watched: a file
     // handed to the desktop would be said to be open whatever it did with it.
     if (const DesktopLauncher::Program desktops = DesktopLauncher::programFor(file, searchFolders());
-        !desktops.command.isEmpty()) {
-        start(desktops.command, fromDesktop(desktops.entry));
-        return;
-    }
+        !desktops.command.isEmpty())
+        return start(desktops.command, fromDesktop(desktops.entry));
 #ifdef Q_OS_WIN
     // Windows tells when no program opens the type.
     if (DesktopLauncher::open(file))
-        return;
+        return Started::Running;
 #endif
     throw AppError(QStringLiteral("没有找到可以编辑 Word 文档的文字处理程序，%1\n%2%3")
                        .arg(kUntouched, whatToInstall(), howToName(QStringLiteral("已经安装而没有找到的，"))));

@@ -16,8 +16,14 @@ inline constexpr const char* kSetting = "WordEditor";
 // backend counts as none; the desktop is then not asked either, as it would hand the file to
 // that one), the one found could not be started, or it ended at once with an error (what it
 // printed is told). LibreOffice is started so that it restores nothing of an earlier session.
-// The start is watched for a moment with the event loop running (see WatchedStart).
-void open(const QString& file);
+// The start is watched for a moment with the event loop running (see WatchedStart), as is the
+// question to the desktop.
+enum class Started {
+    Running,   // the word processor runs, showing the file
+    HandedOn,  // it ended at once with status 0, as a second start does that hands its file to
+               // a word processor already running: the file may show there, or nowhere
+};
+Started open(const QString& file);
 
 // The installed word processor found by its usual command names: the program and its
 // arguments before the file; empty when none is found. A LibreOffice that shows no window is

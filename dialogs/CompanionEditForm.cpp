@@ -112,10 +112,11 @@ void CompanionEditForm::enterEditing() {
     }
     const QString before = hint_->text();
     starting_ = true;
+    EditorStart started = EditorStart::Showing;
     try {
         const WaitCursor busy(Qt::BusyCursor);  // the form answers while the start is watched
         hint_->setText(QStringLiteral("正在启动文字处理程序……"));
-        openInEditor_(copy_.path());
+        started = openInEditor_(copy_.path());
     } catch (const AppError& e) {
         starting_ = false;
         hint_->setText(before);
@@ -126,9 +127,18 @@ void CompanionEditForm::enterEditing() {
         return;
     }
     starting_ = false;
-    hint_->setText(QStringLiteral("文档的副本已在文字处理程序中打开。在那里保存后，这里显示保存的文字；"
-                                  "点击“保存修改”把修改写回文档，点击“放弃修改”不保留修改。"
-                                  "写回或放弃之前，请先在文字处理程序中保存并关闭文档。"));
+    // The copy stays either way: a word processor already running may show it.
+    const QString opened =
+        started == EditorStart::Showing
+            ? QStringLiteral("文档的副本已在文字处理程序中打开。")
+            : QStringLiteral("文字处理程序启动后立即结束了，没有报错：它可能把文档的副本交给了已经在运行的文字处理程序，"
+                             "副本会在那个程序的窗口中打开。\n"
+                             "如果没有窗口显示这个副本（“%1”）：请看看文字处理程序的窗口是否最小化了或在另一个桌面上；"
+                             "是否有不显示窗口的文字处理程序还在后台运行（请结束它，再点击“进入编辑状态”）。\n")
+                  .arg(QDir::toNativeSeparators(copy_.path()));
+    hint_->setText(opened + QStringLiteral("在那里保存后，这里显示保存的文字；"
+                                           "点击“保存修改”把修改写回文档，点击“放弃修改”不保留修改。"
+                                           "写回或放弃之前，请先在文字处理程序中保存并关闭文档。"));
 }
 
 void CompanionEditForm::watchCopy() {

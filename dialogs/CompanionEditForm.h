@@ -18,10 +18,16 @@ class QTimer;
 class CompanionEditForm : public QDialog {
     Q_OBJECT
 public:
+    // How a word processor took the file.
+    enum class EditorStart {
+        Showing,   // it runs, showing the file
+        HandedOn,  // it ended at once without an error: it may have handed the file to one
+                   // already running, where it may show, or nowhere
+    };
     // Opens a file in a word processor that shows it; throws AppError, its text the user's
     // message, when none was started. It may run the event loop while it watches the start:
     // the form's buttons and its close do nothing meanwhile.
-    using EditorLauncher = std::function<void(const QString& file)>;
+    using EditorLauncher = std::function<EditorStart(const QString& file)>;
 
     // file: the Word file to edit, which exists.
     CompanionEditForm(const QString& file, EditorLauncher openInEditor, QWidget* parent = nullptr);

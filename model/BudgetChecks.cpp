@@ -8,6 +8,16 @@ namespace {
 
 const QString kBudgetCaption = QStringLiteral("经费不正确");
 
+// The totals rows: every row below one is summed into it.
+constexpr int kFundingTotals = 0;
+constexpr int kFirstSource = kFundingTotals + 1;
+constexpr int kCityFunding = 2;  // the source the city funds
+constexpr int kExpenditureTotals = 1;
+constexpr int kFirstExpense = kExpenditureTotals + 1;
+// The expenditure's amounts and the city's part of them.
+constexpr int kSpentColumn = 1;
+constexpr int kCitySpentColumn = 2;
+
 // A cell that should hold a number and does not: the check ends with a message naming it.
 struct NotANumber {
     BudgetFault fault;
@@ -19,7 +29,10 @@ double amountAt(const CellTable& table, int row, int column) {
         return 0;
     if (const std::optional<double> value = readAmount(text))
         return *value;
-    throw NotANumber{{table.title + QStringLiteral("第%1行第%2列的“%3”不是有效的数字！").arg(row + 1).arg(column + 1).arg(text),
+    throw NotANumber{{table.title + QStringLiteral("第%1行第%2列的“%3”不是有效的数字！")
+                                        .arg(row - table.headingRows + 1)
+                                        .arg(column + 1)
+                                        .arg(text),
                       kBudgetCaption, table.title, row, column}};
 }
 
@@ -49,32 +62,47 @@ void requireNumbers(const CellTable& table, int firstRow, std::initializer_list<
             amountAt(table, r, c);
 }
 
+// A funding row's total agrees with its four years.
+bool agreesWithYears(const CellTable& funding, int row) {
+    double years = 0;
+    for (int c = 1; c <= 4; ++c)
+        years += amountAt(funding, row, c);
+    return filled(funding, row, 0) ? amountText(amountAt(funding, row, 0)) == amountText(years) : years == 0;
+}
+
 std::optional<BudgetFault> fundingFault(CellTable& funding) {
-    requireNumbers(funding, 1, {0, 1, 2, 3, 4});
+    requireNumbers(funding, kFirstSource, {0, 1, 2, 3, 4});
     totalFunding(funding);
-    for (int r = 0; r < funding.rowCount(); ++r) {
-        double years = 0;
-        for (int c = 1; c <= 4; ++c)
-            years += amountAt(funding, r, c);
-        const bool wrong = filled(funding, r, 0) ? amountText(amountAt(funding, r, 0)) != amountText(years) : years != 0;
-        if (wrong)
-            return BudgetFault{QStringLiteral("项目经费预算中某项的分年度预算有错！"), kBudgetCaption};
-    }
-    if (amountAt(funding, 0, 0) == 0)
-        return BudgetFault{QStringLiteral("项目总经费的预算金额为零！"), kBudgetCaption};
+    // A source at odds with its years puts the totals row at odds too: the source is named,
+    // as the totals row cannot be typed into.
+    int wrong = -1;
+    for (int r = kFirstSource; r < funding.rowCount() && wrong < 0; ++r)
+        if (!agreesWithYears(funding, r))
+            wrong = r;
+    if (wrong < 0 && !agreesWithYears(funding, kFundingTotals))
+        wrong = kFirstSource;
+    if (wrong >= 0)
+        return BudgetFault{QStringLiteral("项目经费预算中某项的分年度预算有错！"), kBudgetCaption, funding.title, wrong, 0};
+    if (amountAt(funding, kFundingTotals, 0) == 0)
+        return BudgetFault{QStringLiteral("项目总经费的预算金额为零！"), kBudgetCaption, funding.title, kFirstSource, 0};
     return std::nullopt;
 }
 
 std::optional<BudgetFault> expenditureFault(CellTable& detail, const CellTable& funding, bool limitBasis) {
-    requireNumbers(detail, 2, {1, 2});
+    requireNumbers(detail, kFirstExpense, {kSpentColumn, kCitySpentColumn});
     totalExpenditure(detail);
-    if (filled(detail, 1, 1) && filled(funding, 0, 0) && amountAt(detail, 1, 1) != amountAt(funding, 0, 0))
-        return BudgetFault{QStringLiteral("经费来源总计的预算金额与支出合计的预算金额不符！请您检查。"), kBudgetCaption};
-    const bool cityOut = filled(detail, 1, 2);
-    const bool cityIn = filled(funding, 2, 0);
-    if (cityOut != cityIn || (cityOut && amountAt(detail, 1, 2) != amountAt(funding, 2, 0)))
-        return BudgetFault{QStringLiteral("经费来源中市财政拨款的预算金额与支出中市财政拨款的预算金额不符！请您检查。"),
-                           kBudgetCaption};
+    // A column whose total is at odds with the funding is corrected from its first expense.
+    const auto atOdds = [&detail](const char* text, int column) {
+        return BudgetFault{QString::fromUtf8(text), kBudgetCaption, detail.title, kFirstExpense, column};
+    };
+    if (filled(detail, kExpenditureTotals, kSpentColumn) && filled(funding, kFundingTotals, 0) &&
+        amountAt(detail, kExpenditureTotals, kSpentColumn) != amountAt(funding, kFundingTotals, 0))
+        return atOdds("经费来源总计的预算金额与支出合计的预算金额不符！请您检查。", kSpentColumn);
+    const bool cityOut = filled(detail, kExpenditureTotals, kCitySpentColumn);
+    const bool cityIn = filled(funding, kCityFunding, 0);
+    if (cityOut != cityIn ||
+        (cityOut && amountAt(detail, kExpenditureTotals, kCitySpentColumn) != amountAt(funding, kCityFunding, 0)))
+        return atOdds("经费来源中市财政拨款的预算金额与支出中市财政拨款的预算金额不符！请您检查。", kCitySpentColumn);
     if (limitBasis)
         for (int r = 1; r < detail.rowCount(); ++r)
             if (TextCodec::gbkByteLength(detail.cell(r, 3)) > 300)
@@ -118,9 +146,9 @@ std::optional<double> readAmount(const QString& text) {
 
 QString amountText(double value) { return QString::number(value == 0 ? 0.0 : value, 'g', 15); }
 
-void totalFunding(CellTable& funding) { writeTotals(funding, {0, 1, 2, 3, 4}, 0); }
+void totalFunding(CellTable& funding) { writeTotals(funding, {0, 1, 2, 3, 4}, kFundingTotals); }
 
-void totalExpenditure(CellTable& detail) { writeTotals(detail, {1, 2}, 1); }
+void totalExpenditure(CellTable& detail) { writeTotals(detail, {kSpentColumn, kCitySpentColumn}, kExpenditureTotals); }
 
 std::optional<BudgetFault> checkFunding(CellTable& funding) {
     try {

@@ -13,6 +13,9 @@ namespace model {
 struct CellTable {
     QString title;  // "经费来源表"
     QList<QStringList> rows;
+    // The heading rows at the table's top: messages count its rows from the first under them,
+    // as the clerk does.
+    int headingRows = 0;
 
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
@@ -22,8 +25,8 @@ struct CellTable {
 struct BudgetFault {
     QString text;
     QString caption;
-    // The cell the fault names (a cell that is no number, a basis too long), by its table's
-    // title; none for a fault of the totals.
+    // The cell the fault names, by its table's title: a cell that is no number, a basis too
+    // long; for totals that do not add up, the cell where the correction is typed.
     QString table = {};
     int row = -1;
     int column = -1;
@@ -44,11 +47,12 @@ void totalFunding(CellTable& funding);
 void totalExpenditure(CellTable& detail);
 
 // Leaving the funding table: totals, then every row's total must agree with its years (as
-// written numbers, so "6" and "6.0" agree) and the grand total must not be zero.
+// written numbers, so "6" and "6.0" agree; a source that does not is named by its total) and
+// the grand total must not be zero (the first source's total is named).
 std::optional<BudgetFault> checkFunding(CellTable& funding);
 // Leaving the expenditure table: totals, then its total and its city funding must equal the
-// funding table's (both empty passes for the city funding); with limitBasis a basis text
-// (column 3) may hold at most 300 bytes.
+// funding table's (both empty passes for the city funding; a column that does not is named by
+// its first expense); with limitBasis a basis text (column 3) may hold at most 300 bytes.
 std::optional<BudgetFault> checkExpenditure(CellTable& detail, const CellTable& funding, bool limitBasis);
 
 // A column's running sum over rows [first, last] into totalRow, written after each filled

@@ -68,6 +68,12 @@ bool isTemporaryOf(const QString& fileName, const QString& prefix) {
 // save writes its file within seconds and changes it all the while.
 constexpr qint64 kQuietSecondsOfALeftover = 10 * 60;
 
+// A leftover no running save writes: removed unless the caller keeps it.
+void removeUnlessKept(const QFileInfo& leftover, const AtomicFile::Keep& keep) {
+    if (!keep || !keep(leftover.absoluteFilePath()))
+        QFile::remove(leftover.absoluteFilePath());
+}
+
 #ifdef Q_OS_UNIX
 
 // Whether a running save still writes a temporary.
@@ -79,13 +85,15 @@ bool lockWithoutWaiting(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
 // The lock a save holds on its temporary while it writes it.
 class SaveLock {
 public:
-    // Creates path and locks it; holds nothing (and creates nothing) where that fails: the
-    // save goes on, and its producer tells why it cannot write.
+    // Creates path and locks it. Where the file cannot be made, creationError() says why;
+    // where it cannot be locked, it holds nothing and the save goes on.
     explicit SaveLock(const QString& path) {
         const QByteArray name = QFile::encodeName(path);
         fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd_ < 0)
+        if (fd_ < 0) {
+            creationError_ = errno;
             return;
+        }
         struct stat opened {};
         struct stat named {};
         // A start of another instance may have taken the new file for a leftover before it was
@@ -103,13 +111,17 @@ public:
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
+    // The system's error number when the temporary could not be made, else 0.
+    int creationError() const { return creationError_; }
+
 private:
     int fd_ = -1;
+    int creationError_ = 0;
 };
 
-// Removes a temporary no running save writes; the lock taken for the check is held until the
-// file is gone, so no save can take it meanwhile.
-void removeUnlessWritten(const QFileInfo& temporary) {
+// Removes a temporary no running save writes, unless keep keeps it; the lock taken for the
+// check is held until the file is gone or kept, so no save can take it meanwhile.
+void removeUnlessWritten(const QFileInfo& temporary, const AtomicFile::Keep& keep) {
     const QByteArray name = QFile::encodeName(temporary.absoluteFilePath());
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     Writer writer = Writer::Unknown;
@@ -121,7 +133,7 @@ void removeUnlessWritten(const QFileInfo& temporary) {
     }
     const bool quiet = temporary.lastModified().secsTo(QDateTime::currentDateTime()) > kQuietSecondsOfALeftover;
     if (writer == Writer::None || (writer == Writer::Unknown && quiet))
-        QFile::remove(temporary.absoluteFilePath());
+        removeUnlessKept(temporary, keep);
     if (fd >= 0)
         ::close(fd);
 }
@@ -133,21 +145,23 @@ void removeUnlessWritten(const QFileInfo& temporary) {
 class SaveLock {
 public:
     explicit SaveLock(const QString&) {}
+    int creationError() const { return 0; }  // the producer tells why it cannot write
 };
 
-void removeUnlessWritten(const QFileInfo& temporary) {
+void removeUnlessWritten(const QFileInfo& temporary, const AtomicFile::Keep& keep) {
     if (temporary.lastModified().secsTo(QDateTime::currentDateTime()) > kQuietSecondsOfALeftover)
-        QFile::remove(temporary.absoluteFilePath());
+        removeUnlessKept(temporary, keep);
 }
 
 #endif
 
 // The temporaries in dir whose names pass test and that no running save writes. Only names of
 // exactly our own pattern go, and no link: whatever else lies there is the user's.
-void removeTemporaries(const QDir& dir, const std::function<bool(const QString& name)>& test) {
+void removeTemporaries(const QDir& dir, const std::function<bool(const QString& name)>& test,
+                       const AtomicFile::Keep& keep = {}) {
     for (const QFileInfo& entry : dir.entryInfoList({kStem + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System))
         if (!entry.isSymLink() && test(entry.fileName()))
-            removeUnlessWritten(entry);
+            removeUnlessWritten(entry, keep);
 }
 
 // Temporaries of the target that a killed save left behind.
@@ -170,9 +184,15 @@ bool isTemporaryName(const QString& fileName) {
     return std::all_of(tag.begin(), tag.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
 }
 
-void removeLeftoversIn(const QString& folder) {
+QString targetNameOf(const QString& temporaryName) {
+    if (!isTemporaryName(temporaryName))
+        return {};
+    return temporaryName.mid(kStem.size(), temporaryName.size() - kStem.size() - 1 - kTagLength - kSuffix.size());
+}
+
+void removeLeftoversIn(const QString& folder, const Keep& keep) {
     if (!folder.isEmpty())
-        removeTemporaries(QDir(folder), &isTemporaryName);
+        removeTemporaries(QDir(folder), &isTemporaryName, keep);
 }
 
 void write(const QString& target, const std::function<void(const QString& tempPath)>& produce) {
@@ -182,7 +202,9 @@ void write(const QString& target, const std::function<void(const QString& tempPa
         throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReasonAt(target)));
     removeLeftovers(dir, info.fileName());
     const QString temp = dir.filePath(temporaryName(info.fileName()));
-    [[maybe_unused]] const SaveLock lock(temp);  // held until the rename is done
+    const SaveLock lock(temp);  // held until the rename is done
+    if (const int error = lock.creationError())
+        throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReason(error, info.absoluteFilePath())));
     try {
         produce(temp);
         std::error_code ec;

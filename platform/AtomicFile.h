@@ -12,15 +12,24 @@ namespace AtomicFile {
 // name too long for that, its start and "~" with eight hex digits of the whole). One left by
 // a save that was killed halfway is removed by the next save of the same target.
 // The save holds a lock on its temporary until the rename is done (where the file system takes
-// locks), so that a save of another instance can tell it from a leftover.
+// locks), so that a save of another instance can tell it from a leftover. A temporary that
+// cannot be made fails the write at once, with the system's reason in the user's words.
 void write(const QString& target, const std::function<void(const QString& tempPath)>& produce);
 
 // True for the name of a temporary file of write(), whatever its target.
 bool isTemporaryName(const QString& fileName);
-// Removes from folder the temporaries that saves killed before their rename left there. Only
-// names of exactly that pattern go, and never a link: whatever else lies there is the user's.
-// A temporary a running save still writes stays: one whose lock a live process holds, or,
-// where the lock cannot be told, one changed within the last few minutes.
-void removeLeftoversIn(const QString& folder);
+// The name of the file a temporary was written for; for a name too long to stand whole in the
+// temporary's, its start and "~" with eight hex digits.
+QString targetNameOf(const QString& temporaryName);
+
+// What a sweep does with a leftover no running save writes: keep(path) returns true when it
+// keeps it (having put it where the user finds it); a leftover it does not keep is removed.
+using Keep = std::function<bool(const QString& leftover)>;
+// Removes from folder the temporaries that saves killed before their rename left there, but
+// those keep keeps. Only names of exactly that pattern go, and never a link: whatever else lies
+// there is the user's. A temporary a running save still writes stays, and keep is not asked of
+// it: one whose lock a live process holds, or, where the lock cannot be told, one changed
+// within the last few minutes.
+void removeLeftoversIn(const QString& folder, const Keep& keep = {});
 
 }  // namespace AtomicFile

@@ -2,10 +2,13 @@
 
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileFailure.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -92,12 +95,19 @@ std::optional<int> printScale(double width, double smallest, bool landscape) {
     return int(std::min(100.0, std::ceil(100 * kLeastPrintedSize / smallest - 1e-9)));
 }
 
-// The library's error as the user's reason.
-QString reason(lxw_error error, const QString& target, const QString& cell = {}) {
+// The library's error as the user's reason; errorNumber is the system's error of the call
+// that failed (0 when there was none).
+QString reason(lxw_error error, const QString& target, const QString& cell = {}, int errorNumber = 0) {
     switch (error) {
     case LXW_ERROR_CREATING_XLSX_FILE:
     case LXW_ERROR_CREATING_TMPFILE:
-        return QStringLiteral("无法创建文件“%1”").arg(target);
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        // The file could not be made or written: why, as every save of the program says it.
+        return FileFailure::cannotWrite(target, errorNumber ? FileFailure::writeReason(errorNumber, target)
+                                                            : FileFailure::writeReasonAt(target));
     case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
         return QStringLiteral("单元格 %1 的文字超过电子表格的上限（32767 个字符）").arg(cell);
     default:
@@ -234,7 +244,10 @@ void Workbook::save(const QString& path) const {
         } catch (const AppError& e) {
             // The temporary file is not the user's: name the file the user chose.
             QString message = e.message();
-            throw AppError(message.replace(QFileInfo(tempPath).absoluteFilePath(), QFileInfo(path).absoluteFilePath()));
+            const QString temp = QFileInfo(tempPath).absoluteFilePath();
+            const QString chosen = QFileInfo(path).absoluteFilePath();
+            message.replace(QDir::toNativeSeparators(temp), QDir::toNativeSeparators(chosen)).replace(temp, chosen);
+            throw AppError(message);
         }
     });
 }
@@ -309,8 +322,11 @@ void Workbook::writeInto(const QString& tempPath) const {
                 writeCell(at.first, at.second, cell);
         }
     }
-    // workbook_close frees the workbook whatever it returns.
-    check(workbook_close(book.release()));
+    // workbook_close frees the workbook whatever it returns; the system's error of a write
+    // that failed is read at once.
+    errno = 0;
+    if (const lxw_error error = workbook_close(book.release()); error != LXW_NO_ERROR)
+        throw AppError(reason(error, target, {}, errno));
 }
 
 }  // namespace sheet

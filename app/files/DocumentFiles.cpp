@@ -5,6 +5,7 @@
 #include "app/files/DocumentTexts.h"
 #include "app/files/FileNames.h"
 #include "app/files/RestorableFiles.h"
+#include "app/files/SaveLeftovers.h"
 #include "app/files/WorkFolders.h"
 #include "model/Binding.h"
 #include "model/ProgrammeCheck.h"
@@ -276,6 +277,7 @@ DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
 
         written.remember(state_.workXmlFile);
         xmlDoc_.save(state_.workXmlFile);
+        SaveLeftovers::sweep(QFileInfo(target).absolutePath());  // a whole one stays, under a name of its own
         ZipArchive::pack(target, files);  // written beside the old file, renamed over it when complete
         written.keep();
         state_.curFileName = target;
@@ -399,6 +401,7 @@ DocumentFiles::SaveResult DocumentFiles::saveUnit(bool asNew) {
                 addFileOf(QDir(paths_.tempFilesDir()), *name, &files);
             }
         }
+        SaveLeftovers::sweep(QFileInfo(target).absolutePath());
         ZipArchive::pack(target, files);
         written.keep();
         state_.curFileName = target;
@@ -536,9 +539,12 @@ void DocumentFiles::placeWorkingCopies(const QList<CompanionFile>& files, const 
     }
 }
 
-DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& zipPath) {
+DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& chosen) {
     Opened opened;
-    if (WorkFolders::refuseSource(paths_, zipPath))
+    if (WorkFolders::refuseSource(paths_, chosen))
+        return opened;
+    const QString zipPath = SaveLeftovers::documentToRead(chosen);
+    if (zipPath.isEmpty())
         return opened;
     DocumentArchive::Staged staged;
     try {

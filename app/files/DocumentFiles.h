@@ -62,8 +62,10 @@ public:
     };
     // Opens a document file in stages: only a recognised document of the programme that
     // loads, with its companion files, replaces the work folder, the working copies, the
-    // state, the XML document and the page; anything else changes none of them.
-    Opened openDocumentFile(const QString& zipPath);
+    // state, the XML document and the page; anything else changes none of them. A leftover of
+    // a killed save chosen to open opens under the name it is kept under, when it holds a whole
+    // document.
+    Opened openDocumentFile(const QString& chosen);
 
     // Base name of a first save, made from the page's fields ("申请书-张三").
     QString baseName(DocKind kind) const;

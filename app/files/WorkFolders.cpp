@@ -1,6 +1,5 @@
 #include "app/files/WorkFolders.h"
 
-#include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
@@ -114,19 +113,6 @@ bool refuseTarget(const Paths& paths, const QString& file) {
 }
 
 bool refuseSource(const Paths& paths, const QString& file) {
-    const QFileInfo chosen(file);
-    if (AtomicFile::isTemporaryName(chosen.fileName())) {
-        // Kept, as everything beside it: after a killed first save it may be the only packed
-        // copy of the work.
-        Dialogs::inform(QStringLiteral("文件“%1”是本程序保存文档时没有完成的临时文件，不是文档，不能打开或添加。"
-                                       "它仍保留在文件夹“%2”中。\n"
-                                       "请打开同一文件夹中的文档本身。如果那里没有这份文档（例如第一次保存时程序被中断），"
-                                       "这个临时文件可能是它唯一的副本：可以把它复制为扩展名为 .zip 的文件，再打开那个文件。")
-                            .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(chosen.absolutePath())),
-                        QStringLiteral("提示"), Dialogs::IconWarning);
-        return true;
-    }
-    AtomicFile::removeLeftoversIn(chosen.absolutePath());
     const QString folder = programFolderHolding(paths, QFileInfo(file).absolutePath());
     if (folder.isEmpty())
         return false;
@@ -139,12 +125,6 @@ bool refuseSource(const Paths& paths, const QString& file) {
     Dialogs::inform((QStringLiteral("文件“%1”") + why + QStringLiteral("请先将它复制到其他位置。")).arg(QDir::toNativeSeparators(file), shown),
                     QStringLiteral("提示"), Dialogs::IconWarning);
     return true;
-}
-
-void removeSaveLeftovers(const Paths& paths) {
-    for (const QString& folder : {paths.workBase, paths.tempFilesDir(), paths.personFileDir(), paths.workTemplateDir(),
-                                  Dialogs::startFolder()})
-        AtomicFile::removeLeftoversIn(folder);
 }
 
 bool copyOver(const QString& from, const QString& to) {

@@ -50,16 +50,8 @@ QString targetRefusal(const Paths& paths, const QString& file);
 // Tells the user that, and returns true, when a file chosen as a target lies in such a folder.
 bool refuseTarget(const Paths& paths, const QString& file);
 // Tells the user, and returns true, when a document file to be opened or added lies in such
-// a folder (the open or the add would empty the folder it is read from), or is a temporary
-// that a killed save of the program left, which stays where it is. Otherwise the temporaries
-// such saves left in the file's folder are removed first: a leftover is never taken for a
-// document.
+// a folder: the open or the add would empty the folder it is read from.
 bool refuseSource(const Paths& paths, const QString& file);
-
-// At the start: removes the temporaries killed saves left in the work folders and in the
-// folder the file dialogs start in (where the user's documents were saved last); a save of
-// another instance still writing there is left alone.
-void removeSaveLeftovers(const Paths& paths);
 
 // Copies a file over another (the target is replaced); false when it failed.
 bool copyOver(const QString& from, const QString& to);

@@ -51,13 +51,15 @@ std::optional<Failure> youthAge(const PageValues& page) {
     return month <= 6 ? std::optional(tooOld) : std::nullopt;
 }
 
-// At least two of the applicant's four telephone numbers; a blank counts as a number.
+// At least two of the applicant's four telephone numbers; a blank counts as a number. The
+// first one missing takes the number typed next, not one already given.
 std::optional<Failure> phoneCount(const PageValues& page) {
-    int empty = 0;
+    QStringList missing;
     for (const char* phone : {"EDhomephone", "EDunitphone", "EDmobile", "EDlabphone"})
-        empty += page.text(u(phone)).isEmpty() ? 1 : 0;
-    if (empty > 2)
-        return Failure{QStringLiteral("申请人联系电话请您最少填两项。"), kRequired, QStringLiteral("EDhomephone")};
+        if (page.text(u(phone)).isEmpty())
+            missing << u(phone);
+    if (missing.size() > 2)
+        return Failure{QStringLiteral("申请人联系电话请您最少填两项。"), kRequired, missing.first()};
     return std::nullopt;
 }
 

@@ -1,5 +1,5 @@
 // The annual execution report's checks: its rules in the order they run, each focusing the
-// field it names; the report has no grid checks.
+// field it names, then its grid check: the papers' citations by others must be countable.
 #include "output/checks/KindChecks.h"
 
 namespace validity {
@@ -26,8 +26,10 @@ constexpr Rule kRules[] = {
     required("MMMidEffect", "项目本年度取得的显著成效"),
 };
 
+constexpr GridCheck kGridChecks[] = {pageCheck("GridMidPaper")};
+
 }  // namespace
 
-KindChecks midChecks() { return {DocKind::MidCheck, kRules, {}}; }
+KindChecks midChecks() { return {DocKind::MidCheck, kRules, kGridChecks}; }
 
 }  // namespace validity

@@ -119,6 +119,8 @@ void exportDocument(const ExportKind& what, const QString& templateDir, const Pa
     // No row of a form's tables runs over a third of a page but where what was typed into it
     // does not fit even at 8 pt.
     document.fitTableRows(document.textHeight() / 3);
+    // No heading stays at a page's foot above a field left empty.
+    document.keepHeadingsWithWhatFollows();
     if (what.protect)
         document.protect(word::Protection::CommentsOnly, word::protectionPassword());
     document.saveAs(target);  // written beside the target, renamed over it when complete

@@ -241,12 +241,12 @@ bool ApplyGridEditing::checkProjectCodes(const char* gridName, int limit, const 
 std::optional<validity::Failure> ApplyGridEditing::equipmentTotal(bool written) {
     StringGrid* equipment = grid("GridEquipDetail");
     const int total = fields::totalsRow(*equipment);
-    const char* title = "购置仪器设备及其他资产明细表";
-    model::CellTable cells = fields::cellsOf(*equipment, title);
+    constexpr fields::TableName kEquipment{"购置仪器设备及其他资产明细表", 1};
+    model::CellTable cells = fields::cellsOf(*equipment, kEquipment);
     const std::optional<model::BudgetFault> fault = model::writeRunningTotal(cells, 5, 1, total - 1, total);
     if (written)
         fields::writeChangedCells(*equipment, cells);
-    return fields::failureOf(fault, {{equipment, title}});
+    return fields::failureOf(fault, {{equipment, kEquipment.title}});
 }
 
 bool ApplyGridEditing::checkFunding() { return page_.reportFault(fields::checkFundingGrid(*grid("Gridbudget"))); }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -19,7 +20,8 @@ CurriculaEditor::CurriculaEditor(fields::StringGrid* grid) : QFrame(grid->viewpo
     setAutoFillBackground(true);
     memo_ = new fields::GbkMemo(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
-    memo_->setTabChangesFocus(true);  // Tab goes on to the buttons, as from every other memo
+    memo_->setTabChangesFocus(true);  // a tab is never typed into a curriculum
+    memo_->installEventFilter(this);
     caption_ = new QLabel(this);
     caption_->setObjectName(QStringLiteral("PanelContentCaption"));
     columnNumber_ = new QLabel(this);  // holds the column being edited; the row's caption names it
@@ -61,6 +63,26 @@ bool CurriculaEditor::focusNextPrevChild(bool next) {
     const int count = int(tabOrder_.size());
     tabOrder_[(at + (next ? 1 : count - 1)) % count]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+bool CurriculaEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != memo_ || event->type() != QEvent::KeyPress)
+        return QFrame::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // As from any cell's editor: the text kept, and the grid goes on.
+        confirm();
+        grid_->moveOnFromEdit(*key);
+        return true;
+    case Qt::Key_Escape:
+        if (key->modifiers() != Qt::NoModifier)
+            return false;
+        cancel();
+        return true;
+    default: return false;
+    }
 }
 
 int CurriculaEditor::limitOf(int column) { return column == 3 ? 4000 : 1500; }

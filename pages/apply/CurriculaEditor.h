@@ -13,7 +13,9 @@ class StringGrid;
 // panel laid over the grid with a memo limited by the column, "确定" to keep the memo's text
 // in the cell and "取消" to give the cell back the text it had. The cell takes the memo's
 // text on every change, so whatever reads the grid while the panel is open (a save, a check,
-// an export) sees what the memo shows.
+// an export) sees what the memo shows. The keys go on as in any cell's editor: Tab in the memo
+// keeps the text as "确定" does and goes on to the next cell (Shift+Tab to the cell before,
+// Ctrl+Tab out of the grid), and Escape gives the cell back as "取消" does.
 class CurriculaEditor : public QFrame {
     Q_OBJECT
 public:
@@ -31,6 +33,7 @@ signals:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void confirm();

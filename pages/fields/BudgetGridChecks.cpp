@@ -4,8 +4,8 @@
 
 namespace fields {
 
-model::CellTable cellsOf(const StringGrid& grid, const char* title) {
-    model::CellTable table{QString::fromUtf8(title), {}};
+model::CellTable cellsOf(const StringGrid& grid, const TableName& name) {
+    model::CellTable table{QString::fromUtf8(name.title), {}, name.headingRows};
     for (int r = 0; r < grid.rowCount(); ++r) {
         QStringList row;
         for (int c = 0; c < grid.columnCount(); ++c)
@@ -23,13 +23,13 @@ void writeChangedCells(StringGrid& grid, const model::CellTable& cells) {
 }
 
 void totalFundingGrid(StringGrid& funding) {
-    model::CellTable cells = cellsOf(funding, kFundingTitle);
+    model::CellTable cells = cellsOf(funding, kFunding);
     model::totalFunding(cells);
     writeChangedCells(funding, cells);
 }
 
 void totalExpenditureGrid(StringGrid& detail) {
-    model::CellTable cells = cellsOf(detail, kExpenditureTitle);
+    model::CellTable cells = cellsOf(detail, kExpenditure);
     model::totalExpenditure(cells);
     writeChangedCells(detail, cells);
 }
@@ -46,22 +46,22 @@ std::optional<validity::Failure> failureOf(const std::optional<model::BudgetFaul
 
 std::optional<validity::Failure> checkFundingGrid(StringGrid& funding) {
     funding.setTag(1);
-    model::CellTable cells = cellsOf(funding, kFundingTitle);
+    model::CellTable cells = cellsOf(funding, kFunding);
     const std::optional<model::BudgetFault> fault = model::checkFunding(cells);
     writeChangedCells(funding, cells);
     if (fault)
         funding.setTag(0);
-    return failureOf(fault, {{&funding, kFundingTitle}});
+    return failureOf(fault, {{&funding, kFunding.title}});
 }
 
 std::optional<validity::Failure> checkExpenditureGrid(StringGrid& detail, const StringGrid& funding, bool limitBasis) {
     detail.setTag(1);
-    model::CellTable cells = cellsOf(detail, kExpenditureTitle);
-    const std::optional<model::BudgetFault> fault = model::checkExpenditure(cells, cellsOf(funding, kFundingTitle), limitBasis);
+    model::CellTable cells = cellsOf(detail, kExpenditure);
+    const std::optional<model::BudgetFault> fault = model::checkExpenditure(cells, cellsOf(funding, kFunding), limitBasis);
     writeChangedCells(detail, cells);
     if (fault)
         detail.setTag(0);
-    return failureOf(fault, {{&detail, kExpenditureTitle}, {&funding, kFundingTitle}});
+    return failureOf(fault, {{&detail, kExpenditure.title}, {&funding, kFunding.title}});
 }
 
 }  // namespace fields

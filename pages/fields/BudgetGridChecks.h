@@ -8,12 +8,17 @@ namespace fields {
 
 class StringGrid;
 
-// The names the budget grids go by in messages.
-inline constexpr const char* kFundingTitle = "经费来源表";
-inline constexpr const char* kExpenditureTitle = "经费支出表";
+// The name a grid of amounts goes by in messages, and the heading rows at its top, which its
+// messages do not count: the funding's headings stand above the grid.
+struct TableName {
+    const char* title;
+    int headingRows;
+};
+inline constexpr TableName kFunding{"经费来源表", 0};
+inline constexpr TableName kExpenditure{"经费支出表", 1};
 
 // A grid's cells as a table of the budget rules, and the changed cells written back.
-model::CellTable cellsOf(const StringGrid& grid, const char* title);
+model::CellTable cellsOf(const StringGrid& grid, const TableName& name);
 void writeChangedCells(StringGrid& grid, const model::CellTable& cells);
 
 // The totals rows, as every change of the grid writes them.
@@ -22,7 +27,8 @@ void totalExpenditureGrid(StringGrid& detail);
 
 // The checks made on leaving a budget grid and again before a save: each writes the totals
 // and leaves its verdict in the grid's tag (1 passed, 0 failed); its first fault, to be
-// shown, points at the cell it names.
+// shown, points at the cell it names (for totals that do not add up, where the correction
+// is typed).
 std::optional<validity::Failure> checkFundingGrid(StringGrid& funding);
 std::optional<validity::Failure> checkExpenditureGrid(StringGrid& detail, const StringGrid& funding, bool limitBasis);
 

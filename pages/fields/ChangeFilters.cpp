@@ -6,9 +6,11 @@
 #include "pages/fields/TypedText.h"
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QValidator>
 #include <memory>
 #include <utility>
@@ -69,6 +71,8 @@ protected:
             const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
             return !commit.isEmpty() && !accepts(commit);
         }
+        if (event->type() == QEvent::Drop && watched == edit_)
+            return refusesDrop(*static_cast<QDropEvent*>(event));
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -123,6 +127,19 @@ private:
             if (combo_->itemText(i).startsWith(text, Qt::CaseInsensitive))
                 return true;
         return false;
+    }
+    // A drop the box refuses is refused before the edit sees it: the edit would accept the drop
+    // first and refuse its text only then, and the drag's source would give the text up. The
+    // text goes in at the drop's point, in the form a paste takes.
+    bool refusesDrop(QDropEvent& drop) const {
+        if (edit_->isReadOnly() || !drop.mimeData()->hasText())
+            return false;
+        const QString taken = listInput(drop.mimeData()->text());
+        const QString after = QString(edit_->text()).insert(edit_->cursorPositionAt(drop.position().toPoint()), taken);
+        if (!taken.isEmpty() && beginsItem(after))
+            return false;
+        drop.ignore();
+        return true;
     }
     // True when the text, put in at the cursor over the selection, begins an item.
     bool accepts(const QString& typed) {

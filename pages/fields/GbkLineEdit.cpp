@@ -70,32 +70,44 @@ std::optional<QString> GbkLineEdit::taken(const QString& kept, qsizetype at, con
     return taken;
 }
 
-std::optional<QString> GbkLineEdit::takenHere(const QString& inserted) {
-    const qsizetype at = hasSelectedText() ? selectionStart() : cursorPosition();
-    const QString kept = QString(text()).remove(at, selectedText().size());
-    std::optional<QString> taken = this->taken(kept, at, inserted);
-    if (!taken)
-        return std::nullopt;
-    // Cut to the room the limit leaves; a text of more than one character cut says so.
-    const int room = byteLimit() == std::numeric_limits<int>::max()
-                         ? std::numeric_limits<int>::max()
-                         : std::max(0, byteLimit() - TextCodec::gbkByteLength(kept));
-    if (TextCodec::gbkByteLength(*taken) > room) {
-        const QString cut = TextCodec::truncateToGbkBytes(*taken, room);
-        if (taken->size() > 1)
-            tellCutAtLimit(this);
-        taken = cut;
-    }
-    return taken;
+qsizetype GbkLineEdit::insertionPoint() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+
+QString GbkLineEdit::keptAroundInsertion() const { return QString(text()).remove(insertionPoint(), selectedText().size()); }
+
+std::optional<QString> GbkLineEdit::takenHere(const QString& inserted) const {
+    return taken(keptAroundInsertion(), insertionPoint(), inserted);
 }
 
-void GbkLineEdit::insertPasted(const QString& text) {
+int GbkLineEdit::roomHere() const {
+    if (byteLimit() == std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    return std::max(0, byteLimit() - TextCodec::gbkByteLength(keptAroundInsertion()));
+}
+
+QString GbkLineEdit::cutToRoom(const QString& taken) {
+    const int room = roomHere();
+    if (TextCodec::gbkByteLength(taken) <= room)
+        return taken;
+    if (taken.size() > 1)
+        tellOverLimit(this);
+    return TextCodec::truncateToGbkBytes(taken, room);
+}
+
+bool GbkLineEdit::insertPasted(const QString& text, AtLimit atLimit) {
     if (text.isEmpty() && !hasSelectedText())
-        return;
-    if (const std::optional<QString> taken = takenHere(text))
-        insertTaken(*taken);
-    else
+        return false;
+    const std::optional<QString> taken = takenHere(text);
+    if (!taken) {
         emit inputRejected();
+        return false;
+    }
+    if (atLimit == AtLimit::Refuse && TextCodec::gbkByteLength(*taken) > roomHere()) {
+        if (taken->size() > 1)
+            tellOverLimit(this);
+        return false;
+    }
+    insertTaken(cutToRoom(*taken));
+    return true;
 }
 
 void GbkLineEdit::inputMethodEvent(QInputMethodEvent* event) {
@@ -108,7 +120,7 @@ void GbkLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     }
     const std::optional<QString> taken = takenHere(commit);
     QInputMethodEvent taking(event->preeditString(), event->attributes());
-    taking.setCommitString(taken.value_or(QString()), event->replacementStart(), event->replacementLength());
+    taking.setCommitString(taken ? cutToRoom(*taken) : QString(), event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&taking);
 }
 

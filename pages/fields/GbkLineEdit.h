@@ -12,8 +12,9 @@ namespace fields {
 void liftLengthLimit(QLineEdit* edit);
 
 // A single-line edit whose input limit counts GBK bytes (a Chinese character takes two).
-// Only the user's typing, pasting and dropping are cut to the limit (a paste cut says so);
-// a text set from code is shown whole, and the user may then shorten it but not lengthen it.
+// Only the user's typing and pasting are cut to the limit (a paste cut says so), and a drop the
+// limit would cut is refused whole; a text set from code is shown whole, and the user may then
+// shorten it but not lengthen it.
 // What the user puts in is one line: a line break or tab becomes a blank, another control
 // character is dropped, so the field shows what its save writes. A paste or an input method's
 // word goes in already in that form, as one edit the clerk can undo.
@@ -31,7 +32,7 @@ public:
     void takeOnly(Characters characters) { characters_.append(characters); }
 
 protected:
-    void insertPasted(const QString& text) override;
+    bool insertPasted(const QString& text, AtLimit atLimit) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
@@ -41,8 +42,15 @@ private:
     // What the field takes of a text put in at position at of the text kept around it: one line
     // of the characters it takes, in the form it holds them; nothing when they refuse it.
     std::optional<QString> taken(const QString& kept, qsizetype at, const QString& inserted) const;
-    // The same over the selection (or at the cursor), cut to the room the byte limit leaves.
-    std::optional<QString> takenHere(const QString& inserted);
+    // Where a text put in goes: over the selection, or at the cursor; and the text kept around it.
+    qsizetype insertionPoint() const;
+    QString keptAroundInsertion() const;
+    // What the field takes of a text put in there, before the byte limit.
+    std::optional<QString> takenHere(const QString& inserted) const;
+    // The bytes the limit leaves for a text put in there.
+    int roomHere() const;
+    // A taken text cut to that room; a text of more than one character cut says so.
+    QString cutToRoom(const QString& taken);
     // The most bytes the text may hold now.
     int byteLimit() const;
 

@@ -3,8 +3,11 @@
 #include "pages/fields/TypedText.h"
 #include "platform/TextCodec.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTextCursor>
 #include <climits>
 
@@ -25,16 +28,25 @@ int GbkMemo::byteLength(const QString& text) {
     return TextCodec::gbkByteLength(lf) + int(lf.count(QLatin1Char('\n')));
 }
 
-int GbkMemo::room() const {
+int GbkMemo::room() const { return roomReplacing(textCursor().selectedText()); }
+
+int GbkMemo::roomReplacing(const QString& replaced) const {
     if (maxBytes_ <= 0)
         return INT_MAX;
-    return maxBytes_ - (byteLength(toPlainText()) - byteLength(textCursor().selectedText()));
+    return maxBytes_ - (byteLength(toPlainText()) - byteLength(replaced));
 }
 
 template <typename Fn>
 void GbkMemo::editing(Fn&& fn) {
+    if (inEdit_) {  // a drop into the memo within its own drag: the drag reports it
+        fn();
+        return;
+    }
     const int before = document()->revision();
-    fn();
+    {
+        const QScopedValueRollback editing(inEdit_, true);
+        fn();
+    }
     if (document()->revision() != before)
         emit userEdited();
 }
@@ -94,12 +106,36 @@ void GbkMemo::insertFromMimeData(const QMimeData* source) {
         n += pair ? 2 : 1;
     }
     if (n < text.size())
-        tellCutAtLimit(this);
+        tellOverLimit(this);
     editing([&] {
         QTextCursor cursor = textCursor();
         cursor.insertText(text.left(n));
         setTextCursor(cursor);
     });
+}
+
+void GbkMemo::dropEvent(QDropEvent* event) {
+    // A text moved within the memo (its drags start from the viewport) keeps its length. Any
+    // other goes in at the drop's point, replacing nothing, whole or not at all: what the limit
+    // would cut stays where it came from.
+    const bool ownDrag = event->source() == this || event->source() == viewport();
+    const bool movedWithin = ownDrag && event->dropAction() == Qt::MoveAction;
+    if (!isReadOnly() && !movedWithin && event->mimeData()->hasText()) {
+        const QString text = memoInput(event->mimeData()->text());
+        if (byteLength(text) > roomReplacing(QString())) {
+            if (text.size() > 1)
+                tellOverLimit(this);
+            event->ignore();
+            return;
+        }
+    }
+    QPlainTextEdit::dropEvent(event);
+}
+
+void GbkMemo::mouseMoveEvent(QMouseEvent* event) {
+    // A drag started here runs to its end inside this move: text another field took away is a
+    // change of the clerk's.
+    editing([&] { QPlainTextEdit::mouseMoveEvent(event); });
 }
 
 }  // namespace fields

@@ -4,9 +4,9 @@
 namespace fields {
 
 // A multi-line edit whose input limit counts GBK bytes, a line break counting as the two
-// bytes CR LF it is stored as. Only the user's typing, pasting and dropping are cut to the
-// limit (a paste cut says so), and lose the control characters a memo cannot hold; a text
-// set from code is shown whole.
+// bytes CR LF it is stored as. Only the user's typing and pasting are cut to the limit (a paste
+// cut says so), and a drop the limit would cut is refused whole; what the user puts in loses the
+// control characters a memo cannot hold. A text set from code is shown whole.
 class GbkMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -27,21 +27,28 @@ public:
     static int byteLength(const QString& text);
 
 signals:
-    // The user changed the text by typing, pasting or dropping.
+    // The user changed the text by typing, pasting or dropping, or dragged text out of it.
     void userEdited();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* event) override;
+    // A drag of the selection starts here, and moves it out when another field takes it.
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     // Bytes still free for an insertion that replaces the current selection.
     int room() const;
+    // The same for one that replaces this text of the memo's.
+    int roomReplacing(const QString& replaced) const;
+    // Runs fn, a change of the user's, and reports it once when it changed the text.
     template <typename Fn>
     void editing(Fn&& fn);
 
     int maxBytes_ = 0;
+    bool inEdit_ = false;  // a change of the user's is under way
 };
 
 }  // namespace fields

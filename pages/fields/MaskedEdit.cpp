@@ -226,9 +226,12 @@ std::optional<QString> MaskedEdit::pastedInMask(const QString& pasted) const {
     return text;
 }
 
-void MaskedEdit::insertPasted(const QString& text) {
-    if (const std::optional<QString> taken = pastedInMask(text); taken && !taken->isEmpty())
-        insertTaken(*taken);
+bool MaskedEdit::insertPasted(const QString& text, AtLimit /*atLimit: a mask cuts nothing*/) {
+    const std::optional<QString> taken = pastedInMask(text);
+    if (!taken || taken->isEmpty())
+        return false;
+    insertTaken(*taken);
+    return true;
 }
 
 void MaskedEdit::keyPressEvent(QKeyEvent* event) {

@@ -48,8 +48,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     // A fixed character typed where it stands (the "2" of a year, a "-") steps over it.
     void keyPressEvent(QKeyEvent* event) override;
-    // A paste, however made, is taken whole or refused whole (pastedInMask).
-    void insertPasted(const QString& text) override;
+    // A paste or a drop, however made, is taken whole or refused whole (pastedInMask).
+    bool insertPasted(const QString& text, AtLimit atLimit) override;
 
 private:
     // The pasted text (read as numberInput reads it) when it fills the positions from the

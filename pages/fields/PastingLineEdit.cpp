@@ -1,14 +1,30 @@
 #include "pages/fields/PastingLineEdit.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
 namespace fields {
+
+namespace {
+
+// The standard menu's 粘贴: named so by newer Qt versions, known by its text in older ones.
+QAction* pasteItemOf(const QMenu& menu) {
+    const QString caption = QLineEdit::tr("&Paste");
+    for (QAction* item : menu.actions())
+        if (item->objectName() == QLatin1String("edit-paste") || (!item->isSeparator() && item->text().startsWith(caption)))
+            return item;
+    return nullptr;
+}
+
+}  // namespace
 
 void PastingLineEdit::replaceUndoably(const QString& text) {
     if (this->text() == text)
@@ -25,14 +41,14 @@ void PastingLineEdit::insertTaken(const QString& text) {
         insert(text);
 }
 
-void PastingLineEdit::paste() {
+void PastingLineEdit::pasteClipboard() {
     if (!isReadOnly())
-        insertPasted(QGuiApplication::clipboard()->text());
+        insertPasted(QGuiApplication::clipboard()->text(), AtLimit::Cut);
 }
 
 void PastingLineEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
-        paste();
+        pasteClipboard();
         event->accept();
         return;
     }
@@ -46,19 +62,34 @@ void PastingLineEdit::dropEvent(QDropEvent* event) {
         return;
     }
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    event->acceptProposedAction();
-    insertPasted(event->mimeData()->text());
+    // The drag's source gives the text up only for a drop taken: one refused, or that the
+    // limit would cut, stays where it came from.
+    if (insertPasted(event->mimeData()->text(), AtLimit::Refuse))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void PastingLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
         deselect();
-        insertPasted(clipboard->text(QClipboard::Selection));
+        insertPasted(clipboard->text(QClipboard::Selection), AtLimit::Cut);
         event->accept();
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+void PastingLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    // 粘贴 pastes as Ctrl+V does, whatever Qt connected it to.
+    if (QAction* pasteItem = pasteItemOf(*menu)) {
+        pasteItem->disconnect(this);
+        connect(pasteItem, &QAction::triggered, this, &PastingLineEdit::pasteClipboard);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 }  // namespace fields

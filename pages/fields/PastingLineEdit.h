@@ -14,14 +14,17 @@ public:
 
     // Replaces the whole text by text, taken as it stands, as one edit the clerk can undo.
     void replaceUndoably(const QString& text);
-
-public slots:
-    // The context menu's 粘贴 calls this slot by its name: it stands in for QLineEdit's own.
-    void paste();
+    // Pastes the clipboard's text, as Ctrl+V and the context menu's 粘贴 do.
+    void pasteClipboard();
 
 protected:
-    // A text pasted over the selection, or at the cursor with none.
-    virtual void insertPasted(const QString& text) = 0;
+    // What a field does with a text longer than its limit leaves room for: a paste takes what
+    // fits and says so; a drop is taken whole or not at all, so that a text moved from another
+    // field is never cut on the way.
+    enum class AtLimit { Cut, Refuse };
+    // A text pasted over the selection, or at the cursor with none; false when nothing of it
+    // went in.
+    virtual bool insertPasted(const QString& text, AtLimit atLimit) = 0;
     // Puts the text in over the selection as one edit, marking it taken as it stands.
     void insertTaken(const QString& text);
     // True while insertTaken puts a text in: a validator lets it pass as it is.
@@ -30,6 +33,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     bool insertingTaken_ = false;

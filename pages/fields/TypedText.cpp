@@ -152,7 +152,7 @@ QString typedCharacter(const QKeyEvent& key) {
     return !key.text().isEmpty() && key.text().front().isPrint() ? key.text() : QString();
 }
 
-void tellCutAtLimit(QObject* field) {
+void tellOverLimit(QObject* field) {
     auto* widget = qobject_cast<QWidget*>(field);
     const auto* edit = qobject_cast<GbkLineEdit*>(field);
     const auto* memo = qobject_cast<GbkMemo*>(field);

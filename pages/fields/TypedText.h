@@ -60,8 +60,8 @@ QString memoInput(const QString& text);
 // for a key that types nothing printable (Tab, Enter, arrows, Backspace).
 QString typedCharacter(const QKeyEvent& key);
 
-// Tells the user that what they pasted was cut at the field's limit (once the paste is over),
-// naming the field and the limit.
-void tellCutAtLimit(QObject* field);
+// Tells the user that what they pasted or dropped was more than the field's limit holds (a paste
+// is cut there, a drop refused), once that is over, naming the field and the limit.
+void tellOverLimit(QObject* field);
 
 }  // namespace fields

@@ -10,6 +10,7 @@
 #include "pages/midcheck/MidCheckGrids.h"
 #include "pages/midcheck/MidCheckOrder.h"
 #include "pages/records/RecordCommands.h"
+#include "pages/records/RecordColumns.h"
 #include "pages/records/RecordCounts.h"
 #include "pages/records/RecordGrid.h"
 #include "platform/Clock.h"
@@ -215,6 +216,16 @@ void MidCheckPage::prepareForSave() {
     countMeetings();
 }
 
+bool MidCheckPage::checkPapers() {
+    try {
+        records::countPapers(*recordGrid(QStringLiteral("GridMidPaper")));
+        return true;
+    } catch (const records::UncountedCitations& e) {
+        return reportFault(validity::Failure{e.message(), QStringLiteral("错误"), QStringLiteral("GridMidPaper"), e.row(),
+                                             records::col::paperCitations});
+    }
+}
+
 void MidCheckPage::countPatents() {
     const records::PatentCounts counts = records::countPatents(*recordGrid(QStringLiteral("GridMidPatent")));
     for (size_t i = 0; i < counts.size(); ++i)
@@ -222,7 +233,12 @@ void MidCheckPage::countPatents() {
 }
 
 void MidCheckPage::countPapers() {
-    const records::PaperCounts n = records::countPapers(*recordGrid(QStringLiteral("GridMidPaper")));
+    records::PaperCounts n;
+    try {
+        n = records::countPapers(*recordGrid(QStringLiteral("GridMidPaper")));
+    } catch (const records::UncountedCitations&) {
+        return;  // checkPapers names the paper
+    }
     form_.setText(QStringLiteral("EDMidNumber9"), QString::number(n.foreign + n.domestic));
     form_.setText(QStringLiteral("EDMidNumber10"), QString::number(n.foreign));
     form_.setText(QStringLiteral("EDMidNumber11"), QString::number(n.domestic));
@@ -247,6 +263,8 @@ void MidCheckPage::recountWhenLeft() {
     // A value that cannot be counted is told by the leave, once (FocusRouter).
     for (const auto& c : counted)
         fields::whenLeft(recordGrid(u(c.grid)), [this, count = c.count] { (this->*count)(); });
+    // A paper that cannot be counted holds the clerk on its row once, as any check does.
+    addLeaveCheck(recordGrid(QStringLiteral("GridMidPaper")), [this] { return checkPapers(); });
     fields::whenLeft(recordGrid(QStringLiteral("GridMidLiterature")), [this] { emit booksLeft(); });
 }
 

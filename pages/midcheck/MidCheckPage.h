@@ -29,10 +29,14 @@ public:
     void setViewerMode(bool viewer) override;
 
     // Summary counters: recount a grid into its count fields (never marks the document
-    // modified). Papers fail (AppError) on citations that are not a whole number.
+    // modified). The papers' fields stay as they are while a paper's citations by others
+    // cannot be counted: checkPapers names it.
     void countPatents();
     void countPapers();
     void countMeetings();
+    // A paper whose citations by others cannot be counted is named, and its row made current;
+    // true when there is none. Run when the papers' grid is left and as a grid check.
+    bool checkPapers();
 
     records::RecordGrid* recordGrid(const QString& name) const;
 

@@ -59,7 +59,7 @@ PaperCounts countPapers(const fields::StringGrid& papers, UnreadableCitations un
             continue;
         }
         if (unreadable == UnreadableCitations::Refuse)
-            throw AppError(QStringLiteral("论文“%1”的他引数“%2”不是整数，请修改！").arg(name, cited));
+            throw UncountedCitations(QStringLiteral("论文“%1”的他引数“%2”不是整数，请修改！").arg(name, cited), row);
     }
     return n;
 }

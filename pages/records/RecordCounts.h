@@ -1,5 +1,6 @@
 #pragma once
 #include "pages/fields/StringGrid.h"
+#include "platform/AppError.h"
 
 #include <array>
 
@@ -28,8 +29,18 @@ struct PaperCounts {
 // that take the total past what 64 bits hold:
 // the annual report refuses them, the completion report counts what it can read.
 enum class UnreadableCitations { Refuse, Skip };
-// Refusing, fails (AppError) on the first such paper, before anything is counted into the page.
+// Refusing, fails (UncountedCitations) on the first such paper, before anything is counted
+// into the page.
 PaperCounts countPapers(const fields::StringGrid& papers, UnreadableCitations unreadable = UnreadableCitations::Refuse);
+// The refusal names the paper by its title and its row.
+class UncountedCitations : public AppError {
+public:
+    UncountedCitations(QString message, int row) : AppError(std::move(message)), row_(row) {}
+    int row() const { return row_; }
+
+private:
+    int row_;
+};
 
 // Meeting papers given as a talk: a title (blanks count) and "是" for an invited plenary
 // talk or for a group talk or poster; a paper counts once.

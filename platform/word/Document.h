@@ -82,6 +82,13 @@ public:
     // run higher than the height.
     void fitTableRows(int maxHeight);
 
+    // Keeps every heading and caption (bold text alone) of the main story, but in what inserted
+    // files brought, with what prints after it: the paragraphs of fields left empty under it (a
+    // bookmark nothing was typed at) go, which would take its keep, print nothing and leave it
+    // at the foot of a page with what follows on the next; their bookmarks stay, at the end of
+    // the heading. Call after the typing.
+    void keepHeadingsWithWhatFollows();
+
     // Gives the lines of what inserted files brought a fixed height: 1.3 times the largest size
     // any of their text can print at for a single line (the runs' and the paragraph mark's, by
     // their styles, the complex-script size of text in such scripts, the list number's, what

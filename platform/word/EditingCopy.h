@@ -2,6 +2,7 @@
 #include <QString>
 #include <memory>
 
+class QLockFile;
 class QTemporaryDir;
 
 namespace word {
@@ -38,12 +39,21 @@ public:
     // How long a legacy .doc copy's size must stay the same to count as written.
     void setSettleTimeMs(int ms) { settleMs_ = ms; }
 
+    // Removes the private folders that edits whose program was killed left in the temporary
+    // folder: one stays while a running edit holds it (a lock its program holds while it
+    // lives) or a word processor still holds a file in it open (a lock of a live process on
+    // the file). Folders of no edit of this program are left alone.
+    static void removeAbandoned();
+
 private:
     // The copy's bytes when complete; throws AppError otherwise.
     QByteArray completeCopy() const;
 
     QString original_;
     std::unique_ptr<QTemporaryDir> dir_;
+    // Held while the copy is edited, which tells its folder from an abandoned one; let go (and
+    // its file removed) before the folder goes.
+    std::unique_ptr<QLockFile> held_;
     int settleMs_ = 400;
 };
 

@@ -365,8 +365,10 @@ public:
             }
             lastWasTable = isTable;
         }
+        // The body ends with a paragraph, a point high: a table that reaches the foot of the
+        // page leaves no empty page after it.
         if (lastWasTable)
-            body_.append_child("w:p");  // the body ends with a paragraph
+            blockEnd(body_);
         sectionProperties(body_, section, sections);
     }
 

@@ -91,6 +91,7 @@ TEST_F(AnnualReport, NewReportIsSavedInTheStoreOrderAndReopensWhole) {
 
 TEST_F(AnnualReport, UncountableCitationsStopTheSave) {
     newReport(QStringLiteral("张三"));
+    fillEveryField(page());  // the rules, which run first, pass
     records::RecordGrid& papers = *page().recordGrid(QStringLiteral("GridMidPaper"));
     papers.growTo(3);
     papers.setCell(1, 1, QStringLiteral("论文"));

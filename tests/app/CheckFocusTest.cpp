@@ -2,6 +2,7 @@
 // so that what the user types next corrects that field: a masked field so focused takes the
 // digits from its first position, a date picker that refused a date takes the whole date
 // typed again from its year, a member grid's check makes the member's cell current.
+#include "FocusTakingDialogs.h"
 #include "KeyedDocument.h"
 #include "MenuKeys.h"
 #include "KeyAnsweredBoxes.h"
@@ -17,41 +18,6 @@
 
 namespace {
 
-// Message boxes that take the focus while they are shown and give it back as a window does
-// when it closes, as the real ones do. Boxes following each other without end fail the test,
-// which then ends: the window they come from is hidden, and a hidden control checks nothing.
-class FocusTakingDialogs : public ScriptedDialogs {
-public:
-    std::function<void()> onMessage;  // runs as each box shows
-
-protected:
-    int showMessage(const QString& text, const QString& caption, int flags) override {
-        if (onMessage)
-            onMessage();
-        constexpr qsizetype kEndless = 8;
-        if (shown.size() >= kEndless) {
-            if (QWidget* window = QApplication::activeWindow()) {
-                ADD_FAILURE() << "message boxes without end: " << text.toStdString();
-                window->hide();
-            }
-            return ScriptedDialogs::showMessage(text, caption, flags);
-        }
-        QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-        if (owner) {
-            QWidget box(owner, Qt::Dialog);
-            box.setFocusPolicy(Qt::StrongFocus);
-            box.show();
-            box.activateWindow();
-            box.setFocus();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
-            box.close();
-            owner->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(owner));
-        }
-        return ScriptedDialogs::showMessage(text, caption, flags);
-    }
-};
-
 // A fault a leave check finds: typed into a field or a grid's cell, and the check's message.
 struct LeaveFault {
     const char* command;
@@ -61,11 +27,11 @@ struct LeaveFault {
     const char* message;
 };
 const LeaveFault kLeaveFaults[] = {
-    {"A2", "Gridbudgetdetail", 3, 1, ".", "经费支出表第4行第2列的“.”不是有效的数字！"},
+    {"A2", "Gridbudgetdetail", 3, 1, ".", "经费支出表第3行第2列的“.”不是有效的数字！"},
     {"N28", "EDfinapplyerID", -1, -1, "3101011985", "项目负责人的身份证号不正确"},
     {"N28", "Gridfinbudgetdetail", 10, 2, "0.2", "市财政拨款部分的管理费不能大于财政拨款的百分之五！"},
-    {"A2", "GridEquipDetail", 1, 5, ".", "购置仪器设备及其他资产明细表第2行第6列的“.”不是有效的数字！"},
-    {"A2", "GridEquipDetail", 1, 5, "-", "购置仪器设备及其他资产明细表第2行第6列的“-”不是有效的数字！"},
+    {"A2", "GridEquipDetail", 1, 5, ".", "购置仪器设备及其他资产明细表第1行第6列的“.”不是有效的数字！"},
+    {"A2", "GridEquipDetail", 1, 5, "-", "购置仪器设备及其他资产明细表第1行第6列的“-”不是有效的数字！"},
     {"A2", "EDIDcard", -1, -1, "12010119840A123456", "身份证号码不正确！"},
 };
 
@@ -73,10 +39,8 @@ class CheckFocus : public KeyedDocument {
 protected:
     void SetUp() override {
         KeyedDocument::SetUp();
-        auto installed = std::make_unique<FocusTakingDialogs>();
-        boxes = installed.get();
-        dialogs = installed.get();
-        Dialogs::install(std::move(installed));
+        boxes = &installFocusTakingDialogs();
+        dialogs = boxes;
     }
     // A click into the control, as the mouse gives it.
     void clickInto(const char* control) {
@@ -208,7 +172,7 @@ TEST_F(CheckFocus, TheCorrectionTypedAfterALeaveChecksMessageGoesWhereItPoints) 
         const char* correction;
         const char* corrected;
     } cases[] = {
-        {"A2", "Gridbudgetdetail", 3, 1, ".", "MmEspecialInfo", "经费支出表第4行第2列的“.”不是有效的数字！", "2.5\n", "2.5"},
+        {"A2", "Gridbudgetdetail", 3, 1, ".", "MmEspecialInfo", "经费支出表第3行第2列的“.”不是有效的数字！", "2.5\n", "2.5"},
         // The number refused is selected: the one typed next replaces it.
         {"N28", "EDfinapplyerID", -1, -1, "1201011984", "CBoxfinapplyerards", "项目负责人的身份证号不正确",
          "120101198405123016", "120101198405123016"},

@@ -40,11 +40,19 @@ TEST_F(CommandSettling, CommandsThatReadNothingLeaveTheFieldAlone) {
     EXPECT_TRUE(run("N13").isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
 }
 
-// A page move takes the focus along to the page shown, the one after the budget's: the budget
-// is left as by Tab, and its check tells what is wrong.
+// A page move leaves the budget as Tab does: its check tells what is wrong, puts the focus on
+// the row's total and keeps the page; the next move takes the focus along to the page after
+// the budget's.
 TEST_F(CommandSettling, APageMoveLeavesTheField) {
     focusInTheBudget();
-    EXPECT_EQ(run("L1"), QStringList{kWrongBudget});
+    const int page = window->state().curPage;
+    EXPECT_EQ(run("L1"), QStringList{kWrongBudget + str("\n\n本次翻页已取消，请改正后再翻页。")});
+    auto* funding = window->findChild<fields::StringGrid*>(QStringLiteral("Gridbudget"));
+    ASSERT_TRUE(hasFocus(funding));
+    EXPECT_EQ(funding->currentRow(), 4);
+    EXPECT_EQ(funding->currentColumn(), 0);
+    EXPECT_EQ(window->state().curPage, page);
+    EXPECT_TRUE(run("L1").isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
     EXPECT_TRUE(hasFocus("GridEquipDetail"));
 }
 

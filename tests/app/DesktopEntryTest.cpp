@@ -1,9 +1,11 @@
 // The command a desktop entry runs to open a file: its Exec line split as a desktop splits it,
-// its field codes filled in.
+// its field codes filled in; and the entry of a desktop-file ID, found as the desktop finds it.
 #include "app/DesktopEntry.h"
 #include "support/QtPrinters.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -39,6 +41,47 @@ TEST(DesktopEntry, TheExecLineOpensTheFile) {
         EXPECT_EQ(DesktopEntry::commandFor(entry, file), expected);
     }
     EXPECT_TRUE(DesktopEntry::commandFor(dir.filePath(QStringLiteral("missing.desktop")), file).isEmpty());
+}
+
+// A desktop-file ID is the entry's path below an applications folder with each "/" made a
+// "-": "kde4-foo.desktop" may be "kde4/foo.desktop". The first folder that holds it wins.
+TEST(DesktopEntry, AnIdFindsItsEntryInTheFirstFolderThatHoldsIt) {
+    QTemporaryDir dir;
+    const QString user = dir.filePath(QStringLiteral("user/applications"));
+    const QString system = dir.filePath(QStringLiteral("system/applications"));
+    const QStringList entries = {
+        QStringLiteral("system/applications/writer.desktop"),
+        QStringLiteral("system/applications/kde4/writer.desktop"),
+        QStringLiteral("system/applications/org.example-office/writer-new.desktop"),
+        QStringLiteral("system/applications/a/b/c.desktop"),
+        QStringLiteral("system/applications/both.desktop"),
+        QStringLiteral("user/applications/both.desktop"),
+        QStringLiteral("system/outside.desktop"),
+    };
+    for (const QString& entry : entries) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(dir.filePath(entry)).absolutePath()));
+        QFile file(dir.filePath(entry));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char* id;
+        const char* found;  // below the temporary folder; nullptr for none
+    } cases[] = {
+        {"writer.desktop", "system/applications/writer.desktop"},
+        {"kde4-writer.desktop", "system/applications/kde4/writer.desktop"},
+        {"org.example-office-writer-new.desktop", "system/applications/org.example-office/writer-new.desktop"},
+        {"a-b-c.desktop", "system/applications/a/b/c.desktop"},
+        {"both.desktop", "user/applications/both.desktop"},
+        {"kde5-writer.desktop", nullptr},
+        {"..-outside.desktop", nullptr},
+        {"../outside.desktop", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(DesktopEntry::locate(QString::fromUtf8(c.id), {user, system}),
+                  c.found ? QFileInfo(dir.filePath(QString::fromUtf8(c.found))).absoluteFilePath() : QString());
+    }
 }
 
 }  // namespace

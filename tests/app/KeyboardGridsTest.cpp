@@ -203,29 +203,26 @@ TEST_F(KeyboardGrids, F2OnAListedCellOpensItsList) {
     EXPECT_EQ(members.currentColumn(), 3);
 }
 
-// The curricula's larger editor is worked by the keyboard alone: Tab leaves the text for the
-// editor's buttons (a tab is never typed into a curriculum) and Enter presses the button.
-TEST_F(KeyboardGrids, TheCurriculaEditorIsWorkedByTabAndEnter) {
+// The curricula's larger editor is worked by the keyboard alone, as a cell's editor: Enter types
+// a line break, Tab keeps the text (a tab is never typed into a curriculum) and opens the next
+// cell's, so the clerk types on there.
+TEST_F(KeyboardGrids, TheCurriculaEditorIsWorkedByTab) {
     newApplication();
     fields::StringGrid& team = grid("GridTeamCondition");
     const QString career = team.cell(2, 2);
+    const QString works = team.cell(2, 3);
     clickCell(team, 2, 2);
     keyboard::press(Qt::Key_F2);
     ASSERT_EQ(keyboard::focusedName(), QStringLiteral("Memo1"));
     keyboard::press(Qt::Key_End, Qt::ControlModifier);
     keyboard::type(QStringLiteral("\n2015\t"));
-    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("FlatButton1"));  // 确定
-    keyboard::type(QStringLiteral("\n"));
-    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("PanelContent"))->isVisible());
     EXPECT_EQ(team.cell(2, 2), career + QStringLiteral("\r\n2015"));  // a memo keeps its lines as CR LF
-    EXPECT_TRUE(hasFocus(&team));
-
-    // 取消 by the keyboard gives the cell back its text.
-    clickCell(team, 2, 3);
-    const QString works = team.cell(2, 3);
-    keyboard::type(QStringLiteral("9\t\t\n"));  // the key opens the editor and goes into it
-    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("PanelContent"))->isVisible());
-    EXPECT_EQ(team.cell(2, 3), works);
+    EXPECT_EQ(team.currentColumn(), 3);
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("Memo1"));
+    keyboard::press(Qt::Key_End, Qt::ControlModifier);
+    keyboard::type(QStringLiteral("2016\t"));
+    EXPECT_EQ(team.cell(2, 3), works + QStringLiteral("2016"));
+    EXPECT_EQ(team.currentColumn(), 4);
 }
 
 }  // namespace

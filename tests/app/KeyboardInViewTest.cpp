@@ -77,8 +77,8 @@ TEST_F(KeyboardInView, WhatOpensOverAPageOpensWhollyInView) {
     }
 }
 
-// The view follows the focus from the curricula's text to its buttons, wherever the page
-// was scrolled meanwhile.
+// The view follows the focus from a curricula text to the next cell's, which Tab opens,
+// wherever the page was scrolled meanwhile.
 TEST_F(KeyboardInView, TheViewFollowsTheFocusOverTheCurriculaEditor) {
     newShort("A2");
     fields::StringGrid& team = grid("GridTeamCondition");
@@ -90,12 +90,10 @@ TEST_F(KeyboardInView, TheViewFollowsTheFocusOverTheCurriculaEditor) {
     keyboard::type(QStringLiteral("2015"));
     scrollBox()->verticalScrollBar()->setValue(0);  // the wheel took the page away
     keyboard::press(Qt::Key_Tab);
-    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("FlatButton1"));  // 确定
-    EXPECT_TRUE(wholeInView("FlatButton1"));
-    keyboard::press(Qt::Key_Tab);
-    EXPECT_TRUE(wholeInView("FlatButton2"));  // 取消
-    keyboard::press(Qt::Key_Tab, Qt::ShiftModifier);
-    keyboard::press(Qt::Key_Return);
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("Memo1"));  // the career's
+    EXPECT_EQ(team.currentColumn(), 2);
+    EXPECT_TRUE(wholeInView("PanelContent"));
+    keyboard::press(Qt::Key_Escape);
     EXPECT_EQ(team.cell(14, 1), studies + QStringLiteral("2015"));
     EXPECT_TRUE(hasFocus(&team));
     EXPECT_TRUE(cellInView(team));

@@ -51,7 +51,7 @@ const char* const kHelpers[] = {
     "CLBotherInfo",     // 其他人才情况
     "CBoxUnitProperty1", "CBoxmembersex", "CBoxmemberards", "CBoxmemberdegree",  // lists over cells
     "chargeorjoin", "CBoxState1", "chargeorjoin2", "CBoxState2",
-    "Memo1", "FlatButton1", "FlatButton2",  // the curricula's larger editor, 确定 and 取消
+    "Memo1",  // the curricula's larger editor
 };
 
 // Every element the walk gave a text, as "path=text" in page order; every other element of
@@ -445,16 +445,17 @@ TEST_F(KeyboardTour, AnApplicationFromItsCommandToItsSave) {
         {"Mmfoundation", str("申请人近五年发表相关论文八篇。\n已建成示范区监测网络。\t")},
         {"Mmcondition", str("实验室具备水质分析仪器和高性能计算服务器。\t")},
 
-        // 十三: the names come from the members; each text in the larger editor, closed by
-        // 确定 (Tab, Enter), once by 取消 (Tab, Tab, Enter).
-        {"GridTeamCondition", str("\t2002-2006 海滨大学 学士\n2006-2011 海滨大学 博士\t\n"
-                                  "\t{F2}2011年至今 Velmora理工大学 副教授\t\n"
-                                  "\t管网水质异常识别，《环境科学学报》，2013\t\n"
-                                  "\t2013年Velmora市科技进步三等奖\t\n"
-                                  "\t\t{paste:2005-2013 海滨大学 博士}\t\n"
-                                  "\t2013年至今 Velmora理工大学 讲师\t\n"
-                                  "\t城市管网水力模型，《水利学报》，2014\t\n"
-                                  "\t无\t\t\n{Ctrl+Tab}")},
+        // 十三: the names come from the members; each text in the larger editor, which a key,
+        // a paste or F2 opens, Tab keeps as 确定 does, opening the next cell's, and Escape
+        // closes as 取消 does.
+        {"GridTeamCondition", str("\t2002-2006 海滨大学 学士\n2006-2011 海滨大学 博士\t"
+                                  "{Esc}{F2}2011年至今 Velmora理工大学 副教授\t"
+                                  "管网水质异常识别，《环境科学学报》，2013\t"
+                                  "2013年Velmora市科技进步三等奖\t"
+                                  "\t{paste:2005-2013 海滨大学 博士}\t"
+                                  "2013年至今 Velmora理工大学 讲师\t"
+                                  "城市管网水力模型，《水利学报》，2014\t"
+                                  "无{Esc}{Ctrl+Tab}")},
 
         // 十四, 十五: 负责或参加 and 项目状态 from the lists over the cells.
         {"GridOtherNature", str("12JCQNJC05600\t管网余氯衰减规律研究\t2012.04-2014.03\t负责\t5\t完成\t已结题\t"

@@ -8,8 +8,9 @@
 // nothing or nothing but headings, nor is left half empty by what went whole to the next (but
 // before the closing section), every page the form numbers carries its number, no heading,
 // caption or label above a text is left at the foot of a page, the closing section (signatures
-// and opinions) stands whole on one page with its heading and leaves 4.5 cm under the heading
-// of each box an authority seals, no page starts with a signature line, a box at a section's end
+// and opinions) stands whole on one page with its heading, every box where an authority presses
+// its seal leaves 4.5 cm under the last line it prints above its writing space (its heading and
+// explanation, or what was typed into it), no page starts with a signature line, a box at a section's end
 // never stands alone on a page, no label, identity number, date, code (each of a list), title,
 // name or other value of up to sixteen characters breaks inside across lines, free text keeps
 // six characters a line, no text is smaller than 9 pt at realistic lengths nor than 8 pt at
@@ -268,48 +269,100 @@ void expectReadsWell(const Printed& printed, const char* source, const QStringLi
 }
 
 // The closing section of each form, its signatures and opinions: its heading and the first
-// words of each of its boxes, in order, and of those where an authority signs and seals. It
-// stands whole on one page with its heading (its boxes have fixed heights), so the page before
-// it may be left short.
+// words of each of its boxes, in order. It stands whole on one page with its heading (its boxes
+// have fixed heights), so the page before it may be left short.
 const struct ClosingSection {
     const char* source;
     const char* heading;
     std::initializer_list<const char*> boxes;
-    std::initializer_list<const char*> sealed;
 } kClosingSections[] = {
-    {"apply.tpl", "申请人承诺与审核意见", {"申请人承诺与签字", "申请单位意见（盖章）", "主管部门推荐意见"},
-     {"申请单位意见（盖章）", "主管部门推荐意见"}},
-    {"stressapply.tpl", "申请人承诺与审核意见", {"申请人承诺与签字", "申请单位意见（盖章）", "主管部门推荐意见"},
-     {"申请单位意见（盖章）", "主管部门推荐意见"}},
-    {"task.tpl", "合同各方签章", {"甲方（资助方）", "乙方（承担方）", "乙方项目负责人", "丙方（监督方）"},
-     {"甲方（资助方）", "乙方（承担方）", "丙方（监督方）"}},
-    {"midcheck.tpl", "审核意见", {"项目负责人", "承担单位意见（盖章）", "主管部门意见（盖章）"},
-     {"承担单位意见（盖章）", "主管部门意见（盖章）"}},
-    {"checkapply.tpl", "二、审核意见", {"承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"},
-     {"承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"}},
-    {"finishreporting.tpl", "审核意见", {"项目负责人", "承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"},
-     {"承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"}},
-    {"plan.tpl", "审核意见", {"项目负责人", "申请单位财务部门审核意见", "申请单位意见"},
-     {"申请单位财务部门审核意见", "申请单位意见"}},
+    {"apply.tpl", "申请人承诺与审核意见", {"申请人承诺与签字", "申请单位意见（盖章）", "主管部门推荐意见"}},
+    {"stressapply.tpl", "申请人承诺与审核意见", {"申请人承诺与签字", "申请单位意见（盖章）", "主管部门推荐意见"}},
+    {"task.tpl", "合同各方签章", {"甲方（资助方）", "乙方（承担方）", "乙方项目负责人", "丙方（监督方）"}},
+    {"midcheck.tpl", "审核意见", {"项目负责人", "承担单位意见（盖章）", "主管部门意见（盖章）"}},
+    {"checkapply.tpl", "二、审核意见", {"承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"}},
+    {"finishreporting.tpl", "审核意见", {"项目负责人", "承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"}},
+    {"plan.tpl", "审核意见", {"项目负责人", "申请单位财务部门审核意见", "申请单位意见"}},
 };
 
-// Room to write, sign and press a round seal about 4.2 cm across, between a box's heading and
-// its bottom rule; the height of an A4 page's body, between its margins of an inch.
+// Every box of each form where an authority signs and presses its seal (the signature line
+// under it names a 公章 or a 专用章), by the first words of its heading.
+const struct {
+    const char* source;
+    std::initializer_list<const char*> headings;
+} kSealedBoxes[] = {
+    {"apply.tpl", {"申请单位意见（盖章）", "主管部门推荐意见"}},
+    {"stressapply.tpl", {"申请单位意见（盖章）", "主管部门推荐意见"}},
+    {"task.tpl", {"甲方（资助方）", "乙方（承担方）", "丙方（监督方）"}},
+    {"midcheck.tpl", {"承担单位意见（盖章）", "主管部门意见（盖章）"}},
+    {"checkapply.tpl", {"承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"}},
+    {"finishreporting.tpl", {"经费使用情况说明", "承担单位意见", "主管部门意见", "Velmora市科学技术委员会意见"}},
+    {"plan.tpl", {"申请单位财务部门审核意见", "申请单位意见"}},
+};
+
+// Room to write, sign and press a round seal about 4.2 cm across, between the last line a box
+// prints above its writing space (its heading, its explanation, what was typed into it) and its
+// bottom rule; the height of an A4 page's body, between its margins of an inch.
 constexpr double kSealRoom = 4.5;  // cm
 constexpr double kBodyHeight = 29.7 - 2 * 2.54;
 
-// The room a box leaves between the line of its heading and its bottom rule on a page (cm): -1
-// when no line of the page starts with the heading.
-double roomUnder(const Printed& printed, int page, const QString& heading) {
-    const QList<TextRun> runs = printed.runs.value(page);
-    for (const TextRun& run : runs) {
-        if (!lineOf(runs, run).startsWith(compact(heading)))
+// A signature line that names a seal: "单位负责人（签字）：　（公章）".
+bool isSealLine(const QList<TextRun>& runs, const TextRun& run) {
+    const QString line = lineOf(runs, run);
+    return line.contains(QStringLiteral("（签字）")) && (line.contains(QStringLiteral("公章）")) || line.contains(QStringLiteral("专用章）")));
+}
+
+// The room a sealed box leaves (cm) under the last line it prints above its writing space, to
+// the bottom rule of the box, on the page of its signature line (a box grown over a page's foot
+// is measured on the page it ends on): -1 when no line starts with its heading or no seal line
+// follows it.
+double roomToSeal(const Printed& printed, const QString& heading) {
+    for (int p = int(printed.runs.size()) - 1; p >= 0; --p) {
+        const QList<TextRun>& runs = printed.runs[p];
+        const auto head = std::find_if(runs.begin(), runs.end(),
+                                       [&](const TextRun& r) { return lineOf(runs, r).startsWith(compact(heading)); });
+        if (head == runs.end())
             continue;
-        for (const TableRow& row : printed.rows.value(page))
-            if (row.top <= run.top && run.top < row.top + row.height)
-                return (row.top + row.height - run.bottom) * kBodyHeight;
+        // The box ends at the first seal line after its heading, on its page or the next.
+        for (int q = p; q <= p + 1 && q < printed.runs.size(); ++q) {
+            const QList<TextRun>& on = printed.runs[q];
+            const double from = q == p ? head->top : -1;
+            for (const TableRow& row : printed.rows.value(q)) {
+                const double bottom = row.top + row.height;
+                double seal = 2, last = row.top;
+                for (const TextRun& r : on)
+                    if (r.top >= std::max(row.top, from) - 0.001 && r.top < bottom && isSealLine(on, r))
+                        seal = std::min(seal, r.top);
+                if (seal > 1)
+                    continue;
+                for (const TextRun& r : on)
+                    if (r.top >= std::max(row.top, from) - 0.001 && r.bottom <= seal + 0.001 && !isSignatureLine(on, r) &&
+                        !compact(r.text).isEmpty())
+                        last = std::max(last, r.bottom);
+                return (bottom - last) * kBodyHeight;
+            }
+        }
+        return -1;
     }
     return -1;
+}
+
+// Every sealed box of the form leaves room to seal, and the form has no seal line but theirs.
+void expectRoomToSeal(const Printed& printed, const char* source) {
+    const auto boxes = std::find_if(std::begin(kSealedBoxes), std::end(kSealedBoxes),
+                                    [source](const auto& b) { return QLatin1String(b.source) == QLatin1String(source); });
+    ASSERT_NE(boxes, std::end(kSealedBoxes)) << source;
+    for (const char* box : boxes->headings)
+        EXPECT_GE(roomToSeal(printed, QString::fromUtf8(box)), kSealRoom) << "no room to seal under " << box;
+    int sealLines = 0;
+    for (const QList<TextRun>& runs : printed.runs) {
+        QList<double> tops;
+        for (const TextRun& r : runs)
+            if (isSealLine(runs, r) && !std::any_of(tops.begin(), tops.end(), [&r](double t) { return std::abs(t - r.top) < 0.003; }))
+                tops << r.top;
+        sealLines += int(tops.size());
+    }
+    EXPECT_EQ(sealLines, int(boxes->headings.size())) << "a box where a seal is pressed is not measured";
 }
 
 const ClosingSection* closingSectionOf(const char* source) {
@@ -335,8 +388,6 @@ void expectClosingSectionWhole(const Printed& printed, const char* source) {
         EXPECT_GE(at, 0) << box << " is not on the page of " << section->heading << " (page " << p + 1 << ")";
     }
     EXPECT_GE(rest.count(QStringLiteral("年月日")), qsizetype(section->boxes.size())) << "a signature line is not on page " << p + 1;
-    for (const char* box : section->sealed)
-        EXPECT_GE(roomUnder(printed, p, QString::fromUtf8(box)), kSealRoom) << "no room to seal under " << box;
 }
 
 // A page is at least half full but before a page the form starts anew, before its closing
@@ -407,6 +458,7 @@ void expectForm(const Printed& printed, const Form& form, const QStringList& wor
     expectWellSetPages(printed, headings, form.firstNumbered);
     expectFilledPages(printed, form.source);
     expectClosingSectionWhole(printed, form.source);
+    expectRoomToSeal(printed, form.source);
     expectSignatureLinesWithTheirBoxes(printed);
     expectBoxesWithTheirSections(printed, form.source);
     expectReadsWell(printed, form.source, words, smallest, freeTexts);
@@ -514,9 +566,8 @@ class PrintedForms : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        for (const char* tool : {"pdftotext", "pdftoppm", "fc-list"})
-            if (!word::LibreOffice::isInstalled() || QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << "LibreOffice, pdftotext, pdftoppm or fc-list is not installed";
+        if (!canPrint())
+            GTEST_SKIP() << kCannotPrint;
     }
 
     FormPage& page(DocKind kind) const { return *static_cast<FormPage*>(window->page(kind)); }

@@ -1,7 +1,7 @@
 // What a save killed inside its write step leaves: a hidden temporary beside its target, once
-// whole, once partial. The next open of that folder and the next start remove such leftovers
-// of the program's own saves, never one a save still writes; a leftover is never taken for the
-// document, nor removed when it is chosen.
+// whole, once partial. The next open, add, save or start in that folder removes a partial one
+// without a word and keeps a whole one (the newest copy of the work) beside the document under
+// a name the clerk can open, saying so once; a temporary a save still writes is never touched.
 #include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "app/Program.h"
@@ -24,6 +24,32 @@ QByteArray read(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// The files the clerk sees in a folder.
+QStringList visibleIn(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+
+// The path of the one file the clerk sees in folder that was not there before; "" when there
+// is not exactly one.
+QString onlyNew(const QString& folder, const QStringList& before) {
+    QStringList added = visibleIn(folder);
+    for (const QString& name : before)
+        added.removeAll(name);
+    return added.size() == 1 ? QDir(folder).filePath(added[0]) : QString();
+}
+
+// The messages that name a file.
+qsizetype naming(const QStringList& messages, const QString& file) {
+    return messages.filter(QDir::toNativeSeparators(file)).size();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Words of a box about a leftover.
+const QRegularExpression kAboutLeftovers(QStringLiteral("临时|中断|副本"));
 
 // Hidden names beside a file, the file itself left out.
 QStringList hiddenBeside(const QString& folder) {
@@ -95,6 +121,19 @@ protected:
         action("O1")->trigger();
     }
     QString folder() const { return out.filePath(QStringLiteral("我的文档")); }
+    // The one leftover beside the document.
+    QString onlyLeftover() const {
+        const QStringList leftovers = hiddenBeside(folder());
+        EXPECT_EQ(leftovers.size(), 1);
+        return leftovers.isEmpty() ? QString() : QDir(folder()).filePath(leftovers[0]);
+    }
+    // The program started as the clerk starts it, 确定 pressed on the start form.
+    std::unique_ptr<MainWindow> startProgram(const Paths& paths) {
+        whenModalShown([](QWidget* form) {
+            QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("suiButton1")), Qt::LeftButton);
+        });
+        return Program::startMainWindow(paths);
+    }
 
     void SetUp() override {
         AppFixture::SetUp();
@@ -105,45 +144,126 @@ protected:
     QTemporaryDir out;
 };
 
-TEST_F(SaveLeftovers, TheNextOpenOfTheFolderRemovesThemAndOpensTheDocument) {
+// A partial leftover goes without a word at the next open of its folder; the document opens.
+TEST_F(SaveLeftovers, TheNextOpenOfTheFolderRemovesAPartialOneWithoutAWord) {
     QFile userFile(QDir(folder()).filePath(QStringLiteral(".sorvane-save.notes.txt")));  // not of our pattern
     ASSERT_TRUE(userFile.open(QIODevice::WriteOnly));
     userFile.close();
-    for (Leftover leftover : kLeftovers) {
-        SCOPED_TRACE(leftover == Leftover::Whole ? "whole" : "partial");
-        const QString zip = savedWithLeftover(folder(), leftover);
-        const QByteArray saved = read(zip);
+    const QString zip = savedWithLeftover(folder(), Leftover::Partial);
+    const QByteArray saved = read(zip);
+    const QStringList visible = visibleIn(folder());
 
-        open(zip);
-        EXPECT_EQ(window->state().curFileName, zip) << dialogs->messageTexts().join(u'|').toStdString();
-        EXPECT_EQ(applyPage().fieldText(QStringLiteral("EDtitle")), kTitle);
-        EXPECT_EQ(hiddenBeside(folder()), QStringList{QStringLiteral(".sorvane-save.notes.txt")});
-        EXPECT_EQ(read(zip), saved);
-    }
+    open(zip);
+    EXPECT_EQ(window->state().curFileName, zip) << dialogs->messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(applyPage().fieldText(QStringLiteral("EDtitle")), kTitle);
+    EXPECT_TRUE(dialogs->messageTexts().filter(kAboutLeftovers).isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(hiddenBeside(folder()), QStringList{QStringLiteral(".sorvane-save.notes.txt")});
+    EXPECT_EQ(visibleIn(folder()), visible);
+    EXPECT_EQ(read(zip), saved);
 }
 
-// A leftover chosen itself is refused as the temporary it is and kept where it lies, which
-// the message names: after a killed first save it may be the only packed copy of the work.
-TEST_F(SaveLeftovers, ALeftoverChosenItselfIsRefusedAndKept) {
-    for (Leftover leftover : kLeftovers) {
-        SCOPED_TRACE(leftover == Leftover::Whole ? "whole" : "partial");
-        const QString zip = savedWithLeftover(folder(), leftover);
-        const QStringList leftovers = hiddenBeside(folder());
-        ASSERT_EQ(leftovers.size(), 1);
-        const QString chosen = QDir(folder()).filePath(leftovers[0]);
-        const QByteArray bytes = read(chosen);
-        open(chosen);
-        ASSERT_EQ(dialogs->messageTexts().size(), 1);
-        const QString said = dialogs->messageTexts()[0];
-        EXPECT_TRUE(said.contains(QStringLiteral("临时文件"))) << said.toStdString();
-        EXPECT_TRUE(said.contains(QDir::toNativeSeparators(folder()))) << said.toStdString();
-        EXPECT_NE(applyPage().fieldText(QStringLiteral("EDtitle")), kOtherTitle);
-        EXPECT_TRUE(window->state().curFileName.isEmpty());
-        EXPECT_EQ(hiddenBeside(folder()), leftovers);
-        EXPECT_EQ(read(chosen), bytes);
-        EXPECT_TRUE(QFileInfo(zip).isFile());
-        QFile::remove(chosen);
-    }
+// A whole leftover (a save killed between its write and its rename) is the newest copy of the
+// work: the open of its folder keeps it beside the document as a .zip the clerk can open,
+// overwriting nothing, says so in one box, and opens the document chosen.
+TEST_F(SaveLeftovers, TheNextOpenOfTheFolderKeepsAWholeOneWhereTheClerkCanOpenIt) {
+    const QString zip = savedWithLeftover(folder(), Leftover::Whole);
+    const QByteArray saved = read(zip);
+    const QString leftover = onlyLeftover();
+    const QByteArray bytes = read(leftover);
+    // A file of the name the program would take first: it stays as it is.
+    const QString taken = QDir(folder()).filePath(QStringLiteral("申请书（保存中断时的副本）.zip"));
+    writeFile(taken, "the clerk's own file");
+    const QStringList visible = visibleIn(folder());
+
+    open(zip);
+    EXPECT_EQ(window->state().curFileName, zip);
+    EXPECT_EQ(applyPage().fieldText(QStringLiteral("EDtitle")), kTitle);
+    const QString kept = onlyNew(folder(), visible);
+    ASSERT_FALSE(kept.isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(kept.endsWith(QStringLiteral(".zip")));
+    EXPECT_EQ(read(kept), bytes);
+    EXPECT_EQ(read(taken), QByteArray("the clerk's own file"));
+    EXPECT_EQ(read(zip), saved);
+    EXPECT_TRUE(hiddenBeside(folder()).isEmpty());
+    EXPECT_EQ(dialogs->messageTexts().filter(kAboutLeftovers).size(), 1) << dialogs->messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(naming(dialogs->messageTexts(), kept), 1) << dialogs->messageTexts().join(u'|').toStdString();
+
+    // What it holds opens as the document it is.
+    open(kept);
+    EXPECT_EQ(window->state().curFileName, kept);
+    EXPECT_EQ(applyPage().fieldText(QStringLiteral("EDtitle")), kOtherTitle);
+}
+
+// Chosen itself, a whole leftover is kept under its new name, said once, and opens from there;
+// another open and a start in its folder leave it as it is and say nothing more of it.
+TEST_F(SaveLeftovers, AWholeLeftoverChosenItselfIsKeptAndStaysKept) {
+    const QString zip = savedWithLeftover(folder(), Leftover::Whole);
+    const QString leftover = onlyLeftover();
+    const QByteArray bytes = read(leftover);
+    const QStringList visible = visibleIn(folder());
+    QStringList said;
+
+    open(leftover);
+    said << dialogs->messageTexts();
+    const QString kept = onlyNew(folder(), visible);
+    ASSERT_FALSE(kept.isEmpty()) << said.join(u'|').toStdString();
+    EXPECT_EQ(window->state().curFileName, kept);
+    EXPECT_EQ(applyPage().fieldText(QStringLiteral("EDtitle")), kOtherTitle);
+    EXPECT_FALSE(QFile::exists(leftover));
+
+    action("A2")->trigger();
+    open(zip);
+    said << dialogs->messageTexts();
+    EXPECT_EQ(window->state().curFileName, zip);
+    EXPECT_EQ(read(kept), bytes);
+
+    const Paths paths = window->paths();
+    window.reset();
+    workspace.reset();
+    Dialogs::rememberFolderOf(zip);
+    dialogs->shown.clear();
+    const std::unique_ptr<MainWindow> started = startProgram(paths);
+    ASSERT_NE(started, nullptr);
+    said << dialogs->messageTexts();
+    EXPECT_EQ(read(kept), bytes);
+    EXPECT_EQ(visibleIn(folder()), QStringList(visible) << QFileInfo(kept).fileName());
+    EXPECT_EQ(said.filter(kAboutLeftovers).size(), 1) << said.join(u'|').toStdString();
+    EXPECT_EQ(naming(said, kept), 1) << said.join(u'|').toStdString();
+}
+
+// Chosen itself, a partial leftover is refused as the temporary it is, and goes.
+TEST_F(SaveLeftovers, APartialLeftoverChosenItselfIsRefused) {
+    const QString zip = savedWithLeftover(folder(), Leftover::Partial);
+    const QString leftover = onlyLeftover();
+    const QStringList visible = visibleIn(folder());
+    open(leftover);
+    ASSERT_EQ(dialogs->messageTexts().size(), 1);
+    const QString said = dialogs->messageTexts()[0];
+    EXPECT_TRUE(said.contains(QStringLiteral("临时文件"))) << said.toStdString();
+    EXPECT_NE(applyPage().fieldText(QStringLiteral("EDtitle")), kOtherTitle);
+    EXPECT_TRUE(window->state().curFileName.isEmpty());
+    EXPECT_TRUE(hiddenBeside(folder()).isEmpty());
+    EXPECT_EQ(visibleIn(folder()), visible);
+    EXPECT_TRUE(QFileInfo(zip).isFile());
+}
+
+// A save into the folder keeps a whole leftover of an earlier killed save there, and says so,
+// before it writes its own file.
+TEST_F(SaveLeftovers, ASaveIntoTheFolderKeepsAWholeLeftover) {
+    const QString zip = savedWithLeftover(folder(), Leftover::Whole);
+    const QByteArray bytes = read(onlyLeftover());
+    const QStringList visible = visibleIn(folder());
+    completeapplication::fill(applyPage());
+    window->state().docModified = true;
+    dialogs->fileAnswers << QDir(folder()).filePath(QStringLiteral("又一份.zip"));
+    dialogs->shown.clear();
+    action("S1")->trigger();
+    EXPECT_FALSE(window->state().docModified) << dialogs->messageTexts().join(u'|').toStdString();
+    const QString kept = onlyNew(folder(), QStringList(visible) << QStringLiteral("又一份.zip"));
+    ASSERT_FALSE(kept.isEmpty()) << visibleIn(folder()).join(u' ').toStdString();
+    EXPECT_EQ(read(kept), bytes);
+    EXPECT_EQ(naming(dialogs->messageTexts(), kept), 1) << dialogs->messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo(zip).isFile());
 }
 
 // Another instance saving into the folder the dialogs start in while this one starts: the start
@@ -190,10 +310,7 @@ TEST_F(SaveLeftovers, AStartLeavesASaveInProgressAloneAndRemovesWhatKilledSavesL
     window.reset();
     workspace.reset();
     Dialogs::rememberFolderOf(zip);
-    whenModalShown([](QWidget* form) {
-        QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("suiButton1")), Qt::LeftButton);
-    });
-    const std::unique_ptr<MainWindow> started = Program::startMainWindow(paths);
+    const std::unique_ptr<MainWindow> started = startProgram(paths);
     ASSERT_NE(started, nullptr);
     QStringList inProgress = during;
     inProgress.removeAll(killed[0]);
@@ -210,8 +327,12 @@ TEST_F(SaveLeftovers, AStartLeavesASaveInProgressAloneAndRemovesWhatKilledSavesL
     EXPECT_TRUE(hiddenBeside(folder()).isEmpty());
 }
 
-TEST_F(SaveLeftovers, TheNextStartRemovesThoseOfTheLastFolderAndOfTheWorkFolders) {
+// The next start removes the leftovers of the work folders and keeps the whole one of the last
+// folder, saying so once: a later start says nothing more.
+TEST_F(SaveLeftovers, TheNextStartRemovesThoseOfTheWorkFoldersAndKeepsAWholeOneOfTheLastFolder) {
     const QString zip = savedWithLeftover(folder(), Leftover::Whole);
+    const QByteArray bytes = read(onlyLeftover());
+    const QStringList visible = visibleIn(folder());
     // Killed saves of the working XML and of the working copy of the Word file.
     const Paths paths = window->paths();
     const QString workXml = window->state().workXmlPath;
@@ -225,15 +346,25 @@ TEST_F(SaveLeftovers, TheNextStartRemovesThoseOfTheLastFolderAndOfTheWorkFolders
     ASSERT_EQ(hiddenBeside(QFileInfo(workXml).absolutePath()).size(), 1);
     ASSERT_EQ(hiddenBeside(paths.workTemplateDir()).size(), 1);
 
-    whenModalShown([](QWidget* form) {
-        QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("suiButton1")), Qt::LeftButton);
-    });
-    const std::unique_ptr<MainWindow> started = Program::startMainWindow(paths);
-    ASSERT_NE(started, nullptr);
+    dialogs->shown.clear();
+    {
+        const std::unique_ptr<MainWindow> started = startProgram(paths);
+        ASSERT_NE(started, nullptr);
+    }
     EXPECT_TRUE(hiddenBeside(folder()).isEmpty());
     EXPECT_TRUE(hiddenBeside(QFileInfo(workXml).absolutePath()).isEmpty());
     EXPECT_TRUE(hiddenBeside(paths.workTemplateDir()).isEmpty());
     EXPECT_TRUE(QFileInfo(zip).isFile());
+    const QString kept = onlyNew(folder(), visible);
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_EQ(read(kept), bytes);
+    EXPECT_EQ(naming(dialogs->messageTexts(), kept), 1) << dialogs->messageTexts().join(u'|').toStdString();
+
+    dialogs->shown.clear();
+    const std::unique_ptr<MainWindow> again = startProgram(paths);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(dialogs->messageTexts().filter(kAboutLeftovers).isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(read(kept), bytes);
 }
 
 }  // namespace

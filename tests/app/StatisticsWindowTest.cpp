@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -257,11 +260,91 @@ TEST_F(StatisticsWindowTest, AFailedOrCancelledSaveLeavesTheOldFile) {
     ASSERT_EQ(cancelled.size(), 1);
     EXPECT_EQ(cancelled[0].kind, QStringLiteral("save"));
     ASSERT_EQ(failed.size(), 2);
-    EXPECT_TRUE(failed[1].text.startsWith(str("保存失败：单元格 B6"))) << failed[1].text.toStdString();
-    EXPECT_EQ(failed[1].caption, str("提示"));
+    EXPECT_TRUE(failed[1].text.startsWith(str("单元格 B6"))) << failed[1].text.toStdString();
+    EXPECT_EQ(failed[1].caption, str("保存失败"));
     EXPECT_EQ(read(target), QByteArray("old workbook"));
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("old.xlsx")),
               QStringList{QStringLiteral("old.xlsx")});
+}
+
+// A save that fails names its cause, as the document's save does, under a caption that says
+// it failed; the file chosen stays as it was.
+TEST_F(StatisticsWindowTest, AFailedSaveNamesItsCause) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A", "1")});
+    {
+        QFile blocking(out.filePath(QStringLiteral("不是文件夹")));
+        ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    }
+    // A folder where no file can be made: the system's own folder of devices and drivers.
+    const QString systemFolder = QStringLiteral("/sys");
+    const int refusal = [&] {
+        const int fd = ::open(QFile::encodeName(systemFolder + QStringLiteral("/sorvane-probe.xlsx")).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(QFile::encodeName(systemFolder + QStringLiteral("/sorvane-probe.xlsx")).constData());
+            return 0;
+        }
+        return errno;
+    }();
+    struct Case {
+        QString target;
+        QString cause;  // in the message, after the file's name
+    };
+    QList<Case> cases = {
+        {out.filePath(QStringLiteral("不是文件夹/清单.xlsx")),
+         str("“%1”是一个文件，不是文件夹").arg(QDir::toNativeSeparators(out.filePath(QStringLiteral("不是文件夹"))))},
+        {out.filePath(QString(90, u'长') + QStringLiteral(".xlsx")), str("文件名太长")},
+    };
+    // Where the system refuses files, as the causes the document's save names.
+    if (refusal == EACCES || refusal == EPERM)
+        cases << Case{systemFolder + QStringLiteral("/清单.xlsx"), str("没有在该文件夹中写入文件的权限")};
+    else if (refusal == EROFS)
+        cases << Case{systemFolder + QStringLiteral("/清单.xlsx"), str("该磁盘只能读取，不能写入")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        QList<ScriptedDialogs::Shown> said;
+        runWindow("N30", [&](StatisticsWindow& form) {
+            saveAs(form, *dialogs, c.target);
+            said = dialogs->shown;
+        });
+        ASSERT_EQ(said.size(), 2);
+        const ScriptedDialogs::Shown& box = said[1];
+        EXPECT_EQ(box.caption, str("保存失败"));
+        EXPECT_TRUE(box.text.contains(str("无法写入文件“%1”：%2").arg(QDir::toNativeSeparators(c.target), c.cause)))
+            << box.text.toStdString();
+        EXPECT_TRUE(box.text.endsWith(str("保存失败！"))) << box.text.toStdString();
+        EXPECT_FALSE(QFile::exists(c.target));
+    }
+}
+
+// A name typed with the old spreadsheets' ".xls" is given ".xlsx" in its place.
+TEST_F(StatisticsWindowTest, ANameTypedWithXlsIsGivenXlsxInItsPlace) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A", "1")});
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"清单", "清单.xlsx"},           {"清单.xls", "清单.xlsx"},       {"清单.XLS", "清单.xlsx"},
+        {"清单.xlsx", "清单.xlsx"},      {"清单.2024", "清单.2024.xlsx"}, {"清单.xls.bak", "清单.xls.bak.xlsx"},
+    };
+    QDir folder(out.filePath(str("表格")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        folder.removeRecursively();
+        QDir().mkpath(folder.path());
+        QStringList said;
+        runWindow("N30", [&](StatisticsWindow& form) {
+            saveAs(form, *dialogs, folder.filePath(str(c.typed)));
+            said = dialogs->messageTexts();
+        });
+        const QString written = folder.filePath(str(c.written));
+        EXPECT_EQ(said, QStringList{str("已经保存为指定文件“%1”").arg(QDir::toNativeSeparators(written))});
+        EXPECT_EQ(folder.entryList(QDir::Files), QStringList{str(c.written)});
+        EXPECT_EQ(xlsx::read(written).size(), 2);
+    }
 }
 
 }  // namespace

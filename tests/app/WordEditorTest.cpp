@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
+#include <csignal>
 
 namespace {
 
@@ -176,7 +178,10 @@ public:  // the cases' tables call them
     bool started() const { return QFile::exists(argumentsFile()); }
 };
 
+// What the form says once a word processor runs with the copy, and once the one started ended
+// at once without an error, having handed the copy on.
 const QString kOpened = QStringLiteral("文档的副本已在文字处理程序中打开");
+const QString kHandedOn = QStringLiteral("可能把文档的副本交给了已经在运行的文字处理程序");
 
 // A LibreOffice without a display backend (Debian's -nogui) runs invisibly and holds the copy:
 // it counts as no word processor, whichever way it is reached, and the message names the build
@@ -209,7 +214,7 @@ TEST_F(WordProcessorStart, ALibreOfficeThatShowsNoWindowIsNotStarted) {
         EXPECT_TRUE(s.messages[0].contains(QStringLiteral("libreoffice-writer"))) << s.messages[0].toStdString();
         EXPECT_TRUE(s.messages[0].contains(QDir::toNativeSeparators(work.filePath(QStringLiteral("nogui/program")))))
             << s.messages[0].toStdString();
-        EXPECT_FALSE(s.hint.contains(kOpened));
+        EXPECT_FALSE(s.hint.contains(kOpened) || s.hint.contains(kHandedOn));
         EXPECT_FALSE(s.copyKept);
         EXPECT_EQ(s.workingCopy, blank);
         EXPECT_TRUE(opened.isEmpty());  // nor is the desktop asked: it would hand the copy to that one
@@ -256,7 +261,7 @@ TEST_F(WordProcessorStart, ALibreOfficeThatShowsWindowsGetsTheCopyAndRestoresNot
         route.install(*this);
         const EditingStart s = enterEditing();
         EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(u'|').toStdString();
-        EXPECT_TRUE(s.hint.contains(kOpened));
+        EXPECT_TRUE(s.hint.contains(kHandedOn));  // the stand-in ends at once, as a second start does
         EXPECT_TRUE(s.copyKept);
         EXPECT_TRUE(QTest::qWaitFor([&] { return started(); }, 5000));
         const QStringList given = arguments();
@@ -318,7 +323,7 @@ TEST_F(WordProcessorStart, TheDesktopsProgramForWordFilesIsStartedAndWatched) {
         c.install(*this);
         const EditingStart s = enterEditing();
         EXPECT_TRUE(opened.isEmpty());
-        EXPECT_EQ(s.hint.contains(kOpened), c.opens);
+        EXPECT_EQ(s.hint.contains(kHandedOn), c.opens);  // the stand-ins end at once
         EXPECT_EQ(s.copyKept, c.opens);
         if (c.opens) {
             EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(u'|').toStdString();
@@ -363,11 +368,119 @@ TEST_F(WordProcessorStart, AStartThatFailsIsToldWithWhatTheProgramSaid) {
         for (const QString& part : c.said)
             EXPECT_TRUE(s.messages[0].contains(part)) << s.messages[0].toStdString();
         EXPECT_TRUE(s.messages[0].contains(QStringLiteral("文档没有打开，也没有改动"))) << s.messages[0].toStdString();
-        EXPECT_FALSE(s.hint.contains(kOpened));
+        EXPECT_FALSE(s.hint.contains(kOpened) || s.hint.contains(kHandedOn));
         EXPECT_FALSE(s.copyKept);
         EXPECT_EQ(s.workingCopy, blank);
     }
     Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QString());
+}
+
+// A word processor that ends at once with status 0 may have handed the copy to one already
+// running: the form says so, names the copy and what to check when no window shows it, and
+// keeps the copy. One that goes on running shows it.
+TEST_F(WordProcessorStart, OneThatEndsAtOnceWithoutAnErrorMayHaveHandedTheCopyOn) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const QString pidFile = bin.filePath(QStringLiteral("pid"));
+    const QString running = bin.filePath(QStringLiteral("running-editor"));
+    writeScript(running, QStringLiteral("echo $$ > '%1'\nexec sleep 30\n").arg(pidFile));
+    const struct {
+        QString setting;
+        bool handedOn;
+    } cases[] = {{install("editor"), true}, {running, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting.toStdString());
+        Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QStringLiteral("\"%1\"").arg(c.setting));
+        auto hint = std::make_shared<QString>();
+        auto copyPath = std::make_shared<QString>();
+        whenModalShown([hint, copyPath](QWidget* form) {
+            form->findChild<QPushButton*>(QStringLiteral("suiButton3"))->click();
+            *hint = form->findChild<QLabel*>(QStringLiteral("LabelHint"))->text();
+            *copyPath = static_cast<CompanionEditForm*>(form)->copyPath();
+            EXPECT_TRUE(QFile::exists(*copyPath));
+            form->findChild<QPushButton*>(QStringLiteral("suiButton4"))->click();
+        });
+        dialogs->shown.clear();
+        window->page(DocKind::Apply)->findChild<QPushButton*>(QStringLiteral("suiButton1"))->click();
+        EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(hint->contains(kHandedOn), c.handedOn) << hint->toStdString();
+        EXPECT_EQ(hint->contains(kOpened), !c.handedOn) << hint->toStdString();
+        if (c.handedOn) {
+            EXPECT_TRUE(hint->contains(QDir::toNativeSeparators(*copyPath))) << hint->toStdString();
+            EXPECT_TRUE(hint->contains(QStringLiteral("如果没有窗口显示这个副本"))) << hint->toStdString();
+        }
+    }
+    if (QFile pid(pidFile); QTest::qWaitFor([&] { return pid.exists(); }, 5000) && pid.open(QIODevice::ReadOnly))
+        ::kill(pid_t(pid.readAll().trimmed().toInt()), SIGKILL);  // the test's own stand-in
+    Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QString());
+}
+
+// The desktop's program is asked for with the window answering meanwhile: a desktop slow to
+// answer holds up nothing, and its answer is taken.
+TEST_F(WordProcessorStart, TheDesktopIsAskedWithoutFreezingTheWindow) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const QString go = bin.filePath(QStringLiteral("go"));
+    associate(QStringLiteral("Exec=%1 %U").arg(install("editor")));
+    // It answers once the window has run a timer of its own, so an answer that comes proves the
+    // window went on meanwhile.
+    QFile::rename(bin.filePath(QStringLiteral("xdg-mime")), bin.filePath(QStringLiteral("xdg-mime-answer")));
+    writeScript(bin.filePath(QStringLiteral("xdg-mime")),
+                QStringLiteral("i=0\nwhile [ ! -e '%1' ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done\nexec '%2' \"$@\"\n")
+                    .arg(go, bin.filePath(QStringLiteral("xdg-mime-answer"))));
+    QString shownMeanwhile;
+    QTimer answering;
+    answering.setInterval(50);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        // The edit form waits for the word processor, and says so.
+        if (auto* hint = QApplication::activeModalWidget() ? QApplication::activeModalWidget()->findChild<QLabel*>(QStringLiteral("LabelHint")) : nullptr;
+            hint && hint->text().startsWith(QStringLiteral("正在启动"))) {
+            shownMeanwhile = hint->text();
+            touch(go);
+            answering.stop();
+        }
+    });
+    answering.start();
+    const EditingStart s = enterEditing();
+    answering.stop();
+    EXPECT_FALSE(shownMeanwhile.isEmpty());
+    EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(u'|').toStdString();
+    EXPECT_TRUE(s.copyKept);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return started(); }, 5000));
+}
+
+// A desktop entry in a sub-folder of the applications folder is found by its desktop-file ID,
+// the sub-folders joined to the name by "-", as the desktop finds it.
+TEST_F(WordProcessorStart, ADesktopEntryInASubFolderIsFoundByItsId) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const struct {
+        const char* id;
+        const char* path;  // below the applications folder
+    } cases[] = {
+        {"kde4-sorvanewriter.desktop", "kde4/sorvanewriter.desktop"},
+        {"sorvane-office-writer.desktop", "sorvane/office/writer.desktop"},
+    };
+    const QDir applications(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        QDir(bin.path()).removeRecursively();
+        QDir().mkpath(bin.path());
+        const QString editor = install("editor");
+        writeScript(bin.filePath(QStringLiteral("xdg-mime")), QStringLiteral("echo %1\n").arg(QString::fromLatin1(c.id)));
+        const QString entry = applications.filePath(QString::fromLatin1(c.path));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(entry).absolutePath()));
+        {
+            QFile file(entry);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Writer\nExec=%1 %f\n").arg(editor).toUtf8());
+        }
+        const EditingStart s = enterEditing();
+        EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(u'|').toStdString();
+        EXPECT_TRUE(s.copyKept);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return started(); }, 5000));
+        QDir(applications.filePath(QString::fromLatin1(c.path).section(u'/', 0, 0))).removeRecursively();
+    }
 }
 
 TEST(WordEditorSetting, TheLineTheMessageNamesIsTheOneTheProgramReads) {

@@ -35,6 +35,7 @@ protected:
             opened << f;
             if (!editorStarts)
                 throw AppError(kNoEditor);
+            return CompanionEditForm::EditorStart::Showing;
         });
         form->show();
         return *form;

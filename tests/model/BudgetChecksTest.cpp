@@ -19,8 +19,9 @@ CellTable funding(std::initializer_list<std::pair<int, QStringList>> rows) {
     return t;
 }
 
+// An expenditure table under its heading row, which messages do not count.
 CellTable detail(const QString& total = {}, const QString& city = {}) {
-    CellTable t{u("经费支出表"), QList<QStringList>(15, QStringList(4))};
+    CellTable t{u("经费支出表"), QList<QStringList>(15, QStringList(4)), 1};
     t.setCell(2, 1, total);
     t.setCell(2, 2, city);
     return t;
@@ -95,7 +96,7 @@ TEST(BudgetChecks, ExpenditureAgreesWithTheFunding) {
         {"", "6", "5", "6", nullptr},         // an empty grand total passes the total test
         {"6", "", "6", "6", cityWrong},       // the city's source emptied (a key project)
         {"6", "6", "6", "5", cityWrong},
-        {"6", "6", "6", "x", "经费支出表第3行第3列的“x”不是有效的数字！"},
+        {"6", "6", "6", "x", "经费支出表第2行第3列的“x”不是有效的数字！"},
         {"6", "6a", "6", "6", "经费来源表第3行第1列的“6a”不是有效的数字！"},
     };
     for (const Case& c : cases) {
@@ -141,14 +142,33 @@ TEST(BudgetChecks, AFaultNamesTheCellItIsAbout) {
     ASSERT_TRUE(fault);
     EXPECT_EQ(std::tuple(fault->table, fault->row, fault->column), std::tuple(u("经费支出表"), 4, 3));
     spent.setCell(4, 3, QString());
-    spent.setCell(2, 1, u("5"));
-    fault = checkExpenditure(spent, source, true);  // the totals disagree: no cell of its own
+    // Totals that disagree name the first cell of the expenditure's column, where its amounts
+    // are typed.
+    spent.setCell(4, 1, u("1"));
+    fault = checkExpenditure(spent, source, true);
     ASSERT_TRUE(fault);
-    EXPECT_EQ(fault->row, -1);
+    EXPECT_EQ(std::tuple(fault->table, fault->row, fault->column), std::tuple(u("经费支出表"), 2, 1));
+    spent.setCell(4, 1, QString());
+    spent.setCell(4, 2, u("1"));
+    fault = checkExpenditure(spent, source, true);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(std::tuple(fault->table, fault->row, fault->column), std::tuple(u("经费支出表"), 2, 2));
+
+    // A source whose years disagree with its total names the source's total, also when the
+    // totals row disagrees first; no source at all names the first.
+    CellTable sources = funding({{2, {"6", "5", "0", "1", "0"}}, {5, {"", "1", "", "", ""}}});
+    fault = checkFunding(sources);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(std::tuple(fault->table, fault->row, fault->column), std::tuple(u("经费来源表"), 5, 0));
+    sources = funding({});
+    fault = checkFunding(sources);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(std::tuple(fault->text, fault->table, fault->row, fault->column),
+              std::tuple(u("项目总经费的预算金额为零！"), u("经费来源表"), 1, 0));
 }
 
 TEST(BudgetChecks, RunningTotalOfAColumn) {
-    CellTable equipment{u("购置仪器设备及其他资产明细表"), QList<QStringList>(12, QStringList(7))};
+    CellTable equipment{u("购置仪器设备及其他资产明细表"), QList<QStringList>(12, QStringList(7)), 1};
     equipment.setCell(11, 5, u("old"));
     EXPECT_FALSE(writeRunningTotal(equipment, 5, 1, 10, 11));
     EXPECT_EQ(equipment.cell(11, 5), u("old"));  // nothing filled: kept
@@ -159,7 +179,8 @@ TEST(BudgetChecks, RunningTotalOfAColumn) {
     equipment.setCell(4, 5, u("两万"));
     const std::optional<BudgetFault> fault = writeRunningTotal(equipment, 5, 1, 10, 11);
     ASSERT_TRUE(fault);
-    EXPECT_EQ(fault->text, u("购置仪器设备及其他资产明细表第5行第6列的“两万”不是有效的数字！"));
+    // Row 4 is the fourth under the heading row.
+    EXPECT_EQ(fault->text, u("购置仪器设备及其他资产明细表第4行第6列的“两万”不是有效的数字！"));
     EXPECT_EQ(equipment.cell(11, 5), u("3.5"));
 }
 

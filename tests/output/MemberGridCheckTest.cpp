@@ -69,7 +69,7 @@ TEST(MemberGridCheck, EachKindRunsItsGridChecksInItsOrder) {
     } kinds[] = {
         {DocKind::Apply, {"Gridbudget", "Gridbudgetdetail", "GridEquipDetail", "GridPerson"}},
         {DocKind::Task, {"Gridbudget0", "Gridbudgetdetail0", "GridPerson0"}},
-        {DocKind::MidCheck, {}},
+        {DocKind::MidCheck, {"GridMidPaper"}},  // citations by others that can be counted
         {DocKind::CheckApply, {}},
         {DocKind::FinishReporting, {"EDfinapplyerID", "Gridfinmember", "Gridfinbudgetdetail"}},
     };

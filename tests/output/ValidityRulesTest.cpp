@@ -149,7 +149,9 @@ const Step kApplicationSteps[] = {
     {{{"EDdegreecollege", ""}}, "毕业院校必须填写！", kRequired, "EDdegreecollege"},
     {{{"EDmajorfield", ""}}, "研究领域必须填写！", kRequired, "EDmajorfield"},
     {{{"EDpassword", ""}}, "登录密码必须填写！", kRequired, "EDpassword"},
+    // The first phone missing takes the focus: the number typed next is not typed over another.
     {{{"EDhomephone", ""}, {"EDunitphone", ""}, {"EDlabphone", ""}}, "申请人联系电话请您最少填两项。", kRequired, "EDhomephone"},
+    {{{"EDunitphone", ""}, {"EDmobile", ""}, {"EDlabphone", ""}}, "申请人联系电话请您最少填两项。", kRequired, "EDunitphone"},
     {{{"EDunitName", ""}}, "单位全称必须填写！", kRequired, "EDunitName"},
     {{{"EDunitadd", ""}}, "单位地址必须填写！", kRequired, "EDunitadd"},
     {{{"EDunitpostcode", ""}}, "所在单位邮编必须填写！", kRequired, "EDunitpostcode"},

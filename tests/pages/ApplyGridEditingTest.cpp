@@ -316,7 +316,7 @@ TEST(ApplyGridEditing, TheEquipmentTotalIsLabelledOnEnteringAndSummedOnLeaving) 
     equipment.setCell(2, 5, u("两万"));
     focusOn(&equipment);
     p.leave();
-    EXPECT_EQ(p.dialogs.messageTexts(), QStringList{u("购置仪器设备及其他资产明细表第3行第6列的“两万”不是有效的数字！")});
+    EXPECT_EQ(p.dialogs.messageTexts(), QStringList{u("购置仪器设备及其他资产明细表第2行第6列的“两万”不是有效的数字！")});
     EXPECT_EQ(equipment.cell(11, 5), u("3.5"));
 }
 

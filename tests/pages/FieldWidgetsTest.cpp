@@ -49,7 +49,7 @@ TEST(GbkLineEdit, PasteIsCutAtTheCursor) {
     edit.setText(QStringLiteral("ab"));
     edit.setCursorPosition(1);
     QApplication::clipboard()->setText(QStringLiteral("中文字"));
-    edit.paste();
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit.text(), QStringLiteral("a中文b"));
 }
 

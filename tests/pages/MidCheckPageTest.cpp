@@ -556,8 +556,9 @@ TEST(MidCheckPage, SaveRecountsTheResultGridsIntoTheirFields) {
     EXPECT_EQ(counts, (QStringList{"2", "1", "1", "1", "1", "0", "1", "1", "1", "1", "0", "2", "12", "1"}));
 
     papers.setCell(1, 13, QString());  // not a whole number: the counts stay as they were
-    EXPECT_THROW(p.page->prepareForSave(), AppError);
+    p.page->prepareForSave();
     EXPECT_EQ(p.text("EDMidNumber13"), QStringLiteral("12"));
+    EXPECT_FALSE(p.page->checkPapers());  // the papers' check names it
 }
 
 // Leaving means the focus moves on to another control of the window.

@@ -99,6 +99,38 @@ TEST(AtomicFile, TheLeftoversOfEveryTargetInAFolderGo) {
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
+// A sweep asks the caller of each leftover no save writes, which it may keep; the name of the
+// file each was written for is read from its own.
+TEST(AtomicFile, ASweepKeepsTheLeftoversTheCallerKeeps) {
+    const QString tag = QStringLiteral("0123456789abcdef0123456789abcdef");
+    const struct {
+        QString name;
+        QString target;
+        bool kept;
+    } cases[] = {
+        {QStringLiteral(".sorvane-save.申请书.zip.") + tag + QStringLiteral(".tmp"), QStringLiteral("申请书.zip"), true},
+        {QStringLiteral(".sorvane-save.a.b.zip.") + tag + QStringLiteral(".tmp"), QStringLiteral("a.b.zip"), true},
+        {QStringLiteral(".sorvane-save.temp.xml.") + tag + QStringLiteral(".tmp"), QStringLiteral("temp.xml"), false},
+        {QStringLiteral(".sorvane-save.长~0a1b2c3d.") + tag + QStringLiteral(".tmp"), QStringLiteral("长~0a1b2c3d"), false},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases)
+        writeFile(dir.filePath(c.name), "left");
+    QStringList asked;
+    AtomicFile::removeLeftoversIn(dir.path(), [&](const QString& leftover) {
+        const QString target = AtomicFile::targetNameOf(QFileInfo(leftover).fileName());
+        asked << target;
+        return target.endsWith(QStringLiteral(".zip"));
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_TRUE(asked.contains(c.target));
+        EXPECT_EQ(QFile::exists(dir.filePath(c.name)), c.kept);
+    }
+    EXPECT_EQ(asked.size(), std::size(cases));
+    EXPECT_TRUE(AtomicFile::targetNameOf(QStringLiteral("申请书.zip")).isEmpty());
+}
+
 }  // namespace
 
 namespace {

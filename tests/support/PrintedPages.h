@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -347,6 +348,18 @@ inline QStringList underEachFontSet(const QStringList& files, const QDir& out, s
     }
     return missing;
 }
+
+// Whether the programs that print and read back the forms are installed: LibreOffice, and
+// pdftotext, pdftoppm and fc-list.
+inline bool canPrint() {
+    if (!word::LibreOffice::isInstalled())
+        return false;
+    for (const char* tool : {"pdftotext", "pdftoppm", "fc-list"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return false;
+    return true;
+}
+inline constexpr char kCannotPrint[] = "LibreOffice, pdftotext, pdftoppm or fc-list is not installed";
 
 // Why a test skipped the font sets it could not check under.
 inline std::string notInstalled(const QStringList& packages) {

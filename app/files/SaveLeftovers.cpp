@@ -1,0 +1,142 @@
+#include "app/files/SaveLeftovers.h"
+
+#include "app/files/DocumentArchive.h"
+#include "platform/AppError.h"
+#include "platform/AtomicFile.h"
+#include "platform/Dialogs.h"
+#include "platform/FileFailure.h"
+#include "platform/XmlDocument.h"
+#include "platform/ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace SaveLeftovers {
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// A whole leftover kept: where it lies now (its own path when it could not be renamed) and
+// the name of the file its save was to replace.
+struct Kept {
+    QString leftover;
+    QString keptAs;
+    QString targetName;
+};
+
+// name + mark + ".zip", name cut short where the whole would pass the file system's limit.
+QString keptName(QString stem, const QString& mark) {
+    const QString suffix = mark + QStringLiteral(".zip");
+    while (!stem.isEmpty() && FileFailure::isNameTooLong(stem + suffix))
+        stem.chop(stem.size() >= 2 && stem.at(stem.size() - 1).isLowSurrogate() ? 2 : 1);
+    return stem + suffix;
+}
+
+// Renames the leftover beside itself under the first free name of its target's; "" when none
+// could be taken. A rename never replaces a file.
+QString renameBeside(const QString& leftover, const QString& targetName) {
+    QString stem = targetName;
+    if (stem.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+        stem.chop(4);
+    const QDir folder = QFileInfo(leftover).absoluteDir();
+    constexpr int kTries = 100;
+    for (int n = 1; n <= kTries; ++n) {
+        const QString mark = n == 1 ? u("（保存中断时的副本）") : u("（保存中断时的副本%1）").arg(n);
+        const QString kept = folder.filePath(keptName(stem, mark));
+        if (QFileInfo(kept).exists() || QFileInfo(kept).isSymLink())
+            continue;
+        if (QFile::rename(leftover, kept))
+            return kept;
+        if (!QFileInfo(kept).exists())
+            return {};  // the folder takes no new name
+    }
+    return {};
+}
+
+// Sweeps folder, adding the whole leftovers kept to kept.
+void sweepInto(const QString& folder, QList<Kept>& kept) {
+    AtomicFile::removeLeftoversIn(folder, [&](const QString& leftover) {
+        if (!isWholeDocument(leftover))
+            return false;
+        const QString targetName = AtomicFile::targetNameOf(QFileInfo(leftover).fileName());
+        const QString renamed = renameBeside(leftover, targetName);
+        kept.append({leftover, renamed.isEmpty() ? leftover : renamed, targetName});
+        return true;
+    });
+}
+
+void tell(const QList<Kept>& kept) {
+    if (kept.isEmpty())
+        return;
+    QStringList lines;
+    for (const Kept& k : kept)
+        lines << (k.keptAs != k.leftover
+                      ? u("“%1”（那次要保存为“%2”）").arg(shown(k.keptAs), k.targetName)
+                      : u("“%1”（那次要保存为“%2”；它没能改名，仍是隐藏的临时文件：请把它复制为扩展名是 .zip 的文件，再打开那个文件）")
+                            .arg(shown(k.keptAs), k.targetName));
+    Dialogs::inform(u("保存文档时程序曾被中断：那次保存的内容已经完整写出，但没有来得及放到要保存的文件名下，"
+                      "它可能是这份文档最新的内容。程序把它保留为：\n") +
+                        lines.join(u'\n') + u("\n请打开它核对，需要时将它另存为原来的文件名。"),
+                    u("提示"), Dialogs::IconInformation);
+}
+
+QHash<QString, QString> byLeftover(const QList<Kept>& kept) {
+    QHash<QString, QString> result;
+    for (const Kept& k : kept)
+        result.insert(k.leftover, k.keptAs);
+    return result;
+}
+
+}  // namespace
+
+bool isWholeDocument(const QString& path) {
+    try {
+        // Every entry is read and its check sum compared: a file cut short or half written fails.
+        for (const ZipArchive::MemberData& member : ZipArchive::readAll(path)) {
+            if (!DocumentArchive::hasXmlExtension(member.name))
+                continue;
+            XmlDocument document;
+            document.loadFromBytes(member.data);
+            return DocumentArchive::firstShown(document).kind != DocKind::None;
+        }
+    } catch (const AppError&) {
+        // Not a whole archive, or its XML does not load.
+    }
+    return false;
+}
+
+QHash<QString, QString> sweep(const QString& folder) {
+    QList<Kept> kept;
+    sweepInto(folder, kept);
+    tell(kept);
+    return byLeftover(kept);
+}
+
+void sweepAtStart(const Paths& paths) {
+    QList<Kept> kept;
+    for (const QString& folder : {paths.workBase, paths.tempFilesDir(), paths.personFileDir(), paths.workTemplateDir(),
+                                  Dialogs::startFolder()})
+        sweepInto(folder, kept);
+    tell(kept);
+}
+
+QString documentToRead(const QString& chosen) {
+    const QFileInfo file(chosen);
+    const QHash<QString, QString> kept = sweep(file.absolutePath());
+    if (!AtomicFile::isTemporaryName(file.fileName()))
+        return chosen;
+    // One kept under its own name has been told to be copied first.
+    if (const QString keptAs = kept.value(file.absoluteFilePath()); !keptAs.isEmpty())
+        return keptAs != file.absoluteFilePath() ? keptAs : QString();
+    // Not a whole document: removed by the sweep, unless a running save still writes it.
+    const QString what = u("文件“%1”是本程序保存文档时没有完成的临时文件，其中没有完整的文档，不能打开或添加。").arg(shown(chosen));
+    Dialogs::inform(what + (QFileInfo::exists(chosen) ? u("它还在被写入，仍保留在文件夹“%1”中。").arg(shown(file.absolutePath()))
+                                          : u("程序已将它删除。")),
+                    u("提示"), Dialogs::IconWarning);
+    return {};
+}
+
+}  // namespace SaveLeftovers

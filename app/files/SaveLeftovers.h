@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/Paths.h"
+
+#include <QHash>
+#include <QString>
+
+// What saves killed before their rename left beside their targets (hidden temporaries of the
+// program's own pattern). One killed between its write and its rename left a whole document
+// file, which may be the newest copy of the work: it is kept under a name the clerk sees and
+// can open, and said once. The others are removed without a word; a temporary a running save
+// still writes is never touched.
+namespace SaveLeftovers {
+
+// True when the file is a whole document file: a zip archive that reads whole (every entry
+// checks out) and whose document entry, the first ".xml" one, loads as a document of the
+// program.
+bool isWholeDocument(const QString& path);
+
+// Sweeps folder: each leftover holding a whole document is renamed beside its target, e.g.
+// "申请书（保存中断时的副本）.zip" (numbered when that is taken; nothing is overwritten), and one
+// box names them all; the other leftovers no running save writes go. Returns the new names
+// of those kept, by the leftover's path (a leftover that could not be renamed stays where it
+// is, under its own path, and the box says so).
+QHash<QString, QString> sweep(const QString& folder);
+
+// At the start: sweeps the work folders and the folder the file dialogs start in (where the
+// user's documents were saved last).
+void sweepAtStart(const Paths& paths);
+
+// The file an open or an add reads for the file the clerk chose, once the folder is swept: the
+// file itself; for a leftover holding a whole document, the name it is kept under; "" for a
+// leftover that holds none, which is refused with a message.
+QString documentToRead(const QString& chosen);
+
+}  // namespace SaveLeftovers
