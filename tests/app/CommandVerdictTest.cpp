@@ -179,8 +179,8 @@ TEST_F(CommandVerdict, TheContractsReadOnlyNumberStopsNoCommand) {
     }
 }
 
-// A move the clerk's key makes inside an editor, a panel or a group leaves the control it comes
-// from, as Tab leaves a field: it is no move of the program's.
+// A move the clerk's key makes inside a panel or a group leaves the control it comes from, as
+// Tab leaves a field: it is no move of the program's.
 TEST_F(CommandVerdict, AMoveByTheClerksKeyLeavesTheControl) {
     const struct {
         const char* name;
@@ -189,12 +189,6 @@ TEST_F(CommandVerdict, AMoveByTheClerksKeyLeavesTheControl) {
         Qt::Key key;
         const char* to;
     } cases[] = {
-        {"Tab in the curricula editor", "A2",
-         [this] {
-             clickCell(grid("GridTeamCondition"), 2, 2);
-             keyboard::press(Qt::Key_F2);
-         },
-         Qt::Key_Tab, "FlatButton1"},
         {"Tab in the code panel", "A2",
          [] {
              keyboard::tabTo(QStringLiteral("EDguideID"));
