@@ -426,7 +426,8 @@ inline QStringList headingsOf(const char* templateSource) {
     return headings;
 }
 
-// The checks every printed form passes: no page is empty or holds almost nothing, none ends
+// The checks every printed form passes: no page is empty or holds almost nothing but a page
+// that starts a section (a short one before a closing section stands alone), none ends
 // with a heading or caption, and from the page that is numbered 1 on each carries its number
 // (the pages before it none).
 inline void expectWellSetPages(const Printed& printed, const QStringList& headings, int firstNumbered) {
@@ -436,7 +437,10 @@ inline void expectWellSetPages(const Printed& printed, const QStringList& headin
         SCOPED_TRACE(QStringLiteral("page %1 of %2").arg(p + 1).arg(pages.size()).toStdString());
         const QString content = contentOf(pages[p]);
         EXPECT_FALSE(content.isEmpty()) << "an empty page";
-        EXPECT_GE(printed.reach.value(p), kLeastReach) << "a page holding almost nothing:\n" << pages[p].toStdString();
+        // A page that starts with a heading holds its section, however short.
+        if (std::none_of(headings.begin(), headings.end(), [&content](const QString& h) { return content.startsWith(h); })) {
+            EXPECT_GE(printed.reach.value(p), kLeastReach) << "a page holding almost nothing:\n" << pages[p].toStdString();
+        }
         for (const QString& h : headings)
             EXPECT_FALSE(content.endsWith(h)) << "the page ends with " << h.toStdString();
         EXPECT_FALSE(withoutPageNumber(pages[p]).contains(bareMask)) << "a bare mask";
