@@ -1,10 +1,12 @@
-// Table columns as wide as what was typed into them needs: a value of up to ten characters (a
-// name, a title, a specialty, a journal) or a code (a telephone number, a date, a page range, an
-// identity number, each code of a list of them) prints on one line wherever its row has the
-// room, taken from columns wider than their own texts need: free text, down to a readable
-// measure, or a column of labels made for more (a cell split in halves), which gives the free
-// text beside it the rest. A longer value of up to sixteen ems (a unit, an instrument, a plan's
-// category) takes what is left after them, where it is enough.
+// Table columns as wide as what was typed into them needs: a label of up to twelve characters
+// and a code of up to twenty-four (a telephone number, a date, a bank account, an identity
+// number, each code of a list of them) print on one line whatever, and every other text keeps a
+// readable measure of six characters a line. Then each value of up to sixteen ems (a name, a
+// title, a unit, an instrument, its maker, a plan's category) prints on one line where its row
+// has the room, taken from the left: the form's first columns name what a row is about. The
+// room comes from columns wider than their own texts need: free text, down to its measure, or a
+// column of labels made for more (a cell split in halves), which gives the free text beside it
+// the rest.
 #include "platform/word/CellText.h"
 #include "platform/word/Document.h"
 #include "platform/word/Ooxml.h"
@@ -30,11 +32,12 @@ constexpr int kTolerance = 15;    // a shortfall smaller than this is none
 
 // What a cell asks of the columns it spans (twips, its margins and some room included).
 struct Need {
-    int firm = 0;     // what it keeps whatever: its labels on one line, free text a readable measure
-    int least = 0;    // besides, its short values and codes each on one line
-    int whole = 0;    // besides, its longer values each on one line, where the row has the room
+    int must = 0;     // what it keeps whatever: its labels, codes and words on one line
+    int firm = 0;     // besides, the rest of its text a readable measure
+    QList<int> values;  // besides, each value on one line where the row has the room: their widths (widest first once fitted)
     int oneLine = 0;  // every line of it on one line: what free text would take
     bool fixed = true;  // it holds nothing but labels, values and codes kept on one line
+    int kept = 0;     // what it keeps while values take room: firm, or what its values were given
 };
 
 // A value that is a code: no Chinese character and no blank (a telephone number, a date, a page
@@ -43,37 +46,35 @@ bool isCode(const QString& text) {
     return std::none_of(text.begin(), text.end(), [](QChar c) { return metrics::breaksAnywhere(c.unicode()) || c.isSpace(); });
 }
 
-// The widest run of a line that never breaks: a Latin word or a code, with the signs that go
-// with it (the "，" after a code in a list of them, the brackets around it).
+// The widest run of a line that never breaks, but one longer than a code (which may wrap): a
+// Latin word or a code, with the signs that go with it (the "，" after a code in a list of
+// them, the brackets around it).
 int longestWord(const QList<Piece>& line) {
     int longest = 0;
     int word = 0;
+    int characters = 0;
+    auto end = [&] {
+        if (characters <= metrics::kLongestCode)
+            longest = std::max(longest, word);
+        word = characters = 0;
+    };
     bool join = false;    // the last character never ends a line: an opening sign
     bool extend = false;  // the last character is a Latin word's
     for (const Piece& piece : line)
         for (const QChar c : piece.text) {
             const char32_t u = c.unicode();
-            const int advance = metrics::advance(u) * piece.halfPoints * 10 / 1000;
-            if (c.isSpace()) {
-                word = 0;
-                join = extend = false;
-            } else if (u < 0x80 || !metrics::breaksAnywhere(u)) {
-                word = join || extend ? word + advance : advance;
-                join = false;
-                extend = true;
-            } else if (metrics::isClosing(u)) {
-                word += advance;
-                join = extend = false;
-            } else if (metrics::isOpening(u)) {
-                word = join ? word + advance : advance;
-                join = true;
-                extend = false;
-            } else {
-                word = join ? word + advance : advance;
-                join = extend = false;
-            }
-            longest = std::max(longest, word);
+            const bool latin = u < 0x80 || !metrics::breaksAnywhere(u);
+            if (c.isSpace() || !(join || (extend && latin) || metrics::isClosing(u)))
+                end();
+            join = extend = false;
+            if (c.isSpace())
+                continue;
+            word += metrics::advance(u) * piece.halfPoints * 10 / 1000;
+            ++characters;
+            extend = latin;
+            join = metrics::isOpening(u);
         }
+    end();
     return longest;
 }
 
@@ -85,14 +86,20 @@ bool isSentence(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return QStringLiteral("，。；！？").contains(c); });
 }
 
-// What a line's value asks: kept whole (a short value or a code), whole where there is room (a
-// longer value), or free text.
-enum class Kind { Kept, Longer, Free };
+// What a line's value asks: kept whole whatever (a code), whole where the row has the room (a
+// value: up to ten characters, or sixteen ems of a text that is no sentence; a longer code
+// within half the table), or free text.
+enum class Kind { Code, Value, Free };
 
 Kind kindOf(const QString& value, int width, int em, int tableWidth) {
-    if (value.size() <= metrics::kShortText || (isCode(value) && width <= tableWidth / 2))
-        return Kind::Kept;
-    return !isSentence(value) && width <= metrics::kLongestValue * em ? Kind::Longer : Kind::Free;
+    if (isCode(value)) {
+        if (value.size() <= metrics::kLongestCode)
+            return Kind::Code;
+        return width <= tableWidth / 2 ? Kind::Value : Kind::Free;
+    }
+    if (value.size() <= metrics::kShortText)
+        return Kind::Value;
+    return !isSentence(value) && width <= metrics::kLongestValue * em ? Kind::Value : Kind::Free;
 }
 
 Need needOf(const Cell& cell, int margins, int tableWidth) {
@@ -121,37 +128,39 @@ Need needOf(const Cell& cell, int margins, int tableWidth) {
                 // gave it: twelve characters.
                 if (trimmed.size() > metrics::kLongestLabel)
                     need.fixed = false;
-                need.firm = std::max(need.firm, std::min(width, metrics::kLongestLabel * em));
+                need.must = std::max(need.must, std::min(width, metrics::kLongestLabel * em));
                 continue;
             }
-            // A short line whole; else each value of a row of them (between blanks: names, a
-            // telephone number and an e-mail address) whole, a longer one where there is room, and
-            // free text at a readable measure with its longest word whole.
+            // A short line whole where there is room; else each value of a row of them (between
+            // blanks: names, a telephone number and an e-mail address). Codes whole whatever, other
+            // values where there is room, and free text at a readable measure with its longest
+            // word whole.
             const QStringList values = trimmed.size() <= metrics::kShortText ? QStringList{trimmed}
                                                                                : trimmed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             for (const QString& value : values) {
                 const int w = metrics::textWidth(value, size);
                 switch (kindOf(value, w, em, tableWidth)) {
-                case Kind::Kept:
-                    need.least = std::max(need.least, w);
+                case Kind::Code:
+                    need.must = std::max(need.must, w);
                     break;
-                case Kind::Longer:
-                    need.whole = std::max(need.whole, w);
+                case Kind::Value:
+                    need.values << w;
                     need.firm = std::max(need.firm, std::min(w, metrics::kLeastMeasure * em));
                     break;
                 case Kind::Free:
                     need.fixed = false;
-                    need.firm = std::max(need.firm, std::min(std::max(longestWord(line), std::min(w, metrics::kLeastMeasure * em)),
-                                                             tableWidth / 2));
+                    need.must = std::max(need.must, std::min(longestWord(line), tableWidth / 2));
+                    need.firm = std::max(need.firm, std::min(w, metrics::kLeastMeasure * em));
                     break;
                 }
             }
         }
     }
     const int room = margins + metrics::kCellSlack;
-    need.firm = std::max(need.firm, floor) + room;
-    need.least = std::max(need.least + room, need.firm);
-    need.whole = need.whole > 0 ? std::max(need.whole + room, need.least) : 0;
+    need.must = std::max(need.must, floor) + room;
+    need.firm = std::max(need.firm + room, need.must);
+    for (int& w : need.values)
+        w = std::max(w + room, need.firm);
     need.oneLine += room;
     return need;
 }
@@ -176,19 +185,19 @@ public:
             return it->second;
         }
         Need& n = spans_[it->second].need;
+        n.must = std::max(n.must, need.must);
         n.firm = std::max(n.firm, need.firm);
-        n.least = std::max(n.least, need.least);
-        n.whole = std::max(n.whole, need.whole);
+        n.values += need.values;
         n.oneLine = std::max(n.oneLine, need.oneLine);
         n.fixed = n.fixed && need.fixed;
         return it->second;
     }
 
-    // Gives each span short of what it keeps whatever (its labels, free text's measure) what it
-    // lacks, from the columns that can spare it, codes and short values giving way if they must;
-    // then each span short of its least width, from what the others have beyond theirs.
+    // Gives each span short of what it keeps whatever (its labels, codes and words) what it
+    // lacks, from the columns that can spare it; then each span short of a readable measure of
+    // the rest of its text, from what the others have beyond theirs.
     void fillShortfalls() {
-        for (int Need::*target : {&Need::firm, &Need::least}) {
+        for (int Need::*target : {&Need::must, &Need::firm}) {
             floor_ = target;
             QSet<int> hopeless;
             for (qsizetype round = 0; round < 4 * spans_.size() + 4; ++round) {
@@ -205,28 +214,40 @@ public:
         }
     }
 
-    // Then gives the longer values what they lack, from the left (the form's first columns name
-    // what a row is about: an instrument before its maker), each wholly or not at all, from what
-    // the columns can spare beyond their least widths and the longer values already whole; a
-    // value made whole keeps its room. What is left goes to those still short, which break over
-    // fewer lines.
-    void fitLongerValues() {
+    // Then gives the values what they lack, from the left (the form's first columns name what
+    // a row is about: a unit before the work done there, an instrument before its maker), from
+    // what the columns can spare beyond what they keep: the widest of a column's values that can
+    // be given its room whole, the others of the column narrower than it whole with it. A
+    // column keeps the room it was given, whole or not: none to its right takes it. What is left
+    // goes to those still short, from the left, which break over fewer lines.
+    void fitValues() {
         QList<int> order;
-        for (int s = 0; s < spans_.size(); ++s)
-            if (spans_[s].need.whole > 0)
+        for (int s = 0; s < spans_.size(); ++s) {
+            Need& need = spans_[s].need;
+            need.kept = need.firm;
+            std::sort(need.values.begin(), need.values.end(), std::greater<>());
+            need.values.erase(std::unique(need.values.begin(), need.values.end()), need.values.end());
+            if (!need.values.isEmpty())
                 order << s;
+        }
+        floor_ = &Need::kept;
         std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return spans_[a].first < spans_[b].first; });
-        for (const bool wholly : {true, false}) {
-            for (const int s : order) {
-                Span& span = spans_[s];
-                const QList<int> before = widths_;
-                while (span.need.whole - widthOf(span) > kTolerance && moveInto(span, span.need.whole - widthOf(span))) {
-                }
-                if (span.need.whole - widthOf(span) <= kTolerance)
-                    span.need.least = std::max(span.need.least, std::min(span.need.whole, widthOf(span)));
-                else if (wholly)
-                    widths_ = before;
-            }
+        for (const int s : order) {
+            Span& span = spans_[s];
+            // As wide as the others could make it, then only as wide as its widest value that fits.
+            const QList<int> before = widths_;
+            widen(span, span.need.values.first());
+            const int reach = widthOf(span) + kTolerance;
+            widths_ = before;
+            if (const auto fits = std::find_if(span.need.values.begin(), span.need.values.end(), [reach](int w) { return w <= reach; });
+                fits != span.need.values.end())
+                widen(span, *fits);
+            span.need.kept = std::max(span.need.kept, std::min(span.need.values.first(), widthOf(span)));
+        }
+        for (const int s : order) {
+            Span& span = spans_[s];
+            widen(span, span.need.values.first());
+            span.need.kept = std::max(span.need.kept, std::min(span.need.values.first(), widthOf(span)));
         }
     }
 
@@ -239,7 +260,7 @@ public:
                     const Span& wide = spans_[from];
                     const Span& free = spans_[to];
                     // What the cell's lines take each on one line (a row of names as much).
-                    const int needed = std::max(wide.need.least, wide.need.oneLine);
+                    const int needed = std::max({wide.need.firm, wide.need.values.value(0), wide.need.oneLine});
                     const int spare = widthOf(wide) - needed;
                     if (!wide.need.fixed || free.need.fixed || widthOf(wide) < 2 * needed)
                         continue;
@@ -261,7 +282,8 @@ private:
     }
 
     // How much can go from one column to another without any span that loses it falling short
-    // of what it keeps in the step under way: what it keeps whatever, then its least width.
+    // of what it keeps in the step under way: what it keeps whatever, its measure, then what the
+    // values keep.
     int movable(int from, int to) const {
         int room = widths_[from] - kLeastColumn;
         for (const Span& s : spans_)
@@ -275,6 +297,12 @@ private:
             return;
         widths_[from] -= amount;
         widths_[to] += amount;
+    }
+
+    // Widens the span towards width from what the others can spare.
+    void widen(const Span& span, int width) {
+        while (width - widthOf(span) > kTolerance && moveInto(span, width - widthOf(span))) {
+        }
     }
 
     // Moves up to lack into the span from the column outside it that can spare the most;
@@ -292,7 +320,7 @@ private:
 
     QList<int> widths_;
     QList<Span> spans_;
-    int Need::*floor_ = &Need::least;
+    int Need::*floor_ = &Need::must;
     std::map<std::pair<int, int>, int> index_;
 };
 
@@ -324,7 +352,7 @@ void fitColumns(const Document& doc, pugi::xml_node table) {
         }
     }
     columns.fillShortfalls();
-    columns.fitLongerValues();
+    columns.fitValues();
     columns.widenFreeText(rows);
     if (columns.widths() == widths)
         return;

@@ -53,18 +53,18 @@ public:
     void setSignsInLatinFace();
 
     // Makes the columns of the tables typed into, but in what inserted files brought, as wide
-    // as what they hold needs: each label of up to twelve characters on one line, and free text
-    // at least six characters a line with its longest word whole, whatever else; each line of up
-    // to ten characters the user typed (a name, a title, a specialty) and each code (a telephone
-    // number, a date, a page range: no Chinese character, no blank; each code of a list joined
-    // by "，") on one line, where the row has the room; then, from what is left, each longer
-    // value of up to sixteen ems (a unit, an instrument, a plan's category), from the left. The
-    // room comes from columns wider than their own lines need: free text, or labels and values
-    // in a column at least twice as wide as they need (a cell split in halves), which give free
-    // text beside them the rest. The table keeps its width. A typed line of such values between
-    // blanks (a list of names; a name, a telephone number and an e-mail address) or of codes
-    // joined by "，" that runs over its cell breaks only between them: a line break takes the
-    // place of a blank, or follows the sign.
+    // as what they hold needs: each label of up to twelve characters and each code of up to
+    // twenty-four (a telephone number, a date, a bank account: no Chinese character, no blank;
+    // each code of a list joined by "，") on one line, and every other text at least six
+    // characters a line with its longest word whole, whatever else; then, from what is left, each
+    // value of up to ten characters or sixteen ems (a name, a title, a unit, an instrument, a
+    // plan's category) on one line where the row has the room, from the left, each keeping what
+    // it was given. The room comes from columns wider than their own lines need: free text, or
+    // labels and values in a column at least twice as wide as they need (a cell split in halves),
+    // which give free text beside them the rest. The table keeps its width. A typed line of such
+    // values between blanks (a list of names; a name, a telephone number and an e-mail address)
+    // or of codes joined by "，" that runs over its cell breaks only between them: a line break
+    // takes the place of a blank, or follows the sign.
     void fitTableColumns();
 
     // Keeps table rows within a height (twips), but in what inserted files brought: the text

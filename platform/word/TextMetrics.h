@@ -36,6 +36,9 @@ inline constexpr int kCellSlack = 30;
 inline constexpr int kLongestLabel = 12;
 inline constexpr int kLongestValue = 16;
 inline constexpr int kShortText = 10;
+// Characters of a code (no Chinese character, no blank: a bank account, a contract number) a line
+// never breaks inside; a longer one (a project's number at its limit) may wrap.
+inline constexpr int kLongestCode = 24;
 // Ems a line of free text keeps however narrow the values beside it make its column.
 inline constexpr int kLeastMeasure = 6;
 

@@ -464,44 +464,6 @@ void expectForm(const Printed& printed, const Form& form, const QStringList& wor
     expectReadsWell(printed, form.source, words, smallest, freeTexts);
 }
 
-// Each file prints on the same pages under every font set: as many pages, each line of each
-// holding the same characters, so that no page breaks elsewhere under another face whatever
-// goes before it. Punctuation is left out of the comparison: a sign hanging in the margin at a
-// line's end is not read back from every face.
-void expectSameLayout(const QList<QList<Printed>>& underEachSet) {
-    auto linesOf = [](const QString& page) {
-        QStringList lines;
-        for (QString line : withoutPageNumber(page).split(QLatin1Char('\n'))) {
-            line = compact(line);
-            line.removeIf([](QChar ch) { return ch.isPunct(); });
-            if (!line.isEmpty())
-                lines << line;
-        }
-        return lines;
-    };
-    for (qsizetype set = 1; set < underEachSet.size(); ++set)
-        for (qsizetype f = 0; f < underEachSet[0].size(); ++f) {
-            const Printed& first = underEachSet[0][f];
-            const Printed& other = underEachSet[set].value(f);
-            // Each set's files lie in a folder named after it.
-            auto setOf = [](const Printed& p) { return QFileInfo(p.file).dir().absolutePath().section(QLatin1Char('/'), -2, -2); };
-            SCOPED_TRACE(QStringLiteral("%1 under %2 and %3").arg(QFileInfo(first.file).fileName(), setOf(first), setOf(other)).toStdString());
-            EXPECT_EQ(other.pages.size(), first.pages.size()) << "the pages differ between font sets";
-            for (qsizetype p = 0; p < std::min(first.pages.size(), other.pages.size()); ++p) {
-                const QStringList a = linesOf(first.pages[p]);
-                const QStringList b = linesOf(other.pages[p]);
-                if (a == b)
-                    continue;
-                qsizetype at = 0;
-                while (at < a.size() && at < b.size() && a[at] == b[at])
-                    ++at;
-                ADD_FAILURE() << "page " << p + 1 << " differs between font sets from line " << at + 1 << ": "
-                              << a.value(at).toStdString() << " / " << b.value(at).toStdString();
-                break;
-            }
-        }
-}
-
 // The acceptance application's declaration and signature stand on page 1, below its summary.
 void expectDeclarationOnPageOne(const Printed& acceptance) {
     EXPECT_EQ(pageOf(acceptance.pages, QStringLiteral("本人保证以上所填内容")), 0);
@@ -540,16 +502,6 @@ QList<QStringList> textsOfForms() {
     return texts;
 }
 
-// Longer values whose tables have no room left for them once every column holds what it must
-// (labels, codes and short values on one line, free text six characters a line) and the longer
-// values to their left are whole: they may break.
-const struct {
-    int form;
-    const char* value;
-} kCrowdedValues[] = {
-    {5, "Velmora计算机公司"},  // the completion report's equipment: its maker, after the instrument's name
-};
-
 // The words of each form's realistic values; short free text beside the completion report's
 // equipment figures, a line each.
 QList<QStringList> wordsOfForms() {
@@ -557,8 +509,6 @@ QList<QStringList> wordsOfForms() {
     for (const QStringList& texts : textsOfForms())
         words << wordsOf(texts);
     words[5] << QStringLiteral("Velmora仪器厂") << QStringLiteral("示范区泵站");
-    for (const auto& c : kCrowdedValues)
-        words[c.form].removeAll(QString::fromUtf8(c.value));
     return words;
 }
 

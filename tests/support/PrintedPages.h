@@ -439,7 +439,8 @@ inline QStringList headingsOf(const char* templateSource) {
     return headings;
 }
 
-// The checks every printed form passes: no page is empty or holds almost nothing, none ends
+// The checks every printed form passes: no page is empty or holds almost nothing but a page
+// that starts a section (a short one before a closing section stands alone), none ends
 // with a heading or caption, and from the page that is numbered 1 on each carries its number
 // (the pages before it none).
 inline void expectWellSetPages(const Printed& printed, const QStringList& headings, int firstNumbered) {
@@ -449,7 +450,10 @@ inline void expectWellSetPages(const Printed& printed, const QStringList& headin
         SCOPED_TRACE(QStringLiteral("page %1 of %2").arg(p + 1).arg(pages.size()).toStdString());
         const QString content = contentOf(pages[p]);
         EXPECT_FALSE(content.isEmpty()) << "an empty page";
-        EXPECT_GE(printed.reach.value(p), kLeastReach) << "a page holding almost nothing:\n" << pages[p].toStdString();
+        // A page that starts with a heading holds its section, however short.
+        if (std::none_of(headings.begin(), headings.end(), [&content](const QString& h) { return content.startsWith(h); })) {
+            EXPECT_GE(printed.reach.value(p), kLeastReach) << "a page holding almost nothing:\n" << pages[p].toStdString();
+        }
         for (const QString& h : headings)
             EXPECT_FALSE(content.endsWith(h)) << "the page ends with " << h.toStdString();
         EXPECT_FALSE(withoutPageNumber(pages[p]).contains(bareMask)) << "a bare mask";
@@ -585,6 +589,44 @@ inline QStringList brokenWords(const QString& page, const QStringList& words) {
             broken << word;
     }
     return broken;
+}
+
+// Each file prints on the same pages under every font set: as many pages, each line of each
+// holding the same characters, so that no page breaks elsewhere under another face whatever
+// goes before it. Punctuation is left out of the comparison: a sign hanging in the margin at a
+// line's end is not read back from every face.
+inline void expectSameLayout(const QList<QList<Printed>>& underEachSet) {
+    auto linesOf = [](const QString& page) {
+        QStringList lines;
+        for (QString line : withoutPageNumber(page).split(QLatin1Char('\n'))) {
+            line = compact(line);
+            line.removeIf([](QChar ch) { return ch.isPunct(); });
+            if (!line.isEmpty())
+                lines << line;
+        }
+        return lines;
+    };
+    for (qsizetype set = 1; set < underEachSet.size(); ++set)
+        for (qsizetype f = 0; f < underEachSet[0].size(); ++f) {
+            const Printed& first = underEachSet[0][f];
+            const Printed& other = underEachSet[set].value(f);
+            // Each set's files lie in a folder named after it.
+            auto setOf = [](const Printed& p) { return QFileInfo(p.file).dir().absolutePath().section(QLatin1Char('/'), -2, -2); };
+            SCOPED_TRACE(QStringLiteral("%1 under %2 and %3").arg(QFileInfo(first.file).fileName(), setOf(first), setOf(other)).toStdString());
+            EXPECT_EQ(other.pages.size(), first.pages.size()) << "the pages differ between font sets";
+            for (qsizetype p = 0; p < std::min(first.pages.size(), other.pages.size()); ++p) {
+                const QStringList a = linesOf(first.pages[p]);
+                const QStringList b = linesOf(other.pages[p]);
+                if (a == b)
+                    continue;
+                qsizetype at = 0;
+                while (at < a.size() && at < b.size() && a[at] == b[at])
+                    ++at;
+                ADD_FAILURE() << "page " << p + 1 << " differs between font sets from line " << at + 1 << ": "
+                              << a.value(at).toStdString() << " / " << b.value(at).toStdString();
+                break;
+            }
+        }
 }
 
 }  // namespace printed

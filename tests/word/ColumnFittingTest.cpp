@@ -46,7 +46,8 @@ struct Typed {
 
 // Values from printed forms where they broke inside: an expert's title beside a wide column of
 // ages, a specialty, a publisher, a page range and a telephone number, a plan's category, codes
-// in a list, a unit and an instrument; free text beside them keeps six characters a line.
+// in a list, units and an instrument, a code of twenty-four characters; free text beside them
+// keeps six characters a line, beside a code that may wrap too.
 const struct {
     const char* source;
     std::initializer_list<Typed> typed;
@@ -94,6 +95,38 @@ const struct {
       {"d1", "2015.04-2018.03", 0},
       {"p1", "城市供水管网水质异常早期预警方法与示范应用研究多源", 6 * 180}},
      2 * 57},
+    // Units before the work done there: the work column gives way, its short texts too, down to
+    // six characters a line. A unit of eleven characters and a half: seven Latin letters, the
+    // room between them and the Chinese text, eight Chinese characters.
+    {"[head w=480:820:1880:1120:800:1600:1606 pt=9] | 序号 | 姓名 | 身份证号 | 职称 | 职务 | 工作单位 | 完成的具体工作 |\n"
+     "[1..2] | # | {m#} | {i#} | {a#} | {d#} | {u#} | {w#} |",
+     {{"m1", "欧阳晓明", 4 * 180},
+      {"i1", "120101198701011244", 18 * 500 * 18 / 100},
+      {"a1", "工程师", 3 * 180},
+      {"d1", "科长", 2 * 180},
+      {"u1", "Velmora市水务科学研究院", (3499 + 210) * 18 / 100 + 8 * 180},
+      {"w1", "预警软件的设计与开发", 6 * 180},
+      {"m2", "王芳", 0},
+      {"i2", "120101198701011244", 0},
+      {"u2", "Velmora理工大学", 0},
+      {"w2", "示范区在线监测数据的采集、整理与质量控制", 6 * 180}},
+     2 * 57},
+    // A code of twenty-four characters never breaks, whatever the free text beside it keeps:
+    // seventeen digits, three capitals of 722 and one of 944, three hyphens.
+    {"[w=1:1:1:1:1:1] | {c} | {f1} | {f2} | {f3} | {f4} | {f5} |",
+     {{"c", "15QA1401234-2015-0042-VW", (17 * 500 + 3 * 722 + 944 + 3 * 333) * 21 / 100},
+      {"f1", "城市供水管网水质异常早期预警方法与示范应用研究", 0},
+      {"f2", "城市供水管网水质异常早期预警方法与示范应用研究", 0},
+      {"f3", "城市供水管网水质异常早期预警方法与示范应用研究", 0},
+      {"f4", "城市供水管网水质异常早期预警方法与示范应用研究", 0},
+      {"f5", "城市供水管网水质异常早期预警方法与示范应用研究", 0}}},
+    // A longer code may wrap: free text beside it keeps six characters a line.
+    {"[w=4:1:1:1:1] | {c} | {f1} | {f2} | {f3} | {f4} |",
+     {{"c", "1234567890123456789012345678901234567890123456789012345678901234567890", 0},
+      {"f1", "城市供水管网水质异常早期预警方法与示范应用研究", 6 * 210},
+      {"f2", "城市供水管网水质异常早期预警方法与示范应用研究", 6 * 210},
+      {"f3", "城市供水管网水质异常早期预警方法与示范应用研究", 6 * 210},
+      {"f4", "城市供水管网水质异常早期预警方法与示范应用研究", 6 * 210}}},
 };
 
 TEST(ColumnFitting, NamesTitlesAndCodesKeepToOneLineWhereTheRowHasRoom) {
