@@ -3,9 +3,9 @@
 // digits from its first position, a date picker that refused a date takes the whole date
 // typed again from its year, a member grid's check makes the member's cell current.
 #include "FocusTakingDialogs.h"
+#include "KeyAnsweredBoxes.h"
 #include "KeyedDocument.h"
 #include "MenuKeys.h"
-#include "KeyAnsweredBoxes.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/MaskedEdit.h"
 #include "platform/TextCodec.h"
