@@ -155,9 +155,10 @@ const Command kCommands[] = {
     {"TBhelp", "", T::Tool, "", "帮助", Always, R::Always, showHelp, nullptr, QStyle::SP_DialogHelpButton},
 };
 
+// The exit reads the document for its save question: settled before it asks whether to exit.
 constexpr Handler kReadingDocument[] = {saveDocument,     saveDocumentAs,     exportWord,
                                         exportPersonalDocument, checkData, makeUploadFile,
-                                        applicationToTask, taskToAnnualReport};
+                                        applicationToTask, taskToAnnualReport, exitProgram};
 
 }  // namespace
 

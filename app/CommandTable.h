@@ -65,7 +65,8 @@ struct Command {
 std::span<const Command> table();
 const Command* find(const char* name);
 // True for the commands that read or write the document shown (saves, checks, exports,
-// conversions, the upload file): the field being typed in is settled before they run.
+// conversions, the upload file, the exit with its save question): the field being typed in is
+// settled before they run, and a check that speaks there stops them.
 bool readsDocument(const Command& command);
 
 }  // namespace commands

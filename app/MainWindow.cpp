@@ -36,7 +36,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <optional>
 
 namespace {
 
@@ -308,16 +307,12 @@ bool MainWindow::runGuarded(const std::function<void()>& work) {
 
 void MainWindow::runCommand(const commands::Command& command) {
     // A command takes no focus: for a command that reads the document, what the field being
-    // typed in would show once left is settled first (the save question settles it too).
+    // typed in would show once left is settled first (the save question settles it too). A
+    // check that speaks there stops the command: its box is the command's one box.
     const fields::CommandRun run;
     runGuarded([&] {
-        // A fault the settling meets (a budget grid's leave check) and the command's own checks
-        // meet again is told once.
-        std::optional<Dialogs::TellOnce> once;
-        if (commands::readsDocument(command)) {
-            once.emplace();
-            fields::settleForReading();
-        }
+        if (commands::readsDocument(command) && !fields::settleForReading())
+            return;
         command.handler(*commands_);
     });
 }

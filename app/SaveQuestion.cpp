@@ -18,11 +18,12 @@ DocumentFiles::SaveResult saveWaiting(Workspace& workspace, bool asNew) {
 }
 
 bool querySaveChanges(Workspace& workspace) {
-    // What the field's leave tells, the save's checks do not tell again: a check that fails
-    // there stops the save without another box.
+    // The field being typed in counts as the user leaves it. A check that speaks there stops
+    // the command with its one box and the focus in its field: no question follows it to take
+    // the keys typed for the correction.
     const fields::CommandRun run;
-    const Dialogs::TellOnce once;
-    fields::settleForReading();  // the field being typed in counts as the user leaves it
+    if (!fields::settleForReading())
+        return false;
     if (!workspace.state().docModified)
         return true;
     if (Dialogs::get().message(QStringLiteral("当前文档是否保存？"), QStringLiteral("提示"),

@@ -55,7 +55,7 @@ public:
     // in left as the clerk's leave leaves it (once within a command), then the validity rules,
     // and only when they pass the grid checks. One box at most names the first fault found,
     // and the focus goes into its field.
-    bool passesChecks();
+    [[nodiscard]] bool passesChecks();
 
     // False while the kind's page is a stand-in without its fields: its documents are then
     // neither saved, handed in nor exported, since the page would write them empty.
@@ -77,7 +77,7 @@ public:
     // Before a page move: the field the focus is in is left as the clerk's leave leaves it, its
     // checks run. False when a check put the focus back into its field: the move is not made,
     // and the check's message says so.
-    bool settleBeforePageMove();
+    [[nodiscard]] bool settleBeforePageMove();
 
     // The document's modified mark, for a field Escape gives back what it held.
     Note note() const override { return {state_.docModified, state_.changes}; }

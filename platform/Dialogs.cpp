@@ -38,11 +38,6 @@ std::function<bool(const QString&)>& avoidedFolders() {
 
 bool avoided(const QString& folder) { return avoidedFolders() && avoidedFolders()(folder); }
 
-Dialogs::TellOnce*& innermostTellOnce() {
-    static Dialogs::TellOnce* scope = nullptr;
-    return scope;
-}
-
 const QString kLastFolder = QStringLiteral("LastFolder");
 
 // The folder of a file, when it exists.
@@ -55,19 +50,7 @@ QString existingFolderOf(const QString& file) {
 
 }  // namespace
 
-Dialogs::TellOnce::TellOnce() : outer_(innermostTellOnce()) { innermostTellOnce() = this; }
-
-Dialogs::TellOnce::~TellOnce() { innermostTellOnce() = outer_; }
-
-int Dialogs::message(const QString& text, const QString& caption, int flags) {
-    if (TellOnce* innermost = innermostTellOnce(); innermost && (flags & 0x0F) == Ok) {
-        for (const TellOnce* once = innermost; once; once = once->outer_)
-            if (once->told_.contains(text))
-                return IdOk;
-        innermost->told_ << text;
-    }
-    return showMessage(text, caption, flags);
-}
+int Dialogs::message(const QString& text, const QString& caption, int flags) { return showMessage(text, caption, flags); }
 
 QString Dialogs::saveFileName(const QString& title, const QString& proposedName, const QString& filter) {
     const QString chosen = askSaveFileName(title, startFolder(), proposedName, filter);

@@ -1,6 +1,6 @@
 #pragma once
 #include <QString>
-#include <QStringList>
+
 #include <functional>
 #include <memory>
 
@@ -46,23 +46,6 @@ public:
     // The installed service (a silent one that answers No/Cancel until one is installed).
     static Dialogs& get();
     static void install(std::unique_ptr<Dialogs> dialogs);
-
-    // While one lives, a plain message (a box with an OK button alone) whose text was shown
-    // since it began is not shown again: a fault that two steps of one command meet is told
-    // once. Scopes nest: what an enclosing scope has told is not told again in a nested one,
-    // and what a nested one tells is forgotten when it ends.
-    class TellOnce {
-    public:
-        TellOnce();
-        ~TellOnce();
-        TellOnce(const TellOnce&) = delete;
-        TellOnce& operator=(const TellOnce&) = delete;
-
-    private:
-        friend class Dialogs;
-        QStringList told_;
-        TellOnce* outer_ = nullptr;
-    };
 
     // Shorthands of the common boxes.
     static void inform(const QString& text, const QString& caption = QStringLiteral("提示"), int flags = Ok) {

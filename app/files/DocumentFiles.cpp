@@ -212,19 +212,15 @@ DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
     DocumentPage* page = host_.page(kind);
     if (!page || !namesOf(kind))
         return failedWith({});
-    {
-        // A list file the counters and the checks both read, when missing, is told once.
-        const Dialogs::TellOnce once;
-        try {
-            page->prepareForSave();
-            if (!page->passesChecks())
-                return SaveResult::Stopped;
-        } catch (const AppError& e) {
-            // A value the counters cannot count, or a list file they lack, stops the save as a
-            // check does: told once, in its own box.
-            Dialogs::inform(e.message(), kSave);
+    try {
+        page->prepareForSave();
+        if (!page->passesChecks())
             return SaveResult::Stopped;
-        }
+    } catch (const AppError& e) {
+        // A value the counters cannot count, or a list file they lack, stops the save before
+        // the checks that would read it too, as a check does: told in its own box.
+        Dialogs::inform(e.message(), kSave);
+        return SaveResult::Stopped;
     }
 
     // Everything below changes the state only when the file was written.

@@ -42,13 +42,15 @@ ApplyCounters::ApplyCounters(ApplyPage& page, const DocumentState& state) : QObj
 }
 
 void ApplyCounters::countTitles() {
-    model::TitleLists lists;
     try {
-        lists = model::readTitleLists(state_.templateDir);
+        writeTitleCounts();
     } catch (const AppError& e) {
         Dialogs::inform(e.message(), QStringLiteral("错误"));
-        return;
     }
+}
+
+void ApplyCounters::writeTitleCounts() {
+    const model::TitleLists lists = model::readTitleLists(state_.templateDir);
     const model::TitleCounts counts = model::countTitles(lists, page_.fieldText(QStringLiteral("CBoxards")),
                                                          teamOf(*page_.grid(QStringLiteral("GridPerson"))));
     page_.setFieldText(QStringLiteral("EDfullhigh"), number(counts.fullHigh));
@@ -87,8 +89,9 @@ void ApplyCounters::sumPapers() {
 }
 
 void ApplyCounters::countAll() {
-    countTitles();
+    // The counts that need no list file are made whatever becomes of the titles'.
     countDegrees();
     sumPatents();
     sumPapers();
+    writeTitleCounts();
 }

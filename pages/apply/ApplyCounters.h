@@ -19,10 +19,13 @@ public:
     void countDegrees();
     void sumPatents();
     void sumPapers();
-    // Every count, as a save recomputes them.
+    // Every count, as a save recomputes them; a list file missing throws AppError, which stops
+    // the save before its checks read the file too.
     void countAll();
 
 private:
+    void writeTitleCounts();
+
     ApplyPage& page_;
     const DocumentState& state_;
 };

@@ -61,7 +61,7 @@ bool CurriculaEditor::focusNextPrevChild(bool next) {
     if (at < 0)
         return QFrame::focusNextPrevChild(next);
     const int count = int(tabOrder_.size());
-    fields::FocusRouter::instance().programMoveTo(tabOrder_[(at + (next ? 1 : count - 1)) % count]);
+    tabOrder_[(at + (next ? 1 : count - 1)) % count]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

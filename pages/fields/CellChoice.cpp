@@ -46,7 +46,7 @@ void CellChoice::openAt(int row) {
     setGeometry(grid_->visualItemRect(grid_->item(row, column_)));
     show();
     raise();
-    FocusRouter::instance().programMoveTo(this);
+    setFocus(Qt::OtherFocusReason);  // the clerk's move into the cell, by a key or a click
 }
 
 bool CellChoice::event(QEvent* event) {
@@ -60,7 +60,7 @@ bool CellChoice::event(QEvent* event) {
             if (view()->isVisible())
                 break;  // the open list takes Enter for its highlighted item
             const int row = row_;
-            FocusRouter::instance().programMoveTo(grid_);  // leaving writes the cell and puts the list away
+            grid_->setFocus(Qt::OtherFocusReason);  // the clerk's; leaving writes the cell and puts the list away
             grid_->setCurrentCell(row, column_);
             grid_->moveOnFromEdit(*key);
             return true;
@@ -76,7 +76,7 @@ bool CellChoice::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         setEditText(opened_);
         const int row = row_;
-        FocusRouter::instance().programMoveTo(grid_);  // leaving writes the cell and puts the list away
+        grid_->setFocus(Qt::OtherFocusReason);  // the clerk's; leaving writes the cell and puts the list away
         grid_->setCurrentCell(row, column_);
         return true;
     }

@@ -1,6 +1,5 @@
 #include "pages/fields/CodePanel.h"
 
-#include "pages/fields/FocusRouter.h"
 #include "pages/fields/InView.h"
 
 #include <QApplication>
@@ -106,7 +105,7 @@ bool CodePanel::holdsFocus() const {
 void CodePanel::focusNeighbour(QWidget* from, bool next) {
     const QList<QWidget*> round = {tree_, ok_, cancel_};
     const qsizetype at = round.indexOf(from);
-    FocusRouter::instance().programMoveTo(round[(at + (next ? 1 : round.size() - 1)) % round.size()]);
+    round[(at + (next ? 1 : round.size() - 1)) % round.size()]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 bool CodePanel::eventFilter(QObject* watched, QEvent* event) {

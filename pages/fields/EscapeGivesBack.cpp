@@ -1,6 +1,7 @@
 #include "pages/fields/EscapeGivesBack.h"
 
 #include "pages/fields/FocusLeave.h"
+#include "pages/fields/FocusRouter.h"
 #include "pages/fields/GbkMemo.h"
 #include "pages/fields/MaskedEdit.h"
 #include "pages/fields/ModifiedMark.h"
@@ -77,7 +78,10 @@ private:
     }
 
     void giveBack() {
-        replaceAsEdit(static_cast<QWidget*>(parent()), held_);
+        auto* field = static_cast<QWidget*>(parent());
+        replaceAsEdit(field, held_);
+        // What was typed is undone: a check that spoke of what the field holds again keeps quiet.
+        FocusRouter::instance().givenBack(field);
         if (line_ && !masked_)
             line_->selectAll();
     }

@@ -54,9 +54,10 @@ void whenLeft(QWidget* control, std::function<void()> react) {
 void checkWhenLeft(QWidget* control, std::function<void()> check) {
     FocusRouter::instance().react(control, Moment::Checked, std::move(check));
     const auto typed = [control] { FocusRouter::instance().typedInto(control); };
-    if (auto* grid = qobject_cast<StringGrid*>(control))
+    if (auto* grid = qobject_cast<StringGrid*>(control)) {
         QObject::connect(grid, &StringGrid::cellTyped, grid, typed);
-    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        QObject::connect(grid, &StringGrid::cellGivenBack, grid, [grid] { FocusRouter::instance().givenBack(grid); });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control))
         QObject::connect(edit, &QLineEdit::textEdited, edit, typed);
 }
 

@@ -20,7 +20,8 @@ void whenEntered(QWidget* control, std::function<void()> react);
 
 // A check of the control run when it is left, after its leave reactions; a failure records
 // itself and asks the router whether it may put the focus back (FocusRouter::recordFailure,
-// grantHold). What the clerk types into the control makes it speak again at the next leave.
+// grantHold). What the clerk types into the control makes it speak again at the next leave,
+// unless Escape gives the typing back.
 void checkWhenLeft(QWidget* control, std::function<void()> check);
 
 // The same, run while the focus changes: for reactions that need the state of that moment
@@ -39,16 +40,21 @@ void whenVisitBegins(QWidget* control, std::function<void()> react);
 // or a shortcut takes no focus, so without this it would read a field whose derived values (a
 // birth month read from a number, a total) wait for a leave that has not come. The reactions
 // run again when the focus does leave; a check that has spoken keeps quiet then.
+//
+// Their verdict cannot be dropped (the build refuses an unused result): a caller that went on
+// would ask its next question over the fault's box, and the keys typed for the correction
+// would answer it.
 
 // Settles before a page move. False when a check put the focus back into its field: the move
 // is not made. The move then made is the program's, which leaves nothing again.
-bool settleBeforePageMove();
+[[nodiscard]] bool settleBeforePageMove();
 
-// Settles for a command that reads or writes the document, once within a command
+// Settles for a command that reads, writes or replaces the document, once within a command
 // however many of its steps read it (a save question and then the save, say). False when a
-// check failed there: it has told its fault, and the command's own checks tell no other.
-// Outside a command it always settles.
-bool settleForReading();
+// check failed there: it has told its fault in one box and the focus is in its field; the
+// command stops there, with no question and no check of its own after it. Outside a command it
+// always settles.
+[[nodiscard]] bool settleForReading();
 // Marks one command's run; nested marks belong to the outer one.
 class CommandRun {
 public:

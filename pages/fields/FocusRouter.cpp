@@ -1,11 +1,14 @@
 #include "pages/fields/FocusRouter.h"
 
 #include "pages/fields/FocusPlaces.h"
+#include "platform/AppError.h"
+#include "platform/Dialogs.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,8 +28,8 @@ constexpr int kMoments = 5;
 constexpr const char* kHeld = "leaveReactionsHeld";
 
 // The reactions of one control, kept with it so that they go with it, and what its checks
-// go by: what it showed when the clerk's visit began, and what it showed when a check last
-// failed of it, while the clerk has not typed into it since.
+// go by: what it showed when the clerk's visit began, and what it showed when a fault of it was
+// last told, and whether the clerk typed into it since (typing given back by Escape is none).
 class Reactions : public QObject {
 public:
     explicit Reactions(QObject* control) : QObject(control) { setObjectName(kName); }
@@ -46,6 +49,7 @@ public:
     std::array<std::vector<std::function<void()>>, kMoments> at;
     std::optional<QString> visitBegan;
     std::optional<QString> spokenFor;
+    bool typedSince = false;
 
 private:
     static constexpr QLatin1StringView kName{"focusReactions"};
@@ -124,6 +128,25 @@ void runNow(QWidget* control, FocusRouter::Moment moment) {
 // left to react to or to check.
 bool stillShown(const QPointer<QWidget>& control) { return control && control->isVisible(); }
 
+// A field the clerk cannot type into: what it shows is the document's or the program's.
+bool takesNoTyping(const QWidget* w) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        return edit->isReadOnly();
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w))
+        return memo->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+        return spin->isReadOnly();
+    return false;
+}
+
+// The control's fault is told now, of what it shows: told, it keeps quiet while it shows that.
+void noteSpoken(QWidget* control) {
+    if (Reactions* kept = Reactions::of(control)) {
+        kept->spokenFor = shownValue(control);
+        kept->typedSince = false;
+    }
+}
+
 }  // namespace
 
 // What the leave of a control found at the moment it was left.
@@ -131,7 +154,7 @@ struct FocusRouter::Leave {
     // A failed check may put the focus back: the visit changed the control (or began unseen),
     // or the control shows something to correct; an empty field only passed keeps no one.
     bool mayHold = true;
-    bool spoken = false;  // it shows what a check failed of last, untyped into since
+    bool spoken = false;  // it shows what a fault of it was last told of, untyped into since
 };
 
 // A control left, with what its leave found.
@@ -162,6 +185,28 @@ FocusRouter& FocusRouter::instance() {
 
 FocusRouter::FocusRouter() : QObject(qApp) {
     connect(qApp, &QApplication::focusChanged, this, &FocusRouter::focusChanged);
+    qApp->installEventFilter(this);
+}
+
+bool FocusRouter::eventFilter(QObject* watched, QEvent* event) {
+    // A line edit drops its selection when the menu bar takes the keys (Alt): the visit goes
+    // on, and the text selected for a correction is selected again when the keys come back.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::FocusOut || type == QEvent::FocusIn) &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason)
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+            if (type == QEvent::FocusOut) {
+                keptSelection_ = {edit, edit->text(), edit->selectionStart(), edit->selectionLength(),
+                                  edit->cursorPosition() == edit->selectionStart()};
+            } else if (keptSelection_.edit == edit && keptSelection_.text == edit->text() && keptSelection_.length > 0) {
+                const KeptSelection& kept = keptSelection_;
+                if (kept.cursorAtStart)
+                    edit->setSelection(kept.start + kept.length, -kept.length);
+                else
+                    edit->setSelection(kept.start, kept.length);
+            }
+        }
+    return QObject::eventFilter(watched, event);
 }
 
 void FocusRouter::react(QWidget* control, Moment moment, std::function<void()> reaction) {
@@ -181,7 +226,12 @@ void FocusRouter::holdLeaves(QWidget* control, bool held) { control->setProperty
 
 void FocusRouter::typedInto(QWidget* control) {
     if (Reactions* kept = Reactions::of(control))
-        kept->spokenFor.reset();
+        kept->typedSince = true;
+}
+
+void FocusRouter::givenBack(QWidget* control) {
+    if (Reactions* kept = Reactions::of(control))
+        kept->typedSince = false;
 }
 
 void FocusRouter::programMoveTo(QWidget* control) {
@@ -207,23 +257,54 @@ QWidget* FocusRouter::focused() const {
 }
 
 FocusRouter::Leave FocusRouter::leaveOf(QWidget* control) const {
-    const Reactions* kept = checked(control);
+    const Reactions* kept = Reactions::of(control);
     if (!kept)
         return {};
-    const QString shown = shownValue(control);
-    const bool changed = !kept->visitBegan || *kept->visitBegan != shown;
-    return {changed || !showsNothing(shown), kept->spokenFor == shown};
+    std::optional<QString> shown;
+    const auto value = [&] { return shown ? *shown : *(shown = shownValue(control)); };
+    Leave leave;
+    leave.spoken = kept->spokenFor && !kept->typedSince && *kept->spokenFor == value();
+    if (kept->has(Moment::Checked)) {
+        const bool changed = !kept->visitBegan || *kept->visitBegan != value();
+        leave.mayHold = changed || !showsNothing(value());
+    }
+    return leave;
 }
 
 FocusRouter::Settled FocusRouter::leave(const std::vector<Left>& left) {
+    std::vector<Settled> reacted;
     for (const Left& l : left)
-        if (stillShown(l.control))
-            runNow(l.control, Moment::LeftSettled);
+        reacted.push_back(stillShown(l.control) ? runLeaveReactions(l.control, l.leave) : Settled::Passed);
     Settled found = Settled::Passed;
-    for (const Left& l : left)
-        if (stillShown(l.control))
+    for (size_t i = 0; i < left.size(); ++i) {
+        const Left& l = left[i];
+        // A leave that told a fault of the control tells no other of it.
+        found = std::max(found, reacted[i]);
+        if (reacted[i] == Settled::Passed && stillShown(l.control))
             found = std::max(found, runChecks(l.control, l.leave));
+    }
     return found;
+}
+
+FocusRouter::Settled FocusRouter::runLeaveReactions(QWidget* control, const Leave& leave) {
+    const QPointer<QWidget> guard(control);
+    bool failed = false;
+    for (const std::function<void()>& react : reactionsOf(control, Moment::LeftSettled)) {
+        if (!guard)
+            break;
+        try {
+            react();
+        } catch (const AppError& e) {
+            // What the control shows cannot be taken (a value that cannot be counted, a list
+            // file missing): told as a check's fault is, once while the control shows it.
+            if (!failed && !leave.spoken && guard) {
+                noteSpoken(guard);
+                Dialogs::inform(e.message(), QStringLiteral("错误"));
+            }
+            failed = true;
+        }
+    }
+    return failed && !leave.spoken ? Settled::Failed : Settled::Passed;
 }
 
 FocusRouter::Settled FocusRouter::runChecks(QWidget* control, const Leave& leave) {
@@ -252,8 +333,8 @@ void FocusRouter::recordFailure(QWidget* named) {
     if (checking_)
         checking_->failed = true;
     for (QWidget* control : {checking_ ? checking_->control.data() : nullptr, named})
-        if (Reactions* kept = checked(control))
-            kept->spokenFor = shownValue(control);
+        if (checked(control))
+            noteSpoken(control);
 }
 
 bool FocusRouter::grantHold(bool pointsAtField) {
@@ -264,9 +345,11 @@ bool FocusRouter::grantHold(bool pointsAtField) {
 
 FocusRouter::Settled FocusRouter::settle() {
     // Gathered first: a reaction may show a message, which moves the focus for a while.
+    // A field the clerk cannot type into holds nothing typed to take: it is not settled.
     std::vector<Left> around;
     for (QWidget* control : controlsAround(focused(), nullptr))
-        around.push_back({control, leaveOf(control)});
+        if (!takesNoTyping(control))
+            around.push_back({control, leaveOf(control)});
     return leave(around);
 }
 

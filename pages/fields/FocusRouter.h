@@ -2,9 +2,11 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 namespace fields {
@@ -24,15 +26,18 @@ namespace fields {
 // A command settles the controls around the focus by that same leave, at once (settle).
 // The focus going to another window for a while (a message box, a dialog, a list's popup), or to
 // the menu bar while its menus are worked by the keys, and coming back to where it was leaves and
-// enters nothing: the visit goes on. Coming back to another control of the window is a move from
-// the control that had the focus there.
+// enters nothing: the visit goes on, the text selected in a field still selected. Coming back to
+// another control of the window is a move from the control that had the focus there.
 //
 // The clerk's moves (Tab, Enter, a click) and the program's own (programMoveTo) differ: a move
 // the program makes leaves nothing to react to or to check, so two checks that fail never hand
-// the focus to each other. A check speaks once and never holds the clerk: when it fails at a
-// leave it may put the focus back into its field once; left again showing what it spoke of, and
-// not typed into since, the field is not checked again (the save names it). An empty field the
-// clerk only passed is named, and keeps no one.
+// the focus to each other. A fault is told once, one rule for every fault a leave meets, whether
+// a check finds it or a leave reaction cannot take what the control shows (it throws AppError: a
+// value that cannot be counted, a list file missing): left again showing what was told of it,
+// and not typed into since (typing given back by Escape is none), the control is not checked
+// again (the save names it). A check never holds the clerk: when it fails at a leave it may put
+// the focus back into its field once. An empty field the clerk only passed is named, and keeps
+// no one.
 class FocusRouter : public QObject {
 public:
     enum class Moment { LeftAtOnce, VisitBegins, LeftSettled, Checked, EnteredSettled };
@@ -59,11 +64,14 @@ public:
     // The clerk typed into the control: its checks speak at its next leave, even of a value
     // they spoke of before.
     void typedInto(QWidget* control);
+    // Escape gave the control back what it showed before the clerk's typing: that typing is none.
+    void givenBack(QWidget* control);
 
     // Puts the focus into control as the program's own move (into the field a check names, a
     // page's first field, a list opened over a field and back, where a dialog found the focus):
     // it leaves nothing to react to and nothing to check. The focus may arrive later, once a
-    // message box has given the window back.
+    // message box has given the window back. A move the clerk's key makes (Tab, an arrow) is
+    // the clerk's, wherever the program carries it out: it is made by setFocus.
     void programMoveTo(QWidget* control);
 
     // Tab (forward) or Shift+Tab, walked by move (the window's own walk; true when it moved):
@@ -88,12 +96,16 @@ public:
 
     // Leaves the controls around the focus now, as the focus leaving them would: their leave
     // reactions, then their checks (a command reads the document, a page move is about to
-    // take the focus elsewhere).
+    // take the focus elsewhere). A field the clerk cannot type into (read-only) is not settled:
+    // nothing typed waits in it, and its check is for the clerk's own leave.
     Settled settle();
 
     // The checks of the controls under container forget what they spoke of (a page emptied or
     // given another document).
     void forgetSpoken(const QWidget* container);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     FocusRouter();
@@ -104,7 +116,8 @@ private:
     Leave leaveOf(QWidget* control) const;
     // The leave of controls, innermost first: the one orchestration of a focus change and a settle.
     Settled leave(const std::vector<Left>& left);
-    // Runs the control's checks for a leave.
+    // Runs the control's leave reactions, then its checks, for a leave.
+    Settled runLeaveReactions(QWidget* control, const Leave& leave);
     Settled runChecks(QWidget* control, const Leave& leave);
 
     struct Followed {
@@ -118,6 +131,15 @@ private:
     std::optional<bool> tabbing_;                        // a Tab's move under way: forward
     struct Checking;
     Checking* checking_ = nullptr;                       // the check running
+    // A field's selection while the menu bar holds the keys.
+    struct KeptSelection {
+        QPointer<QLineEdit> edit;
+        QString text;
+        int start = -1;
+        int length = 0;
+        bool cursorAtStart = false;
+    };
+    KeptSelection keptSelection_;
 };
 
 // True when w is the control or lies inside it, popups of its own included.

@@ -60,8 +60,13 @@ public:
             return false;
         if (editor && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Escape)
-                editor->setText(editor->property(kOpenedWith).toString());
+            if (key == Qt::Key_Escape) {
+                const QString opened = editor->property(kOpenedWith).toString();
+                const bool typed = editor->text() != opened;
+                editor->setText(opened);
+                if (const QModelIndex at = grid_->currentIndex(); typed && at.isValid())
+                    emit grid_->cellGivenBack(at.row(), at.column());
+            }
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 if (grid_->enterMoves_) {
                     emit commitData(editor);

@@ -106,6 +106,8 @@ signals:
     // The user typed or pasted into a cell's editor, whether or not the cell's text changed
     // (a value typed again over itself).
     void cellTyped(int row, int column);
+    // Escape gave the cell being edited back the text it had when its editor opened.
+    void cellGivenBack(int row, int column);
     // The user ended an edit (Enter, Tab, leaving the cell) that changed the cell.
     void cellEditFinished(int row, int column);
     // A key was pressed in the grid itself (not in an editor).

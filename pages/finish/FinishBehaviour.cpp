@@ -208,7 +208,8 @@ void FinishBehaviour::connectGrids() {
             return true;
         },
         true);
-    fields::whenLeft(&members, [this] { guarded([this] { counters_.countMemberTitles(); }); });
+    // What a leave's count cannot take is told by the leave, once (FocusRouter).
+    fields::whenLeft(&members, [this] { counters_.countMemberTitles(); });
 
     // Leaving a counted record grid recounts it.
     const auto leaving = [this](const char* grid, std::function<void()> recount) {
@@ -271,7 +272,7 @@ bool FinishBehaviour::moveAlongRating(QRadioButton* radio, int key) {
     if (to < 0 || to >= buttons.size())
         return true;  // the group's end: the choice and the focus stay
     QAbstractButton* next = buttons.at(to);
-    fields::FocusRouter::instance().programMoveTo(next);
+    next->setFocus(Qt::OtherFocusReason);  // the clerk's move, as along any group
     if (radio->isChecked())
         next->click();  // a choice made goes along, as in any group of radio buttons
     return true;

@@ -260,6 +260,7 @@ void MidCheckPage::recountWhenLeft() {
     } counted[] = {{"GridMidPatent", &MidCheckPage::countPatents},
                    {"GridMidPaper", &MidCheckPage::countPapers},
                    {"GridMidMeeting", &MidCheckPage::countMeetings}};
+    // A value that cannot be counted is told by the leave, once (FocusRouter).
     for (const auto& c : counted)
         fields::whenLeft(recordGrid(u(c.grid)), [this, count = c.count] { (this->*count)(); });
     // A paper that cannot be counted holds the clerk on its row once, as any check does.

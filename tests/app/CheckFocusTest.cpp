@@ -3,9 +3,9 @@
 // digits from its first position, a date picker that refused a date takes the whole date
 // typed again from its year, a member grid's check makes the member's cell current.
 #include "FocusTakingDialogs.h"
+#include "KeyAnsweredBoxes.h"
 #include "KeyedDocument.h"
 #include "MenuKeys.h"
-#include "RealMessageBoxes.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/MaskedEdit.h"
 #include "platform/TextCodec.h"
@@ -59,26 +59,6 @@ protected:
 
     FocusTakingDialogs* boxes = nullptr;
 
-    // The page's field as the document will hold it.
-    QString shown(const char* control) const {
-        return static_cast<FormPage*>(window->page(window->state().curDocType))->fieldText(str(control));
-    }
-    void setField(const char* control, const char* text) const {
-        static_cast<FormPage*>(window->page(window->state().curDocType))->setFieldText(str(control), str(text));
-    }
-    // Types into the control (a grid at the cell, row -1 for a field emptied first); returns
-    // the grid, or null for a field.
-    fields::StringGrid* typeInto(const char* control, int row, int column, const char* typed) {
-        auto* cells = qobject_cast<fields::StringGrid*>(child(control));
-        if (cells) {
-            clickCell(*cells, row, column);
-        } else {
-            setField(control, "");
-            keyboard::tabTo(str(control));
-        }
-        keyboard::type(str(typed));
-        return cells;
-    }
     // The fault typed into its control, which is then left: its check speaks and holds the
     // focus there. The modifiers with which Tab leaves the control (a grid from any cell).
     Qt::KeyboardModifiers typeFaultAndLeave(const LeaveFault& c) {
@@ -400,26 +380,6 @@ TEST_F(CheckFocus, ASaveStoppedByChecksShowsOneBox) {
         EXPECT_FALSE(QFile::exists(zip));
     }
 }
-
-// Real message boxes, each answered by the key the clerk presses next; a box that key does not
-// answer is closed after a while, so the test goes on.
-class KeyAnsweredBoxes : public RealMessageBoxes {
-public:
-    explicit KeyAnsweredBoxes(Qt::Key key) : key_(key) {}
-
-protected:
-    int showMessage(const QString& text, const QString& caption, int flags) override {
-        whenModalShown([key = key_](QWidget* box) {
-            box->activateWindow();
-            if (QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); }))
-                keyboard::press(key);
-        });
-        return RealMessageBoxes::showMessage(text, caption, flags);
-    }
-
-private:
-    Qt::Key key_;
-};
 
 // A command speaks no check again for a value whose check has spoken: after the leave's message
 // and the save's, 文件→关闭 asks its question alone, and the next key answers it.

@@ -56,11 +56,15 @@ TEST_F(CommandSettling, APageMoveLeavesTheField) {
     EXPECT_TRUE(hasFocus("GridEquipDetail"));
 }
 
-// The exit settles the field once, for the save question it asks.
-TEST_F(CommandSettling, ExitSettlesTheFieldOnce) {
+// The exit settles the field first, once: its check stops the exit with its one box, before
+// any question. Asked again, the exit asks its question alone (the check has spoken).
+TEST_F(CommandSettling, ExitSettlesTheFieldFirst) {
     focusInTheBudget();
     dialogs->answers = {Dialogs::IdYes};
-    EXPECT_EQ(run("C1"), (QStringList{str("确定退出？"), kWrongBudget}));
+    EXPECT_EQ(run("C1"), QStringList{kWrongBudget});
+    EXPECT_TRUE(window->isVisible());
+    dialogs->answers = {Dialogs::IdYes};
+    EXPECT_EQ(run("C1"), QStringList{str("确定退出？")});
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -96,8 +100,9 @@ TEST_F(CommandSettling, ASaveTellsTheBudgetsFaultOnce) {
     EXPECT_FALSE(QFile::exists(zip));
 }
 
-// A close from a budget grid whose check fails, the document not saved: the fault is told
-// once, at the question; the closed page checks nothing when the focus leaves it.
+// A close from a budget grid whose check fails, the document not saved: the fault stops the
+// close with its one box; the next close asks its question alone, and the closed page checks
+// nothing when the focus leaves it.
 TEST_F(CommandSettling, AClosedDocumentsBudgetIsNotCheckedAgain) {
     startActive();
     action("A2")->trigger();
@@ -108,11 +113,13 @@ TEST_F(CommandSettling, AClosedDocumentsBudgetIsNotCheckedAgain) {
     QTest::mouseClick(funding->viewport(), Qt::LeftButton, {}, funding->visualItemRect(funding->item(3, 1)).center());
     keyboard::settle();
     ASSERT_TRUE(hasFocus(funding));
-    dialogs->answers = {Dialogs::IdOk, Dialogs::IdNo};  // the fault's box, then the question
+    EXPECT_EQ(run("N15"), QStringList{kWrongBudget});
+    EXPECT_TRUE(window->isWorkAreaShown());
+    dialogs->answers = {Dialogs::IdNo};
     run("N15");
     keyboard::settle();
     EXPECT_FALSE(window->isWorkAreaShown());
-    EXPECT_EQ(dialogs->messageTexts(), (QStringList{kWrongBudget, str("当前文档是否保存？")}));
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("当前文档是否保存？")});
 }
 
 class ReadOnlyListPage : public ListWindow {};

@@ -32,6 +32,26 @@ protected:
         keyboard::settle();
         return page;
     }
+    // The page's field as the document will hold it.
+    QString shown(const char* control) const {
+        return static_cast<FormPage*>(window->page(window->state().curDocType))->fieldText(str(control));
+    }
+    void setField(const char* control, const char* text) const {
+        static_cast<FormPage*>(window->page(window->state().curDocType))->setFieldText(str(control), str(text));
+    }
+    // Types into the control without leaving it (a grid at the cell, row -1 for a field emptied
+    // first); returns the grid, or null for a field.
+    fields::StringGrid* typeInto(const char* control, int row, int column, const char* typed) {
+        auto* cells = qobject_cast<fields::StringGrid*>(child(control));
+        if (cells) {
+            clickCell(*cells, row, column);
+        } else {
+            setField(control, "");
+            keyboard::tabTo(str(control));
+        }
+        keyboard::type(str(typed));
+        return cells;
+    }
     // The scenario starts in this field.
     void startIn(const char* control) {
         child(control)->setFocus(Qt::OtherFocusReason);

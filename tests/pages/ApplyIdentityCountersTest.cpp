@@ -4,6 +4,7 @@
 #include "GridTyping.h"
 #include "pages/fields/MaskedEdit.h"
 #include "pages/fields/ReadOnlyLook.h"
+#include "platform/AppError.h"
 #include "platform/TextCodec.h"
 
 #include <QCheckBox>
@@ -182,6 +183,8 @@ TEST(ApplyCounters, TitlesAndDegreesOfAMixedTeam) {
     EXPECT_EQ(p.text("EDAbroadNumber"), u("1"));
 }
 
+// A save's counts with a list file missing: the title counts stay, the rest are made, and the
+// missing file stops the save, which tells it.
 TEST(ApplyCounters, AMissingListIsNamedAndTheCountsStay) {
     PageUnderTest p;
     QTemporaryDir dir;
@@ -189,8 +192,13 @@ TEST(ApplyCounters, AMissingListIsNamedAndTheCountsStay) {
     p.state.templateDir = dir.path();
     p.set("EDfullhigh", u("7"));
     p.set("CBoxards", u("教授"));
-    p.page->prepareForSave();
-    EXPECT_EQ(p.dialogs.messageTexts(), QStringList{u("缺少文件") + QDir::toNativeSeparators(u("Template/ards2.ini"))});
+    try {
+        p.page->prepareForSave();
+        ADD_FAILURE() << "the save's counts went on without the list";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), u("缺少文件") + QDir::toNativeSeparators(u("Template/ards2.ini")));
+    }
+    EXPECT_TRUE(p.dialogs.messageTexts().isEmpty());
     EXPECT_EQ(p.text("EDfullhigh"), u("7"));
     EXPECT_EQ(p.text("EDtotalnum"), u("1"));  // the rest of the counts ran
 }

@@ -2,6 +2,8 @@
 // moves are no leaving or entering at all.
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/FocusRouter.h"
+#include "platform/AppError.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -143,6 +145,30 @@ TEST_F(FocusRouterOrder, AnotherWindowTakingTheFocusForAWhileLeavesNothing) {
 TEST_F(FocusRouterOrder, HeldLeaveReactionsDoNotRun) {
     FocusRouter::instance().holdLeaves(fields[0], true);
     EXPECT_EQ(move(fields[1]).filter(QStringLiteral("field")), (QStringList{"field1 visited", "field1 entered"}));
+}
+
+// A leave reaction that cannot take what its field shows (it throws, as a count of a value that
+// is no number does) tells it as a check tells its fault: once while the field shows it, and a
+// command's settle it stops; changed, the field tells it again.
+TEST_F(FocusRouterOrder, AFaultALeaveReactionMeetsIsToldOnce) {
+    ScriptedDialogs& dialogs = ScriptedDialogs::install();
+    QLineEdit* counted = fields[0];
+    fields::whenLeft(counted, [counted] {
+        if (counted->text().startsWith(u'x'))
+            throw AppError(QStringLiteral("“%1”不是整数").arg(counted->text()));
+    });
+    QTest::keyClicks(counted, QStringLiteral("x"));
+    move(fields[1]);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("“x”不是整数")});
+    move(counted);
+    EXPECT_TRUE(fields::settleForReading());
+    move(fields[1]);
+    EXPECT_EQ(dialogs.messageTexts().size(), 1);
+
+    move(counted);
+    QTest::keyClicks(counted, QStringLiteral("x"));
+    EXPECT_FALSE(fields::settleForReading());
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList{QStringLiteral("“x”不是整数"), QStringLiteral("“xx”不是整数")}));
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// The program's real message boxes, each answered by the key the clerk presses next (a list of
+// keys, one a box; the last answers every box after it). A box that key does not answer is
+// closed after a while, so the test goes on. Once a box has closed, the window under it is
+// active again, as the window system makes it (the offscreen platform leaves that to the test).
+// File dialogs are cancelled, never shown.
+#include "AppFixture.h"
+#include "RealMessageBoxes.h"
+#include "support/Keyboard.h"
+
+#include <utility>
+
+class KeyAnsweredBoxes : public RealMessageBoxes {
+public:
+    explicit KeyAnsweredBoxes(QList<Qt::Key> keys) : keys_(std::move(keys)) {}
+    explicit KeyAnsweredBoxes(Qt::Key key) : keys_{key} {}
+
+    QStringList texts() const {
+        QStringList said;
+        for (const ScriptedDialogs::Shown& box : shown)
+            said << box.text;
+        return said;
+    }
+
+protected:
+    int showMessage(const QString& text, const QString& caption, int flags) override {
+        const Qt::Key key = keys_.size() > 1 ? keys_.takeFirst() : keys_.value(0, Qt::Key_Return);
+        whenModalShown([key](QWidget* box) {
+            box->activateWindow();
+            if (QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); }))
+                keyboard::press(key);
+        });
+        const QPointer<QWidget> under = QApplication::activeWindow();
+        const int answer = RealMessageBoxes::showMessage(text, caption, flags);
+        if (under && under->isVisible()) {
+            under->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(under));
+        }
+        return answer;
+    }
+    QString askSaveFileName(const QString& title, const QString&, const QString& proposedName, const QString&) override {
+        shown.append({QStringLiteral("save"), title, proposedName, 0, {}, {}});
+        return {};
+    }
+    QString askOpenFileName(const QString& title, const QString&, const QString&) override {
+        shown.append({QStringLiteral("open"), title, {}, 0, {}, {}});
+        return {};
+    }
+
+private:
+    QList<Qt::Key> keys_;
+};
