@@ -73,7 +73,9 @@ bool lockedElsewhere(const QString& path) {
     probe.l_whence = SEEK_SET;
     bool locked = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
     if (!locked) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        // A shared lock is refused only by a holder's exclusive one, never by another
+        // program's probe like this one.
+        if (::flock(fd, LOCK_SH | LOCK_NB) == 0)
             ::flock(fd, LOCK_UN);
         else
             locked = errno == EWOULDBLOCK;

@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "platform/word/EditingCopy.h"
 #include "support/SmallDocx.h"
+#include "support/TempFolderOverride.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,6 +57,14 @@ Child runInChild(const std::function<QByteArray()>& work, QByteArray* told) {
 
 class AbandonedEdits : public AppFixture {
 protected:
+    // The edits' folders lie in a temporary folder of the test's own: a start of another test
+    // program would sweep the machine's.
+    const QString ownTemp = [this] {
+        QDir(work.path()).mkdir(QStringLiteral("tmp"));
+        return work.filePath(QStringLiteral("tmp"));
+    }();
+    const TempFolderOverride temp{ownTemp};
+
     // The copy of an edit of original whose program is killed while the copy is open.
     QString copyOfKilledEdit(const QString& original) {
         QByteArray copy;

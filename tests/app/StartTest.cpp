@@ -3,6 +3,7 @@
 #include "app/StartForm.h"
 #include "app/UserType.h"
 #include "support/Keyboard.h"
+#include "support/TempFolderOverride.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,9 +159,7 @@ TEST(ProgramStart, OnlyAnInstanceOfTheSameWorkBaseStopsTheStart) {
 
     // Another user's program, with its own work base, holds a lock in the shared temp folder.
     QTemporaryDir sharedTemp, work;
-    const std::optional<QByteArray> tmpdir =
-        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
-    qputenv("TMPDIR", sharedTemp.path().toLocal8Bit());
+    std::optional<TempFolderOverride> temp(std::in_place, sharedTemp.path());
     holdLock(sharedTemp.path(), other);
     EXPECT_TRUE(runShowsStartForm(Paths::at(work.path())));
 
@@ -169,10 +168,7 @@ TEST(ProgramStart, OnlyAnInstanceOfTheSameWorkBaseStopsTheStart) {
     EXPECT_FALSE(runShowsStartForm(Paths::at(work.path())));
     EXPECT_FALSE(anyMainWindow());
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    if (tmpdir)
-        qputenv("TMPDIR", *tmpdir);
-    else
-        qunsetenv("TMPDIR");
+    temp.reset();
     other.kill();
     other.waitForFinished();
 }
