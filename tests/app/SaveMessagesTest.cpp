@@ -145,4 +145,24 @@ TEST_F(MissingListFile, IsToldOnceBySave) {
     EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("申请书.zip"))));
 }
 
+// The level list feeds the counts of the members by title level alone, which check nothing of
+// the application: without it the save is told once that it is missing, and goes on.
+TEST_F(MissingListFile, TheLevelListMissingIsToldAndTheSaveGoesOn) {
+    startIn(program.path(), QStringLiteral("personal"));
+    action("A2")->trigger();
+    completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));
+    window->state().docModified = true;
+    ASSERT_TRUE(QFile::remove(templateFile("ards2.ini")));
+    const QString zip = out.filePath(QStringLiteral("申请书.zip"));
+    dialogs->shown.clear();
+    dialogs->fileAnswers << zip;
+    action("S1")->trigger();
+    const QStringList said = dialogs->messageTexts();
+    EXPECT_EQ(said.filter(QStringLiteral("缺少文件")),
+              QStringList{QStringLiteral("缺少文件") + QDir::toNativeSeparators(QStringLiteral("Template/ards2.ini"))})
+        << said.join(u'|').toStdString();
+    EXPECT_TRUE(QFile::exists(zip)) << said.join(u'|').toStdString();
+    EXPECT_FALSE(window->state().docModified);
+}
+
 }  // namespace
