@@ -133,6 +133,14 @@ protected:
         dialogs = &boxes;
         return clerksstart::start(boxes, paths);
     }
+    // The window closed and the program started again, its file dialogs starting in zip's folder.
+    clerksstart::Started restartBeside(const QString& zip) {
+        const Paths paths = window->paths();
+        window.reset();
+        workspace.reset();
+        Dialogs::rememberFolderOf(zip);
+        return startProgram(paths);
+    }
 
     void SetUp() override {
         AppFixture::SetUp();
@@ -216,11 +224,7 @@ TEST_F(SaveLeftovers, AWholeLeftoverChosenItselfIsKeptAndStaysKept) {
     EXPECT_EQ(window->state().curFileName, zip);
     EXPECT_EQ(read(kept), bytes);
 
-    const Paths paths = window->paths();
-    window.reset();
-    workspace.reset();
-    Dialogs::rememberFolderOf(zip);
-    const clerksstart::Started started = startProgram(paths);
+    const clerksstart::Started started = restartBeside(zip);
     ASSERT_NE(started.window, nullptr);
     said << dialogs->messageTexts();
     EXPECT_EQ(read(kept), bytes);
@@ -365,7 +369,8 @@ TEST_F(SaveLeftovers, TheNextStartRemovesThoseOfTheWorkFoldersAndKeepsAWholeOneO
 
 // A whole leftover that cannot be renamed (here every name it could take is taken, as in a
 // folder that takes no new name) stays a hidden temporary: it is told once in a run of the
-// program, not at every open, save and start in its folder; chosen itself, it is told again.
+// program, not at every open, save and start in its folder, and the save of its document leaves
+// it; chosen itself, it is told again.
 TEST_F(SaveLeftovers, AWholeLeftoverThatCannotBeRenamedIsToldOnce) {
     const QString zip = savedWithLeftover(folder(), Leftover::Whole);
     const QString leftover = onlyLeftover();
@@ -386,16 +391,11 @@ TEST_F(SaveLeftovers, AWholeLeftoverThatCannotBeRenamedIsToldOnce) {
     said << dialogs->messageTexts();
     completeapplication::fill(applyPage());
     window->state().docModified = true;
-    dialogs->fileAnswers << QDir(folder()).filePath(QStringLiteral("又一份.zip"));
     dialogs->shown.clear();
-    action("S1")->trigger();
+    action("S1")->trigger();  // over the document, beside the leftover of its killed save
     said << dialogs->messageTexts();
     EXPECT_FALSE(window->state().docModified) << dialogs->messageTexts().join(u'|').toStdString();
-    const Paths paths = window->paths();
-    window.reset();
-    workspace.reset();
-    Dialogs::rememberFolderOf(zip);
-    const clerksstart::Started started = startProgram(paths);
+    const clerksstart::Started started = restartBeside(zip);
     ASSERT_NE(started.window, nullptr);
     said << dialogs->messageTexts();
     EXPECT_EQ(saidOfIt(), 1) << said.join(u'|').toStdString();
