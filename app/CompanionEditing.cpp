@@ -33,18 +33,21 @@ QString fileToEdit(const Paths& paths, const DocumentState& state, Companion com
 }
 
 void edit(Workspace& workspace, QWidget& parent, Companion companion) {
-    if (editWorkingFile(parent, fileToEdit(workspace.paths(), workspace.state(), companion)))
+    const QString what = companion == Companion::ApplyAttachment ? QStringLiteral("第四五六项内容")
+                         : companion == Companion::TechReport    ? QStringLiteral("技术报告")
+                                                                 : QStringLiteral("工作报告");
+    if (editWorkingFile(parent, fileToEdit(workspace.paths(), workspace.state(), companion), workspace.state().curFileName, what))
         workspace.setModified(true);
 }
 
-bool editWorkingFile(QWidget& parent, const QString& file) {
+bool editWorkingFile(QWidget& parent, const QString& file, const QString& document, const QString& what) {
     CompanionEditForm form(
         file,
         [](const QString& copy) {
             return WordEditor::open(copy) == WordEditor::Started::HandedOn ? CompanionEditForm::EditorStart::HandedOn
                                                                            : CompanionEditForm::EditorStart::Showing;
         },
-        &parent);
+        &parent, {document, what});
     fields::giveFocusBackOnClose(&form);
     form.exec();
     return form.savedChanges();

@@ -21,7 +21,8 @@ QString fileToEdit(const Paths& paths, const DocumentState& state, WorkFolders::
 // they are saved with it and the next new or open asks first.
 void edit(Workspace& workspace, QWidget& parent, WorkFolders::Companion companion);
 
-// Opens the edit form on a working file; true when edits were written back into it.
-bool editWorkingFile(QWidget& parent, const QString& file);
+// Opens the edit form on a working file of document (the clerk's file, "" for one not saved
+// yet), what being what the file is in the clerk's words; true when edits were written back.
+bool editWorkingFile(QWidget& parent, const QString& file, const QString& document, const QString& what);
 
 }  // namespace CompanionEditing

@@ -33,9 +33,11 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -368,6 +370,29 @@ void MainWindow::focusProjectTree() {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     startUp();
+}
+
+void MainWindow::tellWhenActive(const QStringList& notices) {
+    notices_ << notices;
+    tellNoticesWhenActive();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        tellNoticesWhenActive();
+}
+
+void MainWindow::tellNoticesWhenActive() {
+    if (notices_.isEmpty() || !isVisible() || !isActiveWindow())
+        return;
+    // After the activation is through, so that the box's owner is this window.
+    QTimer::singleShot(0, this, [this] {
+        if (!isActiveWindow())
+            return;  // told at the next activation
+        for (const QString& notice : std::exchange(notices_, {}))
+            Dialogs::inform(notice, QStringLiteral("提示"), Dialogs::IconInformation);
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -60,12 +60,17 @@ public:
 
     static QString designCaption() { return Workspace::designCaption(); }
 
+    // Boxes that tell what the start found (leftovers kept): shown once the window is shown
+    // and active, over it, so that no key meant for another window answers them unread.
+    void tellWhenActive(const QStringList& notices);
+
 protected:
     void showEvent(QShowEvent* event) override;
     // Tab and Shift+Tab between the window's controls; where the control entered takes the keys
     // (a grid's cell) is FocusPlaces' to decide.
     bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     std::unique_ptr<DocumentPage> scratchPage(DocKind kind, DocumentState& state) override;
@@ -88,11 +93,14 @@ private:
     bool runGuarded(const std::function<void()>& work);
     void applyMode(UserMode mode);
     void setUnitMode();
+    // Shows the notices waiting, once the window is active.
+    void tellNoticesWhenActive();
 
     Workspace& workspace_;
     QString helpFile_;
     bool started_ = false;
     int shownListRevision_ = -1;
+    QStringList notices_;  // to be told once the window is active
 
     CommandSet commandSet_;
     QWidget* welcome_ = nullptr;

@@ -3,11 +3,11 @@
 #include "app/MainWindow.h"
 #include "app/StartForm.h"
 #include "app/Workspace.h"
+#include "app/files/AbandonedEdits.h"
 #include "app/files/SaveLeftovers.h"
 #include "platform/Paths.h"
 #include "platform/ProgramTitle.h"
 #include "platform/SingleInstance.h"
-#include "platform/word/EditingCopy.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -46,22 +46,28 @@ void setupApplication(QApplication& app) {
 }
 
 std::unique_ptr<MainWindow> startMainWindow(const Paths& paths) {
-    // No save of this instance runs yet (one instance per work base); an instance of another
-    // work base may be saving into the folder the dialogs start in, and its temporary stays.
-    SaveLeftovers::sweepAtStart(paths);
-    // The copies of edits whose program was killed: those a word processor still holds stay.
-    word::EditingCopy::removeAbandoned();
     {
         StartForm form;
         form.setWindowTitle(programTitle());  // where the platform names the running program
         if (form.exec() != QDialog::Accepted)
             return nullptr;
     }
+    // Once the clerk has chosen to go on, so that what the sweeps keep is told by the main
+    // window (a box before the start form would stand alone on the screen and take the key
+    // meant for the form), and a start left at its form keeps nothing untold.
+    // No save of this instance runs yet (one instance per work base); an instance of another
+    // work base may be saving into the folder the dialogs start in, and its temporary stays.
+    QStringList notices{SaveLeftovers::sweepAtStart(paths)};
+    // The edits whose program was killed: those a word processor still holds stay, and an edit
+    // nobody wrote back is kept where the clerk finds it.
+    notices << AbandonedEdits::keepAtStart();
+    notices.removeAll(QString());
     // Record dialogs are made by the report pages for each add or change, so the start
     // creates none of them in advance. What is open lives as long as its window.
     auto* workspace = new Workspace(paths);
     auto window = std::make_unique<MainWindow>(*workspace);
     workspace->setParent(window.get());
+    window->tellWhenActive(notices);
     return window;
 }
 

@@ -16,7 +16,8 @@ namespace Program {
 void setupApplication(QApplication& app);
 
 // The start form and then the main window; nothing when the user cancels the start form.
-// The window is created but not yet shown.
+// The window is created but not yet shown; what the start's sweeps kept (leftovers of killed
+// saves, edits nobody wrote back) it tells once it is shown and active.
 std::unique_ptr<MainWindow> startMainWindow(const Paths& paths);
 
 // The whole program: ends at once and silently when another instance of the same work base

@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -254,8 +255,14 @@ void StatisticsWindow::saveAsWorkbook() {
                                                u("Excel文档 (*.xlsx)"));
     if (file.isEmpty())
         return;
+    const QString typed = file;
     file = workbookName(file);
     if (WorkFolders::refuseTarget(paths_, file))
+        return;
+    // A file of a name the clerk never typed is replaced only when the clerk says so.
+    if (file != typed && QFileInfo::exists(file) &&
+        Dialogs::get().message(u("文件“%1”已经存在。表格要保存为 .xlsx 格式的这个文件，是否替换它？").arg(QDir::toNativeSeparators(file)),
+                               u("提示"), Dialogs::YesNo | Dialogs::IconQuestion | Dialogs::DefaultButton2) != Dialogs::IdYes)
         return;
     try {
         statistics::statisticsWorkbook(kind_, gridTexts(), institution_->text(), Clock::formatDate(Clock::today()))

@@ -38,8 +38,9 @@ QString stampOf(const QString& path) {
 
 }  // namespace
 
-CompanionEditForm::CompanionEditForm(const QString& file, EditorLauncher openInEditor, QWidget* parent)
-    : QDialog(parent), copy_(file), openInEditor_(std::move(openInEditor)) {
+CompanionEditForm::CompanionEditForm(const QString& file, EditorLauncher openInEditor, QWidget* parent,
+                                     word::EditOrigin origin)
+    : QDialog(parent), copy_(file, std::move(origin)), openInEditor_(std::move(openInEditor)) {
     setObjectName(QStringLiteral("feditdocument"));
     setWindowTitle(kCaption);
     setMinimumSize(130, 50);

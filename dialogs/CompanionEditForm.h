@@ -29,8 +29,10 @@ public:
     // the form's buttons and its close do nothing meanwhile.
     using EditorLauncher = std::function<EditorStart(const QString& file)>;
 
-    // file: the Word file to edit, which exists.
-    CompanionEditForm(const QString& file, EditorLauncher openInEditor, QWidget* parent = nullptr);
+    // file: the Word file to edit, which exists; origin: what it is of, recorded beside the
+    // copy so that an edit whose program was killed is kept where the clerk finds it.
+    CompanionEditForm(const QString& file, EditorLauncher openInEditor, QWidget* parent = nullptr,
+                      word::EditOrigin origin = {});
     ~CompanionEditForm() override;
 
     // True once the edits have been written back over the file.

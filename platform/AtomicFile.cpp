@@ -164,10 +164,10 @@ void removeTemporaries(const QDir& dir, const std::function<bool(const QString& 
             removeUnlessWritten(entry, keep);
 }
 
-// Temporaries of the target that a killed save left behind.
-void removeLeftovers(const QDir& dir, const QString& targetName) {
+// Temporaries of the target that a killed save left behind, but those keep keeps.
+void removeLeftovers(const QDir& dir, const QString& targetName, const AtomicFile::Keep& keep) {
     const QString prefix = temporaryStem(targetName);
-    removeTemporaries(dir, [&](const QString& name) { return isTemporaryOf(name, prefix); });
+    removeTemporaries(dir, [&](const QString& name) { return isTemporaryOf(name, prefix); }, keep);
 }
 
 }  // namespace
@@ -195,12 +195,12 @@ void removeLeftoversIn(const QString& folder, const Keep& keep) {
         removeTemporaries(QDir(folder), &isTemporaryName, keep);
 }
 
-void write(const QString& target, const std::function<void(const QString& tempPath)>& produce) {
+void write(const QString& target, const std::function<void(const QString& tempPath)>& produce, const Keep& keep) {
     const QFileInfo info(target);
     const QDir dir = info.absoluteDir();
     if (!dir.exists())
         throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReasonAt(target)));
-    removeLeftovers(dir, info.fileName());
+    removeLeftovers(dir, info.fileName(), keep);
     const QString temp = dir.filePath(temporaryName(info.fileName()));
     const SaveLock lock(temp);  // held until the rename is done
     if (const int error = lock.creationError())

@@ -5,16 +5,22 @@
 // Writing a file so that the target is either the old file or the complete new one.
 namespace AtomicFile {
 
+// What a sweep does with a leftover no running save writes: keep(path) returns true when it
+// keeps it (having put it where the user finds it, or told the user it stays); a leftover it
+// does not keep is removed.
+using Keep = std::function<bool(const QString& leftover)>;
+
 // Calls produce(tempPath) to write a temporary file beside target, then renames it over
 // target. When produce throws or the rename fails the temporary file is removed, the
 // target stays as it was, and the error propagates (AppError).
 // The temporary file is hidden: ".sorvane-save.<target's name>.<32 hex digits>.tmp" (for a
 // name too long for that, its start and "~" with eight hex digits of the whole). One left by
-// a save that was killed halfway is removed by the next save of the same target.
+// a save that was killed halfway is removed by the next save of the same target, unless keep
+// keeps it.
 // The save holds a lock on its temporary until the rename is done (where the file system takes
 // locks), so that a save of another instance can tell it from a leftover. A temporary that
 // cannot be made fails the write at once, with the system's reason in the user's words.
-void write(const QString& target, const std::function<void(const QString& tempPath)>& produce);
+void write(const QString& target, const std::function<void(const QString& tempPath)>& produce, const Keep& keep = {});
 
 // True for the name of a temporary file of write(), whatever its target.
 bool isTemporaryName(const QString& fileName);
@@ -22,9 +28,6 @@ bool isTemporaryName(const QString& fileName);
 // temporary's, its start and "~" with eight hex digits.
 QString targetNameOf(const QString& temporaryName);
 
-// What a sweep does with a leftover no running save writes: keep(path) returns true when it
-// keeps it (having put it where the user finds it); a leftover it does not keep is removed.
-using Keep = std::function<bool(const QString& leftover)>;
 // Removes from folder the temporaries that saves killed before their rename left there, but
 // those keep keeps. Only names of exactly that pattern go, and never a link: whatever else lies
 // there is the user's. A temporary a running save still writes stays, and keep is not asked of

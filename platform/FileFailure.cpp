@@ -19,6 +19,7 @@ const QString kNoPermission = QStringLiteral("没有在该文件夹中写入文�
 const QString kReadOnlyDisk = QStringLiteral("该磁盘只能读取，不能写入");
 const QString kDiskFull = QStringLiteral("磁盘已满");
 const QString kInUse = QStringLiteral("文件正被其他程序使用");
+const QString kTooManyOpen = QStringLiteral("同时打开的文件太多，请关闭一些程序后再试");
 
 // A folder of the path that is a file stands in the way; else the folder is missing.
 QString missingFolder(const QString& folder) {
@@ -53,6 +54,8 @@ QString writeReason(int errorNumber, const QString& target) {
     case EISDIR: return kFolderThere;
     case EBUSY:
     case ETXTBSY: return kInUse;
+    case EMFILE:
+    case ENFILE: return kTooManyOpen;
     default: return writeReasonAt(target);
     }
 }

@@ -14,6 +14,11 @@
 #include <optional>
 #include <xlsxwriter.h>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace sheet {
 
 namespace {
@@ -95,13 +100,42 @@ std::optional<int> printScale(double width, double smallest, bool landscape) {
     return int(std::min(100.0, std::ceil(100 * kLeastPrintedSize / smallest - 1e-9)));
 }
 
+// The system's error of a new file in folder, made and removed at once; 0 when it could be made.
+int errorOfANewFileIn(const QString& folder) {
+#ifdef Q_OS_UNIX
+    const QByteArray probe = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".sorvane-probe-%1.tmp").arg(::getpid())));
+    const int fd = ::open(probe.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    ::unlink(probe.constData());
+#else
+    Q_UNUSED(folder);  // the folder is looked at instead
+#endif
+    return 0;
+}
+
+// Why the library's temporary files could not be written in folder. The library tries other
+// folders after it (the working folder last), so the error it leaves may be another folder's:
+// the folder is asked again at once, and the library's error counts only where it is silent.
+QString temporaryFailure(const QString& folder, int errorNumber) {
+    const int now = errorOfANewFileIn(folder);
+    const int cause = now ? now : errorNumber;
+    const QString file = QDir(folder).filePath(QStringLiteral("tmp"));
+    return QStringLiteral("无法在临时文件夹“%1”中写入电子表格的临时文件：%2")
+        .arg(QDir::toNativeSeparators(folder),
+             cause ? FileFailure::writeReason(cause, file) : FileFailure::writeReasonAt(file));
+}
+
 // The library's error as the user's reason; errorNumber is the system's error of the call
-// that failed (0 when there was none).
-QString reason(lxw_error error, const QString& target, const QString& cell = {}, int errorNumber = 0) {
+// that failed (0 when there was none), tempFolder where the library writes its temporaries.
+QString reason(lxw_error error, const QString& target, const QString& cell = {}, int errorNumber = 0,
+               const QString& tempFolder = {}) {
     switch (error) {
-    case LXW_ERROR_CREATING_XLSX_FILE:
     case LXW_ERROR_CREATING_TMPFILE:
     case LXW_ERROR_READING_TMPFILE:
+        return temporaryFailure(tempFolder, errorNumber);
+    case LXW_ERROR_CREATING_XLSX_FILE:
     case LXW_ERROR_ZIP_FILE_OPERATION:
     case LXW_ERROR_ZIP_FILE_ADD:
     case LXW_ERROR_ZIP_CLOSE:
@@ -254,7 +288,12 @@ void Workbook::save(const QString& path) const {
 
 void Workbook::writeInto(const QString& tempPath) const {
     const QString target = QFileInfo(tempPath).absoluteFilePath();
-    std::unique_ptr<lxw_workbook, BookDeleter> book(workbook_new(QFile::encodeName(target).constData()));
+    // The library's temporaries go to the program's temporary folder first, which a failure there names.
+    const QString tempFolder = QDir::tempPath();
+    QByteArray tempFolderName = QFile::encodeName(tempFolder);
+    lxw_workbook_options options{};
+    options.tmpdir = tempFolderName.data();
+    std::unique_ptr<lxw_workbook, BookDeleter> book(workbook_new_opt(QFile::encodeName(target).constData(), &options));
     if (!book)
         throw AppError(reason(LXW_ERROR_MEMORY_MALLOC_FAILED, target));
     // The plain format (the workbook's first) names the font whose digits measure the columns:
@@ -325,8 +364,10 @@ void Workbook::writeInto(const QString& tempPath) const {
     // workbook_close frees the workbook whatever it returns; the system's error of a write
     // that failed is read at once.
     errno = 0;
-    if (const lxw_error error = workbook_close(book.release()); error != LXW_NO_ERROR)
-        throw AppError(reason(error, target, {}, errno));
+    if (const lxw_error error = workbook_close(book.release()); error != LXW_NO_ERROR) {
+        const int failure = errno;
+        throw AppError(reason(error, target, {}, failure, tempFolder));
+    }
 }
 
 }  // namespace sheet

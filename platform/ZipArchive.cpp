@@ -95,7 +95,8 @@ private:
 // What one call of the zip writer takes at most.
 constexpr qint64 kLargestPiece = qint64(1) << 30;
 
-void writeZip(const QString& zipPath, const std::vector<ZipArchive::MemberWriter>& members, int level) {
+void writeZip(const QString& zipPath, const std::vector<ZipArchive::MemberWriter>& members, int level,
+              const AtomicFile::Keep& keep = {}) {
     AtomicFile::write(zipPath, [&](const QString& tempPath) {
         errno = 0;
         zipFile zf = zipOpen64(QFile::encodeName(tempPath).constData(), APPEND_STATUS_CREATE);
@@ -136,22 +137,23 @@ void writeZip(const QString& zipPath, const std::vector<ZipArchive::MemberWriter
             number = ok ? errno : number;
             throw AppError(FileFailure::cannotWrite(zipPath, FileFailure::writeReason(number, zipPath)));
         }
-    });
+    }, keep);
 }
 
-void writeZip(const QString& zipPath, const QList<ZipArchive::MemberData>& members, int level = ZipArchive::kDocumentLevel) {
+void writeZip(const QString& zipPath, const QList<ZipArchive::MemberData>& members, int level = ZipArchive::kDocumentLevel,
+              const AtomicFile::Keep& keep = {}) {
     std::vector<ZipArchive::MemberWriter> writers;
     writers.reserve(static_cast<size_t>(members.size()));
     for (const ZipArchive::MemberData& m : members)
         writers.push_back(ZipArchive::heldMember(m.name, m.data));
-    writeZip(zipPath, writers, level);
+    writeZip(zipPath, writers, level, keep);
 }
 
 }  // namespace
 
 namespace ZipArchive {
 
-void pack(const QString& zipPath, const QStringList& files) {
+void pack(const QString& zipPath, const QStringList& files, const AtomicFile::Keep& keep) {
     QList<MemberData> members;
     for (const QString& path : files) {
         QFile file(path);
@@ -159,7 +161,7 @@ void pack(const QString& zipPath, const QStringList& files) {
             throw AppError(FileFailure::cannotRead(path, FileFailure::readReasonAt(path)));
         members.append({QFileInfo(path).fileName(), file.readAll()});
     }
-    writeZip(zipPath, members);
+    writeZip(zipPath, members, kDocumentLevel, keep);
 }
 
 void write(const QString& zipPath, const QList<MemberData>& members, int level) { writeZip(zipPath, members, level); }

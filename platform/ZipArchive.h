@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/AtomicFile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -22,8 +24,9 @@ struct MemberData {
     QByteArray data;
 };
 
-// Packs the files under their bare names (no folders), in the order given.
-void pack(const QString& zipPath, const QStringList& files);
+// Packs the files under their bare names (no folders), in the order given. A leftover of a
+// killed save of the same file goes, unless keep keeps it (see AtomicFile::write).
+void pack(const QString& zipPath, const QStringList& files, const AtomicFile::Keep& keep = {});
 
 // Document and upload files are packed at the strongest level; packages of office formats
 // (.docx, .xlsx) at zlib's default level, as office programs write them.

@@ -278,7 +278,9 @@ DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
         written.remember(state_.workXmlFile);
         xmlDoc_.save(state_.workXmlFile);
         SaveLeftovers::sweep(QFileInfo(target).absolutePath());  // a whole one stays, under a name of its own
-        ZipArchive::pack(target, files);  // written beside the old file, renamed over it when complete
+        // Written beside the old file, renamed over it when complete; a whole leftover the sweep
+        // could not rename stays as it said.
+        ZipArchive::pack(target, files, &SaveLeftovers::isWholeDocument);
         written.keep();
         state_.curFileName = target;
         renamedAtOpen_.clear();  // the file now holds each report under its own name
@@ -402,7 +404,7 @@ DocumentFiles::SaveResult DocumentFiles::saveUnit(bool asNew) {
             }
         }
         SaveLeftovers::sweep(QFileInfo(target).absolutePath());
-        ZipArchive::pack(target, files);
+        ZipArchive::pack(target, files, &SaveLeftovers::isWholeDocument);
         written.keep();
         state_.curFileName = target;
         renamedAtOpen_.clear();

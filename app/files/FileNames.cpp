@@ -1,7 +1,12 @@
 #include "app/files/FileNames.h"
 
 #include "platform/Clock.h"
+#include "platform/FileFailure.h"
 #include "platform/TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace FileNames {
 
@@ -34,5 +39,24 @@ QString companionName(const QString& base, const QString& like) {
 QString zipFilter() { return QStringLiteral("Zip files (*.[zZ][iI][pP])"); }
 
 bool isZipDocumentName(const QString& name) { return name.contains(QLatin1String(".zip"), Qt::CaseInsensitive); }
+
+QString moveUnderFreeName(const QString& file, const QString& folder, QString stem,
+                          const std::function<QString(int n)>& markOf, const QString& suffix) {
+    constexpr int kTries = 100;
+    for (int n = 1; n <= kTries; ++n) {
+        const QString ending = markOf(n) + suffix;
+        while (!stem.isEmpty() && FileFailure::isNameTooLong(stem + ending))
+            stem.chop(stem.size() >= 2 && stem.at(stem.size() - 1).isLowSurrogate() ? 2 : 1);
+        const QString target = QDir(folder).filePath(stem + ending);
+        if (QFileInfo(target).exists() || QFileInfo(target).isSymLink())
+            continue;
+        // A rename never replaces a file; across disks it copies and removes.
+        if (QFile::rename(file, target))
+            return target;
+        if (!QFileInfo(target).exists())
+            return {};  // the folder takes no new file
+    }
+    return {};
+}
 
 }  // namespace FileNames

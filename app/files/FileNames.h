@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 // Names of document files and companion files made from typed text.
 namespace FileNames {
 
@@ -22,5 +24,12 @@ QString zipFilter();
 
 // True when name contains ".zip" in any mix of upper and lower case.
 bool isZipDocumentName(const QString& name);
+
+// Moves file into folder under the first free name of stem + markOf(n) + suffix, n counting
+// from 1 (the stem cut short where the whole would pass a file system's limit); a file there
+// is never replaced. Returns the new path; "" when none was taken (the folder takes no new
+// file, or every name tried is taken), the file then staying where it was.
+QString moveUnderFreeName(const QString& file, const QString& folder, QString stem,
+                          const std::function<QString(int n)>& markOf, const QString& suffix);
 
 }  // namespace FileNames

@@ -1,16 +1,17 @@
 #include "app/files/SaveLeftovers.h"
 
 #include "app/files/DocumentArchive.h"
+#include "app/files/FileNames.h"
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
-#include "platform/FileFailure.h"
 #include "platform/XmlDocument.h"
 #include "platform/ZipArchive.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace SaveLeftovers {
 
@@ -27,33 +28,15 @@ struct Kept {
     QString targetName;
 };
 
-// name + mark + ".zip", name cut short where the whole would pass the file system's limit.
-QString keptName(QString stem, const QString& mark) {
-    const QString suffix = mark + QStringLiteral(".zip");
-    while (!stem.isEmpty() && FileFailure::isNameTooLong(stem + suffix))
-        stem.chop(stem.size() >= 2 && stem.at(stem.size() - 1).isLowSurrogate() ? 2 : 1);
-    return stem + suffix;
-}
-
 // Renames the leftover beside itself under the first free name of its target's; "" when none
 // could be taken. A rename never replaces a file.
 QString renameBeside(const QString& leftover, const QString& targetName) {
     QString stem = targetName;
     if (stem.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
         stem.chop(4);
-    const QDir folder = QFileInfo(leftover).absoluteDir();
-    constexpr int kTries = 100;
-    for (int n = 1; n <= kTries; ++n) {
-        const QString mark = n == 1 ? u("（保存中断时的副本）") : u("（保存中断时的副本%1）").arg(n);
-        const QString kept = folder.filePath(keptName(stem, mark));
-        if (QFileInfo(kept).exists() || QFileInfo(kept).isSymLink())
-            continue;
-        if (QFile::rename(leftover, kept))
-            return kept;
-        if (!QFileInfo(kept).exists())
-            return {};  // the folder takes no new name
-    }
-    return {};
+    return FileNames::moveUnderFreeName(
+        leftover, QFileInfo(leftover).absolutePath(), stem,
+        [](int n) { return n == 1 ? u("（保存中断时的副本）") : u("（保存中断时的副本%1）").arg(n); }, QStringLiteral(".zip"));
 }
 
 // Sweeps folder, adding the whole leftovers kept to kept.
@@ -68,19 +51,38 @@ void sweepInto(const QString& folder, QList<Kept>& kept) {
     });
 }
 
-void tell(const QList<Kept>& kept) {
-    if (kept.isEmpty())
-        return;
+// The leftovers that could not be renamed and have been told of in this run: each is told
+// once, not at every sweep of its folder.
+QSet<QString>& toldInPlace() {
+    static QSet<QString> told;
+    return told;
+}
+
+// What to say of the leftovers kept ("" for nothing): those renamed, and those left in place
+// that have not been told of yet or that the clerk chose.
+QString noticeOf(const QList<Kept>& kept, const QString& chosen = {}) {
     QStringList lines;
-    for (const Kept& k : kept)
-        lines << (k.keptAs != k.leftover
-                      ? u("“%1”（那次要保存为“%2”）").arg(shown(k.keptAs), k.targetName)
-                      : u("“%1”（那次要保存为“%2”；它没能改名，仍是隐藏的临时文件：请把它复制为扩展名是 .zip 的文件，再打开那个文件）")
-                            .arg(shown(k.keptAs), k.targetName));
-    Dialogs::inform(u("保存文档时程序曾被中断：那次保存的内容已经完整写出，但没有来得及放到要保存的文件名下，"
-                      "它可能是这份文档最新的内容。程序把它保留为：\n") +
-                        lines.join(u'\n') + u("\n请打开它核对，需要时将它另存为原来的文件名。"),
-                    u("提示"), Dialogs::IconInformation);
+    for (const Kept& k : kept) {
+        if (k.keptAs != k.leftover) {
+            lines << u("“%1”（那次要保存为“%2”）").arg(shown(k.keptAs), k.targetName);
+            continue;
+        }
+        if (toldInPlace().contains(k.leftover) && k.leftover != chosen)
+            continue;
+        toldInPlace().insert(k.leftover);
+        lines << u("“%1”（那次要保存为“%2”；它没能改名，仍是隐藏的临时文件：请把它复制为扩展名是 .zip 的文件，再打开那个文件）")
+                     .arg(shown(k.keptAs), k.targetName);
+    }
+    if (lines.isEmpty())
+        return {};
+    return u("保存文档时程序曾被中断：那次保存的内容已经完整写出，但没有来得及放到要保存的文件名下，"
+             "它可能是这份文档最新的内容。程序把它保留为：\n") +
+           lines.join(u'\n') + u("\n请打开它核对，需要时将它另存为原来的文件名。");
+}
+
+void tell(const QString& notice) {
+    if (!notice.isEmpty())
+        Dialogs::inform(notice, u("提示"), Dialogs::IconInformation);
 }
 
 QHash<QString, QString> byLeftover(const QList<Kept>& kept) {
@@ -108,24 +110,30 @@ bool isWholeDocument(const QString& path) {
     return false;
 }
 
-QHash<QString, QString> sweep(const QString& folder) {
+namespace {
+
+QHash<QString, QString> sweepChosen(const QString& folder, const QString& chosen) {
     QList<Kept> kept;
     sweepInto(folder, kept);
-    tell(kept);
+    tell(noticeOf(kept, chosen));
     return byLeftover(kept);
 }
 
-void sweepAtStart(const Paths& paths) {
+}  // namespace
+
+QHash<QString, QString> sweep(const QString& folder) { return sweepChosen(folder, {}); }
+
+QString sweepAtStart(const Paths& paths) {
     QList<Kept> kept;
     for (const QString& folder : {paths.workBase, paths.tempFilesDir(), paths.personFileDir(), paths.workTemplateDir(),
                                   Dialogs::startFolder()})
         sweepInto(folder, kept);
-    tell(kept);
+    return noticeOf(kept);
 }
 
 QString documentToRead(const QString& chosen) {
     const QFileInfo file(chosen);
-    const QHash<QString, QString> kept = sweep(file.absolutePath());
+    const QHash<QString, QString> kept = sweepChosen(file.absolutePath(), file.absoluteFilePath());
     if (!AtomicFile::isTemporaryName(file.fileName()))
         return chosen;
     // One kept under its own name has been told to be copied first.

@@ -20,12 +20,14 @@ bool isWholeDocument(const QString& path);
 // "申请书（保存中断时的副本）.zip" (numbered when that is taken; nothing is overwritten), and one
 // box names them all; the other leftovers no running save writes go. Returns the new names
 // of those kept, by the leftover's path (a leftover that could not be renamed stays where it
-// is, under its own path, and the box says so).
+// is, under its own path; the box says so once in a run of the program, and again only when
+// the clerk chooses it).
 QHash<QString, QString> sweep(const QString& folder);
 
 // At the start: sweeps the work folders and the folder the file dialogs start in (where the
-// user's documents were saved last).
-void sweepAtStart(const Paths& paths);
+// user's documents were saved last). Returns what the box would say ("" for nothing), for the
+// window the clerk works in to show once it is there.
+QString sweepAtStart(const Paths& paths);
 
 // The file an open or an add reads for the file the clerk chose, once the folder is swept: the
 // file itself; for a leftover holding a whole document, the name it is kept under; "" for a

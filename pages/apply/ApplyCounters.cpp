@@ -2,6 +2,7 @@
 
 #include "model/DocumentState.h"
 #include "model/MemberCounts.h"
+#include "model/TitleLists.h"
 #include "model/ValueRules.h"
 #include "pages/apply/ApplyPage.h"
 #include "pages/fields/StringGrid.h"
@@ -93,5 +94,9 @@ void ApplyCounters::countAll() {
     countDegrees();
     sumPatents();
     sumPapers();
-    writeTitleCounts();
+    // The save's checks read the title list too: without it the save stops here, told once.
+    model::readListFile(state_.templateDir, model::kTitleListFile);
+    // The level list feeds these counts alone, which check nothing of the application: without
+    // it the counts stay as they are, it is told, and the save goes on.
+    countTitles();
 }

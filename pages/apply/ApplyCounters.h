@@ -19,8 +19,9 @@ public:
     void countDegrees();
     void sumPatents();
     void sumPapers();
-    // Every count, as a save recomputes them; a list file missing throws AppError, which stops
-    // the save before its checks read the file too.
+    // Every count, as a save recomputes them; a missing title list throws AppError, which stops
+    // the save before its checks read the file too; a missing level list is told as
+    // countTitles() tells it, and the save goes on.
     void countAll();
 
 private:

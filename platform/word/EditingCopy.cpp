@@ -4,12 +4,16 @@
 #include "platform/AtomicFile.h"
 #include "platform/word/DocumentText.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLockFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -48,10 +52,21 @@ AppError incomplete(const QString& original) {
 
 bool isLegacyName(const QString& path) { return path.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive); }
 
-// The private folders of the edits, in the temporary folder, and the lock an edit holds in its
-// own while it runs.
+// The private folders of the edits, in the temporary folder, the lock an edit holds in its
+// own while it runs, and the record of what the edit is of.
 const QString kFolderPrefix = QStringLiteral("sorvane-edit-");
 const QString kHeldName = QStringLiteral(".sorvane-edit.lock");
+const QString kRecordName = QStringLiteral(".sorvane-edit.json");
+const QString kPartName = QStringLiteral(".sorvane-edit.part");
+const QString kToldName = QStringLiteral(".sorvane-edit.told");  // the clerk was told of a copy that stays
+
+QByteArray checksum(const QByteArray& data) { return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex(); }
+
+// True for the lock file a word processor leaves beside a file it has open: LibreOffice's and
+// WPS's ".~lock.<name>#", Word's "~$" and the name (its first characters dropped for a long one).
+bool isWordProcessorsLock(const QString& name) {
+    return name.startsWith(QLatin1String(".~lock.")) || name.startsWith(QLatin1String("~$"));
+}
 
 std::unique_ptr<QLockFile> lockIn(const QString& folder) {
     auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(kHeldName));
@@ -86,7 +101,63 @@ bool lockedElsewhere(const QString& path) {
 
 bool isOwn(const QFileInfo& folder) { return folder.ownerId() == ::getuid(); }
 
+#endif
+
+#ifdef Q_OS_LINUX
+
+QString linkTarget(const QString& link) {
+    char target[4096];
+    const ssize_t length = ::readlink(QFile::encodeName(link).constData(), target, sizeof target);
+    return length > 0 && size_t(length) < sizeof target ? QFile::decodeName(QByteArray(target, int(length))) : QString();
+}
+
+// True while a live process other than this one has a file of folder open, or was started with
+// copy as an argument: a word processor keeps the file it shows open (LibreOffice and WPS do), or
+// names it in its command line (as every one started on the copy does).
+bool usedByAnotherProcess(const QString& folder, const QString& copy) {
+    const QString inside = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
+    QSet<QString> named = {copy, QFileInfo(copy).canonicalFilePath(), QFileInfo(copy).absoluteFilePath()};
+    named.remove(QString());
+    const QString self = QString::number(::getpid());
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& pid : processes) {
+        bool number = false;
+        pid.toInt(&number);
+        if (!number || pid == self)
+            continue;
+        const QString process = QStringLiteral("/proc/") + pid;
+        QFile command(process + QStringLiteral("/cmdline"));
+        if (command.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& argument : command.readAll().split('\0'))
+                if (!argument.isEmpty() && named.contains(QFile::decodeName(argument)))
+                    return true;
+        }
+        const QString fds = process + QStringLiteral("/fd");
+        for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (linkTarget(fds + QLatin1Char('/') + fd).startsWith(inside))
+                return true;
+    }
+    return false;
+}
+
+// True while a word processor has the copy open without a lock of the file (WPS, AbiWord, and
+// LibreOffice without file locking): a word processor's lock file beside the copy names no
+// process, so its owner counts as living while a process uses the copy's folder or was
+// started on the copy, and so does a word processor that leaves no lock file.
+bool openInWordProcessor(const QString& folder, const QString& copy) { return usedByAnotherProcess(folder, copy); }
+
 #else
+
+// Where the system does not show which process uses a file, a word processor's lock file beside
+// the copy counts as its owner's while it lies there: the edit waits rather than risk one open.
+bool openInWordProcessor(const QString& folder, const QString&) {
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    return std::any_of(names.begin(), names.end(), isWordProcessorsLock);
+}
+
+#endif
+
+#ifndef Q_OS_UNIX
 
 // A file a word processor has open cannot be removed here: the removal leaves it.
 bool lockedElsewhere(const QString&) { return false; }
@@ -104,9 +175,48 @@ bool heldByWordProcessor(const QString& folder) {
     return false;
 }
 
+// What an edit's folder records of it.
+struct Record {
+    QString copyName;     // "" when the folder holds no record
+    QByteArray checksum;  // of the bytes the copy was made from
+    EditOrigin origin;
+};
+
+Record readRecord(const QString& folder) {
+    QFile file(QDir(folder).filePath(kRecordName));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+    return {o.value(QLatin1String("copy")).toString(), o.value(QLatin1String("sha256")).toString().toLatin1(),
+            {o.value(QLatin1String("document")).toString(), o.value(QLatin1String("what")).toString()}};
+}
+
+// The edits of folder whose copies differ from what they were made from. A folder of an
+// earlier version records nothing: each Word file in it counts as changed.
+QList<AbandonedEdit> changedEditsIn(const QString& folder) {
+    const QDir dir(folder);
+    const Record record = readRecord(folder);
+    if (record.copyName.isEmpty()) {
+        QList<AbandonedEdit> edits;
+        for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::NoSymLinks))
+            if (!isWordProcessorsLock(file.fileName()) &&
+                (file.suffix().compare(QLatin1String("docx"), Qt::CaseInsensitive) == 0 ||
+                 file.suffix().compare(QLatin1String("doc"), Qt::CaseInsensitive) == 0))
+                edits.append({file.absoluteFilePath(), {}, false});
+        return edits;
+    }
+    const QString copy = dir.filePath(record.copyName);
+    QFile file(copy);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};  // no copy (the word processor never saved, or moved it): nothing to keep
+    if (checksum(file.readAll()) == record.checksum && file.error() == QFileDevice::NoError)
+        return {};
+    return {{copy, record.origin, false}};
+}
+
 }  // namespace
 
-EditingCopy::EditingCopy(QString original) : original_(std::move(original)) {}
+EditingCopy::EditingCopy(QString original, EditOrigin origin) : original_(std::move(original)), origin_(std::move(origin)) {}
 
 EditingCopy::~EditingCopy() = default;
 
@@ -119,9 +229,7 @@ bool EditingCopy::isHeldOpen() const {
         return false;
     // The copy's folder is its own: any lock file in it is one of the copy.
     const QStringList names = QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    return std::any_of(names.begin(), names.end(), [](const QString& name) {
-        return name.startsWith(QLatin1String(".~lock.")) || name.startsWith(QLatin1String("~$"));
-    });
+    return std::any_of(names.begin(), names.end(), isWordProcessorsLock);
 }
 
 void EditingCopy::make() {
@@ -136,11 +244,26 @@ void EditingCopy::make() {
     auto held = lockIn(dir->path());
     if (!held->tryLock(0))
         held.reset();
-    const QString copy = dir->filePath(QFileInfo(original_).fileName());
-    if (!QFile::copy(original_, copy))
+    const QString name = QFileInfo(original_).fileName();
+    try {
+        const QByteArray bytes = readFile(original_);
+        // The record before the copy, which is written whole under another name and then renamed:
+        // a copy is never there without its record, nor in part. The original's path is for a
+        // reader of the folder.
+        const QJsonObject record{{QLatin1String("copy"), name},
+                                 {QLatin1String("original"), QFileInfo(original_).absoluteFilePath()},
+                                 {QLatin1String("sha256"), QString::fromLatin1(checksum(bytes))},
+                                 {QLatin1String("document"), origin_.document},
+                                 {QLatin1String("what"), origin_.what}};
+        writeFile(dir->filePath(kRecordName), QJsonDocument(record).toJson());
+        // A new file of its own: the word processor can save over it, whatever the original's
+        // permissions.
+        writeFile(dir->filePath(kPartName), bytes);
+        if (!QFile::rename(dir->filePath(kPartName), dir->filePath(name)))
+            throw AppError(QString());
+    } catch (const AppError&) {
         throw AppError(QStringLiteral("无法复制要编辑的文档“%1”").arg(shown));
-    // The word processor must be able to save over it, whatever the original's permissions.
-    QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    }
     held_ = std::move(held);
     dir_ = std::move(dir);
 }
@@ -150,22 +273,41 @@ void EditingCopy::drop() {
     dir_.reset();
 }
 
-void EditingCopy::removeAbandoned() {
+void EditingCopy::sweepAbandoned(const Keep& keep) {
     const QFileInfoList folders =
         QDir::temp().entryInfoList({kFolderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& folder : folders) {
-        // Only a folder an edit of this program has held, and no longer holds.
-        if (folder.isSymLink() || !isOwn(folder) || !QFileInfo::exists(QDir(folder.filePath()).filePath(kHeldName)))
+        // Only a folder an edit of this program has held, and no longer holds. One whose copy
+        // could not be kept has let its lock go and keeps its record.
+        QDir dir(folder.filePath());
+        if (folder.isSymLink() || !isOwn(folder) ||
+            (!dir.exists(kHeldName) && !dir.exists(kRecordName) && !dir.exists(kToldName)))
             continue;
         // The word processor first: a lock taken over and let go again would take the folder's
         // mark with it.
-        if (heldByWordProcessor(folder.filePath()))
+        const QString copyName = readRecord(folder.filePath()).copyName;
+        if (heldByWordProcessor(folder.filePath()) ||
+            openInWordProcessor(folder.filePath(), copyName.isEmpty() ? QString() : dir.filePath(copyName)))
             continue;
         const auto held = lockIn(folder.filePath());
         if (!held->tryLock(0))
             continue;
-        held->unlock();  // no edit comes back to a folder it let go
-        QDir(folder.filePath()).removeRecursively();
+        // No edit comes back to a folder it let go. An edit nobody wrote back is never removed
+        // unkept: its folder waits for the next start, marked as told of.
+        QList<AbandonedEdit> edits = changedEditsIn(folder.filePath());
+        const bool told = dir.exists(kToldName);
+        bool kept = true;
+        for (AbandonedEdit& edit : edits) {
+            edit.toldBefore = told;
+            kept = keep(edit) && kept;
+        }
+        held->unlock();
+        if (kept) {
+            dir.removeRecursively();
+        } else {
+            QFile mark(dir.filePath(kToldName));
+            [[maybe_unused]] const bool marked = mark.open(QIODevice::WriteOnly);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -7,12 +8,27 @@ class QTemporaryDir;
 
 namespace word {
 
+// What an edit is of, as the clerk knows it: kept in the edit's folder, so that a start after a
+// killed program can put an edit nobody wrote back where the clerk finds it.
+struct EditOrigin {
+    QString document;  // the clerk's document file the edited file belongs to ("" for none yet)
+    QString what;      // what the edited file is, in the clerk's words ("第四五六项内容")
+};
+
+// An edit whose program ended without writing it back or dropping it, and whose copy differs
+// from the file it was made from.
+struct AbandonedEdit {
+    QString copy;  // the copy, in the edit's folder
+    EditOrigin origin;
+    bool toldBefore = false;  // it could not be kept at an earlier start, which told where it lies
+};
+
 // A private copy of a Word file for an outside word processor to edit. The file itself
 // changes only when the copy is written back, and only with a complete copy: a word
 // processor may still be writing it when the user asks to save.
 class EditingCopy {
 public:
-    explicit EditingCopy(QString original);
+    explicit EditingCopy(QString original, EditOrigin origin = {});
     ~EditingCopy();  // drops the copy
     EditingCopy(const EditingCopy&) = delete;
     EditingCopy& operator=(const EditingCopy&) = delete;
@@ -25,8 +41,8 @@ public:
     // and the name (its first characters dropped for a long one).
     bool isHeldOpen() const;
 
-    // Copies the original into a new private folder. Throws AppError when the original is
-    // missing or the copy cannot be made.
+    // Copies the original into a new private folder, beside a record of where it comes from
+    // and what it held. Throws AppError when the original is missing or the copy cannot be made.
     void make();
     // Writes the copy over the original in one step. False when the copy equals the original
     // (nothing is written). Throws AppError, and leaves the original as it was, when the copy
@@ -39,17 +55,27 @@ public:
     // How long a legacy .doc copy's size must stay the same to count as written.
     void setSettleTimeMs(int ms) { settleMs_ = ms; }
 
-    // Removes the private folders that edits whose program was killed left in the temporary
-    // folder: one stays while a running edit holds it (a lock its program holds while it
-    // lives) or a word processor still holds a file in it open (a lock of a live process on
-    // the file). Folders of no edit of this program are left alone.
-    static void removeAbandoned();
+    // Keeps an abandoned edit's copy where the clerk finds it (it may move the copy); true once
+    // it is kept.
+    using Keep = std::function<bool(const AbandonedEdit& edit)>;
+    // Sweeps the private folders that edits whose program was killed left in the temporary
+    // folder. One stays while a running edit holds it (a lock its program holds while it
+    // lives) or a word processor still has its copy: a lock of a live process on a file in it,
+    // or a word processor's lock file beside the copy whose owner lives. A lock file names no
+    // process: where the system shows them, its owner lives while a process has a file of the
+    // folder open or was started on the copy (which keeps a copy open in a word processor that
+    // leaves no lock file as well); elsewhere a lock file counts as live. Of the others, a copy
+    // that differs from the file it was made from is handed to keep, and its folder goes once
+    // it is kept and stays when it is not; a copy nobody changed goes with its folder without
+    // a word. Folders of no edit of this program are left alone.
+    static void sweepAbandoned(const Keep& keep);
 
 private:
     // The copy's bytes when complete; throws AppError otherwise.
     QByteArray completeCopy() const;
 
     QString original_;
+    EditOrigin origin_;
     std::unique_ptr<QTemporaryDir> dir_;
     // Held while the copy is edited, which tells its folder from an abandoned one; let go (and
     // its file removed) before the folder goes.

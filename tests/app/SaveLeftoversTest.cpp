@@ -3,8 +3,8 @@
 // without a word and keeps a whole one (the newest copy of the work) beside the document under
 // a name the clerk can open, saying so once; a temporary a save still writes is never touched.
 #include "AppFixture.h"
+#include "ClerksStart.h"
 #include "CompleteApplication.h"
-#include "app/Program.h"
 #include "pages/apply/ApplyPage.h"
 #include "platform/AtomicFile.h"
 
@@ -127,12 +127,19 @@ protected:
         EXPECT_EQ(leftovers.size(), 1);
         return leftovers.isEmpty() ? QString() : QDir(folder()).filePath(leftovers[0]);
     }
-    // The program started as the clerk starts it, 确定 pressed on the start form.
-    std::unique_ptr<MainWindow> startProgram(const Paths& paths) {
-        whenModalShown([](QWidget* form) {
-            QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("suiButton1")), Qt::LeftButton);
-        });
-        return Program::startMainWindow(paths);
+    // The program started as the clerk starts it, with boxes that take the focus as real ones do.
+    clerksstart::Started startProgram(const Paths& paths) {
+        FocusTakingDialogs& boxes = installFocusTakingDialogs();
+        dialogs = &boxes;
+        return clerksstart::start(boxes, paths);
+    }
+    // The window closed and the program started again, its file dialogs starting in zip's folder.
+    clerksstart::Started restartBeside(const QString& zip) {
+        const Paths paths = window->paths();
+        window.reset();
+        workspace.reset();
+        Dialogs::rememberFolderOf(zip);
+        return startProgram(paths);
     }
 
     void SetUp() override {
@@ -217,13 +224,8 @@ TEST_F(SaveLeftovers, AWholeLeftoverChosenItselfIsKeptAndStaysKept) {
     EXPECT_EQ(window->state().curFileName, zip);
     EXPECT_EQ(read(kept), bytes);
 
-    const Paths paths = window->paths();
-    window.reset();
-    workspace.reset();
-    Dialogs::rememberFolderOf(zip);
-    dialogs->shown.clear();
-    const std::unique_ptr<MainWindow> started = startProgram(paths);
-    ASSERT_NE(started, nullptr);
+    const clerksstart::Started started = restartBeside(zip);
+    ASSERT_NE(started.window, nullptr);
     said << dialogs->messageTexts();
     EXPECT_EQ(read(kept), bytes);
     EXPECT_EQ(visibleIn(folder()), QStringList(visible) << QFileInfo(kept).fileName());
@@ -310,8 +312,7 @@ TEST_F(SaveLeftovers, AStartLeavesASaveInProgressAloneAndRemovesWhatKilledSavesL
     window.reset();
     workspace.reset();
     Dialogs::rememberFolderOf(zip);
-    const std::unique_ptr<MainWindow> started = startProgram(paths);
-    ASSERT_NE(started, nullptr);
+    ASSERT_NE(startProgram(paths).window, nullptr);
     QStringList inProgress = during;
     inProgress.removeAll(killed[0]);
     EXPECT_EQ(hiddenBeside(folder()), inProgress);
@@ -328,7 +329,9 @@ TEST_F(SaveLeftovers, AStartLeavesASaveInProgressAloneAndRemovesWhatKilledSavesL
 }
 
 // The next start removes the leftovers of the work folders and keeps the whole one of the last
-// folder, saying so once: a later start says nothing more.
+// folder, saying so once with the window the clerk works in (never before the start form, on an
+// empty screen, where the Enter meant for the form would answer it unread): a later start says
+// nothing more.
 TEST_F(SaveLeftovers, TheNextStartRemovesThoseOfTheWorkFoldersAndKeepsAWholeOneOfTheLastFolder) {
     const QString zip = savedWithLeftover(folder(), Leftover::Whole);
     const QByteArray bytes = read(onlyLeftover());
@@ -346,11 +349,9 @@ TEST_F(SaveLeftovers, TheNextStartRemovesThoseOfTheWorkFoldersAndKeepsAWholeOneO
     ASSERT_EQ(hiddenBeside(QFileInfo(workXml).absolutePath()).size(), 1);
     ASSERT_EQ(hiddenBeside(paths.workTemplateDir()).size(), 1);
 
-    dialogs->shown.clear();
-    {
-        const std::unique_ptr<MainWindow> started = startProgram(paths);
-        ASSERT_NE(started, nullptr);
-    }
+    const clerksstart::Started started = startProgram(paths);
+    ASSERT_NE(started.window, nullptr);
+    EXPECT_TRUE(started.alone.isEmpty()) << started.alone.join(u'|').toStdString();
     EXPECT_TRUE(hiddenBeside(folder()).isEmpty());
     EXPECT_TRUE(hiddenBeside(QFileInfo(workXml).absolutePath()).isEmpty());
     EXPECT_TRUE(hiddenBeside(paths.workTemplateDir()).isEmpty());
@@ -358,13 +359,54 @@ TEST_F(SaveLeftovers, TheNextStartRemovesThoseOfTheWorkFoldersAndKeepsAWholeOneO
     const QString kept = onlyNew(folder(), visible);
     ASSERT_FALSE(kept.isEmpty());
     EXPECT_EQ(read(kept), bytes);
-    EXPECT_EQ(naming(dialogs->messageTexts(), kept), 1) << dialogs->messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(naming(started.overTheWindow, kept), 1) << dialogs->messageTexts().join(u'|').toStdString();
 
-    dialogs->shown.clear();
-    const std::unique_ptr<MainWindow> again = startProgram(paths);
-    ASSERT_NE(again, nullptr);
+    const clerksstart::Started again = startProgram(paths);
+    ASSERT_NE(again.window, nullptr);
     EXPECT_TRUE(dialogs->messageTexts().filter(kAboutLeftovers).isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
     EXPECT_EQ(read(kept), bytes);
+}
+
+// A whole leftover that cannot be renamed (here every name it could take is taken, as in a
+// folder that takes no new name) stays a hidden temporary: it is told once in a run of the
+// program, not at every open, save and start in its folder, and the save of its document leaves
+// it; chosen itself, it is told again.
+TEST_F(SaveLeftovers, AWholeLeftoverThatCannotBeRenamedIsToldOnce) {
+    const QString zip = savedWithLeftover(folder(), Leftover::Whole);
+    const QString leftover = onlyLeftover();
+    for (int n = 1; n <= 100; ++n)
+        writeFile(QDir(folder()).filePath(n == 1 ? QStringLiteral("申请书（保存中断时的副本）.zip")
+                                                 : QStringLiteral("申请书（保存中断时的副本%1）.zip").arg(n)),
+                  "taken");
+    QStringList said;
+    const auto saidOfIt = [&] { return naming(said, leftover); };
+
+    open(zip);
+    said << dialogs->messageTexts();
+    EXPECT_EQ(window->state().curFileName, zip);
+    EXPECT_EQ(saidOfIt(), 1) << said.join(u'|').toStdString();
+
+    action("A2")->trigger();
+    open(zip);
+    said << dialogs->messageTexts();
+    completeapplication::fill(applyPage());
+    window->state().docModified = true;
+    dialogs->shown.clear();
+    action("S1")->trigger();  // over the document, beside the leftover of its killed save
+    said << dialogs->messageTexts();
+    EXPECT_FALSE(window->state().docModified) << dialogs->messageTexts().join(u'|').toStdString();
+    const clerksstart::Started started = restartBeside(zip);
+    ASSERT_NE(started.window, nullptr);
+    said << dialogs->messageTexts();
+    EXPECT_EQ(saidOfIt(), 1) << said.join(u'|').toStdString();
+    EXPECT_TRUE(QFile::exists(leftover));
+
+    // Chosen itself, it is refused with what to do, again.
+    dialogs->shown.clear();
+    dialogs->fileAnswers << leftover;
+    started.window->commandSet().action(QStringLiteral("O1"))->trigger();
+    EXPECT_EQ(naming(dialogs->messageTexts(), leftover), 1) << dialogs->messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(QFile::exists(leftover));
 }
 
 }  // namespace

@@ -124,15 +124,20 @@ TEST_F(SaveMessages, AFileWhereTheWorkFolderShouldBeIsNamed) {
     }
 }
 
-// A list file of the program that is missing is met by the counters and by the checks of a
-// save: it is told once, in its own box, and stops the save.
-class MissingListFile : public ownprogram::OwnProgramFolder {};
+// A list file of the program that is missing is met by the counters of a save. The title list,
+// which the save's checks read too, is told once, in its own box, and stops the save.
+class MissingListFile : public ownprogram::OwnProgramFolder {
+protected:
+    void newCompleteApplication() {
+        startIn(program.path(), QStringLiteral("personal"));
+        action("A2")->trigger();
+        completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));
+        window->state().docModified = true;
+    }
+};
 
 TEST_F(MissingListFile, IsToldOnceBySave) {
-    startIn(program.path(), QStringLiteral("personal"));
-    action("A2")->trigger();
-    completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));
-    window->state().docModified = true;
+    newCompleteApplication();
     ASSERT_TRUE(QFile::remove(templateFile("ards1.ini")));
     for (const char* command : {"S1", "N7"}) {
         dialogs->shown.clear();
@@ -143,6 +148,23 @@ TEST_F(MissingListFile, IsToldOnceBySave) {
         dialogs->fileAnswers.clear();
     }
     EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("申请书.zip"))));
+}
+
+// The level list feeds the counts of the members by title level alone, which check nothing of
+// the application: without it the save is told once that it is missing, and goes on.
+TEST_F(MissingListFile, TheLevelListMissingIsToldAndTheSaveGoesOn) {
+    newCompleteApplication();
+    ASSERT_TRUE(QFile::remove(templateFile("ards2.ini")));
+    const QString zip = out.filePath(QStringLiteral("申请书.zip"));
+    dialogs->shown.clear();
+    dialogs->fileAnswers << zip;
+    action("S1")->trigger();
+    const QStringList said = dialogs->messageTexts();
+    EXPECT_EQ(said.filter(QStringLiteral("缺少文件")),
+              QStringList{QStringLiteral("缺少文件") + QDir::toNativeSeparators(QStringLiteral("Template/ards2.ini"))})
+        << said.join(u'|').toStdString();
+    EXPECT_TRUE(QFile::exists(zip)) << said.join(u'|').toStdString();
+    EXPECT_FALSE(window->state().docModified);
 }
 
 }  // namespace

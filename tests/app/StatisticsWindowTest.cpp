@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -345,6 +346,98 @@ TEST_F(StatisticsWindowTest, ANameTypedWithXlsIsGivenXlsxInItsPlace) {
         EXPECT_EQ(folder.entryList(QDir::Files), QStringList{str(c.written)});
         EXPECT_EQ(xlsx::read(written).size(), 2);
     }
+}
+
+// A name the program changed (".xls" or no extension typed) names a file the clerk never
+// chose: one of that name is replaced only when the clerk says so. A name typed whole is the
+// clerk's own choice and is written as typed.
+TEST_F(StatisticsWindowTest, ANameTheProgramChangedAsksBeforeReplacingAFile) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A", "1")});
+    const QString existing = out.filePath(str("清单.xlsx"));
+    const struct {
+        const char* typed;
+        bool asked;
+        Dialogs::Answer answer;  // to the question, when asked
+    } cases[] = {
+        {"清单.xls", true, Dialogs::IdNo},
+        {"清单", true, Dialogs::IdNo},
+        {"清单.XLS", true, Dialogs::IdYes},
+        {"清单.xlsx", false, Dialogs::IdYes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        {
+            QFile old(existing);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the clerk's own workbook");
+        }
+        QList<ScriptedDialogs::Shown> said;
+        runWindow("N30", [&](StatisticsWindow& form) {
+            if (c.asked)
+                dialogs->answers = {c.answer};
+            saveAs(form, *dialogs, out.filePath(str(c.typed)));
+            said = dialogs->shown;
+            dialogs->answers.clear();
+        });
+        QStringList questions;
+        for (const ScriptedDialogs::Shown& box : said)
+            if (box.kind == QStringLiteral("message") && (box.flags & 0x0F) == Dialogs::YesNo)
+                questions << box.text;
+        const bool replaced = !c.asked || c.answer == Dialogs::IdYes;
+        if (c.asked) {
+            ASSERT_EQ(questions.size(), 1) << dialogs->messageTexts().join(u'|').toStdString();
+            EXPECT_TRUE(questions[0].contains(QDir::toNativeSeparators(existing))) << questions[0].toStdString();
+        } else {
+            EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
+        }
+        if (replaced)
+            EXPECT_EQ(xlsx::read(existing).size(), 2);
+        else
+            EXPECT_EQ(read(existing), QByteArray("the clerk's own workbook"));
+        EXPECT_EQ(QDir(out.path()).entryList({str("清单*")}, QDir::Files), QStringList{str("清单.xlsx")});
+    }
+}
+
+// The lowest limit of open files that leaves free of them unused below it.
+rlim_t limitLeaving(int free) {
+    int seen = 0;
+    for (int fd = 0;; ++fd)
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF && ++seen > free)
+            return rlim_t(fd);
+}
+
+// The spreadsheet library writes the workbook's parts into temporary files of its own first:
+// when it cannot make them, the failure names their folder and the cause the system gave
+// then, not the clerk's file. Here the save may open no file beside its own and its target.
+TEST_F(StatisticsWindowTest, AFailedTemporaryOfTheLibraryNamesItsFolder) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A", "1")});
+    const QString first = out.filePath(str("清单.xlsx"));
+    const QString target = out.filePath(str("另一份清单.xlsx"));
+    QList<ScriptedDialogs::Shown> said;
+    QStringList firstSaid;
+    runWindow("N30", [&](StatisticsWindow& form) {
+        saveAs(form, *dialogs, first);  // what a save reads once (fonts, libraries) has been read
+        firstSaid = dialogs->messageTexts();
+        rlimit files{};
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+        const rlimit before = files;
+        files.rlim_cur = limitLeaving(2);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
+        saveAs(form, *dialogs, target);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
+        said = dialogs->shown;
+    });
+    ASSERT_EQ(firstSaid, QStringList{str("已经保存为指定文件“%1”").arg(QDir::toNativeSeparators(first))});
+    ASSERT_EQ(said.size(), 2);
+    const ScriptedDialogs::Shown& box = said[1];
+    EXPECT_EQ(box.caption, str("保存失败"));
+    EXPECT_TRUE(box.text.startsWith(str("无法在临时文件夹“%1”中写入电子表格的临时文件：同时打开的文件太多")
+                                        .arg(QDir::toNativeSeparators(QDir::tempPath()))))
+        << box.text.toStdString();
+    EXPECT_FALSE(box.text.contains(QDir::toNativeSeparators(target))) << box.text.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
 }
 
 }  // namespace

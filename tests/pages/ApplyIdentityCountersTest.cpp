@@ -183,8 +183,9 @@ TEST(ApplyCounters, TitlesAndDegreesOfAMixedTeam) {
     EXPECT_EQ(p.text("EDAbroadNumber"), u("1"));
 }
 
-// A save's counts with a list file missing: the title counts stay, the rest are made, and the
-// missing file stops the save, which tells it.
+// A save's counts with a list file missing. Without the level list, which feeds the counts
+// alone, the title counts stay, the rest are made, the file is named once and the save goes
+// on; without the title list, which the save's checks read too, the save stops with it.
 TEST(ApplyCounters, AMissingListIsNamedAndTheCountsStay) {
     PageUnderTest p;
     QTemporaryDir dir;
@@ -192,15 +193,22 @@ TEST(ApplyCounters, AMissingListIsNamedAndTheCountsStay) {
     p.state.templateDir = dir.path();
     p.set("EDfullhigh", u("7"));
     p.set("CBoxards", u("教授"));
+    p.dialogs.shown.clear();
+    EXPECT_NO_THROW(p.page->prepareForSave());
+    EXPECT_EQ(p.dialogs.messageTexts(), QStringList{u("缺少文件") + QDir::toNativeSeparators(u("Template/ards2.ini"))});
+    EXPECT_EQ(p.text("EDfullhigh"), u("7"));
+    EXPECT_EQ(p.text("EDtotalnum"), u("1"));  // the rest of the counts ran
+
+    ASSERT_TRUE(QFile::remove(QDir(dir.path()).filePath(u("ards1.ini"))));
+    p.dialogs.shown.clear();
     try {
         p.page->prepareForSave();
-        ADD_FAILURE() << "the save's counts went on without the list";
+        ADD_FAILURE() << "the save's counts went on without the title list";
     } catch (const AppError& e) {
-        EXPECT_EQ(e.message(), u("缺少文件") + QDir::toNativeSeparators(u("Template/ards2.ini")));
+        EXPECT_EQ(e.message(), u("缺少文件") + QDir::toNativeSeparators(u("Template/ards1.ini")));
     }
     EXPECT_TRUE(p.dialogs.messageTexts().isEmpty());
     EXPECT_EQ(p.text("EDfullhigh"), u("7"));
-    EXPECT_EQ(p.text("EDtotalnum"), u("1"));  // the rest of the counts ran
 }
 
 TEST(ApplyCounters, PatentsAndPapersAddUpAsTheyAreTyped) {
