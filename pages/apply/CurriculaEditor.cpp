@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 CurriculaEditor::CurriculaEditor(fields::StringGrid* grid) : QFrame(grid->viewport()), grid_(grid) {
@@ -87,12 +88,17 @@ bool CurriculaEditor::eventFilter(QObject* watched, QEvent* event) {
 
 int CurriculaEditor::limitOf(int column) { return column == 3 ? 4000 : 1500; }
 
-void CurriculaEditor::openAt(int row, int column) {
+void CurriculaEditor::openAt(int row, int column, bool toEdit) {
     row_ = row;
     column_ = column;
     memo_->setMaxBytes(limitOf(column));
     opened_ = grid_->cell(row, column);
     memo_->setText(opened_);
+    // Never the cursor in front of the text: what is typed would join it unseen.
+    if (toEdit)
+        memo_->moveCursor(QTextCursor::End);
+    else
+        memo_->selectAll();
     caption_->setText(QStringLiteral("第%1行  %2").arg(row).arg(grid_->cell(0, column)));
     columnNumber_->setText(QString::number(column));
 

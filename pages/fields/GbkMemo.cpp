@@ -4,6 +4,7 @@
 #include "platform/TextCodec.h"
 
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -63,6 +64,15 @@ void GbkMemo::giveBack(const QString& text) {
         cursor.endEditBlock();
     });
     moveCursor(QTextCursor::Start);
+}
+
+void GbkMemo::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    const bool byKey = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    // As a line field: what is typed after Tab replaces the text, never joins it at the cursor.
+    if (byKey && !isReadOnly() && !textCursor().hasSelection())
+        selectAll();
 }
 
 void GbkMemo::keyPressEvent(QKeyEvent* event) {

@@ -7,6 +7,8 @@ namespace fields {
 // bytes CR LF it is stored as. Only the user's typing and pasting are cut to the limit (a paste
 // cut says so), and a drop the limit would cut is refused whole; what the user puts in loses the
 // control characters a memo cannot hold. A text set from code is shown whole.
+// Entered by Tab or Shift+Tab the text is selected, as in every field, so a key or a paste
+// replaces it.
 class GbkMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -31,6 +33,7 @@ signals:
     void userEdited();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;

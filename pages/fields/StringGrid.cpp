@@ -202,7 +202,8 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
         // A key handed over and left unused by the taker comes back up to the grid: there it ends.
         if (handingOver_)
             return false;
-        if (editHandover_ && editHandover_(index.row(), index.column())) {
+        const bool toEdit = trigger == EditKeyPressed || trigger == DoubleClicked;
+        if (editHandover_ && editHandover_(index.row(), index.column(), toEdit)) {
             // The key typed to edit goes into what took it over, as it would into an editor;
             // F2 only opens it.
             QWidget* taker = QApplication::focusWidget();
@@ -236,7 +237,10 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste) && state() != EditingState && currentIndex().isValid() &&
         edit(currentIndex(), AnyKeyPressed, event))
         return;
-    if (enterMoves_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && openLargerEditorAtCurrent())
+        return;
+    if (enterMoves_ && enter) {
         moveOnFromCurrent();
         return;
     }
@@ -281,7 +285,14 @@ void StringGrid::openListAtCurrent() {
     const int row = currentRow();
     const int column = currentColumn();
     if (handsOverToLists_ && editHandover_ && row >= 0 && column >= 0 && isTabStop(row, column))
-        editHandover_(row, column);
+        editHandover_(row, column, false);
+}
+
+bool StringGrid::openLargerEditorAtCurrent() {
+    const int row = currentRow();
+    const int column = currentColumn();
+    return !handsOverToLists_ && editHandover_ && state() != EditingState && row >= 0 && column >= 0 &&
+           isTabStop(row, column) && editHandover_(row, column, true);
 }
 
 bool StringGrid::isTabStop(int row, int column) const {

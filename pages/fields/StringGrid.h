@@ -44,9 +44,12 @@ public:
     void setEditableCheck(EditableCheck check) { editableCheck_ = std::move(check); }
     bool isEditable(int row, int column) const;
     // Cells edited elsewhere (a larger editor, a list over the cell): true takes the request
-    // over and no in-place editor opens. Cells chosen from lists open theirs also when Enter
-    // from a cell being edited moves onto them, as Tab from such a cell does.
-    using EditHandover = std::function<bool(int row, int column)>;
+    // over and no in-place editor opens. toEdit: F2, Enter or a double click asked to edit the
+    // text (a larger editor opens with the cursor at its end); otherwise a key or a paste comes
+    // next, or Tab moved onto the cell, and what is typed replaces the text. Cells chosen from
+    // lists open theirs also when Enter from a cell being edited moves onto them, as Tab from
+    // such a cell does; the other cells edited elsewhere open on Enter, to edit.
+    using EditHandover = std::function<bool(int row, int column, bool toEdit)>;
     void setEditHandover(EditHandover handover, bool lists = false) {
         editHandover_ = std::move(handover);
         handsOverToLists_ = lists;
@@ -137,6 +140,8 @@ private:
     QModelIndex entryCell(bool forward) const;
     // Enter from an edit moved onto a cell chosen from a list: the list opens.
     void openListAtCurrent();
+    // Enter on a cell edited in a larger editor: it opens, to edit the text. False for any other cell.
+    bool openLargerEditorAtCurrent();
     // No grid searches by keys: a key on a cell the user may not edit goes nowhere.
     void keyboardSearch(const QString&) override {}
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
