@@ -40,6 +40,7 @@ public:
         case StringGrid::Editor::Amount: editor->takeOnly(Characters::Amount); break;
         }
         editor->setProperty(kOpenedWith, index.data(Qt::EditRole).toString());
+        grid_->visit_.begin(grid_->mark_);
         const QPersistentModelIndex at(index);
         connect(editor, &QLineEdit::textChanged, grid_, [grid = grid_, at](const QString& text) {
             if (at.isValid())
@@ -64,8 +65,10 @@ public:
                 const QString opened = editor->property(kOpenedWith).toString();
                 const bool typed = editor->text() != opened;
                 editor->setText(opened);
-                if (const QModelIndex at = grid_->currentIndex(); typed && at.isValid())
+                if (const QModelIndex at = grid_->currentIndex(); typed && at.isValid()) {
+                    grid_->visit_.givenBack();
                     emit grid_->cellGivenBack(at.row(), at.column());
+                }
             }
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 if (grid_->enterMoves_) {
@@ -155,7 +158,7 @@ void StringGrid::writeEdited(const QModelIndex& index, const QString& text) {
     if (text == index.data(Qt::EditRole).toString())
         return;
     model()->setData(index, text, Qt::EditRole);
-    emit cellEdited(index.row(), index.column());
+    visit_.own([&] { emit cellEdited(index.row(), index.column()); });
 }
 
 StringGrid::StringGrid(int columns, int rows, int fixedRows, int fixedColumns, QWidget* parent)

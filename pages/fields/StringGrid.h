@@ -1,5 +1,6 @@
 #pragma once
 #include "pages/fields/CellTabs.h"
+#include "pages/fields/ModifiedMark.h"
 
 #include <QHash>
 #include <QTableWidget>
@@ -78,6 +79,10 @@ public:
     // The verdict of the grid's last check: 1 passed or not yet judged, 0 failed.
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+
+    // The document's modified mark: a cell's edit given back by Escape gives it back too.
+    void setModifiedMark(ModifiedMark* mark) { mark_ = mark; }
+    ModifiedMark* modifiedMark() const { return mark_; }
 
     // GBK byte limit of the in-place editor (0: none).
     void setEditorMaxBytes(int bytes) { editorMaxBytes_ = bytes; }
@@ -161,6 +166,8 @@ private:
     int tag_ = 1;
     bool handingOver_ = false;  // a key is being handed to what took an edit over
     bool handsOverToLists_ = false;
+    ModifiedMark* mark_ = nullptr;
+    MarkedVisit visit_;  // of the in-place editor open
     CellTabs tabs_;
 };
 
