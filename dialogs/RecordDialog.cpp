@@ -133,7 +133,22 @@ void RecordDialog::start(const records::RecordTarget& target) {
     }
     fitCaption();
     fields::giveFocusBackOnClose(this);  // to the button that opened it
+    // The dialog opens in its first field as Tab leaves it: a record's text selected, so a key or
+    // a paste replaces it rather than joining it.
+    if (QWidget* first = firstField()) {
+        first->setFocus(Qt::TabFocusReason);
+        fields::selectAtEntry(first);
+    }
     open();
+}
+
+QWidget* RecordDialog::firstField() const {
+    for (const fields::FieldRow& row : spec_.fields) {
+        QWidget* control = row.control ? form_.control(u(row.control)) : nullptr;
+        if (control && !control->isHidden() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus))
+            return control;
+    }
+    return nullptr;
 }
 
 void RecordDialog::fitCaption() {

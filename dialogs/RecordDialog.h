@@ -109,6 +109,8 @@ protected:
 private:
     void build();
     bool isAdding() const;
+    // The first control Tab reaches in the form, null when none can take the focus.
+    QWidget* firstField() const;
     // A failed check: its message and the control it names.
     struct Failure {
         QString message;

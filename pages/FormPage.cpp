@@ -2,6 +2,7 @@
 
 #include "pages/PageScrollBox.h"
 #include "pages/fields/FocusRouter.h"
+#include "pages/fields/StringGrid.h"
 #include "platform/Dialogs.h"
 
 #include <QAbstractItemView>
@@ -40,6 +41,8 @@ FormPage::FormPage(DocumentState& state, std::span<const fields::FieldRow> rows,
     };
     form_.build(content, makeGrid ? makeGrid : fields::FieldForm::GridMaker(makeSpecGrid), [this] { emit modified(); }, this);
     scrollBox_->setWidget(content);
+    for (fields::StringGrid* grid : content->findChildren<fields::StringGrid*>())
+        grid->setModifiedMark(this);  // a cell given back by Escape gives the mark back too
     content->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -166,10 +166,10 @@ void ApplyGridEditing::setUpGrids() {
     connect(curricula_, &CurriculaEditor::edited, &page_, &ApplyPage::markModified);
     // Clearing or loading the page ends the edit: its text is never written into another document.
     connect(&page_, &DocumentPage::firstPanelRequested, curricula_, &CurriculaEditor::dismiss);
-    team->setEditHandover([this](int row, int column) {
+    team->setEditHandover([this](int row, int column, bool toEdit) {
         if (column < kCurriculaFirstLongColumn)
             return false;
-        curricula_->openAt(row, column);
+        curricula_->openAt(row, column, toEdit);
         return true;
     });
 }
@@ -214,7 +214,7 @@ void ApplyGridEditing::setUpChoices() {
         });
         connect(g, &StringGrid::keyPressed, this, [this, ownHiddenByKey] { hideChoices(ownHiddenByKey); });
         g->setEditHandover(
-            [choiceAt](int row, int column) {
+            [choiceAt](int row, int column, bool) {
                 fields::CellChoice* c = choiceAt(column);
                 if (c)
                     c->openAt(row);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 CurriculaEditor::CurriculaEditor(fields::StringGrid* grid) : QFrame(grid->viewport()), grid_(grid) {
@@ -47,7 +48,7 @@ CurriculaEditor::CurriculaEditor(fields::StringGrid* grid) : QFrame(grid->viewpo
 
     connect(memo_, &fields::GbkMemo::userEdited, this, [this] {
         writeCell(memo_->text());
-        emit edited();  // typing marks the document modified, whatever the cell holds
+        markEdited();  // typing marks the document modified, whatever the cell holds
     });
     connect(ok, &QPushButton::clicked, this, &CurriculaEditor::confirm);
     connect(cancel, &QPushButton::clicked, this, &CurriculaEditor::cancel);
@@ -87,12 +88,18 @@ bool CurriculaEditor::eventFilter(QObject* watched, QEvent* event) {
 
 int CurriculaEditor::limitOf(int column) { return column == 3 ? 4000 : 1500; }
 
-void CurriculaEditor::openAt(int row, int column) {
+void CurriculaEditor::openAt(int row, int column, bool toEdit) {
     row_ = row;
     column_ = column;
     memo_->setMaxBytes(limitOf(column));
     opened_ = grid_->cell(row, column);
     memo_->setText(opened_);
+    // Never the cursor in front of the text: what is typed would join it unseen.
+    if (toEdit)
+        memo_->moveCursor(QTextCursor::End);
+    else
+        memo_->selectAll();
+    visit_.begin(grid_->modifiedMark());
     caption_->setText(QStringLiteral("第%1行  %2").arg(row).arg(grid_->cell(0, column)));
     columnNumber_->setText(QString::number(column));
 
@@ -129,18 +136,24 @@ bool CurriculaEditor::writeCell(const QString& text) {
     return true;
 }
 
+void CurriculaEditor::markEdited() {
+    visit_.own([this] { emit edited(); });
+}
+
 void CurriculaEditor::confirm() {
     const QString text = memo_->text();
     close();
     if (writeCell(text))
-        emit edited();
+        markEdited();
     row_ = column_ = -1;
 }
 
 void CurriculaEditor::cancel() {
     close();
-    // The cell took what was typed, and may have been saved with it: its own text back is a change.
+    // The cell took what was typed, and may have been saved with it: its own text back is a
+    // change, which leaves the document unmarked when nothing else changed it since.
     if (writeCell(opened_))
-        emit edited();
+        markEdited();
+    visit_.givenBack();
     row_ = column_ = -1;
 }

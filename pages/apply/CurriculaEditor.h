@@ -1,4 +1,6 @@
 #pragma once
+#include "pages/fields/ModifiedMark.h"
+
 #include <QFrame>
 #include <QList>
 
@@ -15,7 +17,10 @@ class StringGrid;
 // text on every change, so whatever reads the grid while the panel is open (a save, a check,
 // an export) sees what the memo shows. The keys go on as in any cell's editor: Tab in the memo
 // keeps the text as "确定" does and goes on to the next cell (Shift+Tab to the cell before,
-// Ctrl+Tab out of the grid), and Escape gives the cell back as "取消" does.
+// Ctrl+Tab out of the grid), and Escape gives the cell back as "取消" does, with the document's
+// modified mark when nothing else changed it meanwhile. Opened to edit (F2, Enter, a double
+// click) the cursor stands at the text's end; opened by a key, a paste or a Tab onto the cell the
+// text is selected, so what is typed replaces it and an arrow or End keeps it for editing.
 class CurriculaEditor : public QFrame {
     Q_OBJECT
 public:
@@ -23,7 +28,7 @@ public:
 
     // The byte limit of a column's texts (works 4000, the others 1500).
     static int limitOf(int column);
-    void openAt(int row, int column);
+    void openAt(int row, int column, bool toEdit);
     // Hides the panel and leaves the cell as it stands (the page is cleared or loaded).
     void dismiss();
 
@@ -41,6 +46,8 @@ private:
     void close();
     // Writes the cell of the open editor; false when it held the text already.
     bool writeCell(const QString& text);
+    // Reports the user's change, the document's mark set by it counted as the visit's.
+    void markEdited();
 
     fields::StringGrid* grid_;
     fields::GbkMemo* memo_;
@@ -49,5 +56,6 @@ private:
     int row_ = -1;
     int column_ = -1;
     QString opened_;  // the cell's text when the editor opened
+    fields::MarkedVisit visit_;
     QList<QWidget*> tabOrder_;
 };

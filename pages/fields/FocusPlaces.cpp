@@ -41,13 +41,18 @@ void chooseEntryCell(QWidget* control, bool forward) {
 void focusAtEntry(QWidget* control) {
     chooseEntryCell(control, true);
     FocusRouter::instance().programMoveTo(control);
-    // What is typed next replaces the field's text, as after Tab.
+    selectAtEntry(control);  // what is typed next replaces the field's text, as after Tab
+}
+
+void selectAtEntry(QWidget* control) {
     if (auto* picker = qobject_cast<DatePicker*>(control))
         picker->selectYear();
     else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
         combo->lineEdit()->selectAll();
     else if (auto* edit = qobject_cast<QLineEdit*>(control); edit && !qobject_cast<MaskedEdit*>(control))
         edit->selectAll();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(control); memo && !memo->isReadOnly())
+        memo->selectAll();
 }
 
 void giveFocusBackOnClose(QDialog* dialog) {

@@ -22,6 +22,10 @@ void focusForCorrection(QWidget* control, int row = -1, int column = -1);
 // field): a grid at the first cell Tab stops at, a date picker at its year, a text selected.
 void focusAtEntry(QWidget* control);
 
+// Selects in a control what Tab into it selects, so that the key typed next replaces it: a
+// field's or a memo's text (a masked field is typed over from its cursor), a date picker's year.
+void selectAtEntry(QWidget* control);
+
 // The cell a grid is entered at, by Tab (forward), Shift+Tab or a page move, becomes current:
 // the first cell Tab stops at in it (Shift+Tab its last), never a heading, so the keys typed
 // next go into a cell the user may edit. Anything else is entered as it is.

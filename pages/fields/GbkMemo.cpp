@@ -4,6 +4,7 @@
 #include "platform/TextCodec.h"
 
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -65,7 +66,28 @@ void GbkMemo::giveBack(const QString& text) {
     moveCursor(QTextCursor::Start);
 }
 
+void GbkMemo::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    const bool byKey = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    // As a line field: what is typed after Tab replaces the text, never joins it at the cursor.
+    if (byKey && !isReadOnly() && !textCursor().hasSelection())
+        selectAll();
+}
+
 void GbkMemo::keyPressEvent(QKeyEvent* event) {
+    const bool ctrlOnly = (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::ControlModifier;
+    if (ctrlOnly && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        // Leaves from anywhere in the text, as from any cell of a grid.
+        QAbstractScrollArea::focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier && !isReadOnly()) {
+        editing([this] { redo(); });  // Ctrl+Y redoes on every platform
+        event->accept();
+        return;
+    }
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = lineBreak ? QStringLiteral("\n") : event->text();
     const bool inserts = lineBreak || (!typed.isEmpty() && typed.at(0).isPrint());
@@ -108,8 +130,11 @@ void GbkMemo::insertFromMimeData(const QMimeData* source) {
     if (n < text.size())
         tellOverLimit(this);
     editing([&] {
+        // One step for Ctrl+Z: a paste never merges with the one before it.
         QTextCursor cursor = textCursor();
+        cursor.beginEditBlock();
         cursor.insertText(text.left(n));
+        cursor.endEditBlock();
         setTextCursor(cursor);
     });
 }

@@ -7,6 +7,9 @@ namespace fields {
 // bytes CR LF it is stored as. Only the user's typing and pasting are cut to the limit (a paste
 // cut says so), and a drop the limit would cut is refused whole; what the user puts in loses the
 // control characters a memo cannot hold. A text set from code is shown whole.
+// The keys go as in every field: entered by Tab or Shift+Tab the text is selected, so a key or a
+// paste replaces it; each paste is one step for Ctrl+Z, which Ctrl+Y redoes as Ctrl+Shift+Z
+// does; Ctrl+Tab and Ctrl+Shift+Tab leave the memo, as they leave a grid.
 class GbkMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -31,6 +34,7 @@ signals:
     void userEdited();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;

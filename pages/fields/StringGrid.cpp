@@ -40,6 +40,7 @@ public:
         case StringGrid::Editor::Amount: editor->takeOnly(Characters::Amount); break;
         }
         editor->setProperty(kOpenedWith, index.data(Qt::EditRole).toString());
+        grid_->visit_.begin(grid_->mark_);
         const QPersistentModelIndex at(index);
         connect(editor, &QLineEdit::textChanged, grid_, [grid = grid_, at](const QString& text) {
             if (at.isValid())
@@ -64,8 +65,10 @@ public:
                 const QString opened = editor->property(kOpenedWith).toString();
                 const bool typed = editor->text() != opened;
                 editor->setText(opened);
-                if (const QModelIndex at = grid_->currentIndex(); typed && at.isValid())
+                if (const QModelIndex at = grid_->currentIndex(); typed && at.isValid()) {
+                    grid_->visit_.givenBack();
                     emit grid_->cellGivenBack(at.row(), at.column());
+                }
             }
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 if (grid_->enterMoves_) {
@@ -155,7 +158,7 @@ void StringGrid::writeEdited(const QModelIndex& index, const QString& text) {
     if (text == index.data(Qt::EditRole).toString())
         return;
     model()->setData(index, text, Qt::EditRole);
-    emit cellEdited(index.row(), index.column());
+    visit_.own([&] { emit cellEdited(index.row(), index.column()); });
 }
 
 StringGrid::StringGrid(int columns, int rows, int fixedRows, int fixedColumns, QWidget* parent)
@@ -202,7 +205,8 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
         // A key handed over and left unused by the taker comes back up to the grid: there it ends.
         if (handingOver_)
             return false;
-        if (editHandover_ && editHandover_(index.row(), index.column())) {
+        const bool toEdit = trigger == EditKeyPressed || trigger == DoubleClicked;
+        if (editHandover_ && editHandover_(index.row(), index.column(), toEdit)) {
             // The key typed to edit goes into what took it over, as it would into an editor;
             // F2 only opens it.
             QWidget* taker = QApplication::focusWidget();
@@ -236,7 +240,10 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste) && state() != EditingState && currentIndex().isValid() &&
         edit(currentIndex(), AnyKeyPressed, event))
         return;
-    if (enterMoves_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && openLargerEditorAtCurrent())
+        return;
+    if (enterMoves_ && enter) {
         moveOnFromCurrent();
         return;
     }
@@ -281,7 +288,14 @@ void StringGrid::openListAtCurrent() {
     const int row = currentRow();
     const int column = currentColumn();
     if (handsOverToLists_ && editHandover_ && row >= 0 && column >= 0 && isTabStop(row, column))
-        editHandover_(row, column);
+        editHandover_(row, column, false);
+}
+
+bool StringGrid::openLargerEditorAtCurrent() {
+    const int row = currentRow();
+    const int column = currentColumn();
+    return !handsOverToLists_ && editHandover_ && state() != EditingState && row >= 0 && column >= 0 &&
+           isTabStop(row, column) && editHandover_(row, column, true);
 }
 
 bool StringGrid::isTabStop(int row, int column) const {

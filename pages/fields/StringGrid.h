@@ -1,5 +1,6 @@
 #pragma once
 #include "pages/fields/CellTabs.h"
+#include "pages/fields/ModifiedMark.h"
 
 #include <QHash>
 #include <QTableWidget>
@@ -44,9 +45,12 @@ public:
     void setEditableCheck(EditableCheck check) { editableCheck_ = std::move(check); }
     bool isEditable(int row, int column) const;
     // Cells edited elsewhere (a larger editor, a list over the cell): true takes the request
-    // over and no in-place editor opens. Cells chosen from lists open theirs also when Enter
-    // from a cell being edited moves onto them, as Tab from such a cell does.
-    using EditHandover = std::function<bool(int row, int column)>;
+    // over and no in-place editor opens. toEdit: F2, Enter or a double click asked to edit the
+    // text (a larger editor opens with the cursor at its end); otherwise a key or a paste comes
+    // next, or Tab moved onto the cell, and what is typed replaces the text. Cells chosen from
+    // lists open theirs also when Enter from a cell being edited moves onto them, as Tab from
+    // such a cell does; the other cells edited elsewhere open on Enter, to edit.
+    using EditHandover = std::function<bool(int row, int column, bool toEdit)>;
     void setEditHandover(EditHandover handover, bool lists = false) {
         editHandover_ = std::move(handover);
         handsOverToLists_ = lists;
@@ -75,6 +79,10 @@ public:
     // The verdict of the grid's last check: 1 passed or not yet judged, 0 failed.
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+
+    // The document's modified mark: a cell's edit given back by Escape gives it back too.
+    void setModifiedMark(ModifiedMark* mark) { mark_ = mark; }
+    ModifiedMark* modifiedMark() const { return mark_; }
 
     // GBK byte limit of the in-place editor (0: none).
     void setEditorMaxBytes(int bytes) { editorMaxBytes_ = bytes; }
@@ -137,6 +145,8 @@ private:
     QModelIndex entryCell(bool forward) const;
     // Enter from an edit moved onto a cell chosen from a list: the list opens.
     void openListAtCurrent();
+    // Enter on a cell edited in a larger editor: it opens, to edit the text. False for any other cell.
+    bool openLargerEditorAtCurrent();
     // No grid searches by keys: a key on a cell the user may not edit goes nowhere.
     void keyboardSearch(const QString&) override {}
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -156,6 +166,8 @@ private:
     int tag_ = 1;
     bool handingOver_ = false;  // a key is being handed to what took an edit over
     bool handsOverToLists_ = false;
+    ModifiedMark* mark_ = nullptr;
+    MarkedVisit visit_;  // of the in-place editor open
     CellTabs tabs_;
 };
 

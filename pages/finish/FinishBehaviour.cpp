@@ -201,7 +201,7 @@ void FinishBehaviour::connectGrids() {
             titles->hide();  // the cell keeps its text
     });
     members.setEditHandover(
-        [titles](int row, int column) {
+        [titles](int row, int column, bool) {
             if (column != titles->column())
                 return false;
             titles->openAt(row);

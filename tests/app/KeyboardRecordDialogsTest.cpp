@@ -103,6 +103,26 @@ TEST_F(KeyboardRecordDialogs, EnterOnAPagesFocusedButtonPressesIt) {
     EXPECT_TRUE(formOpened) << "Enter on 编辑文档 opened nothing";
 }
 
+// The dialog of a record (修改) opens in its first field with the record's text selected: what
+// is typed or pasted there replaces it, as after Tab.
+TEST_F(KeyboardRecordDialogs, TheDialogOfARecordOpensWithItsFirstFieldSelected) {
+    reachUnpublishedAdd();
+    addUnpublished("第一篇", Qt::Key_Space);
+    for (const bool pasted : {false, true}) {
+        const QString title = pasted ? str("供水管网水质评价方法") : str("管网水质评价");
+        keyboard::tabTo(QStringLiteral("GridfinUnpublish_change"));
+        keyboard::press(Qt::Key_Space);
+        ASSERT_NE(openDialog(), nullptr);
+        if (pasted)
+            keyboard::paste(title);
+        else
+            keyboard::type(title);
+        keyboard::tabTo(QStringLiteral("Unpublish_ok"));
+        keyboard::press(Qt::Key_Space);
+        EXPECT_EQ(unpublished().cell(1, 1), title);
+    }
+}
+
 TEST_F(KeyboardRecordDialogs, TheRecordAddedIsCurrentAndItsDeleteQuestionNamesIt) {
     reachUnpublishedAdd();
     addUnpublished("第一篇", Qt::Key_Space);

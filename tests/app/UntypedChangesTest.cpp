@@ -162,6 +162,47 @@ TEST_F(UntypedChanges, ASuccessfulSaveLeavesNothingToAskAtTheClose) {
     }
 }
 
+// A cell typed into and given back by Escape leaves the document as unmarked as a field given
+// back does: the close asks nothing. A field typed into before keeps the document marked.
+TEST_F(UntypedChanges, ACellGivenBackByEscapeLeavesNothingToAskAtTheClose) {
+    const struct {
+        const Kind& kind;
+        const char* grid;
+        int row, column;
+        const char* typed;
+        const char* field;  // typed into first for a change kept
+    } cases[] = {
+        {kApplication, "GridPerson", 1, 1, "X", "EDtitle"},
+        {kApplication, "Gridbudget", 1, 1, "7", "EDtitle"},  // the totals follow the key, and Escape
+        {kApplication, "GridTeamCondition", 2, 3, "X", "EDtitle"},  // the curricula's larger editor
+        {kCompletion, "Gridfinmember", 1, 1, "X", "EDfinapplyer1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        const QString zip = out.filePath(QString::fromLatin1(c.grid) + QStringLiteral(".zip"));
+        saveComplete(c.kind, zip);
+        for (const bool typedBefore : {false, true}) {
+            EXPECT_TRUE(open(zip).isEmpty());
+            fields::StringGrid& g = grid(c.grid);
+            if (typedBefore) {
+                keyboard::tabTo(QString::fromLatin1(c.field), 4000);
+                keyboard::type(QStringLiteral("1"));
+            }
+            const QString held = g.cell(c.row, c.column);
+            clickCell(g, c.row, c.column);
+            keyboard::type(str(c.typed));
+            ASSERT_NE(g.cell(c.row, c.column), held);
+            keyboard::press(Qt::Key_Escape);
+            ASSERT_EQ(g.cell(c.row, c.column), held);
+            EXPECT_EQ(window->state().docModified, typedBefore);
+            dialogs->shown.clear();
+            menukeys::command({Qt::Key_F, Qt::Key_C});
+            EXPECT_EQ(dialogs->messageTexts(), typedBefore ? QStringList{str("当前文档是否保存？")} : QStringList())
+                << (typedBefore ? "typed before" : "nothing typed before");
+        }
+    }
+}
+
 // An older file's date in a grid stays in the form it was written in while the keys only pass
 // through its cell: opened for editing by F2 or by a Tab from the cell before, left by Tab.
 TEST_F(UntypedChanges, ATabThroughAGridDateChangesNothing) {

@@ -1,0 +1,105 @@
+// The memos (multi-line fields) by the keyboard: entered by Tab they hold their text selected,
+// so a key or a paste replaces it as in every field; each paste is one step for Ctrl+Z, which
+// Ctrl+Y and Ctrl+Shift+Z redo; Ctrl+Tab and Ctrl+Shift+Tab leave a memo as they leave a grid.
+#include "KeyboardWindow.h"
+#include "MenuKeys.h"
+
+namespace {
+
+QString str(const char* text) { return QString::fromUtf8(text); }
+
+class KeyboardMemos : public KeyboardWindow {
+protected:
+    QString memo() const { return applyPage().fieldText(QStringLiteral("Mmcontent")); }
+    // The controls Tab reaches before and after the memo.
+    std::pair<QString, QString> neighbours() {
+        keyboard::tabTo(QStringLiteral("Mmcontent"));
+        keyboard::press(Qt::Key_Tab);
+        const QString after = keyboard::focusedName();
+        keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+        keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+        const QString before = keyboard::focusedName();
+        keyboard::press(Qt::Key_Tab);
+        return {before, after};
+    }
+};
+
+// Entered by Tab or Shift+Tab, or by a page move onto its panel, a memo's text is selected: a
+// key or a paste replaces it; Ctrl+End keeps it for editing.
+TEST_F(KeyboardMemos, TabIntoAMemoSelectsItsText) {
+    newApplication();
+    const QString held = memo();
+    ASSERT_FALSE(held.isEmpty());
+    keyboard::tabTo(QStringLiteral("Mmcontent"));
+    for (const bool byShiftTab : {false, true}) {
+        if (byShiftTab) {
+            keyboard::press(Qt::Key_Tab);
+            keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(keyboard::focusedName(), QStringLiteral("Mmcontent"));
+        }
+        const QString text = byShiftTab ? str("研究内容重写。") : QStringLiteral("X");
+        if (byShiftTab)
+            keyboard::paste(text);
+        else
+            keyboard::type(text);
+        EXPECT_EQ(memo(), text);
+        keyboard::press(Qt::Key_Escape);
+        ASSERT_EQ(memo(), held);
+    }
+
+    keyboard::press(Qt::Key_Tab);
+    keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    keyboard::press(Qt::Key_End, Qt::ControlModifier);
+    keyboard::type(QStringLiteral("X"));
+    EXPECT_EQ(memo(), held + QStringLiteral("X"));
+
+    // A page move onto a panel that begins with a memo.
+    const QString problems = applyPage().fieldText(QStringLiteral("Mmkeyproblem"));
+    ASSERT_FALSE(problems.isEmpty());
+    for (int page = 0; page < 6 && keyboard::focusedName() != QLatin1String("Mmkeyproblem"); ++page)
+        menukeys::command({Qt::Key_V, Qt::Key_L});  // 视图 → 下一页
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("Mmkeyproblem"));
+    keyboard::type(QStringLiteral("X"));
+    EXPECT_EQ(applyPage().fieldText(QStringLiteral("Mmkeyproblem")), QStringLiteral("X"));
+}
+
+// Two pastes are two steps back: Ctrl+Z takes away the last one only; Ctrl+Y and Ctrl+Shift+Z
+// bring each back.
+TEST_F(KeyboardMemos, EachPasteIsItsOwnUndoStep) {
+    newApplication();
+    const QString held = memo();
+    keyboard::tabTo(QStringLiteral("Mmcontent"));
+    keyboard::press(Qt::Key_End, Qt::ControlModifier);
+    keyboard::paste(str("第一句。"));
+    keyboard::paste(str("第二句。"));
+    ASSERT_EQ(memo(), held + str("第一句。第二句。"));
+    keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo(), held + str("第一句。"));
+    keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo(), held);
+    keyboard::press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(memo(), held + str("第一句。"));
+    keyboard::press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(memo(), held + str("第一句。第二句。"));
+    EXPECT_TRUE(window->state().docModified);
+}
+
+// Ctrl+Tab leaves the memo for the control after it, Ctrl+Shift+Tab for the one before; the
+// next paste lands there, not in the memo.
+TEST_F(KeyboardMemos, CtrlTabLeavesAMemo) {
+    newApplication();
+    const auto [before, after] = neighbours();
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("Mmcontent"));
+    const QString held = memo();
+    keyboard::press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(keyboard::focusedName(), after);
+    keyboard::paste(QStringLiteral("P"));
+    EXPECT_EQ(memo(), held);
+    keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("Mmcontent"));
+    keyboard::press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(keyboard::focusedName(), before);
+    EXPECT_EQ(memo(), held);
+}
+
+}  // namespace
