@@ -78,6 +78,9 @@ public:
     // checks run. False when a check put the focus back into its field: the move is not made,
     // and the check's message says so.
     [[nodiscard]] bool settleBeforePageMove();
+    // True while the checks before a page move run: a grid's check may then also run the
+    // checks of what its cells add up to with another grid's (a budget's sources and spending).
+    bool pageMoving() const { return pageMoving_; }
 
     // The document's modified mark, for a field Escape gives back what it held.
     Note note() const override { return {state_.docModified, state_.changes}; }
