@@ -105,6 +105,9 @@ protected:
     // The router notes the fault, so the control's leave checks keep quiet of it.
     void report(const validity::Failure& failure, bool movesFocus = true);
     void focusControl(const QString& name, int row = -1, int column = -1);
+    // Brings the current cell of a grid a check named into the page's view, read with the
+    // grid's headings above it.
+    virtual void showNamedCell(QWidget* /*grid*/) {}
     // The named control when it can take the focus; null otherwise.
     QWidget* focusable(const QString& name) const;
 
