@@ -40,6 +40,7 @@ TEST_F(HeldOnce, APageMoveFromTheBudgetsSources) {
     } cases[] = {
         // 国家部委拨款 2, in its first year: 8 in all, against a spending of 6.
         {"A2", "Gridbudget", "2\t2", "经费来源总计的预算金额与支出合计的预算金额不符！请您检查。", "Gridbudgetdetail", 2, 1},
+        // A source that is no number: the report's budget check reads both grids.
         {"N28", "Gridfinbudget", ".", "经费来源表中“国家部委拨款”一行“核定预算数”一栏的“.”不是数字，请修改！", "Gridfinbudget", 0,
          0},
     };
