@@ -4,9 +4,15 @@
 // draw no focus frame in a window until a Tab was pressed in it, so a focus the program puts
 // on a control (a preselected choice, the button a window opens on, the first button of a
 // message box) went unseen by the keyboard's user.
+//
+// And every control marks the focus so that a glance tells it: the program's style is Fusion
+// with a mark where Fusion draws none that can be seen. A box with a scroll area (a memo, a
+// grid, a list, a tree) is framed as a focused edit is, a grid also while its cell's editor
+// holds the focus; a flat button (a page button) is drawn as a focused button.
 namespace FocusShown {
 
-// Watches every window shown from now on; once is enough, later calls do nothing.
+// Gives the application that style and watches every window shown from now on; once is
+// enough, later calls do nothing.
 void install();
 
 }  // namespace FocusShown

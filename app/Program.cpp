@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/FocusShown.h"
 #include "app/MainWindow.h"
 #include "app/StartForm.h"
 #include "app/Workspace.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #ifdef __GLIBC__
@@ -31,7 +31,7 @@ void setupApplication(QApplication& app) {
 #endif
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora科委系统"));
     QCoreApplication::setApplicationName(QStringLiteral("Sorvane"));
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    FocusShown::install();  // the Fusion style, with its focus marks
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     auto* translator = new QTranslator(&app);
     // Beside the program first (a deployed copy), then Qt's own translations folder.

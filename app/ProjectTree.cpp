@@ -1,5 +1,7 @@
 #include "app/ProjectTree.h"
 
+#include "pages/fields/SelectionLook.h"
+
 #include <QHeaderView>
 #include <QSignalBlocker>
 
@@ -44,6 +46,22 @@ void ProjectTree::mouseReleaseEvent(QMouseEvent* event) {
 
 void ProjectTree::keyPressEvent(QKeyEvent* event) {
     userEvent([&] { QTreeWidget::keyPressEvent(event); });
+}
+
+void ProjectTree::focusInEvent(QFocusEvent* event) {
+    QTreeWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void ProjectTree::focusOutEvent(QFocusEvent* event) {
+    QTreeWidget::focusOutEvent(event);
+    viewport()->update();
+}
+
+void ProjectTree::initViewItemOption(QStyleOptionViewItem* option) const {
+    QTreeWidget::initViewItemOption(option);
+    if (!fields::holdsFocus(this))
+        fields::muteSelection(option->palette);
 }
 
 int ProjectTree::indexOf(const QTreeWidgetItem* node) const {

@@ -115,4 +115,6 @@ void DocumentPage::focusControl(const QString& name, int row, int column) {
     if (QScrollArea* box = scrollBox(); box && row < 0)
         box->ensureWidgetVisible(control);
     fields::focusForCorrection(control, row, column);
+    if (row >= 0)
+        showNamedCell(control);
 }

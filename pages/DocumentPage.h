@@ -78,6 +78,9 @@ public:
     // checks run. False when a check put the focus back into its field: the move is not made,
     // and the check's message says so.
     [[nodiscard]] bool settleBeforePageMove();
+    // True while the checks before a page move run: a grid's check may then also run the
+    // checks of what its cells add up to with another grid's (a budget's sources and spending).
+    bool pageMoving() const { return pageMoving_; }
 
     // The document's modified mark, for a field Escape gives back what it held.
     Note note() const override { return {state_.docModified, state_.changes}; }
@@ -102,6 +105,9 @@ protected:
     // The router notes the fault, so the control's leave checks keep quiet of it.
     void report(const validity::Failure& failure, bool movesFocus = true);
     void focusControl(const QString& name, int row = -1, int column = -1);
+    // Brings the current cell of a grid a check named into the page's view, read with the
+    // grid's headings above it.
+    virtual void showNamedCell(QWidget* /*grid*/) {}
     // The named control when it can take the focus; null otherwise.
     QWidget* focusable(const QString& name) const;
 

@@ -66,17 +66,23 @@ void FormPage::followFocus() {
     }
 }
 
-void FormPage::showInView(QWidget* focused) {
+void FormPage::showInView(QWidget* focused, bool withHeadings) {
     QWidget* content = scrollBox_->widget();
+    const QRect visible(-content->pos(), scrollBox_->viewport()->size());
     // A grid shows its current cell; any other control itself, or its top part where it is
     // taller than the view.
     QRect shown(focused->mapTo(content, QPoint(0, 0)), focused->size());
     if (QTableView* grid = gridOf(focused)) {
         const QRect cell = grid->visualRect(grid->currentIndex());
-        if (cell.isValid())
+        if (cell.isValid()) {
             shown = QRect(grid->viewport()->mapTo(content, cell.topLeft()), cell.size());
+            // The headings stand at the grid's top: its header, or its first rows.
+            QRect headed = shown;
+            headed.setTop(qMin(shown.top(), grid->mapTo(content, QPoint(0, 0)).y()));
+            if ((withHeadings || !visible.contains(shown)) && headed.height() <= visible.height() - 2 * kViewMargin)
+                shown = headed;
+        }
     }
-    const QRect visible(-content->pos(), scrollBox_->viewport()->size());
     if (visible.contains(shown))
         return;
     shown.setHeight(qMin(shown.height(), visible.height() - 2 * kViewMargin));

@@ -42,14 +42,17 @@ protected:
     // as tall as the scroll box's view.
     void letLastPanelReachTop();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showNamedCell(QWidget* grid) override { showInView(grid, true); }
 
     fields::FieldForm form_;
 
 private:
     // The view follows the focus: a control that gets it, or a grid cell that becomes current
-    // while its grid has it, is scrolled into view however it got there.
+    // while its grid has it, is scrolled into view however it got there. A cell brought into
+    // view comes with its grid's headings above it where both fit; withHeadings brings them
+    // also to a cell in view already.
     void followFocus();
-    void showInView(QWidget* focused);
+    void showInView(QWidget* focused, bool withHeadings = false);
     void keepFocusInView();
 
     std::span<const fields::GridSpec> grids_;

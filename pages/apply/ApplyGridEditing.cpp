@@ -135,7 +135,9 @@ void ApplyGridEditing::setUpGrids() {
         if (column == kBasisColumn && TextCodec::gbkByteLength(detail->cell(row, column)) > detail->editorMaxBytes())
             Dialogs::inform(fields::tooLongMessage(fields::fieldName(detail, column), detail->editorMaxBytes()));
     });
-    page_.addLeaveCheck(funding, [this] { return checkFunding(); });
+    // A page move from the sources leaves the budget: the spending's check runs too, as from
+    // the spending (a Tab on into the spending leaves it to be typed there).
+    page_.addLeaveCheck(funding, [this] { return checkFunding() && (!page_.pageMoving() || checkExpenditure()); });
     page_.addLeaveCheck(detail, [this] { return checkExpenditure(); });
 
     const auto labelTotals = [equipment] {

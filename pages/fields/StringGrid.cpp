@@ -1,6 +1,8 @@
 #include "pages/fields/StringGrid.h"
 
+#include "pages/fields/FocusRouter.h"
 #include "pages/fields/GbkLineEdit.h"
+#include "pages/fields/SelectionLook.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
@@ -180,11 +182,33 @@ StringGrid::StringGrid(int columns, int rows, int fixedRows, int fixedColumns, Q
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setItemDelegate(new Delegate(this));
+    // The look of the focus follows it into and out of the grid and the editors over its cells.
+    // Only the grid the keys go to shows its current cell selected; a grid of records shows the
+    // record its buttons act on, muted (initViewItemOption).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const bool holds = liesIn(now, this);
+        if (liesIn(old, this) == holds)
+            return;
+        update();
+        viewport()->update();
+        if (selectionBehavior() != SelectItems)
+            return;
+        if (!holds)
+            selectionModel()->clearSelection();
+        else if (currentIndex().isValid())
+            selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+    });
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     growTo(rows);
+}
+
+void StringGrid::initViewItemOption(QStyleOptionViewItem* option) const {
+    QTableWidget::initViewItemOption(option);
+    if (selectionBehavior() != SelectItems && !holdsFocus(this))
+        muteSelection(option->palette);
 }
 
 bool StringGrid::isEditable(int row, int column) const {

@@ -181,6 +181,8 @@ void FinishBehaviour::connectGrids() {
             edited->setColumnEditor(column, fields::StringGrid::Editor::Amount);
     }
     page_.addLeaveCheck(&editedGrid(kSpendingGrid), [this] { return checkBudget(); });
+    // A page move from the sources leaves the budget: its check, which reads both grids, runs.
+    page_.addLeaveCheck(&editedGrid(kSourcesGrid), [this] { return !page_.pageMoving() || checkBudget(); });
 
     // The members' titles are chosen from a list laid over the cell; Enter moves on, and past
     // the last cell adds a member row.

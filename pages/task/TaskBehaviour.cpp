@@ -105,5 +105,5 @@ void TaskBehaviour::numberLeft() {
 bool TaskBehaviour::checkNumber() {
     if (!residentNumber() || model::birthFromNumber(page_.fieldText(kNumber)).status == model::BirthFromNumber::Read)
         return true;
-    return page_.reportFault(validity::Failure{QStringLiteral("身份证号码不正确！"), QStringLiteral("身份证号码"), kNumber}, false);
+    return page_.reportFault(validity::Failure{QStringLiteral("身份证号码不正确！"), QStringLiteral("身份证号码"), kNumber});
 }

@@ -1,41 +1,57 @@
 #pragma once
-// Whether a widget shows where the focus is, as it asks the style to draw itself: a focus
-// frame (around a check or radio button's text, a tool button, a list's current item) or a
-// push button drawn as holding the keyboard's focus. Qt's styles draw neither unless the
-// option says the focus is shown to the keyboard.
-#include <QProxyStyle>
-#include <QStyleFactory>
-#include <QStyleOption>
+// Whether a control shows where the focus is, judged as the clerk judges it: the control drawn
+// while it holds the focus and drawn again without it, compared pixel by pixel. A frame the
+// style was asked for and drew in a colour 2 of 255 away from the ground is no mark.
+#include <QImage>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <ostream>
 
 namespace focusdrawn {
 
-class Recorder : public QProxyStyle {
-public:
-    Recorder() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-    bool drewFocus = false;
+// The control as the clerk sees it now.
+inline QImage drawing(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        const bool shown = option && (option->state & State_KeyboardFocusChange);
-        if (shown && (element == PE_FrameFocusRect ||
-                      (element == PE_PanelButtonCommand && (option->state & State_HasFocus))))
-            const_cast<Recorder*>(this)->drewFocus = true;
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+// How far apart two colours are (in RGB, 0 to 441).
+inline double distance(QRgb a, QRgb b) {
+    const double r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
+    return std::sqrt(r * r + g * g + bl * bl);
+}
+
+// Two drawings of one control compared pixel by pixel: the pixels whose colour moved by a
+// distance a glance tells apart (a quarter of the way from black to white, or more; a fill
+// 2 of 255 lighter is no mark).
+inline int markedPixels(const QImage& one, const QImage& other) {
+    constexpr double kGlance = 64;
+    if (one.size() != other.size())
+        return one.width() * one.height();
+    int marked = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+        for (int x = 0; x < one.width(); ++x)
+            if (distance(a[x], b[x]) >= kGlance)
+                ++marked;
     }
+    return marked;
+}
+
+// How a control's look changed with the focus: the pixels a glance tells apart, and how many
+// make a mark on a control of its size (a quarter of its outline, and never fewer than 48:
+// a text cursor is no mark, a frame around the control is).
+struct Mark {
+    int pixels = 0;
+    int needed = 0;
+    bool seen() const { return pixels >= needed; }
 };
 
-// Draws the widget once with a recording style and tells whether it showed its focus.
-inline bool drawsFocus(QWidget* widget) {
-    if (!widget)
-        return false;
-    Recorder recorder;
-    QStyle* before = widget->style();
-    const bool own = widget->testAttribute(Qt::WA_SetStyle);
-    widget->setStyle(&recorder);
-    widget->grab();
-    widget->setStyle(own ? before : nullptr);
-    return recorder.drewFocus;
+inline Mark markOf(const QImage& withFocus, const QImage& without) {
+    return {markedPixels(withFocus, without), std::max(48, (withFocus.width() + withFocus.height()) / 2)};
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Mark& mark) {
+    return out << mark.pixels << " pixels changed, " << mark.needed << " make a mark";
 }
 
 }  // namespace focusdrawn

@@ -16,8 +16,18 @@
 
 namespace {
 
-using focusdrawn::drawsFocus;
 using K = Qt::Key;
+
+// The control with the focus drawn now and again once the key has taken the focus elsewhere.
+focusdrawn::Mark markOfFocus(Qt::Key away = Qt::Key_Tab) {
+    QWidget* control = QApplication::focusWidget();
+    if (!control)
+        return {};
+    const QImage withFocus = focusdrawn::drawing(control);
+    keyboard::press(away);
+    EXPECT_NE(QApplication::focusWidget(), control) << "the focus stayed";
+    return focusdrawn::markOf(withFocus, focusdrawn::drawing(control));
+}
 
 bool focusIn(const QWidget* window) {
     return QTest::qWaitFor([window] { return window->isAncestorOf(QApplication::focusWidget()); });
@@ -34,7 +44,8 @@ TEST(FocusShown, OnTheStartFormsChoice) {
         ASSERT_TRUE(focusIn(&form));
         QWidget* focus = QApplication::focusWidget();
         EXPECT_NE(qobject_cast<QRadioButton*>(focus), nullptr) << keyboard::focusedName().toStdString();
-        EXPECT_TRUE(drawsFocus(focus)) << keyboard::focusedName().toStdString();
+        const focusdrawn::Mark mark = markOfFocus();
+        EXPECT_TRUE(mark.seen()) << mark;
     }
 }
 
@@ -44,7 +55,8 @@ class FocusShownWindow : public KeyboardWindow {};
 TEST_F(FocusShownWindow, OnTheButtonTheMainWindowOpensWith) {
     startActive();
     ASSERT_EQ(keyboard::focusedName(), QStringLiteral("TBnew"));
-    EXPECT_TRUE(drawsFocus(QApplication::focusWidget()));
+    const focusdrawn::Mark mark = markOfFocus();
+    EXPECT_TRUE(mark.seen()) << mark;
 }
 
 // A message box opens on a button, and shows it.
@@ -53,19 +65,19 @@ TEST_F(FocusShownWindow, OnTheButtonAMessageBoxOpensWith) {
     auto real = std::make_unique<RealMessageBoxes>();
     RealMessageBoxes& boxes = *real;
     Dialogs::install(std::move(real));
-    bool shown = false;
+    focusdrawn::Mark mark;
     whenModalShown([&](QWidget* box) {
         box->activateWindow();
         if (!focusIn(box))
             return;
-        shown = drawsFocus(QApplication::focusWidget());
+        mark = markOfFocus();  // on to the box's other button
         keyboard::press(Qt::Key_Escape);  // No: the program goes on
     });
     menukeys::command({K::Key_F, K::Key_E});  // 文件 → 退出: "确定退出？"
     const qsizetype realBoxes = boxes.shown.size();
     dialogs = &ScriptedDialogs::install();  // the real boxes are gone with this
     ASSERT_EQ(realBoxes, 1);
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(mark.seen()) << mark;
     EXPECT_TRUE(window->isVisible());
 }
 
@@ -86,8 +98,9 @@ TEST_F(FocusShownWindow, InTheProjectTreeReachedByShiftTab) {
     menukeys::command({K::Key_M, K::Key_A});  // 项目处理 → 添加个人文档
     ASSERT_EQ(keyboard::focusedName(), QStringLiteral("EDkind"));  // the page's first field
     keyboard::press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("TVproject"));
-    EXPECT_TRUE(drawsFocus(QApplication::focusWidget()));
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("TVproject"));
+    const focusdrawn::Mark mark = markOfFocus();
+    EXPECT_TRUE(mark.seen()) << mark;
 }
 
 // A page move to a panel where nothing takes the focus gives it to the page, which shows it.
@@ -97,7 +110,8 @@ TEST_F(FocusShownWindow, OnAPageWhereNoFieldTakesIt) {
         menukeys::command({K::Key_V, K::Key_L});  // 视图 → 下一页, to the last page
     QScrollArea* box = window->page(DocKind::FinishReporting)->scrollBox();
     ASSERT_EQ(QApplication::focusWidget(), box) << keyboard::focusedName().toStdString();
-    EXPECT_TRUE(drawsFocus(box));
+    const focusdrawn::Mark mark = markOfFocus();
+    EXPECT_TRUE(mark.seen()) << mark;
 }
 
 // After the delete question of the institution's list, answered either way and asked from the
@@ -148,10 +162,11 @@ TEST_F(FocusShownWindow, InTheProjectTreeAfterTheDeleteQuestion) {
         keyboard::settle();
         EXPECT_EQ(window->projectTree()->topLevelItem(0)->childCount(), c.projectsLeft);
         EXPECT_EQ(keyboard::focusedName(), QStringLiteral("TVproject"));
-        EXPECT_TRUE(drawsFocus(QApplication::focusWidget()));
         const QTreeWidgetItem* current = window->projectTree()->currentItem();
         ASSERT_NE(current, nullptr);
         EXPECT_EQ(current->text(0), c.projectsLeft ? window->selectedProjectTitle() : QString::fromUtf8("申请书"));
+        const focusdrawn::Mark mark = markOfFocus();
+        EXPECT_TRUE(mark.seen()) << mark;
     }
 }
 

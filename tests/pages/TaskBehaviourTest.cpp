@@ -80,7 +80,9 @@ TEST(TaskBehaviour, TypedKeysMarkTheDocumentAndEnterMovesOn) {
     EXPECT_TRUE(modified.marked());
 }
 
-TEST(TaskBehaviour, LeavingTheIdentityNumberReportsAnUnreadableOneOnceAndLetsTheUserGo) {
+// A number that cannot be read is told once, and the focus goes back into it as after every
+// leave check; the next leave goes on without a word. An empty one is told and holds no one.
+TEST(TaskBehaviour, LeavingTheIdentityNumberReportsAnUnreadableOneOnceAndHoldsTheUserOnce) {
     struct Case {
         const char* number;
         bool soldier;
@@ -108,11 +110,14 @@ TEST(TaskBehaviour, LeavingTheIdentityNumberReportsAnUnreadableOneOnceAndLetsThe
         if (c.reported) {
             EXPECT_EQ(p.dialogs.shown.first().caption, u("身份证号码"));
         }
-        EXPECT_EQ(QApplication::focusWidget(), next) << c.number;
+        QWidget* number = p.page->control(u("EDIDcard0"));
+        const bool held = c.reported && *c.number;
+        EXPECT_EQ(QApplication::focusWidget(), held ? number : next) << c.number;
         // It spoke of this number: left again, it says nothing more.
-        focusOn(p.page->control(u("EDIDcard0")));
+        focusOn(number);
         focusOn(next);
         EXPECT_EQ(p.dialogs.shown.size(), c.reported ? 1 : 0) << c.number;
+        EXPECT_EQ(QApplication::focusWidget(), next) << c.number;
     }
 }
 
