@@ -52,19 +52,18 @@ public:
     // the typing and before the layout steps, which measure the runs as they stand.
     void setSignsInLatinFace();
 
-    // Makes the columns of the tables typed into, but in what inserted files brought, as wide
-    // as what they hold needs: each label of up to twelve characters and each code of up to
-    // twenty-four (a telephone number, a date, a bank account: no Chinese character, no blank;
-    // each code of a list joined by "，") on one line, and every other text at least six
-    // characters a line with its longest word whole, whatever else; then, from what is left, each
-    // value of up to ten characters or sixteen ems (a name, a title, a unit, an instrument, a
-    // plan's category) on one line where the row has the room, from the left, each keeping what
-    // it was given. The room comes from columns wider than their own lines need: free text, or
-    // labels and values in a column at least twice as wide as they need (a cell split in halves),
-    // which give free text beside them the rest. The table keeps its width. A typed line of such
-    // values between blanks (a list of names; a name, a telephone number and an e-mail address)
-    // or of codes joined by "，" that runs over its cell breaks only between them: a line break
-    // takes the place of a blank, or follows the sign.
+    // Chooses the column widths of the tables typed into, but in what inserted files brought, by
+    // what they print: each cell's lines laid out as they will print, the widths judged by how
+    // many values of up to ten characters or sixteen ems and codes of up to twenty-four are broken
+    // inside, then how many free texts print narrower than six characters a line, then how many
+    // lines hold a single character of a value or a sentence, then the table's height in lines;
+    // starting from the widths the table's content asks for, room moves between the columns while
+    // that gets better. The table keeps its width, each column its labels on the lines the form
+    // gives them, its codes and Latin words whole. A typed line of values between blanks (a list
+    // of names; a name, a telephone number and an e-mail address) or of codes joined by "，" that
+    // runs over its cell breaks only between them: a line break follows the blank (or the sign)
+    // before a value that does not fit, but not where the blank does not fit either: the word
+    // processor breaks there by itself, and a break after it would print an empty line.
     void fitTableColumns();
 
     // Keeps table rows within a height (twips), but in what inserted files brought: the text

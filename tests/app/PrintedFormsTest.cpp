@@ -759,6 +759,23 @@ QStringList setCodesAtLimits(const FormPage& page, DocKind kind) {
     return codes;
 }
 
+// The free text of the tables whose values at their limits take the room it would need for six
+// characters a line: values weigh more. The completion report's equipment (a country of ten
+// characters, a price and a quantity of five beside its instrument, type, maker and place) and
+// experts (a name and a duty of ten characters, an age of five beside their unit and specialty).
+QStringList valuesTakeTheRoom(const FormPage& page) {
+    QStringList texts;
+    if (auto* equipment = page.findChild<fields::StringGrid*>(QStringLiteral("Gridfinequipment")))
+        for (int row = 1; row < equipment->rowCount(); ++row)
+            for (int column = 0; column < equipment->columnCount(); ++column)
+                texts << equipment->cell(row, column);
+    for (int n = 1; n <= 12; ++n)
+        for (const char* stem : {"EDfinexpertunit", "EDfinexpertfield"})
+            texts << page.fieldText(QString::fromLatin1(stem) + QString::number(n));
+    texts.removeAll(QString());
+    return texts;
+}
+
 // An acceptance summary at its limit (1600 bytes, a line break taking two) in so many lines.
 QString summaryInLines(int lines) {
     const int characters = (800 - (lines - 1)) / lines;
@@ -803,7 +820,8 @@ TEST_F(PrintedForms, EveryFormAtItsLimitsReadsWellUnderEveryFontSet) {
                    {"N33", DocKind::CheckApply, kAcceptanceFields, kAcceptanceRows, kForms[4]},
                    {"N28", DocKind::FinishReporting, kCompletionFields, kCompletionRows, kForms[5]}};
     // Besides the realistic values that stay as they are (dates), the codes at their limits print
-    // whole; no free text is set narrower than six characters a line.
+    // whole; no free text is set narrower than six characters a line but where the values beside
+    // it take the room.
     QList<QStringList> words = wordsOfForms();
     QList<QStringList> freeTexts(int(std::size(kForms)));
     for (const int f : {0, 1, 6}) {
@@ -815,6 +833,8 @@ TEST_F(PrintedForms, EveryFormAtItsLimitsReadsWellUnderEveryFontSet) {
         startNew(r.command);
         set(page(r.kind), r.values, r.rows);
         freeTexts[2 + i] = freeTextsOf(fieldlimits::fill(page(r.kind), r.kind));
+        for (const QString& text : valuesTakeTheRoom(page(r.kind)))
+            freeTexts[2 + i].removeAll(text);
         words[2 + i] += setCodesAtLimits(page(r.kind), r.kind);
         exportShown(r.kind, limit(r.form.file));
     }

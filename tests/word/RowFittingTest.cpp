@@ -28,6 +28,21 @@ TEST(TextMetrics, LinesBreakBetweenChineseCharactersAndBetweenWords) {
     EXPECT_EQ(word::metrics::textWidth(QStringLiteral("31010419820303202X"), 21), 9222 * 21 / 100);
 }
 
+// A paragraph laid out: where its lines start, and the widths it takes those lines in (the
+// column fitting keeps what a cell prints for as long as its width stays between them).
+TEST(TextMetrics, ALayoutSaysWhereItsLinesStartAndTheWidthsItHoldsIn) {
+    const QList<Piece> text{Piece{QStringLiteral("城市供水管网水质异常早期"), 20}};
+    const word::metrics::Layout tenEms = word::metrics::layOut(text, 2000);
+    EXPECT_EQ(tenEms.starts, (QList<int>{0, 10}));
+    EXPECT_EQ(tenEms.least, 2000);  // nine ems would break it after the ninth
+    EXPECT_EQ(tenEms.most, 2200);   // eleven take the eleventh character on the first line
+    EXPECT_EQ(tenEms.last, 400);
+    // A word wider than a line breaks where the line runs out, in any other width elsewhere.
+    const word::metrics::Layout code = word::metrics::layOut({Piece{QStringLiteral("31010419820303202XXX"), 20}}, 2000);
+    EXPECT_EQ(code.starts, (QList<int>{0, 19}));  // seventeen digits of 100 twips and two X of 144
+    EXPECT_EQ(code.most - code.least, 1);
+}
+
 struct Fitted {
     int size;  // half-points of the typed text, 0: as the template sets it
     int line;  // its exact line height
