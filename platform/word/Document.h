@@ -68,17 +68,18 @@ public:
 
     // Keeps table rows within a height (twips), but in what inserted files brought: the text
     // typed into a row (not in bold: what the export types in bold is a label) that would make
-    // it taller is set smaller and closer, down to 8 pt; rows joined without a line keep within
-    // the height together, a row of an exact height within its own. Labels, captions and the
-    // signature lines of a box keep their size. A row whose typed text does not fit even at 8 pt
-    // grows and may break across pages (a table's heading rows repeat over it), its signature
-    // line joined under it going with it; nothing is cut. A table held whole on one page that
-    // has grown higher than the height breaks between its rows as a long table does (its first
-    // row with the second, its last two together); rows bound together in a longer table that
-    // have grown higher than half a page break between them. Either way a heading row stays
-    // with the row below it, a row of captions too, a record's rows together and a box with its
-    // signature line. Only rows holding typed text are measured, and only those whose text may
-    // run higher than the height.
+    // it taller is set smaller and closer, down to 8 pt (in a box that can grow, a row of one cell
+    // across its table with its signature line joined under it and its height not fixed, down to
+    // 9 pt); rows joined without a line keep within the height together, a row of an exact height
+    // within its own. Labels, captions and the signature lines of a box keep their size. A row
+    // whose typed text does not fit even so grows and may break across pages (a table's heading
+    // rows repeat over it), its signature line joined under it going with it; nothing is cut. A
+    // table held whole on one page that has grown higher than the height breaks between its rows
+    // as a long table does (its first row with the second, its last two together); rows bound
+    // together in a longer table that have grown higher than half a page break between them.
+    // Either way a heading row stays with the row below it, a row of captions too, a record's
+    // rows together and a box with its signature line. Only rows holding typed text are
+    // measured, and only those whose text may run higher than the height.
     void fitTableRows(int maxHeight);
 
     // Keeps every heading and caption (bold text alone) of the main story, but in what inserted

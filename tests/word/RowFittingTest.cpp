@@ -148,6 +148,32 @@ TEST_F(RowFitting, TheSignatureLineUnderABoxKeepsItsSize) {
     }
 }
 
+// A box that can grow (a row of one cell across its table with its signature line joined under
+// it, its height not fixed) keeps what was
+// typed into it at 9 pt, and grows instead: the completion report's 经费使用情况说明 of three
+// hundred characters in five paragraphs, and at its limit, above its room to write in and its
+// signature line, which go with its last part.
+TEST_F(RowFitting, ABoxThatCanGrowKeepsItsTextAt9Points) {
+    const QString paragraph = QStringLiteral("经费按预算使用，结余0.3万元。设备费用于购置在线水质监测仪器两台，材料费用于试剂和耗材。").repeated(2).left(60);
+    const QString explanations[] = {QStringList(5, paragraph).join(QLatin1Char('\r')), chinese(500)};
+    for (const QString& explanation : explanations) {
+        SCOPED_TRACE(explanation.size());
+        auto doc = open("[w=3:2:3:2] | 总经费结余（万元） | > {minustotal} | 其中市财政拨款结余\\n（万元） | > {minuscity} |\n"
+                        "[w=1 h=0] | < **经费使用情况说明**\\n{explain} |\n[join w=1 h=2000] | |\n"
+                        "[join w=1 h=0] | > 财务负责人（签字）：　　（财务部门公章）\\n> 年　　月　　日 |");
+        type(*doc, QStringLiteral("minustotal"), QStringLiteral("0.3"));
+        type(*doc, QStringLiteral("explain"), explanation);
+        doc->fitTableRows(4652);  // a third of an A4 page's text
+        EXPECT_EQ(fittedAt(*doc, QStringLiteral("explain")).size, 18);
+        const pugi::xml_node box = rowOf(*doc, QStringLiteral("explain"));
+        EXPECT_TRUE(breaksAcrossPages(box));
+        const pugi::xml_node room = box.next_sibling("w:tr");
+        EXPECT_EQ(room.child("w:trPr").child("w:trHeight").attribute("w:val").as_int(), 2000);
+        for (pugi::xpath_node p : box.select_nodes("w:tc/w:p"))
+            EXPECT_TRUE(p.node().child("w:pPr").child("w:keepNext")) << "the box parted from its room to write in";
+    }
+}
+
 // A short table held whole that has grown higher than the height breaks between its rows, but
 // a box stays with the line joined under it and a label above its text (a team table's
 // "研究工作简历：", typed in bold) with that text; the label keeps its size.
