@@ -116,6 +116,7 @@ int longestWord(const QList<Piece>& line) {
     return longest;
 }
 
+// The pieces of the characters from, to (indices into their text joined).
 QList<metrics::Piece> slice(const QList<metrics::Piece>& pieces, int from, int to) {
     QList<metrics::Piece> part;
     int at = 0;
