@@ -91,13 +91,13 @@ Cell cellOf(const Document& doc, pugi::xml_node node, int width) {
             const bool bold = isOn(run.child("w:rPr").child("w:b"));
             for (pugi::xml_node c = run.first_child(); c; c = c.next_sibling()) {
                 if (is(c, "w:t")) {
-                    paragraph.lines.last().append(Piece{qs(c.text().get()), size, typed, bold});
+                    paragraph.lines.last().append(Piece{qs(c.text().get()), size, typed, bold, c});
                     if (typed)
                         cell.largestTyped = std::max(cell.largestTyped, size);
                     else
                         paragraph.typedOnly = false;
                 } else if (is(c, "w:tab")) {
-                    paragraph.lines.last().append(Piece{QStringLiteral("    "), size, typed, bold});
+                    paragraph.lines.last().append(Piece{QStringLiteral("    "), size, typed, bold, c});
                 } else if (is(c, "w:br") || is(c, "w:cr")) {
                     paragraph.lines.append(QList<Piece>());
                 }

@@ -52,6 +52,7 @@ struct Piece {
     int halfPoints = kDefaultSize;
     bool typed = false;
     bool bold = false;
+    pugi::xml_node node;  // the w:t it is (a tab's w:tab)
 };
 
 struct Paragraph {

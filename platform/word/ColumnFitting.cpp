@@ -1,12 +1,24 @@
-// Table columns as wide as what was typed into them needs: a label of up to twelve characters
-// and a code of up to twenty-four (a telephone number, a date, a bank account, an identity
-// number, each code of a list of them) print on one line whatever, and every other text keeps a
-// readable measure of six characters a line. Then each value of up to sixteen ems (a name, a
-// title, a unit, an instrument, its maker, a plan's category) prints on one line where its row
-// has the room, taken from the left: the form's first columns name what a row is about. The
-// room comes from columns wider than their own texts need: free text, down to its measure, or a
-// column of labels made for more (a cell split in halves), which gives the free text beside it
-// the rest.
+// Table columns chosen by what prints in them: one measure judges a table's printed result at
+// given column widths, and a search moves room between the columns while the measure gets
+// better.
+//
+// The measure lays out every cell's lines as they will print (broken as the row heights are
+// measured) and counts, in this order of weight:
+//   1. values broken inside: a value of up to ten characters or sixteen ems (a name, a unit, an
+//      instrument, a maker, a place, a short task) or a code of up to twenty-four characters;
+//   2. free text set narrower than six characters a line;
+//   3. orphans: lines holding a single character of a value or a sentence ("开发" as "开/发");
+//   4. the table's height in lines.
+// Any gain in a heavier count outweighs every lighter one, so no column's break is traded for
+// another's.
+//
+// The search starts from the widths a browser or a word processor gives a table by its content
+// (each column its whole lines where the table has the room, else its least width and a share
+// of the rest) and makes the best of a few moves while one makes the measure better: room moved
+// from one column to another, each move the least that changes what some cell that falls short
+// prints, or that cell's room taken from what the others can spare without printing otherwise.
+// The table keeps its width, and each column what it keeps whatever: its labels on the lines the
+// form gives them, its codes and Latin words whole, two characters.
 #include "platform/word/CellText.h"
 #include "platform/word/Document.h"
 #include "platform/word/Ooxml.h"
@@ -15,9 +27,11 @@
 
 #include <QList>
 #include <QRegularExpression>
-#include <QSet>
 #include <algorithm>
+#include <compare>
+#include <limits>
 #include <map>
+#include <set>
 #include <unordered_set>
 
 namespace word {
@@ -27,23 +41,47 @@ using namespace celltext;
 
 namespace {
 
-constexpr int kLeastColumn = 60;  // twips a grid column keeps whatever is taken from it
-constexpr int kTolerance = 15;    // a shortfall smaller than this is none
+constexpr int kLeastColumn = 60;  // twips a grid column keeps whatever
+constexpr int kMostMoves = 200;   // the search's bound, far above what a form's table takes
+constexpr int kUnbounded = std::numeric_limits<int>::max();
 
-// What a cell asks of the columns it spans (twips, its margins and some room included).
-struct Need {
-    int must = 0;     // what it keeps whatever: its labels, codes and words on one line
-    int firm = 0;     // besides, the rest of its text a readable measure
-    QList<int> values;  // besides, each value on one line where the row has the room: their widths (widest first once fitted)
-    int oneLine = 0;  // every line of it on one line: what free text would take
-    bool fixed = true;  // it holds nothing but labels, values and codes kept on one line
-    int kept = 0;     // what it keeps while values take room: firm, or what its values were given
-};
+// Our estimate of a line may fall a little short of what the word processor sets: a value is
+// reckoned to fit a cell only when it fits its room, a little short of the text's width; what
+// breaks in the text's whole width may break in its room.
+int roomOf(int textWidth) { return std::min(textWidth * 98 / 100, textWidth - metrics::kCellSlack); }
+// The least text width whose room holds a text as wide as this.
+int textFor(int room) {
+    return room >= kUnbounded / 2 ? kUnbounded : std::max((room * 100 + 97) / 98, room + metrics::kCellSlack);
+}
 
 // A value that is a code: no Chinese character and no blank (a telephone number, a date, a page
 // range, an e-mail address, an identity number).
 bool isCode(const QString& text) {
     return std::none_of(text.begin(), text.end(), [](QChar c) { return metrics::breaksAnywhere(c.unicode()) || c.isSpace(); });
+}
+
+// The signs that join the codes of a list.
+const QRegularExpression kListSigns(QStringLiteral("[，、；]"));
+
+// A text that reads as a sentence: one with a sign that ends a clause.
+bool isSentence(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return QStringLiteral("，。；！？").contains(c); });
+}
+
+// What a part of a cell's text is: the form's own label; a code kept whole whatever (up to
+// twenty-four characters); a value the measure keeps whole (up to ten characters, or sixteen
+// ems of a text that is no sentence; a longer code within half the table); or free text.
+enum class Kind { Label, Code, Value, Free };
+
+Kind kindOf(const QString& value, int width, int em, int tableWidth) {
+    if (isCode(value)) {
+        if (value.size() <= metrics::kLongestCode)
+            return Kind::Code;
+        return width <= tableWidth / 2 ? Kind::Value : Kind::Free;
+    }
+    if (value.size() <= metrics::kShortText)
+        return Kind::Value;
+    return !isSentence(value) && width <= metrics::kLongestValue * em ? Kind::Value : Kind::Free;
 }
 
 // The widest run of a line that never breaks, but one longer than a code (which may wrap): a
@@ -78,408 +116,586 @@ int longestWord(const QList<Piece>& line) {
     return longest;
 }
 
-// The signs that join the codes of a list.
-const QRegularExpression kListSigns(QStringLiteral("[，、；]"));
-
-// A text that reads as a sentence: one with a sign that ends a clause.
-bool isSentence(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return QStringLiteral("，。；！？").contains(c); });
-}
-
-// What a line's value asks: kept whole whatever (a code), whole where the row has the room (a
-// value: up to ten characters, or sixteen ems of a text that is no sentence; a longer code
-// within half the table), or free text.
-enum class Kind { Code, Value, Free };
-
-Kind kindOf(const QString& value, int width, int em, int tableWidth) {
-    if (isCode(value)) {
-        if (value.size() <= metrics::kLongestCode)
-            return Kind::Code;
-        return width <= tableWidth / 2 ? Kind::Value : Kind::Free;
+// The pieces of the characters from, to (indices into their text joined).
+QList<metrics::Piece> slice(const QList<metrics::Piece>& pieces, int from, int to) {
+    QList<metrics::Piece> part;
+    int at = 0;
+    for (const metrics::Piece& p : pieces) {
+        const int end = at + int(p.text.size());
+        if (end > from && at < to)
+            part.append(metrics::Piece{p.text.mid(std::max(from - at, 0), std::min(to, end) - std::max(from, at)), p.halfPoints});
+        at = end;
     }
-    if (value.size() <= metrics::kShortText)
-        return Kind::Value;
-    return !isSentence(value) && width <= metrics::kLongestValue * em ? Kind::Value : Kind::Free;
+    return part;
 }
 
-Need needOf(const Cell& cell, int margins, int tableWidth) {
-    Need need;
-    int floor = 0;  // two characters: no column is narrower
-    for (const Paragraph& p : cell.paragraphs) {
-        floor = std::max(floor, 2 * p.mark * 10);
-        for (const QList<Piece>& line : p.lines) {
-            QString text;
-            int width = 0;
-            int size = p.mark;
-            bool typed = false;
-            for (const Piece& piece : line) {
-                text += piece.text;
-                width += metrics::textWidth(piece.text, piece.halfPoints, piece.bold);
-                size = std::max(size, piece.halfPoints);
-                typed = typed || piece.typed;
-            }
-            const QString trimmed = text.trimmed();
-            if (trimmed.isEmpty())
-                continue;
-            need.oneLine = std::max(need.oneLine, width);
-            const int em = size * 10;
-            if (!typed) {
-                // A label up to twelve characters on one line; a longer one the room its form
-                // gave it: twelve characters.
-                if (trimmed.size() > metrics::kLongestLabel)
-                    need.fixed = false;
-                need.must = std::max(need.must, std::min(width, metrics::kLongestLabel * em));
-                continue;
-            }
-            // A short line whole where there is room; else each value of a row of them (between
-            // blanks: names, a telephone number and an e-mail address). Codes whole whatever, other
-            // values where there is room, and free text at a readable measure with its longest
-            // word whole.
-            const QStringList values = trimmed.size() <= metrics::kShortText ? QStringList{trimmed}
-                                                                               : trimmed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            for (const QString& value : values) {
-                const int w = metrics::textWidth(value, size);
-                switch (kindOf(value, w, em, tableWidth)) {
-                case Kind::Code:
-                    need.must = std::max(need.must, w);
-                    break;
-                case Kind::Value:
-                    need.values << w;
-                    need.firm = std::max(need.firm, std::min(w, metrics::kLeastMeasure * em));
-                    break;
-                case Kind::Free:
-                    need.fixed = false;
-                    need.must = std::max(need.must, std::min(longestWord(line), tableWidth / 2));
-                    need.firm = std::max(need.firm, std::min(w, metrics::kLeastMeasure * em));
-                    break;
-                }
+// The width characters of pieces take on one line (from, to: indices into their text joined),
+// as a line is laid out.
+int oneLine(const QList<metrics::Piece>& pieces, int from, int to) {
+    int width = 0;
+    int at = 0;
+    char32_t before = 0;
+    for (const metrics::Piece& p : pieces) {
+        for (qsizetype i = 0; i < p.text.size() && at < to; ++i, ++at) {
+            const int index = at;
+            char32_t c = p.text.at(i).unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < p.text.size() && p.text.at(i + 1).isLowSurrogate())
+                c = QChar::surrogateToUcs4(p.text.at(i), p.text.at(i + 1)), ++i, ++at;
+            if (index >= from) {
+                width += metrics::advanceAfter(before, c, p.halfPoints);
+                before = c;
             }
         }
     }
-    const int room = margins + metrics::kCellSlack;
-    need.must = std::max(need.must, floor) + room;
-    need.firm = std::max(need.firm + room, need.must);
-    for (int& w : need.values)
-        w = std::max(w + room, need.firm);
-    need.oneLine += room;
-    return need;
+    return width;
 }
 
-// The columns of a grid a cell spans.
-struct Span {
-    int first = 0;
-    int count = 1;
-    Need need;
-    bool contains(int column) const { return column >= first && column < first + count; }
+// A part of a line judged as one.
+struct Part {
+    int from = 0;  // its characters in the line
+    int to = 0;
+    Kind kind = Kind::Free;
+    int width = 0;  // on one line (twips)
+    int em = 0;
 };
 
-class Columns {
-public:
-    explicit Columns(QList<int> widths) : widths_(std::move(widths)) {}
+// A line of a cell's paragraph, up to a line break, in the parts the measure judges.
+struct Line {
+    QList<Piece> source;  // as the cell holds it
+    QList<metrics::Piece> pieces;
+    QString text;
+    QList<Part> parts;
+    bool apart = false;  // values between blanks (or codes of a list): broken only between them
+};
 
-    // A cell of a row over these columns: cells over the same columns ask together.
-    int add(int first, int count, const Need& need) {
-        const auto [it, added] = index_.try_emplace({first, count}, int(spans_.size()));
-        if (added) {
-            spans_.append(Span{first, count, need});
-            return it->second;
-        }
-        Need& n = spans_[it->second].need;
-        n.must = std::max(n.must, need.must);
-        n.firm = std::max(n.firm, need.firm);
-        n.values += need.values;
-        n.oneLine = std::max(n.oneLine, need.oneLine);
-        n.fixed = n.fixed && need.fixed;
-        return it->second;
+// The text widths between which a cell prints the same: from least, up to but not including most.
+struct Range {
+    int least = 0;
+    int most = kUnbounded;
+    void take(int from, int to) { least = std::max(least, from), most = std::min(most, to); }
+    // A layout in the room of a text width (reduced) or in the width itself.
+    void take(const metrics::Layout& l, bool reduced) {
+        reduced ? take(textFor(l.least), textFor(l.most)) : take(l.least, l.most);
     }
+    bool holds(int text) const { return text >= least && text < most; }
+};
 
-    // Gives each span short of what it keeps whatever (its labels, codes and words) what it
-    // lacks, from the columns that can spare it; then each span short of a readable measure of
-    // the rest of its text, from what the others have beyond theirs.
-    void fillShortfalls() {
-        for (int Need::*target : {&Need::must, &Need::firm}) {
-            floor_ = target;
-            QSet<int> hopeless;
-            for (qsizetype round = 0; round < 4 * spans_.size() + 4; ++round) {
-                int worst = -1;
-                int lack = kTolerance;
-                for (int s = 0; s < spans_.size(); ++s)
-                    if (!hopeless.contains(s) && spans_[s].need.*target - widthOf(spans_[s]) > lack)
-                        worst = s, lack = spans_[s].need.*target - widthOf(spans_[s]);
-                if (worst < 0)
-                    break;
-                if (!moveInto(spans_[worst], lack))
-                    hopeless.insert(worst);
+// Where a row of values starts a new line: before each value that does not fit the room after
+// what goes before it on its line (free text among them runs on as it will). A line break is
+// written after the blank before it (or the sign of a list), but where that blank does not fit
+// the room either: the word processor breaks there by itself, and a break of ours after it
+// would leave an empty line.
+struct Break {
+    int at = 0;  // the value's first character
+    bool written = true;
+};
+
+QList<Break> breaksBetweenValues(const Line& line, int text, Range& range) {
+    QList<Break> breaks;
+    if (!line.apart)
+        return breaks;
+    const int room = roomOf(text);
+    int start = 0;
+    for (qsizetype k = 1; k < line.parts.size(); ++k) {
+        const Part& value = line.parts[k];
+        if (value.kind == Kind::Free)
+            continue;
+        const metrics::Layout before = metrics::layOut(slice(line.pieces, start, value.from), room);
+        range.take(before, true);
+        const int reach = before.last + value.width;
+        if (reach > room) {
+            breaks.append(Break{value.from, before.last <= room});
+            start = value.from;
+            range.take(0, textFor(reach));
+        } else {
+            range.take(textFor(reach), kUnbounded);
+        }
+    }
+    return breaks;
+}
+
+// Where each printed line of a line starts, its values broken between them as given, in a room
+// (reduced: the room of a text width, else the width itself).
+QList<int> printedLines(const Line& line, const QList<Break>& breaks, int room, bool reduced, Range& range) {
+    if (breaks.isEmpty()) {
+        metrics::Layout l = metrics::layOut(line.pieces, room);
+        range.take(l, reduced);
+        return l.starts;
+    }
+    QList<int> starts;
+    int from = 0;
+    for (qsizetype k = 0; k <= breaks.size(); ++k) {
+        const int to = k < breaks.size() ? breaks[k].at : int(line.text.size());
+        const metrics::Layout l = metrics::layOut(slice(line.pieces, from, to), room);
+        range.take(l, reduced);
+        for (const int s : l.starts)
+            starts.append(from + s);
+        from = to;
+    }
+    return starts;
+}
+
+// The measure's counts of what a cell prints, or a table (its lines: its height, each row as
+// high as its tallest cell); compared the heavier first.
+struct Counts {
+    int broken = 0;
+    int narrow = 0;
+    int orphans = 0;
+    int lines = 0;
+    auto operator<=>(const Counts&) const = default;
+};
+
+void count(const Line& line, const QList<int>& starts, Counts& counts) {
+    counts.lines += int(starts.size());
+    auto lineOf = [&starts](int at) { return int(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin()) - 1; };
+    for (const Part& part : line.parts) {
+        const int first = lineOf(part.from);
+        const int last = lineOf(part.to - 1);
+        if (part.kind == Kind::Label || first == last)
+            continue;
+        if (part.kind != Kind::Free)
+            ++counts.broken;
+        bool narrow = false;
+        for (int l = first; l <= last; ++l) {
+            const int from = std::max(part.from, starts[l]);
+            const int to = std::min(part.to, l + 1 < starts.size() ? starts[l + 1] : int(line.text.size()));
+            int letters = 0;
+            int halves = 0;  // a Chinese character two, a Latin letter, a digit or a sign one
+            for (int i = from; i < to; ++i) {
+                const QChar c = line.text[i];
+                if (c.isSpace())
+                    continue;
+                halves += metrics::breaksAnywhere(c.unicode()) ? 2 : 1;
+                if (!c.isPunct() && !c.isSymbol())
+                    ++letters;
             }
+            if (letters == 1)
+                ++counts.orphans;
+            // A whole line of it: not its last, nor a first that follows other text.
+            const bool whole = l < last && (l > first || line.text.left(from).mid(starts[l]).trimmed().isEmpty());
+            narrow = narrow || (whole && halves < 2 * metrics::kLeastMeasure);
         }
+        if (narrow && part.kind == Kind::Free)
+            ++counts.narrow;
     }
+}
 
-    // Then gives the values what they lack, from the left (the form's first columns name what
-    // a row is about: a unit before the work done there, an instrument before its maker), from
-    // what the columns can spare beyond what they keep: the widest of a column's values that can
-    // be given its room whole, the others of the column narrower than it whole with it. A
-    // column keeps the room it was given, whole or not: none to its right takes it. What is left
-    // goes to those still short, from the left, which break over fewer lines.
-    void fitValues() {
-        QList<int> order;
-        for (int s = 0; s < spans_.size(); ++s) {
-            Need& need = spans_[s].need;
-            need.kept = need.firm;
-            std::sort(need.values.begin(), need.values.end(), std::greater<>());
-            need.values.erase(std::unique(need.values.begin(), need.values.end()), need.values.end());
-            if (!need.values.isEmpty())
-                order << s;
-        }
-        floor_ = &Need::kept;
-        std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return spans_[a].first < spans_[b].first; });
-        for (const int s : order) {
-            Span& span = spans_[s];
-            // As wide as the others could make it, then only as wide as its widest value that fits.
-            const QList<int> before = widths_;
-            widen(span, span.need.values.first());
-            const int reach = widthOf(span) + kTolerance;
-            widths_ = before;
-            if (const auto fits = std::find_if(span.need.values.begin(), span.need.values.end(), [reach](int w) { return w <= reach; });
-                fits != span.need.values.end())
-                widen(span, *fits);
-            span.need.kept = std::max(span.need.kept, std::min(span.need.values.first(), widthOf(span)));
-        }
-        for (const int s : order) {
-            Span& span = spans_[s];
-            widen(span, span.need.values.first());
-            span.need.kept = std::max(span.need.kept, std::min(span.need.values.first(), widthOf(span)));
-        }
-    }
+// A cell's text as the measure judges it.
+struct Content {
+    QList<Line> lines;
+    int floor = 0;  // text width it keeps whatever: labels, codes and Latin words, two characters
+    int whole = 0;  // text width its widest line takes on one line
+};
 
-    // Free text beside a cell of labels or short values at least twice as wide as they need (a
-    // cell split in halves) takes what that cell does not need.
-    void widenFreeText(const QList<QList<int>>& rows) {
-        for (const QList<int>& row : rows)
-            for (qsizetype i = 0; i + 1 < row.size(); ++i)
-                for (const auto& [from, to] : {std::pair{row[i], row[i + 1]}, std::pair{row[i + 1], row[i]}}) {
-                    const Span& wide = spans_[from];
-                    const Span& free = spans_[to];
-                    // What the cell's lines take each on one line (a row of names as much).
-                    const int needed = std::max({wide.need.firm, wide.need.values.value(0), wide.need.oneLine});
-                    const int spare = widthOf(wide) - needed;
-                    if (!wide.need.fixed || free.need.fixed || widthOf(wide) < 2 * needed)
-                        continue;
-                    // Across the edge between them.
-                    const int giving = from == row[i] ? wide.first + wide.count - 1 : wide.first;
-                    const int taking = from == row[i] ? free.first : free.first + free.count - 1;
-                    move(giving, taking, std::min(spare, movable(giving, taking)));
+Content contentOf(const Cell& cell, int tableWidth) {
+    Content content;
+    for (const Paragraph& p : cell.paragraphs) {
+        content.floor = std::max(content.floor, 2 * p.mark * 10);
+        for (const QList<Piece>& source : p.lines) {
+            Line line;
+            line.source = source;
+            bool typed = false;
+            bool label = false;
+            bool tab = false;
+            int size = p.mark;
+            int labelWidth = 0;  // a bold label a little wider than reckoned
+            for (const Piece& piece : source) {
+                line.pieces.append(metrics::Piece{piece.text, piece.halfPoints});
+                line.text += piece.text;
+                if (!piece.text.trimmed().isEmpty())
+                    (piece.typed ? typed : label) = true;
+                tab = tab || is(piece.node, "w:tab");
+                size = std::max(size, piece.halfPoints);
+                labelWidth += metrics::textWidth(piece.text.trimmed(), piece.halfPoints, piece.bold);
+            }
+            const int em = size * 10;
+            int from = 0;
+            int to = int(line.text.size());
+            while (from < to && line.text[from].isSpace())
+                ++from;
+            while (to > from && line.text[to - 1].isSpace())
+                --to;
+            if (from < to) {
+                auto part = [&](int a, int b) {
+                    const int width = oneLine(line.pieces, a, b);
+                    return Part{a, b, kindOf(line.text.mid(a, b - a), width, em, tableWidth), width, em};
+                };
+                const Part whole = part(from, to);
+                content.whole = std::max(content.whole, whole.width);
+                if (!typed) {
+                    // A label up to twelve characters on one line; a longer one the room its form
+                    // gave it: twelve characters.
+                    line.parts.append(Part{from, to, Kind::Label, whole.width, em});
+                    content.floor = std::max(content.floor, std::min(labelWidth, metrics::kLongestLabel * em));
+                } else if (label || tab || to - from <= metrics::kShortText) {
+                    line.parts.append(whole);
+                } else {
+                    // Values between blanks (names; a telephone number and an e-mail address), and
+                    // each code of a list with its sign.
+                    for (int a = from; a < to;) {
+                        int b = a;
+                        while (b < to && !line.text[b].isSpace())
+                            ++b;
+                        const QString word = line.text.mid(a, b - a);
+                        const QStringList codes = word.split(kListSigns, Qt::SkipEmptyParts);
+                        if (codes.size() > 1 && std::all_of(codes.begin(), codes.end(), isCode)) {
+                            for (int c = a; c < b;) {
+                                int d = c + 1;
+                                while (d < b && !kListSigns.match(QString(line.text[d - 1])).hasMatch())
+                                    ++d;
+                                Part code = part(c, d);
+                                if (kListSigns.match(line.text.mid(d - 1, 1)).hasMatch())
+                                    code.kind = kindOf(line.text.mid(c, d - 1 - c), code.width, em, tableWidth);
+                                line.parts.append(code);
+                                c = d;
+                            }
+                        } else {
+                            line.parts.append(part(a, b));
+                        }
+                        for (a = b; a < to && line.text[a].isSpace();)
+                            ++a;
+                    }
+                    line.apart = line.parts.size() > 1;
+                    if (!line.apart)
+                        line.parts = {whole};
                 }
+                for (const Part& part : line.parts) {
+                    if (part.kind == Kind::Code)
+                        content.floor = std::max(content.floor, part.width);
+                    else if (part.kind == Kind::Free)
+                        content.floor = std::max(content.floor, std::min(longestWord(source), tableWidth / 2));
+                }
+            }
+            content.lines.append(line);
+        }
+    }
+    return content;
+}
+
+// What a cell prints in a text width: the widths it prints the same in, and the counts. A line
+// is laid out in the whole width and in its room; a value is whole when it is whole in the room,
+// and a line's break falls where either puts it.
+struct Printing {
+    Range range;
+    Counts counts;
+};
+
+Printing printingOf(const Content& content, int text) {
+    Printing printing;
+    for (const Line& line : content.lines) {
+        const QList<Break> breaks = breaksBetweenValues(line, text, printing.range);
+        Counts inWidth, inRoom;
+        count(line, printedLines(line, breaks, text, false, printing.range), inWidth);
+        count(line, printedLines(line, breaks, roomOf(text), true, printing.range), inRoom);
+        Counts& c = printing.counts;
+        c.broken += std::max(inWidth.broken, inRoom.broken);
+        c.narrow += std::max(inWidth.narrow, inRoom.narrow);
+        c.orphans += std::max(inWidth.orphans, inRoom.orphans);
+        c.lines += std::max(inWidth.lines, inRoom.lines);
+    }
+    return printing;
+}
+
+class Fitting {
+public:
+    // The table's cells (each with its text as the measure judges it), but those that go on from
+    // the cell above and those across the table, whose width no move changes; false when the
+    // grid is not understood.
+    bool read(pugi::xml_node table, const std::vector<std::pair<pugi::xml_node, Content>>& contents) {
+        for (pugi::xml_node c : table.child("w:tblGrid").children("w:gridCol"))
+            template_ << c.attribute("w:w").as_int(0);
+        if (template_.size() < 2 || template_.contains(0))
+            return false;
+        for (const int w : template_)
+            tableWidth_ += w;
+        pugi::xml_node row;
+        for (const auto& [node, content] : contents) {
+            if (node.parent() != row) {
+                row = node.parent();
+                ++rows_;
+            }
+            const int first = tablegrid::gridColumnOf(node);
+            const int count = tablegrid::gridSpan(node);
+            if (first + count > template_.size())
+                return false;
+            if (tablegrid::continuesAbove(node) || count == template_.size())
+                continue;
+            const auto [at, added] = spanIndex_.try_emplace({first, count}, int(spans_.size()));
+            if (added)
+                spans_.append(Span{first, count});
+            CellOf cell{at->second, rows_ - 1, horizontalMargins(node, table), content, {}};
+            Span& span = spans_[cell.span];
+            span.floor = std::max(span.floor, cell.margins + textFor(cell.content.floor));
+            span.whole = std::max(span.whole, cell.margins + textFor(cell.content.whole));
+            cells_.append(cell);
+        }
+        return !cells_.isEmpty();
     }
 
-    const QList<int>& widths() const { return widths_; }
+    QList<int> fit() {
+        widths_ = contentWidths();
+        for (Span& span : spans_)
+            span.floor = std::min(span.floor, widthOf(span, widths_));
+        Counts score = scoreOf(widths_);
+        for (int move = 0; move < kMostMoves; ++move) {
+            QList<int> better;
+            for (const QList<int>& candidate : moves()) {
+                if (const Counts s = scoreOf(candidate); s < score)
+                    score = s, better = candidate;
+            }
+            if (better.isEmpty())
+                break;
+            widths_ = better;
+        }
+        return widths_;
+    }
 
 private:
-    int widthOf(const Span& s) const {
+    struct Span {
+        int first = 0;
+        int count = 1;
+        int floor = 0;  // its width (margins included) whatever
+        int whole = 0;  // every line of it on one line
+        bool contains(int column) const { return column >= first && column < first + count; }
+    };
+    struct CellOf {
+        int span = 0;
+        int row = 0;
+        int margins = 0;
+        Content content;
+        QList<Printing> seen;  // what it prints in the rooms measured so far
+    };
+
+    static int widthOf(const Span& span, const QList<int>& widths) {
         int sum = 0;
-        for (int c = s.first; c < s.first + s.count; ++c)
-            sum += widths_[c];
+        for (int c = span.first; c < span.first + span.count; ++c)
+            sum += widths[c];
         return sum;
     }
+    int textIn(const CellOf& cell, const QList<int>& widths) const { return widthOf(spans_[cell.span], widths) - cell.margins; }
 
-    // How much can go from one column to another without any span that loses it falling short
-    // of what it keeps in the step under way: what it keeps whatever, its measure, then what the
-    // values keep.
-    int movable(int from, int to) const {
-        int room = widths_[from] - kLeastColumn;
-        for (const Span& s : spans_)
-            if (s.contains(from) && !s.contains(to))
-                room = std::min(room, widthOf(s) - s.need.*floor_);
-        return std::max(room, 0);
+    const Printing& printing(CellOf& cell, int text) {
+        for (const Printing& p : cell.seen)
+            if (p.range.holds(text))
+                return p;
+        cell.seen.append(printingOf(cell.content, text));
+        return cell.seen.last();
     }
 
-    void move(int from, int to, int amount) {
-        if (amount <= 0)
-            return;
-        widths_[from] -= amount;
-        widths_[to] += amount;
-    }
-
-    // Widens the span towards width from what the others can spare.
-    void widen(const Span& span, int width) {
-        while (width - widthOf(span) > kTolerance && moveInto(span, width - widthOf(span))) {
+    // The table's counts at these widths.
+    Counts scoreOf(const QList<int>& widths) {
+        Counts score;
+        QList<int> rowLines(rows_, 0);
+        for (CellOf& cell : cells_) {
+            const Counts& c = printing(cell, textIn(cell, widths)).counts;
+            score.broken += c.broken;
+            score.narrow += c.narrow;
+            score.orphans += c.orphans;
+            rowLines[cell.row] = std::max(rowLines[cell.row], c.lines);
         }
+        for (const int lines : rowLines)
+            score.lines += lines;
+        return score;
     }
 
-    // Moves up to lack into the span from the column outside it that can spare the most;
-    // false when none can spare anything.
-    bool moveInto(const Span& span, int lack) {
-        int best = 0, from = -1, to = -1;
-        for (int t = span.first; t < span.first + span.count; ++t)
-            for (int f = 0; f < widths_.size(); ++f)
-                if (!span.contains(f))
-                    if (const int m = std::min(lack, movable(f, t)); m > best)
-                        best = m, from = f, to = t;
-        move(from, to, best);
-        return best > 0;
+    // The widths browsers and word processors give a table by its content: each column its
+    // whole lines where the table has the room, the rest shared in the form's proportions;
+    // else its least width and a share of the rest as its whole lines want more; else its
+    // least width, all of them narrower alike.
+    QList<int> contentWidths() const {
+        const qsizetype n = template_.size();
+        QList<int> least(n, 0), whole(n, 0);
+        QList<const Span*> order;
+        for (const Span& s : spans_)
+            order << &s;
+        std::stable_sort(order.begin(), order.end(), [](const Span* a, const Span* b) { return a->count < b->count; });
+        // A span wider than its columns widens them, as their whole lines want more.
+        auto spread = [&whole](QList<int>& widths, const Span& s, int wanted) {
+            const int more = wanted - widthOf(s, widths);
+            if (more <= 0)
+                return;
+            const int weight = widthOf(s, whole);
+            int given = 0;
+            for (int c = s.first; c < s.first + s.count; ++c) {
+                const int share = c + 1 < s.first + s.count ? (weight > 0 ? int(qint64(more) * whole[c] / weight) : more / s.count)
+                                                            : more - given;
+                widths[c] += share;
+                given += share;
+            }
+        };
+        for (const Span* s : order) {
+            spread(least, *s, s->floor);
+            spread(whole, *s, s->whole);
+        }
+        qint64 sumLeast = 0, sumWhole = 0;
+        for (qsizetype c = 0; c < n; ++c) {
+            whole[c] = std::max(whole[c], least[c]);
+            sumLeast += least[c];
+            sumWhole += whole[c];
+        }
+        QList<int> widths(n, 0);
+        for (qsizetype c = 0; c < n; ++c) {
+            if (sumWhole <= tableWidth_)
+                widths[c] = whole[c] + int((tableWidth_ - sumWhole) * template_[c] / tableWidth_);
+            else if (sumLeast <= tableWidth_)
+                widths[c] = least[c] + int((tableWidth_ - sumLeast) * (whole[c] - least[c]) / (sumWhole - sumLeast));
+            else
+                widths[c] = int(least[c] * tableWidth_ / sumLeast);
+        }
+        // What rounding left over, and what a column lacks of its least, from the widest.
+        for (int c = 0; c < n; ++c) {
+            int& widest = *std::max_element(widths.begin(), widths.end());
+            const int lacking = std::max(kLeastColumn - widths[c], 0);
+            widths[c] += lacking;
+            widest -= lacking;
+        }
+        int sum = 0;
+        for (const int w : widths)
+            sum += w;
+        *std::max_element(widths.begin(), widths.end()) += tableWidth_ - sum;
+        return widths;
     }
 
+    // Whether widths keep every column and every span what it keeps whatever.
+    bool keeps(const QList<int>& widths) const {
+        return std::all_of(widths.begin(), widths.end(), [](int w) { return w >= kLeastColumn; }) &&
+               std::all_of(spans_.begin(), spans_.end(), [&](const Span& s) { return widthOf(s, widths) >= s.floor; });
+    }
+
+    // The moves of a round: for each cell that falls short (a value broken, free text narrow, an
+    // orphan) or that makes its row as high as it is, the least change of its width that makes
+    // it print otherwise, or that makes a broken value or narrow free text whole: its room
+    // taken from one other column, or from what all of them can spare without printing
+    // otherwise; and for an orphan, the least narrowing that moves its line's break.
+    QList<QList<int>> moves() {
+        QList<int> rowLines(rows_, 0);
+        for (CellOf& cell : cells_)
+            rowLines[cell.row] = std::max(rowLines[cell.row], printing(cell, textIn(cell, widths_)).counts.lines);
+        std::set<std::pair<int, int>> targets;  // a span and a width
+        for (CellOf& cell : cells_) {
+            const int text = textIn(cell, widths_);
+            const Printing p = printing(cell, text);
+            const bool short_ = p.counts.broken > 0 || p.counts.narrow > 0 || p.counts.orphans > 0;
+            if (!short_ && !(p.counts.lines == rowLines[cell.row] && p.counts.lines > 1))
+                continue;
+            if (p.range.most < kUnbounded)
+                targets.insert({cell.span, cell.margins + p.range.most});
+            if (p.counts.orphans > 0 && p.range.least > 0)
+                targets.insert({cell.span, cell.margins + p.range.least - 1});
+            for (const Line& line : cell.content.lines)
+                for (const Part& part : line.parts) {
+                    const int wanted = textFor(part.kind == Kind::Free ? metrics::kLeastMeasure * part.em : part.width);
+                    if (part.kind != Kind::Label && wanted > text)
+                        targets.insert({cell.span, cell.margins + wanted});
+                }
+        }
+        std::set<QList<int>> moves;
+        for (const auto& [index, width] : targets) {
+            const Span& span = spans_[index];
+            const int change = width - widthOf(span, widths_);
+            if (change == 0)
+                continue;
+            for (int in = span.first; in < span.first + span.count; ++in) {
+                // Wider: what the others can spare without printing otherwise, the rest from any
+                // one of them. Narrower: the room to any one of them.
+                QList<int> spared = widths_;
+                spared[in] += change;
+                const int rest = change > 0 ? change - takeSpare(spared, span, in, change) : change;
+                if (rest == 0) {
+                    moves.insert(spared);
+                    continue;
+                }
+                for (int out = 0; out < widths_.size(); ++out) {
+                    if (span.contains(out))
+                        continue;
+                    QList<int> w = spared;
+                    w[out] -= rest;
+                    if (keeps(w))
+                        moves.insert(w);
+                }
+            }
+        }
+        return QList<QList<int>>(moves.begin(), moves.end());
+    }
+
+    // Takes up to room from what the columns outside the span can spare without any cell printing
+    // otherwise, from the left, for the column in; returns what it took.
+    int takeSpare(QList<int>& w, const Span& span, int in, int room) {
+        int taken = 0;
+        for (int out = 0; out < w.size() && taken < room; ++out) {
+            if (span.contains(out))
+                continue;
+            int spare = w[out] - kLeastColumn;
+            for (CellOf& cell : cells_) {
+                const Span& s = spans_[cell.span];
+                if (s.contains(out) && !s.contains(in)) {
+                    const int least = printing(cell, textIn(cell, widths_)).range.least;
+                    spare = std::min({spare, widthOf(s, w) - s.floor, widthOf(s, w) - cell.margins - least});
+                }
+            }
+            const int take = std::clamp(spare, 0, room - taken);
+            w[out] -= take;
+            taken += take;
+        }
+        return taken;
+    }
+
+    QList<int> template_;  // the grid's widths as the form gives them
+    int tableWidth_ = 0;
     QList<int> widths_;
     QList<Span> spans_;
-    int Need::*floor_ = &Need::must;
-    std::map<std::pair<int, int>, int> index_;
+    std::map<std::pair<int, int>, int> spanIndex_;
+    QList<CellOf> cells_;
+    int rows_ = 0;
 };
 
-void fitColumns(const Document& doc, pugi::xml_node table) {
-    QList<pugi::xml_node> gridColumns;
-    QList<int> widths;
-    for (pugi::xml_node c : table.child("w:tblGrid").children("w:gridCol")) {
-        gridColumns << c;
-        widths << c.attribute("w:w").as_int(0);
-    }
-    if (widths.isEmpty() || widths.contains(0))
-        return;
-    int tableWidth = 0;
-    for (const int w : widths)
-        tableWidth += w;
-    Columns columns(widths);
-    QList<QList<int>> rows;
-    for (pugi::xml_node row = table.child("w:tr"); row; row = row.next_sibling("w:tr")) {
-        rows.append(QList<int>());
-        for (pugi::xml_node cell = row.child("w:tc"); cell; cell = cell.next_sibling("w:tc")) {
-            const int first = tablegrid::gridColumnOf(cell);
-            const int count = tablegrid::gridSpan(cell);
-            if (first + count > widths.size())
-                return;  // a grid this does not understand is left as it is
-            Need need;
-            if (!tablegrid::continuesAbove(cell))
-                need = needOf(cellOf(doc, cell, textWidthOf(cell)), horizontalMargins(cell, table), tableWidth);
-            rows.last().append(columns.add(first, count, need));
-        }
-    }
-    columns.fillShortfalls();
-    columns.fitValues();
-    columns.widenFreeText(rows);
-    if (columns.widths() == widths)
-        return;
-    for (int c = 0; c < widths.size(); ++c)
-        gridColumns[c].attribute("w:w").set_value(columns.widths()[c]);
+void setWidths(pugi::xml_node table, const QList<int>& widths) {
+    int c = 0;
+    for (pugi::xml_node column : table.child("w:tblGrid").children("w:gridCol"))
+        column.attribute("w:w").set_value(widths[c++]);
     for (pugi::xml_node row = table.child("w:tr"); row; row = row.next_sibling("w:tr"))
         for (pugi::xml_node cell = row.child("w:tc"); cell; cell = cell.next_sibling("w:tc")) {
             int width = 0;
-            for (int c = tablegrid::gridColumnOf(cell), end = c + tablegrid::gridSpan(cell); c < end; ++c)
-                width += columns.widths()[c];
+            for (int g = tablegrid::gridColumnOf(cell), end = g + tablegrid::gridSpan(cell); g < end; ++g)
+                width += widths[g];
             tablegrid::setCellWidth(cell, width);
         }
 }
 
-// Values in a row of them (names, a telephone number and an e-mail address, units after a long
-// name: each line of text the user typed that holds values or codes between blanks) break only
-// between them: a line break follows the blank before a value that would run over the line (a
-// blank at a line's end takes no room); free text among them runs on as it will. A Chinese word
-// would break anywhere, a code at its hyphen.
-void breakBetweenValues(const Document& doc, pugi::xml_node cell) {
-    struct Character {
-        pugi::xml_node text;  // its w:t
-        qsizetype at;         // in the w:t's text
-        QChar c;
-        int width;
-        bool typed;
-        int size;  // half-points
-    };
-    const int room = textWidthOf(cell) * 98 / 100;
-    auto breakLine = [&](const QList<Character>& line) {
-        if (line.isEmpty() || std::any_of(line.begin(), line.end(), [](const Character& c) { return !c.typed; }))
-            return;
-        struct Token {
-            qsizetype from, to;  // characters of the line
-            int width;
-        };
-        QList<Token> tokens;
-        int total = 0;
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            total += line[i].width;
-            if (line[i].c == QLatin1Char(' '))
-                continue;
-            if (i == 0 || line[i - 1].c == QLatin1Char(' '))
-                tokens.append(Token{i, i, 0});
-            tokens.last().to = i + 1;
-            tokens.last().width += line[i].width;
-        }
-        // A list of codes joined by signs ("15QA1401234，15QA1401234"): each code with its sign is
-        // a value of its own. A word processor would break it anywhere, a code inside.
-        for (qsizetype k = tokens.size() - 1; k >= 0; --k) {
-            QString word;
-            for (qsizetype i = tokens[k].from; i < tokens[k].to; ++i)
-                word += line[i].c;
-            const QStringList parts = word.split(kListSigns, Qt::SkipEmptyParts);
-            if (parts.size() < 2 || !std::all_of(parts.begin(), parts.end(), isCode))
-                continue;
-            QList<Token> codes;
-            for (qsizetype i = tokens[k].from; i < tokens[k].to; ++i) {
-                if (codes.isEmpty() || kListSigns.match(QString(line[i - 1].c)).hasMatch())
-                    codes.append(Token{i, i, 0});
-                codes.last().to = i + 1;
-                codes.last().width += line[i].width;
-            }
-            tokens.remove(k);
-            for (qsizetype c = codes.size() - 1; c >= 0; --c)
-                tokens.insert(k, codes[c]);
-        }
-        if (tokens.size() < 2 || total <= room)
-            return;
-        QList<const Character*> blanks;  // a line break after each
-        int x = 0;
-        for (qsizetype k = 0; k < tokens.size(); ++k) {
-            const Token& t = tokens[k];
-            QString word;
-            for (qsizetype i = t.from; i < t.to; ++i)
-                word += line[i].c;
-            const int em = line[t.from].size * 10;
-            const int blank = k > 0 && line[t.from - 1].c == QLatin1Char(' ') ? line[t.from - 1].width : 0;
-            // A code of a list is one with its sign.
-            if (word.size() > 1 && kListSigns.match(word.right(1)).hasMatch() && isCode(word.chopped(1)))
-                word.chop(1);
-            if (kindOf(word, t.width, em, 2 * room) == Kind::Free) {
-                // Free text runs on over the lines, breaking where it will; what follows starts
-                // where it ends, reckoned a little further on.
-                x += blank + t.width;
-                while (x > room)
-                    x -= room;
-                x = std::min(room, x + em);
-            } else if (k > 0 && x + blank + t.width > room) {
-                blanks.append(&line[t.from - 1]);
-                x = t.width;
-            } else {
-                x += blank + t.width;
-            }
-        }
+// Values in a row of them that runs over its cell (names; a name, a telephone number and an
+// e-mail address; codes of a list) break only between them, as the measure laid them out: a
+// line break after the blank (or the sign) before each value that starts a line.
+void breakBetweenValues(pugi::xml_node node, const Content& content) {
+    for (const Line& line : content.lines) {
+        if (!line.apart)
+            continue;
+        Range range;
+        const QList<Break> breaks = breaksBetweenValues(line, textWidthOf(node), range);
         // From the last: a split leaves the offsets before it as they were.
-        for (auto b = blanks.rbegin(); b != blanks.rend(); ++b) {
-            pugi::xml_node t = (*b)->text;
-            const QString text = qs(t.text().get());
-            t.text().set(utf8(text.left((*b)->at + 1)).c_str());
-            pugi::xml_node br = t.parent().insert_child_after("w:br", t);
-            pugi::xml_node rest = t.parent().insert_child_after("w:t", br);
-            rest.append_attribute("xml:space").set_value("preserve");
-            rest.text().set(utf8(text.mid((*b)->at + 1)).c_str());
-        }
-    };
-    for (pugi::xml_node p = cell.child("w:p"); p; p = p.next_sibling("w:p")) {
-        QList<Character> line;
-        const int mark = markSize(p);
-        forEachRun(p, [&](pugi::xml_node run) {
-            const int size = runSize(run, mark);
-            const bool typed = isValue(doc, run);
-            for (pugi::xml_node c = run.first_child(); c; c = c.next_sibling()) {
-                if (is(c, "w:t")) {
-                    const QString text = qs(c.text().get());
-                    // A blank prints in Times New Roman whatever the face beside it (see SignFaces).
-                    for (qsizetype i = 0; i < text.size(); ++i)
-                        line.append(Character{c, i, text[i], metrics::advance(text[i].unicode()) * size / 100, typed, size});
-                } else if (is(c, "w:br") || is(c, "w:cr")) {
-                    breakLine(line);
-                    line.clear();
-                } else if (is(c, "w:tab")) {
-                    line.append(Character{{}, 0, QLatin1Char('\t'), 0, false, 0});  // not a row of values
+        for (auto b = breaks.rbegin(); b != breaks.rend(); ++b) {
+            if (!b->written)
+                continue;
+            int at = b->at;  // in the piece of the character before it
+            const Piece* piece = nullptr;
+            for (const Piece& p : line.source) {
+                if (at <= p.text.size()) {
+                    piece = &p;
+                    break;
                 }
+                at -= int(p.text.size());
             }
-        });
-        breakLine(line);
+            if (!piece || !is(piece->node, "w:t"))
+                continue;
+            pugi::xml_node t = piece->node;
+            const QString text = qs(t.text().get());
+            t.text().set(utf8(text.left(at)).c_str());
+            pugi::xml_node br = t.parent().insert_child_after("w:br", t);
+            if (at < text.size()) {
+                pugi::xml_node rest = t.parent().insert_child_after("w:t", br);
+                rest.append_attribute("xml:space").set_value("preserve");
+                rest.text().set(utf8(text.mid(at)).c_str());
+            }
+        }
     }
 }
 
@@ -495,9 +711,16 @@ void Document::fitTableColumns() {
             tables.push_back(table);
     }
     for (const pugi::xml_node& table : tables) {
-        fitColumns(*this, table);
+        int tableWidth = 0;
+        for (pugi::xml_node c : table.child("w:tblGrid").children("w:gridCol"))
+            tableWidth += c.attribute("w:w").as_int(0);
+        std::vector<std::pair<pugi::xml_node, Content>> cells;
         for (pugi::xpath_node cell : table.select_nodes("w:tr/w:tc"))
-            breakBetweenValues(*this, cell.node());
+            cells.emplace_back(cell.node(), contentOf(cellOf(*this, cell.node(), 0), tableWidth));
+        if (Fitting fitting; fitting.read(table, cells))
+            setWidths(table, fitting.fit());
+        for (const auto& [node, content] : cells)
+            breakBetweenValues(node, content);
     }
 }
 

@@ -52,34 +52,34 @@ public:
     // the typing and before the layout steps, which measure the runs as they stand.
     void setSignsInLatinFace();
 
-    // Makes the columns of the tables typed into, but in what inserted files brought, as wide
-    // as what they hold needs: each label of up to twelve characters and each code of up to
-    // twenty-four (a telephone number, a date, a bank account: no Chinese character, no blank;
-    // each code of a list joined by "，") on one line, and every other text at least six
-    // characters a line with its longest word whole, whatever else; then, from what is left, each
-    // value of up to ten characters or sixteen ems (a name, a title, a unit, an instrument, a
-    // plan's category) on one line where the row has the room, from the left, each keeping what
-    // it was given. The room comes from columns wider than their own lines need: free text, or
-    // labels and values in a column at least twice as wide as they need (a cell split in halves),
-    // which give free text beside them the rest. The table keeps its width. A typed line of such
-    // values between blanks (a list of names; a name, a telephone number and an e-mail address)
-    // or of codes joined by "，" that runs over its cell breaks only between them: a line break
-    // takes the place of a blank, or follows the sign.
+    // Chooses the column widths of the tables typed into, but in what inserted files brought, by
+    // what they print: each cell's lines laid out as they will print, the widths judged by how
+    // many values of up to ten characters or sixteen ems and codes of up to twenty-four are broken
+    // inside, then how many free texts print narrower than six characters a line, then how many
+    // lines hold a single character of a value or a sentence, then the table's height in lines;
+    // starting from the widths the table's content asks for, room moves between the columns while
+    // that gets better. The table keeps its width, each column its labels on the lines the form
+    // gives them, its codes and Latin words whole. A typed line of values between blanks (a list
+    // of names; a name, a telephone number and an e-mail address) or of codes joined by "，" that
+    // runs over its cell breaks only between them: a line break follows the blank (or the sign)
+    // before a value that does not fit, but not where the blank does not fit either: the word
+    // processor breaks there by itself, and a break after it would print an empty line.
     void fitTableColumns();
 
     // Keeps table rows within a height (twips), but in what inserted files brought: the text
     // typed into a row (not in bold: what the export types in bold is a label) that would make
-    // it taller is set smaller and closer, down to 8 pt; rows joined without a line keep within
-    // the height together, a row of an exact height within its own. Labels, captions and the
-    // signature lines of a box keep their size. A row whose typed text does not fit even at 8 pt
-    // grows and may break across pages (a table's heading rows repeat over it), its signature
-    // line joined under it going with it; nothing is cut. A table held whole on one page that
-    // has grown higher than the height breaks between its rows as a long table does (its first
-    // row with the second, its last two together); rows bound together in a longer table that
-    // have grown higher than half a page break between them. Either way a heading row stays
-    // with the row below it, a row of captions too, a record's rows together and a box with its
-    // signature line. Only rows holding typed text are measured, and only those whose text may
-    // run higher than the height.
+    // it taller is set smaller and closer, down to 8 pt (in a box that can grow, a row of one cell
+    // across its table with its signature line joined under it and its height not fixed, down to
+    // 9 pt); rows joined without a line keep within the height together, a row of an exact height
+    // within its own. Labels, captions and the signature lines of a box keep their size. A row
+    // whose typed text does not fit even so grows and may break across pages (a table's heading
+    // rows repeat over it), its signature line joined under it going with it; nothing is cut. A
+    // table held whole on one page that has grown higher than the height breaks between its rows
+    // as a long table does (its first row with the second, its last two together); rows bound
+    // together in a longer table that have grown higher than half a page break between them.
+    // Either way a heading row stays with the row below it, a row of captions too, a record's
+    // rows together and a box with its signature line. Only rows holding typed text are
+    // measured, and only those whose text may run higher than the height.
     void fitTableRows(int maxHeight);
 
     // Keeps every heading and caption (bold text alone) of the main story, but in what inserted

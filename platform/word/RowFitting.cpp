@@ -1,6 +1,7 @@
 // Table rows that keep within a height: text typed into a row that would make it taller is set
-// smaller, down to 8 pt, so that a form prints everything typed into it; past that the row
-// grows. What the form itself prints (labels, captions, signature lines) keeps its size.
+// smaller, down to 8 pt (9 pt in a box that can grow), so that a form prints everything typed
+// into it; past that the row grows. What the form itself prints (labels, captions, signature
+// lines) keeps its size.
 #include "platform/word/CellText.h"
 #include "platform/word/Document.h"
 #include "platform/word/Ooxml.h"
@@ -23,6 +24,9 @@ using namespace celltext;
 namespace {
 
 constexpr int kLeastSize = 16;    // typed text is never set smaller than 8 pt
+// nor, in a box that can grow (see isBox; its height not fixed), than 9 pt: past that the box
+// grows and may run over a page, as running text does, its signature line with its last part.
+constexpr int kBoxSize = 18;
 constexpr int kAsTyped = std::numeric_limits<int>::max();  // a size no typed text is set down to
 // Text set smaller to fit is set closer too: its lines exactly 1.15 times its size, no room
 // between its paragraphs.
@@ -161,23 +165,23 @@ int rowHeight(const Document& doc, pugi::xml_node row, bool measured = true) {
 }
 
 // Sets the typed text of each cell typed into that would run higher than limit smaller, the
-// largest size that keeps it within the limit, 8 pt at least. Returns whether that does not
+// largest size that keeps it within the limit, least at least. Returns whether that does not
 // do: the row is to grow.
-bool fitRow(const Document& doc, const std::vector<pugi::xml_node>& typedCells, int limit) {
+bool fitRow(const Document& doc, const std::vector<pugi::xml_node>& typedCells, int limit, int least) {
     bool grows = false;
     for (const pugi::xml_node& node : typedCells) {
         const int width = textWidthOf(node);
         if (width <= 0 || heightBound(node, width) <= limit)
             continue;
         const Cell cell = cellOf(doc, node, width);
-        if (cell.largestTyped <= kLeastSize || heightAt(cell, cell.largestTyped) <= limit) {
+        if (cell.largestTyped <= least || heightAt(cell, cell.largestTyped) <= limit) {
             grows = grows || (cell.largestTyped > 0 && heightAt(cell, cell.largestTyped) > limit);
             continue;
         }
         // The largest size within the limit: heights fall as the size does.
-        int fits = kLeastSize;
+        int fits = least;
         int over = cell.largestTyped;
-        if (heightAt(cell, kLeastSize) > limit) {
+        if (heightAt(cell, least) > limit) {
             grows = true;
         } else {
             while (over - fits > 1) {
@@ -194,6 +198,16 @@ bool fitRow(const Document& doc, const std::vector<pugi::xml_node>& typedCells, 
 bool joinedToAbove(pugi::xml_node row) {
     const pugi::xml_node top = row.child("w:tc").child("w:tcPr").child("w:tcBorders").child("w:top");
     return std::strcmp(top.attribute("w:val").value(), "nil") == 0;
+}
+
+// A box: a row of one cell across its table with the rows of its signature line joined under it.
+bool isBox(pugi::xml_node row) {
+    const pugi::xml_node cell = row.child("w:tc");
+    int columns = 0;
+    for ([[maybe_unused]] pugi::xml_node c : row.parent().child("w:tblGrid").children("w:gridCol"))
+        ++columns;
+    const pugi::xml_node next = row.next_sibling("w:tr");
+    return cell && !cell.next_sibling("w:tc") && tablegrid::gridSpan(cell) == columns && next && joinedToAbove(next);
 }
 
 // A row one of whose cells goes on from the cell above it (the second row of a record).
@@ -317,7 +331,7 @@ void Document::fitTableRows(int maxHeight) {
         int limit = maxHeight - others;
         if (fixed)
             limit = std::min(limit, intAttribute(height, "w:val", maxHeight));
-        if (fitRow(*this, typedCells, target(limit)))
+        if (fitRow(*this, typedCells, target(limit), !fixed && isBox(row) ? kBoxSize : kLeastSize))
             letGrow(row);
         // A box of a fixed height grows rather than cut what it holds, should the estimate fall short.
         if (fixed)

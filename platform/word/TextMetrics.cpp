@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <string_view>
+#include <vector>
 
 namespace word::metrics {
 
@@ -20,17 +23,18 @@ constexpr std::array<short, 95> kTimes = {
     480, 200, 480, 541,                                                                // "{" to "~"
 };
 
+// Whether c is one of signs, looked up often: Chinese characters and Latin letters at once.
+bool isOneOf(char32_t c, std::u32string_view signs) {
+    if ((c >= 0x3400 && c < 0xFF00) || (c < 0x80 && QChar::isLetterOrNumber(c)))
+        return false;
+    return signs.find(c) != std::u32string_view::npos;
+}
+
 }  // namespace
 
-bool isClosing(char32_t c) {
-    static const std::u32string closing = U"，。、；：！？）》」』】〕〉’”…·,.;:!?)]}%";
-    return closing.find(c) != std::u32string::npos;
-}
+bool isClosing(char32_t c) { return isOneOf(c, U"，。、；：！？）》」』】〕〉’”…·,.;:!?)]}%"); }
 
-bool isOpening(char32_t c) {
-    static const std::u32string opening = U"（《「『【〔〈‘“([{";
-    return opening.find(c) != std::u32string::npos;
-}
+bool isOpening(char32_t c) { return isOneOf(c, U"（《「『【〔〈‘“([{"); }
 
 bool breaksAnywhere(char32_t c) { return c >= 0x2E80; }
 
@@ -45,6 +49,10 @@ int advance(char32_t c) {
 int spacing(char32_t before, char32_t c) {
     auto latin = [](char32_t x) { return x < 0x80 && QChar::isLetterOrNumber(x); };
     return (breaksAnywhere(before) && latin(c)) || (latin(before) && breaksAnywhere(c)) ? kScriptSpacing : 0;
+}
+
+int advanceAfter(char32_t before, char32_t c, int halfPoints) {
+    return int(qint64(advance(c) + spacing(before, c)) * halfPoints * 10 / 1000);
 }
 
 int textWidth(const QString& text, int halfPoints) {
@@ -66,69 +74,115 @@ int textWidth(const QString& text, int halfPoints, bool bold) {
     return textWidth(text, halfPoints) + textWidth(latin, halfPoints) * 5 / 100;
 }
 
-int lineCount(const QList<Piece>& paragraph, int width) {
+namespace {
+
+// Breaks a paragraph into lines in a width, calling newLine(at) where each line after the first
+// starts (an index into the pieces' text joined). Returns the widths it takes the same lines in.
+template <typename NewLine>
+Layout breakLines(const QList<Piece>& paragraph, int width, NewLine&& newLine) {
     width = std::max(width, 1);
-    // Units a line may not break inside: a Chinese character with the closing signs after it,
-    // a Latin word, a blank (which may hang at a line's end). Each is placed once complete.
+    Layout layout;
+    layout.most = std::numeric_limits<int>::max();
+    // Units a line may not break inside: a Chinese character with the closing signs after it, a
+    // Latin word, a blank (which may hang at a line's end). Each is placed once complete; the
+    // advance of each of its characters is kept, for a word broken inside.
     struct Unit {
+        int from = 0;  // its first character
         int width = 0;
         bool blank = false;
+        std::vector<std::pair<int, int>> characters;  // where each starts, and its advance
     };
-    int lines = 1;
-    int x = 0;
+    int x = 0;  // the room taken on the line so far
     auto place = [&](const Unit& u) {
         if (u.blank) {
             x += u.width;
             return;
         }
-        if (x + u.width <= width || x == 0) {
-            x += u.width;
-        } else {
-            ++lines;
-            x = u.width;
+        if (x > 0 && x + u.width > width) {
+            layout.most = std::min(layout.most, x + u.width);  // where it would have fitted
+            newLine(u.from);
+            x = 0;
         }
-        // A word wider than a line is broken inside.
-        while (x > width) {
-            ++lines;
-            x -= width;
+        if (x + u.width <= width) {
+            x += u.width;
+            layout.least = std::max(layout.least, x);
+            return;
+        }
+        // Wider than a line: broken where the line runs out, a character on each line at least.
+        // Any other width breaks it elsewhere.
+        layout.least = width;
+        layout.most = std::min(layout.most, width + 1);
+        for (const auto& [at, advance] : u.characters) {
+            if (x > 0 && x + advance > width) {
+                newLine(at);
+                x = 0;
+            }
+            x += advance;
         }
     };
     Unit unit;
     bool started = false;  // a unit is being made
     bool inWord = false;
-    auto begin = [&](int w, bool blank) {
+    auto begin = [&](int at, int w, bool blank) {
         if (started)
             place(unit);
-        unit = Unit{w, blank};
+        unit.from = at;
+        unit.width = w;
+        unit.blank = blank;
+        unit.characters.clear();
+        unit.characters.emplace_back(at, w);
         started = true;
     };
+    auto extend = [&](int at, int w) {
+        unit.width += w;
+        unit.characters.emplace_back(at, w);
+    };
     char32_t before = 0;
+    int offset = 0;  // of the piece in the text joined
     for (const Piece& piece : paragraph) {
         const QString& text = piece.text;
         for (qsizetype i = 0; i < text.size(); ++i) {
+            const int at = offset + int(i);
             char32_t c = text.at(i).unicode();
             if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
                 c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1)), ++i;
-            const int w = int(qint64(advance(c) + spacing(before, c)) * piece.halfPoints * 10 / 1000);
+            const int w = advanceAfter(before, c, piece.halfPoints);
             before = c;
             if (c == U' ') {
-                begin(w, true);
+                begin(at, w, true);
                 inWord = false;
             } else if (isClosing(c) && started && !unit.blank) {
-                unit.width += w;
+                extend(at, w);
             } else if (breaksAnywhere(c)) {
-                begin(w, false);
+                begin(at, w, false);
                 inWord = false;
             } else if (inWord) {
-                unit.width += w;
+                extend(at, w);
             } else {
-                begin(w, false);
+                begin(at, w, false);
                 inWord = true;
             }
         }
+        offset += int(text.size());
     }
     if (started)
         place(unit);
+    layout.last = x;
+    return layout;
+}
+
+}  // namespace
+
+Layout layOut(const QList<Piece>& paragraph, int width) {
+    QList<int> starts{0};
+    Layout layout = breakLines(paragraph, width, [&starts](int at) { starts.append(at); });
+    layout.starts = std::move(starts);
+    return layout;
+}
+
+int lineCount(const QList<Piece>& paragraph, int width) {
+    int lines = 1;
+    breakLines(paragraph, width, [&lines](int) { ++lines; });
     return lines;
 }
 

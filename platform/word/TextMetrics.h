@@ -17,6 +17,9 @@ bool breaksAnywhere(char32_t c);
 // it (LibreOffice a fifth of an em): thousandths of an em between before and c.
 inline constexpr int kScriptSpacing = 210;
 int spacing(char32_t before, char32_t c);
+// The room a character takes on a line after another (0: none) at a size in half-points, in
+// twips: its advance and that room, as a line is laid out.
+int advanceAfter(char32_t before, char32_t c, int halfPoints);
 // The width of a text in twips at a size in half-points, that room included.
 int textWidth(const QString& text, int halfPoints);
 // The same of a text that may be set in bold, which takes a little more room.
@@ -48,10 +51,19 @@ struct Piece {
     int halfPoints = 21;
 };
 
-// The lines a paragraph takes in a width (twips) as a word processor breaks it: anywhere
-// between Chinese characters (a closing sign never starting a line), between Latin words at
-// their blanks, and inside a word only when the word is wider than a line. An empty
-// paragraph takes one line.
+// A paragraph laid out in a width (twips) as a word processor breaks it: anywhere between
+// Chinese characters (a closing sign never starting a line), between Latin words at their
+// blanks (a blank at a line's end takes no room), and inside a word only when the word is
+// wider than a line, where it runs out. An empty paragraph takes one line.
+struct Layout {
+    QList<int> starts;  // where each line starts: an index into the pieces' text joined
+    int last = 0;       // the room the last line takes, its blanks at the end included
+    // The widths the paragraph takes the same lines in: from least, up to but not including most.
+    int least = 0;
+    int most = 0;
+};
+Layout layOut(const QList<Piece>& paragraph, int width);
+// The lines of that layout alone.
 int lineCount(const QList<Piece>& paragraph, int width);
 
 }  // namespace word::metrics

@@ -3,8 +3,8 @@
 // address, a superior unit) print on one line where the row has the room, taken from the free
 // text beside them down to six characters a line; codes of up to twenty-four characters (a bank
 // account) never break inside; free text keeps six characters a line wherever a neighbour has
-// room to give, at the limits too; and a label of a form's table breaks only where the form
-// breaks it. Documents made through the main window (one of them opened from a file as the
+// room to give, at the limits too; no line holds a single character of a value or a sentence;
+// and a label of a form's table breaks only where the form breaks it. Documents made through the main window (one of them opened from a file as the
 // original program writes them) and exported by its command.
 #include "AppFixture.h"
 #include "CompleteApplication.h"
@@ -38,12 +38,16 @@ struct PrintedDocument {
     const char* source;
     QStringList whole;
     QStringList free;
+    QStringList rivals = {};  // values a table has no room for whole together: one of them may break
 };
 
 QString str(const char* text) { return QString::fromUtf8(text); }
 
 // Values and codes the issue found broken at realistic values: each prints on one line.
-const char* const kApplicationWhole[] = {"Velmora市大学路1号", "Velmora市教育委员会", "1001234509000067890"};
+const char* const kApplicationWhole[] = {"Velmora市大学路1号", "1001234509000067890"};
+// The university's superior unit and the other unit's task of ten characters: with the
+// addresses, contacts and units beside them the table has no room for both on one line.
+const char* const kApplicationRivals[] = {"Velmora市教育委员会", "在线仪器安装与运行维护"};
 const char* const kContractWhole[] = {"监测数据同化流程"};
 
 // The application's first co-operating unit a university at the address and under the superior
@@ -147,8 +151,9 @@ void expectLabelsBreakOnlyWhereTheTemplateDoes(const Printed& printed, const cha
             }
 }
 
-// A document prints its values whole, its free text six characters a line or more, its labels
-// as its template sets them, and (at realistic values) nothing smaller than 9 pt.
+// A document prints its values whole (of rivals all but one), no line holding a single character
+// of them or of its free text, its free text six characters a line or more, its labels as its
+// template sets them, and (at realistic values) nothing smaller than 9 pt.
 void expectColumns(const Printed& printed, const PrintedDocument& document, bool realistic) {
     SCOPED_TRACE(document.file);
     ASSERT_FALSE(printed.pages.isEmpty());
@@ -156,6 +161,9 @@ void expectColumns(const Printed& printed, const PrintedDocument& document, bool
     for (int p = 0; p < printed.pages.size(); ++p) {
         SCOPED_TRACE(QStringLiteral("page %1 of %2").arg(p + 1).arg(printed.pages.size()).toStdString());
         EXPECT_EQ(brokenWords(printed.pages[p], document.whole), QStringList()) << "values broken inside";
+        EXPECT_LE(brokenWords(printed.pages[p], document.rivals).size(), 1) << "values broken inside";
+        EXPECT_EQ(orphanedTexts(printed.pages[p], document.whole + document.free + document.rivals), QStringList())
+            << "a character alone on a line";
         EXPECT_EQ(narrowTexts(printed.pages[p], document.free, 6), QStringList()) << "free text narrower than six characters a line";
         if (realistic) {
             EXPECT_EQ(smallerThanNinePoints(printed.runs.value(p)).mid(0, 3), QStringList());
@@ -288,7 +296,7 @@ TEST_F(PrintedColumns, ValuesAndCodesPrintWholeWhereTheRowHasRoom) {
     QStringList works;
     for (const Row& r : kMembers)
         works << str(*std::prev(r.texts.end()));
-    expectUnderEveryFontSet({{"申请书.docx", "apply.tpl", strings(kApplicationWhole), {}},
+    expectUnderEveryFontSet({{"申请书.docx", "apply.tpl", strings(kApplicationWhole), {}, strings(kApplicationRivals)},
                              {"任务书.docx", "task.tpl", strings(kContractWhole), {}},
                              {"结题报告.docx", "finishreporting.tpl", strings(kCompletionWhole), works},
                              {"原样结题报告.docx", "finishreporting.tpl", strings(kOriginalWhole), works},

@@ -15,7 +15,8 @@
 // name or other value of up to sixteen characters breaks inside across lines, free text keeps
 // six characters a line, no text is smaller than 9 pt at realistic lengths nor than 8 pt at
 // any, labels and captions keep 9 pt and signature lines their 10.5 pt, no table row runs
-// higher than a third of a page but where its text is at 8 pt, a year-month field left empty
+// higher than a third of a page but where its text is at 8 pt or it is a box that grows with
+// its text at 9 pt (a long 经费使用情况说明), a year-month field left empty
 // prints nothing, not its mask, the acceptance application's declaration stays on page 1, and
 // every file prints the same lines on each of the same pages under every font set. Then
 // headings and short blocks are pushed across a page's foot.
@@ -112,11 +113,17 @@ const completereports::Row kMoreContractMembers[] = {
 // An expert, a paper and a book as completion reports have them: a title of six characters
 // beside an age, a specialty of eight, a page range, a publisher of nine characters; a unit of
 // fourteen characters and a half; eight pieces of equipment, one with a name of eleven
-// characters.
+// characters; an explanation of the spending of three hundred characters in five paragraphs.
 const completereports::Value kMoreCompletionFields[] = {
     {"EDfinexpert5", "郑国强"},       {"EDfinexpertold5", "45"},         {"CBoxfinexpertards5", "正高级工程师"},
     {"EDfinexpertduty5", "总工程师"}, {"EDfinexpertunit5", "Velmora市政工程设计研究总院"}, {"EDfinexpertfield5", "给排水科学与工程"},
     {"EDfinmainunit2", "Velmora市水务研究院"},
+    {"MMfinexplain",
+     "一、经费总体使用情况：项目合同经费8万元，实际到位8万元，实际支出7.7万元，结余0.3万元，结余经费按规定上缴。\r\n"
+     "二、设备费：购置在线水质监测仪2台、超声波流速仪1台，共支出2.4万元，与预算基本一致。\r\n"
+     "三、材料费：试剂、耗材及传感器配件支出1.5万元，因示范区运行时间延长，较预算增加0.1万元。\r\n"
+     "四、测试化验加工费：水样外送检测支出0.5万元；差旅费：示范区调研及现场试验支出0.6万元。\r\n"
+     "五、会议费、国际合作与交流费及管理费均按预算执行，未发生超支；劳务费按规定发放给参加项目的研究生。"},
 };
 const completereports::Row kMoreCompletionRows[] = {
     {"Gridfinpaper", 2, 0, {"2", "供水管网余氯衰减模型", "水利学报", "中国", "核心期刊", "2017-05", "王芳 李明", "1021-1030",
@@ -220,11 +227,25 @@ QStringList wordLabelsOf(const char* source) {
     return labels;
 }
 
+// Boxes that grow rather than set what was typed into them below 9 pt (a row of one cell across
+// its table with its signature line joined under it, its height not fixed), by their headings
+// and, for a box grown over a page's foot, their signature lines.
+const char* const kGrowingBoxes[] = {"经费使用情况说明", "财务负责人（签字）"};
+
+bool holdsAGrowingBox(const QList<TextRun>& runs, const TableRow& row) {
+    return std::any_of(runs.begin(), runs.end(), [&row](const TextRun& r) {
+        return r.top >= row.top && r.bottom <= row.top + row.height &&
+               std::any_of(std::begin(kGrowingBoxes), std::end(kGrowingBoxes),
+                           [&r](const char* box) { return compact(r.text).startsWith(QString::fromUtf8(box)); });
+    });
+}
+
 // What every printed form passes besides its pages being well set: no label of its tables and
 // none of the given words broken inside across lines; no text smaller than smallest, no label,
 // heading or caption smaller than 9 pt, signature lines in the body size; no page holding
 // nothing but headings. No table row is taller than a third of the body, but where its text is
-// set as small as it may be (then the row grows: at realistic lengths it never does).
+// set as small as it may be (then the row grows: at realistic lengths it never does) or it is a
+// box that grows rather than set its text below 9 pt.
 void expectReadsWell(const Printed& printed, const char* source, const QStringList& words, double smallest,
                      const QStringList& freeTexts) {
     const QStringList labels = labelsOf(source);
@@ -253,7 +274,7 @@ void expectReadsWell(const Printed& printed, const char* source, const QStringLi
         EXPECT_EQ(small.mid(0, 3), QStringList()) << small.size() << " pieces of text set smaller than " << smallest << " pt";
         EXPECT_EQ(smallFixed, QStringList()) << "labels, captions or signature lines set smaller than the form's size";
         for (const TableRow& row : printed.rows.value(p)) {
-            if (row.height <= 1.0 / 3 + 0.005)
+            if (row.height <= 1.0 / 3 + 0.005 || holdsAGrowingBox(runs, row))
                 continue;
             const bool leastSize = std::any_of(runs.begin(), runs.end(), [&row](const TextRun& r) {
                 return r.points <= kLeastSize + kSizeTolerance && r.top >= row.top && r.bottom <= row.top + row.height;
@@ -759,6 +780,23 @@ QStringList setCodesAtLimits(const FormPage& page, DocKind kind) {
     return codes;
 }
 
+// The free text of the tables whose values at their limits take the room it would need for six
+// characters a line: values weigh more. The completion report's equipment (a country of ten
+// characters, a price and a quantity of five beside its instrument, type, maker and place) and
+// experts (a name and a duty of ten characters, an age of five beside their unit and specialty).
+QStringList valuesTakeTheRoom(const FormPage& page) {
+    QStringList texts;
+    if (auto* equipment = page.findChild<fields::StringGrid*>(QStringLiteral("Gridfinequipment")))
+        for (int row = 1; row < equipment->rowCount(); ++row)
+            for (int column = 0; column < equipment->columnCount(); ++column)
+                texts << equipment->cell(row, column);
+    for (int n = 1; n <= 12; ++n)
+        for (const char* stem : {"EDfinexpertunit", "EDfinexpertfield"})
+            texts << page.fieldText(QString::fromLatin1(stem) + QString::number(n));
+    texts.removeAll(QString());
+    return texts;
+}
+
 // An acceptance summary at its limit (1600 bytes, a line break taking two) in so many lines.
 QString summaryInLines(int lines) {
     const int characters = (800 - (lines - 1)) / lines;
@@ -803,7 +841,8 @@ TEST_F(PrintedForms, EveryFormAtItsLimitsReadsWellUnderEveryFontSet) {
                    {"N33", DocKind::CheckApply, kAcceptanceFields, kAcceptanceRows, kForms[4]},
                    {"N28", DocKind::FinishReporting, kCompletionFields, kCompletionRows, kForms[5]}};
     // Besides the realistic values that stay as they are (dates), the codes at their limits print
-    // whole; no free text is set narrower than six characters a line.
+    // whole; no free text is set narrower than six characters a line but where the values beside
+    // it take the room.
     QList<QStringList> words = wordsOfForms();
     QList<QStringList> freeTexts(int(std::size(kForms)));
     for (const int f : {0, 1, 6}) {
@@ -815,6 +854,8 @@ TEST_F(PrintedForms, EveryFormAtItsLimitsReadsWellUnderEveryFontSet) {
         startNew(r.command);
         set(page(r.kind), r.values, r.rows);
         freeTexts[2 + i] = freeTextsOf(fieldlimits::fill(page(r.kind), r.kind));
+        for (const QString& text : valuesTakeTheRoom(page(r.kind)))
+            freeTexts[2 + i].removeAll(text);
         words[2 + i] += setCodesAtLimits(page(r.kind), r.kind);
         exportShown(r.kind, limit(r.form.file));
     }

@@ -580,6 +580,21 @@ inline QStringList narrowTexts(const QString& page, const QStringList& texts, do
     return narrow;
 }
 
+// The printings of texts (each line of them, "/" between) of which a line holds a single
+// character of the text: a letter, a digit or a Chinese character, the signs beside it aside.
+inline QStringList orphanedTexts(const QString& page, const QStringList& texts) {
+    QStringList orphaned;
+    for (const QString& text : texts)
+        for (const Printing& printing : printingsOfWord(page, compact(text))) {
+            const bool orphan = printing.lines.size() > 1 && std::any_of(printing.lines.begin(), printing.lines.end(), [](const QString& line) {
+                return std::count_if(line.begin(), line.end(), [](QChar c) { return !c.isPunct() && !c.isSymbol(); }) == 1;
+            });
+            if (orphan && !orphaned.contains(printing.lines.join(QLatin1Char('/'))))
+                orphaned << printing.lines.join(QLatin1Char('/'));
+        }
+    return orphaned;
+}
+
 // The words of a page broken inside across lines.
 inline QStringList brokenWords(const QString& page, const QStringList& words) {
     QStringList broken;

@@ -95,17 +95,17 @@ const struct {
       {"d1", "2015.04-2018.03", 0},
       {"p1", "城市供水管网水质异常早期预警方法与示范应用研究多源", 6 * 180}},
      2 * 57},
-    // Units before the work done there: the work column gives way, its short texts too, down to
-    // six characters a line. A unit of eleven characters and a half: seven Latin letters, the
-    // room between them and the Chinese text, eight Chinese characters.
+    // Units beside the work done there: a unit and a short task print whole, the free text beside
+    // them keeps six characters a line. A unit of eleven characters and a half: seven Latin
+    // letters, the room between them and the Chinese text, eight Chinese characters.
     {"[head w=480:820:1880:1120:800:1600:1606 pt=9] | 序号 | 姓名 | 身份证号 | 职称 | 职务 | 工作单位 | 完成的具体工作 |\n"
      "[1..2] | # | {m#} | {i#} | {a#} | {d#} | {u#} | {w#} |",
-     {{"m1", "欧阳晓明", 4 * 180},
+     {{"m1", "王芳", 2 * 180},
       {"i1", "120101198701011244", 18 * 500 * 18 / 100},
       {"a1", "工程师", 3 * 180},
       {"d1", "科长", 2 * 180},
       {"u1", "Velmora市水务科学研究院", (3499 + 210) * 18 / 100 + 8 * 180},
-      {"w1", "预警软件的设计与开发", 6 * 180},
+      {"w1", "预警软件的设计与开发", 10 * 180},
       {"m2", "王芳", 0},
       {"i2", "120101198701011244", 0},
       {"u2", "Velmora理工大学", 0},

@@ -28,6 +28,21 @@ TEST(TextMetrics, LinesBreakBetweenChineseCharactersAndBetweenWords) {
     EXPECT_EQ(word::metrics::textWidth(QStringLiteral("31010419820303202X"), 21), 9222 * 21 / 100);
 }
 
+// A paragraph laid out: where its lines start, and the widths it takes those lines in (the
+// column fitting keeps what a cell prints for as long as its width stays between them).
+TEST(TextMetrics, ALayoutSaysWhereItsLinesStartAndTheWidthsItHoldsIn) {
+    const QList<Piece> text{Piece{QStringLiteral("城市供水管网水质异常早期"), 20}};
+    const word::metrics::Layout tenEms = word::metrics::layOut(text, 2000);
+    EXPECT_EQ(tenEms.starts, (QList<int>{0, 10}));
+    EXPECT_EQ(tenEms.least, 2000);  // nine ems would break it after the ninth
+    EXPECT_EQ(tenEms.most, 2200);   // eleven take the eleventh character on the first line
+    EXPECT_EQ(tenEms.last, 400);
+    // A word wider than a line breaks where the line runs out, in any other width elsewhere.
+    const word::metrics::Layout code = word::metrics::layOut({Piece{QStringLiteral("31010419820303202XXX"), 20}}, 2000);
+    EXPECT_EQ(code.starts, (QList<int>{0, 19}));  // seventeen digits of 100 twips and two X of 144
+    EXPECT_EQ(code.most - code.least, 1);
+}
+
 struct Fitted {
     int size;  // half-points of the typed text, 0: as the template sets it
     int line;  // its exact line height
@@ -130,6 +145,32 @@ TEST_F(RowFitting, TheSignatureLineUnderABoxKeepsItsSize) {
         EXPECT_EQ(runSizes(box).first(), 0) << "the caption set smaller";
         const int size = fittedAt(*doc, QStringLiteral("explain")).size;
         EXPECT_TRUE(size == 0 || size >= 16) << size;
+    }
+}
+
+// A box that can grow (a row of one cell across its table with its signature line joined under
+// it, its height not fixed) keeps what was
+// typed into it at 9 pt, and grows instead: the completion report's 经费使用情况说明 of three
+// hundred characters in five paragraphs, and at its limit, above its room to write in and its
+// signature line, which go with its last part.
+TEST_F(RowFitting, ABoxThatCanGrowKeepsItsTextAt9Points) {
+    const QString paragraph = QStringLiteral("经费按预算使用，结余0.3万元。设备费用于购置在线水质监测仪器两台，材料费用于试剂和耗材。").repeated(2).left(60);
+    const QString explanations[] = {QStringList(5, paragraph).join(QLatin1Char('\r')), chinese(500)};
+    for (const QString& explanation : explanations) {
+        SCOPED_TRACE(explanation.size());
+        auto doc = open("[w=3:2:3:2] | 总经费结余（万元） | > {minustotal} | 其中市财政拨款结余\\n（万元） | > {minuscity} |\n"
+                        "[w=1 h=0] | < **经费使用情况说明**\\n{explain} |\n[join w=1 h=2000] | |\n"
+                        "[join w=1 h=0] | > 财务负责人（签字）：　　（财务部门公章）\\n> 年　　月　　日 |");
+        type(*doc, QStringLiteral("minustotal"), QStringLiteral("0.3"));
+        type(*doc, QStringLiteral("explain"), explanation);
+        doc->fitTableRows(4652);  // a third of an A4 page's text
+        EXPECT_EQ(fittedAt(*doc, QStringLiteral("explain")).size, 18);
+        const pugi::xml_node box = rowOf(*doc, QStringLiteral("explain"));
+        EXPECT_TRUE(breaksAcrossPages(box));
+        const pugi::xml_node room = box.next_sibling("w:tr");
+        EXPECT_EQ(room.child("w:trPr").child("w:trHeight").attribute("w:val").as_int(), 2000);
+        for (pugi::xpath_node p : box.select_nodes("w:tc/w:p"))
+            EXPECT_TRUE(p.node().child("w:pPr").child("w:keepNext")) << "the box parted from its room to write in";
     }
 }
 
