@@ -185,7 +185,7 @@ StringGrid::StringGrid(int columns, int rows, int fixedRows, int fixedColumns, Q
     // The look of the focus follows it into and out of the grid and the editors over its cells.
     // Only the grid the keys go to shows its current cell selected; a grid of records shows the
     // record its buttons act on, muted (initViewItemOption).
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const bool holds = liesIn(now, this);
         if (liesIn(old, this) == holds)
             return;
@@ -210,6 +210,9 @@ void StringGrid::initViewItemOption(QStyleOptionViewItem* option) const {
     if (selectionBehavior() != SelectItems && !holdsFocus(this))
         muteSelection(option->palette);
 }
+
+// The focus leaves a widget as it is destroyed, when the grid is a grid no more.
+StringGrid::~StringGrid() { disconnect(focusWatch_); }
 
 bool StringGrid::isEditable(int row, int column) const {
     if (row < fixedRows_ || column < fixedColumns_)

@@ -17,6 +17,7 @@ class StringGrid : public QTableWidget {
 public:
     using QTableWidget::edit;  // the overload below keeps the public edit(index) reachable
     StringGrid(int columns, int rows, int fixedRows, int fixedColumns, QWidget* parent = nullptr);
+    ~StringGrid() override;
 
     int fixedRows() const { return fixedRows_; }
     int fixedColumns() const { return fixedColumns_; }
@@ -170,6 +171,7 @@ private:
     ModifiedMark* mark_ = nullptr;
     MarkedVisit visit_;  // of the in-place editor open
     CellTabs tabs_;
+    QMetaObject::Connection focusWatch_;  // of the application's focus, for the look of the grid
 };
 
 }  // namespace fields

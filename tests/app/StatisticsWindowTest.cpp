@@ -411,6 +411,10 @@ rlim_t limitLeaving(int free) {
 // when it cannot make them, the failure names their folder and the cause the system gave
 // then, not the clerk's file. Here the save may open no file beside its own and its target.
 TEST_F(StatisticsWindowTest, AFailedTemporaryOfTheLibraryNamesItsFolder) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers' runtime opens files of its own to look at memory: it cannot under the limit.
+    GTEST_SKIP() << "the sanitizers need file descriptors of their own";
+#endif
     start(QStringLiteral("unit"));
     openApplications({item("甲", "青年项目", "A", "1")});
     const QString first = out.filePath(str("清单.xlsx"));
