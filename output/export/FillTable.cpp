@@ -43,15 +43,29 @@ void fillFamily(const Step& step, const Fill& target) {
 }
 
 void fillCounted(const Step& step, const Fill& target) {
-    int number = 1;
+    struct Record {
+        const CountedRows* source;
+        int row;
+    };
+    QList<Record> records;
     for (const CountedRows& source : step.sources) {
         const QString grid = name(source.grid);
-        for (int row = 1; row < target.page.rowCount(grid) && number <= source.lastNumber; ++row) {
-            if (target.page.cell(grid, row, source.keyColumn).isEmpty())
-                continue;
-            typeRow(target, grid, row, source.columns, number++);
-        }
+        for (int row = 1; row < target.page.rowCount(grid); ++row)
+            if (!target.page.cell(grid, row, source.keyColumn).isEmpty())
+                records.append({&source, row});
     }
+    if (records.size() > step.lastRow) {
+        QStringList stems;  // the grids share the family's stems
+        for (const CountedRows& source : step.sources)
+            for (const FamilyColumn& c : source.columns)
+                if (!stems.contains(name(c.stem)))
+                    stems.append(name(c.stem));
+        for (const QString& stem : stems)
+            target.filler.growFamily(stem, int(records.size()));
+    }
+    int number = 1;
+    for (const Record& r : records)
+        typeRow(target, name(r.source->grid), r.row, r.source->columns, number++);
 }
 
 QString joinedText(const Step& step, const Fill& target) {
@@ -117,7 +131,7 @@ QStringList bookmarksOf(std::span<const Step> steps) {
             break;
         case Step::Kind::Counted:
             for (const CountedRows& source : step.sources)
-                addFamily(source.columns, 1, source.lastNumber);
+                addFamily(source.columns, 1, step.lastRow);
             break;
         case Step::Kind::Rule:
             for (const char* b : step.ruleBookmarks)

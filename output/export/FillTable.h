@@ -59,12 +59,11 @@ constexpr Piece valueOf(const char* control) { return {control, nullptr}; }
 constexpr Piece fixed(const char* literal) { return {nullptr, literal}; }
 
 // A record grid whose rows take the next numbers of a counted family: a row counts when its
-// key cell is not empty (blanks count), and the grid stops once lastNumber is taken.
+// key cell is not empty (blanks count).
 struct CountedRows {
     const char* grid;
     int keyColumn;
     std::span<const FamilyColumn> columns;
-    int lastNumber;
 };
 
 struct Step {
@@ -85,7 +84,8 @@ struct Step {
     bool blanksCount = false;
     bool grows = false;
     // Joined: the pieces of the text. Captions: the boxes visited and the text after each
-    // ticked box's caption. Counted: the grids, in order, sharing one counter from 1.
+    // ticked box's caption. Counted: the grids, in order, sharing one counter from 1, the
+    // template's rows 1..lastRow repeated for the records past them.
     std::span<const Piece> pieces = {};
     std::span<const char* const> boxes = {};
     const char* suffix = "";
@@ -117,10 +117,12 @@ constexpr Step rule(void (*code)(const Fill&), std::span<const char* const> book
     return s;
 }
 
-// A record grid's rows 1..last typed when the key cell is not empty, blanks counting as filled.
-constexpr Step recordFamily(const char* grid, int lastRow, int keyColumn, std::span<const FamilyColumn> columns) {
-    Step s = family(grid, 1, lastRow, keyColumn, columns);
+// A record grid's rows typed when the key cell is not empty, blanks counting as filled: the
+// template holds rows 1..templateRows, the row of the highest repeated for the records past them.
+constexpr Step recordFamily(const char* grid, int templateRows, int keyColumn, std::span<const FamilyColumn> columns) {
+    Step s = family(grid, 1, templateRows, keyColumn, columns);
     s.blanksCount = true;
+    s.grows = true;
     return s;
 }
 // A list whose rows are typed when their key (trimmed) is filled: the template holds rows
@@ -148,10 +150,12 @@ constexpr Step captions(const char* bookmark, std::span<const char* const> boxes
     s.suffix = suffix;
     return s;
 }
-// Record grids filling one numbered family from 1, each up to its own last number.
-constexpr Step counted(std::span<const CountedRows> sources) {
+// Record grids filling one numbered family from 1, every record of each in turn; the template
+// holds rows 1..templateRows.
+constexpr Step counted(std::span<const CountedRows> sources, int templateRows) {
     Step s{Step::Kind::Counted};
     s.sources = sources;
+    s.lastRow = templateRows;
     return s;
 }
 

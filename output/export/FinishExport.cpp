@@ -17,9 +17,9 @@ constexpr FamilyColumn kUnpublished[] = {{"WFtitle", 1}, {"WFfirstauthor", 2}, {
 // the volume (a book's ISBN) at "paperpublic".
 constexpr FamilyColumn kPaper[] = {{"papername", 1}, {"papernumber", 2}, {"paperpublic", 7}, {"paperdate", 5}};
 constexpr FamilyColumn kBook[] = {{"papername", 1}, {"papernumber", 8}, {"paperpublic", 2}, {"paperdate", 7}};
-constexpr CountedRows kMeetings[] = {{"Gridfinmeeting", 1, kMeeting, 5}};
-constexpr CountedRows kUnpublishedResults[] = {{"GridfinUnpublish", 1, kUnpublished, 5}};
-constexpr CountedRows kPublications[] = {{"Gridfinpaper", 1, kPaper, 8}, {"Gridfinliterature", 1, kBook, 10}};
+constexpr CountedRows kMeetings[] = {{"Gridfinmeeting", 1, kMeeting}};
+constexpr CountedRows kUnpublishedResults[] = {{"GridfinUnpublish", 1, kUnpublished}};
+constexpr CountedRows kPublications[] = {{"Gridfinpaper", 1, kPaper}, {"Gridfinliterature", 1, kBook}};
 
 // The budget grids have no heading row: row 0 is the first source or cost item.
 constexpr FamilyColumn kSources[] = {{"a", 0}, {"b", 1}, {"c", 2}};
@@ -88,9 +88,9 @@ constexpr Step kFinish[] = {
     text("factperson", "EDfinfactperson"),
     numbered("number", "EDfinnumber", 1, 8),
     recordFamily("Gridfinpatent", 4, 1, kPatent),
-    counted(kMeetings),
-    counted(kUnpublishedResults),
-    counted(kPublications),
+    counted(kMeetings, 5),
+    counted(kUnpublishedResults, 5),
+    counted(kPublications, 10),
     numbered("number", "EDfinnumber", 9, 11),
     numbered("number", "EDfinnumber", 13, 14),  // the page has no field 12
     numbered("personname", "EDfinpersonname", 1, 5),

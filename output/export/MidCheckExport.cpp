@@ -15,7 +15,7 @@ constexpr FamilyColumn kPatent[] = {
 // volume's and date's places.
 constexpr FamilyColumn kPaper[] = {{"papername", 1}, {"paperpublic", 2}, {"papernumber", 7}, {"papertime", 5}};
 constexpr FamilyColumn kBook[] = {{"papername", 1}, {"paperpublic", 8}, {"papernumber", 2}, {"papertime", 7}};
-constexpr CountedRows kPublications[] = {{"GridMidPaper", 1, kPaper, 6}, {"GridMidLiterature", 1, kBook, 7}};
+constexpr CountedRows kPublications[] = {{"GridMidPaper", 1, kPaper}, {"GridMidLiterature", 1, kBook}};
 
 constexpr Step kMidCheck[] = {
     text("year1", "CBoxMidYear1"),
@@ -59,7 +59,7 @@ constexpr Step kMidCheck[] = {
     numbered("number", "EDMidNumber", 1, 8),
     recordFamily("GridMidPatent", 2, 1, kPatent),
     numbered("number", "EDMidNumber", 9, 14),
-    counted(kPublications),
+    counted(kPublications, 7),
     text("postdoctor", "EDMidPostdoctor"),
     text("doctor", "EDMidDoctor"),
     text("master", "EDMidMaster"),

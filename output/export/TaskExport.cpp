@@ -53,7 +53,7 @@ constexpr Step kTask[] = {
     text("email", "EDemail0"),
     text("address2", "EDaddress0"),
     text("postcode", "EDpostcode0"),
-    family("GridPerson0", 1, 15, 0, kMember),
+    growingList("GridPerson0", 15, 0, kMember),
     text("totalnum", "EDtotalnum0"),
     text("abroadnum", "EDabroadnum"),
     text("fullhigh", "EDfullhigh0"),

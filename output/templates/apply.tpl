@@ -55,8 +55,9 @@
 | 职称 | {ards} | 行政职务 | {duty} |
 | 毕业院校 | {degreecollege} | 学位年度 | {degreeyear} |
 | 研究领域 | {majorfield} | 人才情况 | {otheritem} |
-| 留学国别 | {abroadcountry} | 出国事由 | {abroadreason} |
-| 出国日期 | {goabroaddate} | 回国日期 | {comedate} |
+# 每次留学经历占两行，依次排列。
+[1..1 group=2] | 留学国别 | {abroadcountry#} | 出国事由 | {abroadreason#} |
+| 出国日期 | {goabroaddate#} | 回国日期 | {comedate#} |
 | 家庭电话 | {homephone} | 单位电话 | {unitphone} |
 | 实验室电话 | {labphone} | 手机 | {mobile} |
 | 电子邮箱 | {email} | 个人网页 | {selfhomepage} |
@@ -134,7 +135,7 @@
 > 单位：万元
 [w=7:25:6:6:7:11:12] | 序号 | 仪器设备及\n其他资产名称 | 单位 | 数量 | 单价 | 拨款资助资金 | 备注 |
 [1..10] | ^ {equipID#} | {equipName#} | ^ {equipunit#} | > {equipnum#} | > {equipprice#} | > {equipfee#} | {equipremark#} |
-| 合计 | | | | | > {equipfee18} | |
+| 合计 | | | | | > {equipfeetotal} | |
 [sample] | 10 | | 台 | 10 | 0.8 | 1.6 | |
 
 === 项目批准后资助经费拨入的开户行账号

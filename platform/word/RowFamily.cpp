@@ -66,6 +66,18 @@ void renumberRow(Document& doc, pugi::xml_node row, int number, int next) {
         n.parent().remove_child(n);
 }
 
+// The rows of one record of a family: the row holding the bookmark and the rows beside it
+// whose bookmarks all carry the same number (a record printed on two rows).
+bool holdsOnlyNumber(pugi::xml_node row, int number) {
+    bool any = false;
+    for (pugi::xpath_node x : row.select_nodes(".//w:bookmarkStart")) {
+        if (stemFor(qs(x.node().attribute("w:name").value()), number).isEmpty())
+            return false;
+        any = true;
+    }
+    return any;
+}
+
 }  // namespace
 
 void Document::ensureFamilyRows(const QString& stem, int last) {
@@ -77,22 +89,37 @@ void Document::ensureFamilyRows(const QString& stem, int last) {
         --highest;
     if (highest == 0)
         throw AppError(QStringLiteral("Word 文档中没有书签“%1”").arg(stem + QString::number(last)));
-    pugi::xml_node row = ancestorRow(findBookmarkStart(stem + QString::number(highest)));
+    const pugi::xml_node row = ancestorRow(findBookmarkStart(stem + QString::number(highest)));
     if (!row)
         unsupported(QStringLiteral("书签“%1”不在表格行中，无法重复该行").arg(stem + QString::number(highest)));
-    // A table's last row grown: the table goes on holding together as it did, whole (a short
-    // table) or its last two rows.
-    const pugi::xml_node above = row.previous_sibling("w:tr");
-    const bool lastTwo = !row.next_sibling("w:tr") && above && tablegrid::keepsWithNext(above);
+    pugi::xml_node first = row;
+    pugi::xml_node lastRow = row;
+    while (first.previous_sibling("w:tr") && holdsOnlyNumber(first.previous_sibling("w:tr"), highest))
+        first = first.previous_sibling("w:tr");
+    while (lastRow.next_sibling("w:tr") && holdsOnlyNumber(lastRow.next_sibling("w:tr"), highest))
+        lastRow = lastRow.next_sibling("w:tr");
+    // A table's last record grown: the table goes on holding together as it did, whole (a
+    // short table) or its last two records.
+    const pugi::xml_node above = first.previous_sibling("w:tr");
+    const bool lastTwo = !lastRow.next_sibling("w:tr") && above && tablegrid::keepsWithNext(above);
     bool whole = lastTwo;
     for (pugi::xml_node r = above; r && whole; r = r.previous_sibling("w:tr"))
         whole = tablegrid::keepsWithNext(r);
     for (int next = highest + 1; next <= last; ++next) {
-        pugi::xml_node copy = row.parent().insert_copy_after(row, row);
-        renumberRow(*this, copy, next - 1, next);
+        // The record's rows copied after it, in order; the copy is the record grown next.
+        pugi::xml_node copiedFirst, copiedLast = lastRow;
+        for (pugi::xml_node r = first;; r = r.next_sibling("w:tr")) {
+            copiedLast = lastRow.parent().insert_copy_after(r, copiedLast);
+            renumberRow(*this, copiedLast, next - 1, next);
+            if (!copiedFirst)
+                copiedFirst = copiedLast;
+            if (r == lastRow)
+                break;
+        }
         if (whole || (lastTwo && next == last))
-            tablegrid::setKeepWithNext(row, true);
-        row = copy;
+            tablegrid::setKeepWithNext(lastRow, true);
+        first = copiedFirst;
+        lastRow = copiedLast;
     }
 }
 

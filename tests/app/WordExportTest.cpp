@@ -129,8 +129,11 @@ TEST_F(WordExport, CompleteApplicationsOfBothProjectKindsReadAsTheirForms) {
     const char* const keyOnly[] = {"重点项目", "荷兰", "2012-06-30", "示范区数据与现场试验", "kjc@vut.edu.cn"};
     for (const char* expected : keyOnly)
         EXPECT_TRUE(keyText.contains(QString::fromUtf8(expected))) << "key: " << expected;
-    // The key project's form has two co-operating units: row 3 stays out.
-    EXPECT_FALSE(keyText.contains(QStringLiteral("在线仪器安装与运行维护")));
+    // The key project's form has rows for two co-operating units: the third gets a row of its own.
+    EXPECT_TRUE(keyText.contains(QStringLiteral("Velmora市供水集团\n在线仪器安装与运行维护")));
+    // Both stays abroad, in order, on either form.
+    for (const QString& text : {youthText, keyText})
+        EXPECT_LT(text.indexOf(QStringLiteral("德国")), text.indexOf(QStringLiteral("荷兰")));
     EXPECT_LT(youthText.indexOf(QStringLiteral("李明\n")), youthText.indexOf(QStringLiteral("王芳\n")));
 }
 

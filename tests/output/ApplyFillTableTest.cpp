@@ -62,10 +62,11 @@ degreecollege=[EDdegreecollege]
 majorfield=[EDmajorfield]
 duty=[EDduty]
 otheritem=[EDOtherItem]
-abroadcountry=GridAbroad[3,0]
-goabroaddate=GridAbroad[3,1]
-comedate=2010-01-01
-abroadreason=GridAbroad[3,3]
+abroadcountry^3
+goabroaddate^3
+comedate^3
+abroadreason^3
+*GridAbroad 1..3 abroadcountry:0 goabroaddate:1 comedate:2 abroadreason:3
 homephone=[EDhomephone]
 unitphone=[EDunitphone]
 labphone=[EDlabphone]
@@ -90,6 +91,15 @@ unitproperty=[CBoxunitproperty]
 chargeunit=[EDchargeunit]
 bank1=[EDbank]
 bankID1=[EDbankID]
+counitname^3
+counitadd^3
+counitpostcode^3
+colinkman^3
+colinkphone^3
+colinkemail^3
+counitproperty^3
+cochargeunit^3
+cotask^3
 *GridCounitCondition 1..3 counitname:0 counitadd:1 counitpostcode:2 colinkman:3 colinkphone:4 colinkemail:5 counitproperty:6 cochargeunit:7 cotask:8
 keywords=[EDkeywords1]  [EDkeywords2]  [EDkeywords3]  [EDkeywords4]  [EDkeywords5]
 content=[Mmcontent]
@@ -99,6 +109,17 @@ baseandcondtion=[MMBaseAndCondition]
 totalaim=[MMTotalAim]
 prebenefit=[MMPreBenefit]
 otherexplain=[MMOtherExplain]
+tname^15
+tidcard^15
+tsex^15
+tards^15
+tdegree^15
+tfield^15
+tunit^15
+tphone^15
+temail^15
+twork^15
+ttime^15
 *GridPerson 1..15 tname:0 tidcard:1 tsex:2 tards:4 tdegree:5 tfield:6 tunit:7 tphone:10 temail:11 twork:12 ttime:13
 totalnum=[EDtotalnum]
 abroadnumber=[EDAbroadNumber]
@@ -118,8 +139,15 @@ dunit=[EDyear4]
 *Gridbudget 0..7+1 budgetsum:0 aunit:1 bunit:2 cunit:3 dunit:4
 *Gridbudgetdetail 1..14 budgetmoney:1 finance:2 computeby:3
 especiallyshow=[MmEspecialInfo]
+equipID^10
+equipName^10
+equipunit^10
+equipnum^10
+equipprice^10
+equipfee^10
+equipremark^10
 *GridEquipDetail 1..10 equipID:0 equipName:1 equipunit:2 equipnum:3 equipprice:4 equipfee:5 equipremark:6
-equipfee18=9.5
+equipfeetotal=9.5
 unitName3=[EDunit3]
 bank2=[EDbank3]
 bankID2=[EDbankID3]
@@ -168,8 +196,22 @@ innovate=[Mminnovate]
 foundation=[Mmfoundation]
 condition=[Mmcondition]
 teamCondition#team
+taskID^5
+tasktitle^5
+begindate^5
+ischarge^5
+sustentfee^5
+state^5
+process^5
 *GridOtherNature 1..5 taskID:0 tasktitle:1 begindate:2 ischarge:3 sustentfee:4 state:5 process:6
 Info=[MmInfo]
+otasksource^5
+otasktitle^5
+obegindate^5
+oischarge^5
+osustentfee^5
+ostate^5
+oprocess^5
 *GridOtherProject 1..5 otasksource:0 otasktitle:1 obegindate:2 oischarge:3 osustentfee:4 ostate:5 oprocess:6
 oInfo=[MmoInfo]
 annex1=[EDannex1]
@@ -183,7 +225,7 @@ annex8=[EDannex8]
 annex9=[EDannex9]
 annex10=[EDannex10])";
 
-// The key project's form; its stay abroad is the one with the latest return date (row 2 here).
+// The key project's form: every stay abroad, each with its country and return date.
 const char kKeyTable[] = R"(acceptID=[EDacceptID]
 kind1=[EDkind]
 guideID1=[EDguideID]
@@ -222,14 +264,22 @@ ards=[CBoxards]
 degree=[CBoxdegree]
 majorfield=[EDmajorfield]
 degreecollege=[EDdegreecollege]
-abroadcountry=GridAbroad[2,0]
-comedate=2012-03-01
+abroadcountry^3
+comedate^3
+*GridAbroad 1..3 abroadcountry:0 comedate:2
 otheritem=[EDOtherItem]
 IDcard=[EDIDcard]
 labphone=[EDlabphone]
 fax2=[EDlinkemail]
 mobile=[EDmobile]
 email=[EDemail2]
+tname^15
+tsex^15
+tage^15
+tunit^15
+tidcard^15
+tdegree^15
+tards^15
 *GridPerson 1..15 tname:0 tsex:2 tage:3 tunit:7 tidcard:1 tdegree:5 tards:4
 totalnum=[EDtotalnum]
 abroadnumber=[EDAbroadNumber]
@@ -253,7 +303,9 @@ lastyearearning=[EDLastyearEarning]
 lastyeargain=[EDLastyearGain]
 researchinstitution=[EDResearchInstitution]
 researchpercent=[EDResearchPercent]
-*GridCounitCondition 1..2 counitname:0 cotask:8
+counitname^3
+cotask^3
+*GridCounitCondition 1..3 counitname:0 cotask:8
 confirmaim=[MMConfirmAim]
 baseandcondition=[MMBaseAndCondition]
 totalaim=[MMTotalAim]
@@ -278,8 +330,15 @@ dunit=[EDyear4]
 *Gridbudget 0..7+1 budgetsum:0 aunit:1 bunit:2 cunit:3 dunit:4
 *Gridbudgetdetail 1..14 budgetmoney:1 finance:2 computeby:3
 especiallyshow=[MmEspecialInfo]
+equipID^11
+equipName^11
+equipunit^11
+equipnum^11
+equipprice^11
+equipfee^11
+equipremark^11
 *GridEquipDetail 1..10 equipID:0 equipName:1 equipunit:2 equipnum:3 equipprice:4 equipfee:5 equipremark:6
-equipfee18=9.5
+equipfeetotal=9.5
 wordinsert<companion
 keyproblem=[Mmkeyproblem]
 samplenum=[EDsamplenum]
@@ -320,8 +379,22 @@ innovate=[Mminnovate]
 foundation=[Mmfoundation]
 condition=[Mmcondition]
 teamCondition#team
+taskID^5
+tasktitle^5
+begindate^5
+ischarge^5
+sustentfee^5
+state^5
+process^5
 *GridOtherNature 1..5 taskID:0 tasktitle:1 begindate:2 ischarge:3 sustentfee:4 state:5 process:6
 Info=[MmInfo]
+otasksource^5
+otasktitle^5
+obegindate^5
+oischarge^5
+osustentfee^5
+ostate^5
+oprocess^5
 *GridOtherProject 1..5 otasksource:0 otasktitle:1 obegindate:2 oischarge:3 osustentfee:4 ostate:5 oprocess:6
 oInfo=[MmoInfo]
 annex1=[EDannex1]
@@ -336,7 +409,7 @@ annex9=[EDannex9]
 annex10=[EDannex10])";
 
 // Every row of every grid filled; the equipment's total row holds 9.5; three stays abroad
-// whose return dates are the middle, the latest and the earliest.
+// whose return dates are the middle, the latest and the earliest (each printed, in order).
 struct FullPage {
     FakePage page;
     wordexport::ExportContext context{dataFile("companion-rich.docx")};
@@ -395,12 +468,12 @@ TEST(ApplyFillTables, NameTheBookmarksOfTheForms) {
     const QStringList key = wordexport::bookmarksOf(wordexport::stressApplySteps());
     EXPECT_EQ(youth.size(), 575);
     EXPECT_EQ(key.size(), 494);
-    for (const char* both : {"begindate", "begindate5", "aunit", "aunit8", "dunit", "equipfee18", "wordinsert",
+    for (const char* both : {"begindate", "begindate5", "aunit", "aunit8", "dunit", "equipfeetotal", "wordinsert",
                              "teamCondition", "annex10", "budgetmoney14"}) {
         EXPECT_TRUE(youth.contains(QString::fromLatin1(both))) << both;
         EXPECT_TRUE(key.contains(QString::fromLatin1(both))) << both;
     }
-    for (const char* only : {"equipfee10", "counitname3", "goabroaddate", "ttime15", "baseandcondtion"})
+    for (const char* only : {"equipfee10", "counitname3", "goabroaddate1", "ttime15", "baseandcondtion"})
         EXPECT_TRUE(youth.contains(QString::fromLatin1(only))) << only;
     for (const char* only : {"equipfee13", "tage15", "fax2", "baseandcondition", "EDPreNumber11"})
         EXPECT_TRUE(key.contains(QString::fromLatin1(only))) << only;

@@ -58,55 +58,12 @@ TEST(ApplyRules, KeywordsKeepTheSeparatorsOfEmptyEdits) {
     EXPECT_EQ(run(wordexport::keywordsRule(), page), QStringList{QStringLiteral("keywords=水系统  韧性      ")});
 }
 
-TEST(ApplyRules, YouthStayAbroadIsTheLastRowWithACountryTypedOnceInEitherMode) {
-    FakePage page = emptyApplication();
-    const QStringList none{QStringLiteral("abroadcountry="), QStringLiteral("goabroaddate="), QStringLiteral("comedate="),
-                           QStringLiteral("abroadreason=")};
-    EXPECT_EQ(run(wordexport::stayAbroadRule(), page), none);
-    page.setRow(QStringLiteral("GridAbroad"), 1, {QStringLiteral("德国"), QStringLiteral("2010-01-02"), QStringLiteral("2011-01-02"), QStringLiteral("访问")});
-    page.setRow(QStringLiteral("GridAbroad"), 2, {QStringLiteral("英国"), QStringLiteral("2012-05-01"), QStringLiteral("2012-09-01"), QStringLiteral("会议")});
-    const QStringList second{QStringLiteral("abroadcountry=英国"), QStringLiteral("goabroaddate=2012-05-01"),
-                             QStringLiteral("comedate=2012-09-01"), QStringLiteral("abroadreason=会议")};
-    EXPECT_EQ(run(wordexport::stayAbroadRule(), page), second);
-    EXPECT_EQ(run(wordexport::stayAbroadRule(), page, true), second);
-}
-
-TEST(ApplyRules, KeyProjectStayAbroadHasTheLatestReadableReturnDate) {
-    const struct {
-        const char* name;
-        QStringList dates;  // return dates of rows 1 to 3
-        bool unitMode;
-        int row;  // the row typed, 0 for none
-    } cases[] = {
-        {"middle, latest, earliest", {"2011-06-01", "2012-03-01", "2010-01-01"}, false, 2},
-        {"equal dates: the later row", {"2011-06-01", "2011-06-01", ""}, false, 2},
-        {"the last row latest", {"2011-06-01", "2011/6/2", "2012.1.1"}, false, 3},
-        {"only row 1", {"2011-06-01", "", ""}, false, 1},
-        {"no date: nothing", {"", "", ""}, false, 0},
-        {"no date in the institution's mode: row 1", {"", "", ""}, true, 1},
-        {"an unreadable date loses", {"2011-06-01", "不详", ""}, false, 1},
-        {"an empty row among the compared loses", {"", "2011-06-01", "2010-01-01"}, false, 2},
-        {"nothing readable: nothing", {"不详", "", ""}, false, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        FakePage page = emptyApplication();
-        for (int row = 1; row <= 3; ++row)
-            page.setRow(QStringLiteral("GridAbroad"), row,
-                        {QStringLiteral("国%1").arg(row), QString(), c.dates[row - 1], QString()});
-        const QStringList expected =
-            c.row == 0 ? QStringList()
-                       : QStringList{QStringLiteral("abroadcountry=国%1").arg(c.row), QStringLiteral("comedate=") + c.dates[c.row - 1]};
-        EXPECT_EQ(run(wordexport::latestStayAbroadRule(), page, c.unitMode), expected);
-    }
-}
-
 TEST(ApplyRules, EquipmentTotalIsTheLowestTotalRow) {
     FakePage page = emptyApplication();
     EXPECT_EQ(run(wordexport::equipmentTotalRule(), page), QStringList());
     page.setRow(QStringLiteral("GridEquipDetail"), 3, {QStringLiteral(" 合计 "), {}, {}, {}, {}, QStringLiteral("1")});
     page.setRow(QStringLiteral("GridEquipDetail"), 11, {QStringLiteral("合计"), {}, {}, {}, {}, QStringLiteral("2.5")});
-    EXPECT_EQ(run(wordexport::equipmentTotalRule(), page), QStringList{QStringLiteral("equipfee18=2.5")});
+    EXPECT_EQ(run(wordexport::equipmentTotalRule(), page), QStringList{QStringLiteral("equipfeetotal=2.5")});
 }
 
 TEST(ApplyRules, AnEmptyPlanGivesTheSixLabels) {
@@ -140,7 +97,9 @@ TEST(ApplyRules, CompanionIsInsertedFromTheGivenFileOrStopsTheExport) {
 
 // Rows without their key type nothing; the key project's form knows two co-operating units
 // and thirteen pieces of equipment, the youth form three and ten.
-TEST(ApplyRules, KeyedFamiliesSkipRowsWithoutTheirKeyWithinTheFormsRange) {
+// A keyed family types the rows with their key, each at its row's number, the form's rows and
+// every one past them.
+TEST(ApplyRules, KeyedFamiliesSkipRowsWithoutTheirKeyAndPrintEveryKeyedRow) {
     FakePage page = emptyApplication();
     page.rows.insert(QStringLiteral("GridEquipDetail"), 15);
     for (int row : {1, 3})
@@ -148,15 +107,13 @@ TEST(ApplyRules, KeyedFamiliesSkipRowsWithoutTheirKeyWithinTheFormsRange) {
     page.setRow(QStringLiteral("GridEquipDetail"), 2, {QStringLiteral("2"), QStringLiteral("  ")});
     for (int row : {1, 11, 13, 14})
         page.setRow(QStringLiteral("GridEquipDetail"), row, {QString(), QStringLiteral("设备%1").arg(row)});
-    const QStringList youthUnits = exportedAt(wordexport::applySteps(), page, QStringLiteral("counitname"));
-    EXPECT_EQ(youthUnits, (QStringList{QStringLiteral("counitname1=单位1"), QStringLiteral("counitname3=单位3")}));
-    EXPECT_EQ(exportedAt(wordexport::stressApplySteps(), page, QStringLiteral("counitname")),
-              QStringList{QStringLiteral("counitname1=单位1")});
-    EXPECT_EQ(exportedAt(wordexport::applySteps(), page, QStringLiteral("equipName")),
-              QStringList{QStringLiteral("equipName1=设备1")});
-    EXPECT_EQ(exportedAt(wordexport::stressApplySteps(), page, QStringLiteral("equipName")),
-              (QStringList{QStringLiteral("equipName1=设备1"), QStringLiteral("equipName11=设备11"),
-                           QStringLiteral("equipName13=设备13")}));
+    for (auto steps : {wordexport::applySteps, wordexport::stressApplySteps}) {
+        EXPECT_EQ(exportedAt(steps(), page, QStringLiteral("counitname")),
+                  (QStringList{QStringLiteral("counitname1=单位1"), QStringLiteral("counitname3=单位3")}));
+        EXPECT_EQ(exportedAt(steps(), page, QStringLiteral("equipName")),
+                  (QStringList{QStringLiteral("equipName1=设备1"), QStringLiteral("equipName11=设备11"),
+                               QStringLiteral("equipName13=设备13"), QStringLiteral("equipName14=设备14")}));
+    }
 }
 
 }  // namespace

@@ -49,6 +49,13 @@ mobile=[EDmobile0]
 email=[EDemail0]
 address2=[EDaddress0]
 postcode=[EDpostcode0]
+tname^15
+tsex^15
+told^15
+tunit^15
+tidcard^15
+tdegree^15
+tards^15
 *GridPerson0 1..15 tname:0 tsex:2 told:3 tunit:7 tidcard:1 tdegree:5 tards:4
 totalnum=[EDtotalnum0]
 abroadnum=[EDabroadnum]
@@ -185,7 +192,11 @@ number5=[EDMidNumber5]
 number6=[EDMidNumber6]
 number7=[EDMidNumber7]
 number8=[EDMidNumber8]
-*GridMidPatent 1..2 patentname:1 patentapplyID:6 patentapplytime:10/12 patentnation:2
+patentname^4
+patentapplyID^4
+patentapplytime^4
+patentnation^4
+*GridMidPatent 1..4 patentname:1 patentapplyID:6 patentapplytime:10/12 patentnation:2
 number9=[EDMidNumber9]
 number10=[EDMidNumber10]
 number11=[EDMidNumber11]
@@ -211,7 +222,7 @@ fruit=<CBMidFruit3>
 fruit=<CBMidFruit1> 
 effect=[MMMidEffect])";
 
-// The budget book's table, the stay abroad being the latest return (row 2 here). The plan is
+// The budget book's table, every stay abroad and member printed. The plan is
 // printed one labelled stage a line, as the application prints it, never in its stored form.
 const char kPlanTable[] = R"(title1=[EDtitle]
 begindate=[MEbegindate]至[MEenddate]
@@ -245,15 +256,23 @@ duty=[EDduty]
 ards=[CBoxards]
 degree=[CBoxdegree]
 degreecollege=[EDdegreecollege]
-abroadcountry=GridAbroad[2,0]
-comedate=2012-03-01
+abroadcountry^3
+comedate^3
+*GridAbroad 1..3 abroadcountry:0 comedate:2
 otheritem=[EDOtherItem]
 IDcard=[EDIDcard]
 labphone=[EDlabphone]
 fax2=[EDlinkemail]
 mobile=[EDmobile]
 email=[EDemail2]
-*GridPerson 1..8 tname:0 tsex:2 tage:3 tunit:7 tidcard:1 tdegree:5 tards:4
+tname^15
+tsex^15
+tage^15
+tunit^15
+tidcard^15
+tdegree^15
+tards^15
+*GridPerson 1..15 tname:0 tsex:2 tage:3 tunit:7 tidcard:1 tdegree:5 tards:4
 confirmaim=[MMConfirmAim]
 totalnum=[EDtotalnum]
 abroadnumber=[EDAbroadNumber]
@@ -276,7 +295,9 @@ lastyearearning=[EDLastyearEarning]
 lastyeargain=[EDLastyearGain]
 researchinstitution=[EDResearchInstitution]
 researchpercent=[EDResearchPercent]
-*GridCounitCondition 1..2 counitname:0 cotask:8
+counitname^3
+cotask^3
+*GridCounitCondition 1..3 counitname:0 cotask:8
 baseandcondition=[MMBaseAndCondition]
 totalaim=[MMTotalAim]
 content=[Mmcontent]
@@ -344,6 +365,10 @@ factliterature=[EDfinfactliterature]
 factpatent=[EDfinfactpatent]
 factperson=[EDfinfactperson]
 ~number 1..8 EDfinnumber
+patentname^3
+patentapplyID^3
+patentapplytime^3
+patentnation^3
 *Gridfinpatent 1..3 patentname:1 patentapplyID:6 patentapplytime:10/12 patentnation:2
 *Gridfinmeeting 1..3 HYtitle:1 HYfirstauthor:2 HYmeetname:5 HYpulish:13
 *GridfinUnpublish 1..3 WFtitle:1 WFfirstauthor:2 WFunit:3 WFtime:5
@@ -441,7 +466,7 @@ FakePage fullTaskPage() {
     return page;
 }
 
-// Three patents (the third is not exported); papers with an empty row between them, one book;
+// Four patents, every one exported (the form holds two); papers with an empty row between them, one book;
 // the last radio button and two result boxes ticked.
 FakePage fullAnnualPage() {
     FakePage page;
@@ -541,19 +566,20 @@ TEST(ReportFillTables, TaskMembersKeepTheirRowNumbersAndBoxesSayNo) {
     EXPECT_EQ(recorder.at(QStringLiteral("plan")).value(0).split(QLatin1Char('\r')).last(), QStringLiteral("2017.10--2018.03: "));
 }
 
-TEST(ReportFillTables, AnnualPublicationsShareSevenRows) {
+// Papers, then books, share the form's seven rows and the rows repeated past them.
+TEST(ReportFillTables, AnnualPublicationsShareOneTable) {
     const struct {
         const char* name;
         int papers;
         int books;
         QStringList expected;  // "papername" calls
     } cases[] = {
-        {"eight papers, two books: six papers, then the first book", 8, 2,
-         {"papername1=P1", "papername2=P2", "papername3=P3", "papername4=P4", "papername5=P5", "papername6=P6",
-          "papername7=B1"}},
+        {"eight papers, two books: every one, the papers first", 8, 2,
+         {"papername^10", "papername1=P1", "papername2=P2", "papername3=P3", "papername4=P4", "papername5=P5",
+          "papername6=P6", "papername7=P7", "papername8=P8", "papername9=B1", "papername10=B2"}},
         {"two papers, one book", 2, 1, {"papername1=P1", "papername2=P2", "papername3=B1"}},
-        {"books alone", 0, 9, {"papername1=B1", "papername2=B2", "papername3=B3", "papername4=B4", "papername5=B5",
-                               "papername6=B6", "papername7=B7"}},
+        {"books alone", 0, 9, {"papername^9", "papername1=B1", "papername2=B2", "papername3=B3", "papername4=B4",
+                               "papername5=B5", "papername6=B6", "papername7=B7", "papername8=B8", "papername9=B9"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -567,7 +593,7 @@ TEST(ReportFillTables, AnnualPublicationsShareSevenRows) {
         Recorder recorder;
         const wordexport::ExportContext context;
         wordexport::fill(wordexport::midCheckSteps(), {recorder, page, context});
-        EXPECT_EQ(recorder.at(QStringLiteral("papername")), c.expected);
+        EXPECT_EQ(recorder.calls.filter(QRegularExpression(QStringLiteral("^papername\\d*[=^]"))), c.expected);
     }
 }
 
@@ -592,24 +618,31 @@ TEST(ReportFillTables, AnnualPatentsProgressAndResults) {
                            QStringLiteral("fruit=<CBMidFruit1> ")}));
 }
 
-TEST(ReportFillTables, BudgetBookPartnersAndStayAbroad) {
+// Every stay abroad with a country, in the grid's order, whatever its return date.
+TEST(ReportFillTables, BudgetBookPartnersAndStaysAbroad) {
     FakePage page;
     applicationGrids(page);
     page.setRow(QStringLiteral("GridCounitCondition"), 1, {QStringLiteral("  ")});
     page.setRow(QStringLiteral("GridCounitCondition"), 2, {QStringLiteral("水务院")});
-    // An unreadable return date loses the comparison; the export goes on.
-    page.setRow(QStringLiteral("GridAbroad"), 1, {QStringLiteral("德国"), {}, QStringLiteral("2011-08-31")});
+    page.setRow(QStringLiteral("GridAbroad"), 1, {QStringLiteral("德国"), {}, QStringLiteral("2012-08-31")});
     page.setRow(QStringLiteral("GridAbroad"), 2, {QStringLiteral("荷兰"), {}, QStringLiteral("2012-13-45")});
-    const QStringList calls = fill(wordexport::planSteps(), page);
-    EXPECT_TRUE(calls.contains(QStringLiteral("counitname2=水务院")));
-    EXPECT_FALSE(calls.contains(QStringLiteral("counitname1=  ")));
-    EXPECT_TRUE(calls.contains(QStringLiteral("abroadcountry=德国")));
-    EXPECT_TRUE(calls.contains(QStringLiteral("comedate=2011-08-31")));
-    // No stay at all: nothing in personal mode, the first row's cells for an institution.
+    page.setRow(QStringLiteral("GridAbroad"), 3, {QStringLiteral("法国"), {}, QStringLiteral("2011-01-31")});
+    Recorder recorded;
+    recorded.calls = fill(wordexport::planSteps(), page);
+    EXPECT_TRUE(recorded.calls.contains(QStringLiteral("counitname2=水务院")));
+    EXPECT_FALSE(recorded.calls.contains(QStringLiteral("counitname1=  ")));
+    EXPECT_EQ(recorded.at(QStringLiteral("abroadcountry")),
+              (QStringList{QStringLiteral("abroadcountry1=德国"), QStringLiteral("abroadcountry2=荷兰"),
+                           QStringLiteral("abroadcountry3=法国")}));
+    EXPECT_EQ(recorded.at(QStringLiteral("comedate")),
+              (QStringList{QStringLiteral("comedate1=2012-08-31"), QStringLiteral("comedate2=2012-13-45"),
+                           QStringLiteral("comedate3=2011-01-31")}));
+    EXPECT_TRUE(recorded.calls.contains(QStringLiteral("abroadcountry^3")));
+    // No stay at all: nothing, in either mode.
     FakePage none;
     applicationGrids(none);
-    EXPECT_FALSE(fill(wordexport::planSteps(), none).contains(QStringLiteral("abroadcountry=")));
-    EXPECT_TRUE(fill(wordexport::planSteps(), none, true).contains(QStringLiteral("abroadcountry=")));
+    for (const bool unitMode : {false, true})
+        EXPECT_TRUE(fill(wordexport::planSteps(), none, unitMode).filter(QStringLiteral("abroadcountry1=")).isEmpty());
 }
 
 // Every named row is printed: the form's ninth row, and the rows the list grew past it, up to
@@ -642,8 +675,9 @@ TEST(ReportFillTables, AcceptanceListPrintsEveryNamedRow) {
     EXPECT_EQ(recorded.at(QStringLiteral("finacrossproject")), QStringList{QStringLiteral("finacrossproject=是")});
 }
 
-// The completion report's record tables keep the form's rows: records beyond them are dropped.
-TEST(ReportFillTables, CompletionRecordTablesKeepTheirRows) {
+// The completion report's record tables print every record: the form's rows, and past them
+// its last row repeated.
+TEST(ReportFillTables, CompletionRecordTablesPrintEveryRecord) {
     const struct {
         const char* name;
         int papers;
@@ -654,14 +688,15 @@ TEST(ReportFillTables, CompletionRecordTablesKeepTheirRows) {
         QStringList expected;
     } cases[] = {
         {"nine papers, three books", 9, 3, "Gridfinmeeting", 0, "papername",
-         {"papername1=P1", "papername2=P2", "papername3=P3", "papername4=P4", "papername5=P5", "papername6=P6",
-          "papername7=P7", "papername8=P8", "papername9=B1", "papername10=B2"}},
+         {"papername^12", "papername1=P1", "papername2=P2", "papername3=P3", "papername4=P4", "papername5=P5",
+          "papername6=P6", "papername7=P7", "papername8=P8", "papername9=P9", "papername10=B1", "papername11=B2",
+          "papername12=B3"}},
         {"six meetings", 0, 0, "Gridfinmeeting", 6, "HYtitle",
-         {"HYtitle1=R1", "HYtitle2=R2", "HYtitle3=R3", "HYtitle4=R4", "HYtitle5=R5"}},
+         {"HYtitle^6", "HYtitle1=R1", "HYtitle2=R2", "HYtitle3=R3", "HYtitle4=R4", "HYtitle5=R5", "HYtitle6=R6"}},
         {"six unpublished results", 0, 0, "GridfinUnpublish", 6, "WFtitle",
-         {"WFtitle1=R1", "WFtitle2=R2", "WFtitle3=R3", "WFtitle4=R4", "WFtitle5=R5"}},
+         {"WFtitle^6", "WFtitle1=R1", "WFtitle2=R2", "WFtitle3=R3", "WFtitle4=R4", "WFtitle5=R5", "WFtitle6=R6"}},
         {"five patents", 0, 0, "Gridfinpatent", 5, "patentname",
-         {"patentname1=R1", "patentname2=R2", "patentname3=R3", "patentname4=R4"}},
+         {"patentname^5", "patentname1=R1", "patentname2=R2", "patentname3=R3", "patentname4=R4", "patentname5=R5"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -678,7 +713,8 @@ TEST(ReportFillTables, CompletionRecordTablesKeepTheirRows) {
             page.setRow(records, i, {QString(), QStringLiteral("R%1").arg(i)});
         Recorder recorder;
         recorder.calls = fill(wordexport::finishSteps(), page);
-        EXPECT_EQ(recorder.at(QString::fromLatin1(c.stem)), c.expected);
+        EXPECT_EQ(recorder.calls.filter(QRegularExpression(QLatin1Char('^') + QLatin1String(c.stem) + QStringLiteral("\\d*[=^]"))),
+                  c.expected);
     }
 }
 

@@ -90,4 +90,33 @@ TEST(RowFamily, AGrownTableHoldsTogetherAsItDid) {
     }
 }
 
+// A record printed on two rows grows whole: both rows copied after the last record, in order,
+// whichever of its bookmarks asks first; the rows below the family stay below it.
+TEST(RowFamily, ARecordOnTwoRowsGrowsWhole) {
+    Workspace space;
+    word::Document doc(space.buildTemplate(QString::fromUtf8("| 序号 | 姓名 | 电话 |\n"
+                                                             "| ~ | 单位 | |\n"
+                                                             "[1..2 group=2] | # | {tname#} | {tphone#} |\n"
+                                                             "| ~ | {tunit#} | |\n"
+                                                             "| 合计 | {total} | |")));
+    doc.ensureFamilyRows(QStringLiteral("tunit"), 4);
+    doc.ensureFamilyRows(QStringLiteral("tname"), 4);
+    for (int n = 1; n <= 4; ++n)
+        for (const char* stem : {"tname", "tphone", "tunit"}) {
+            doc.selection().goTo(QString::fromLatin1(stem) + QString::number(n));
+            doc.selection().typeText(QString::fromLatin1(stem).left(2) + QString::number(n));
+        }
+    QStringList rows;
+    for (pugi::xml_node tr : doc.body().child("w:tbl").children("w:tr")) {
+        QStringList cells;
+        for (pugi::xml_node tc : tr.children("w:tc"))
+            cells.append(plainText(tc));
+        rows.append(cells.join(QLatin1Char('|')));
+    }
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("序号|姓名|电话"), QStringLiteral("|单位|"), QStringLiteral("1|tn1|tp1"),
+                                 QStringLiteral("|tu1|"), QStringLiteral("2|tn2|tp2"), QStringLiteral("|tu2|"),
+                                 QStringLiteral("3|tn3|tp3"), QStringLiteral("|tu3|"), QStringLiteral("4|tn4|tp4"),
+                                 QStringLiteral("|tu4|"), QStringLiteral("合计||")}));
+}
+
 }  // namespace
