@@ -38,7 +38,7 @@ constexpr Step kStressApply[] = {
     text("degree", "CBoxdegree"),
     text("majorfield", "EDmajorfield"),
     text("degreecollege", "EDdegreecollege"),
-    growingList("GridAbroad", 1, 0, kKeyStay),
+    latestStayAbroadRule(),
     text("otheritem", "EDOtherItem"),
     text("IDcard", "EDIDcard"),
     text("labphone", "EDlabphone"),

@@ -55,9 +55,8 @@
 | 职称 | {ards} | 行政职务 | {duty} |
 | 毕业院校 | {degreecollege} | 学位年度 | {degreeyear} |
 | 研究领域 | {majorfield} | 人才情况 | {otheritem} |
-# 每次留学经历占两行，依次排列。
-[1..1 group=2] | 留学国别 | {abroadcountry#} | 出国事由 | {abroadreason#} |
-| 出国日期 | {goabroaddate#} | 回国日期 | {comedate#} |
+| 留学国别 | {abroadcountry} | 出国事由 | {abroadreason} |
+| 出国日期 | {goabroaddate} | 回国日期 | {comedate} |
 | 家庭电话 | {homephone} | 单位电话 | {unitphone} |
 | 实验室电话 | {labphone} | 手机 | {mobile} |
 | 电子邮箱 | {email} | 个人网页 | {selfhomepage} |
