@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 
 namespace FocusShown {
@@ -36,6 +39,17 @@ bool holdsFocus(const QWidget* area) {
     return qobject_cast<const QAbstractItemView*>(area) ? fields::holdsFocus(area) : area->hasFocus();
 }
 
+// An editor laid over one of a view's items (a grid's cell): it stands in the view's viewport.
+bool editsAnItem(const QWidget* widget) {
+    const QWidget* viewport = widget ? widget->parentWidget() : nullptr;
+    const auto* view = viewport ? qobject_cast<const QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+    return view && view->viewport() == viewport;
+}
+
+bool isToolBarButton(const QWidget* widget) {
+    return qobject_cast<const QToolButton*>(widget) && qobject_cast<const QToolBar*>(widget->parentWidget());
+}
+
 class FocusMarkStyle : public QProxyStyle {
 public:
     FocusMarkStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
@@ -44,13 +58,20 @@ public:
                        const QWidget* widget) const override {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         // Fusion frames a focused edit in the highlight's dark outline, a memo or a grid not.
-        if (element == PE_Frame && qobject_cast<const QAbstractScrollArea*>(widget) && holdsFocus(widget)) {
-            painter->save();
-            painter->setPen(outline(option->palette));
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-            painter->restore();
-        }
+        if (element == PE_Frame && qobject_cast<const QAbstractScrollArea*>(widget) && holdsFocus(widget))
+            frame(painter, option->rect, outline(option->palette), 1);
+        // A cell being edited is framed as a spreadsheet frames its current cell: its editor has
+        // no frame of its own, and an empty one showed a caret alone.
+        if (element == PE_PanelLineEdit && editsAnItem(widget) && widget->hasFocus())
+            frame(painter, option->rect, outline(option->palette), 2);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        // Fusion marks a focused tool bar button with a faint square; it gets the edit's outline.
+        if (control == CC_ToolButton && isToolBarButton(widget) && (option->state & State_HasFocus))
+            frame(painter, option->rect, outline(option->palette), 2);
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -65,10 +86,28 @@ public:
             QProxyStyle::drawControl(element, &raised, painter, widget);
             return;
         }
+        // A view the keys do not go to shows its selection muted (a code list open beside the
+        // field it fills, a list of records): the full colour marks the one place of the keys.
+        const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        if (element == CE_ItemViewItem && item && qobject_cast<const QAbstractItemView*>(widget) &&
+            !fields::holdsFocus(widget)) {
+            QStyleOptionViewItem muted = *item;
+            fields::muteSelection(muted.palette);
+            QProxyStyle::drawControl(element, &muted, painter, widget);
+            return;
+        }
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 
 private:
+    // A frame of this width just inside the rectangle.
+    static void frame(QPainter* painter, const QRect& rect, const QColor& colour, int width) {
+        painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
+        painter->fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
+        painter->fillRect(QRect(rect.left(), rect.top(), width, rect.height()), colour);
+        painter->fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), colour);
+    }
+
     // Fusion's outline of a focused edit.
     static QColor outline(const QPalette& palette) {
         QColor dark = palette.color(QPalette::Highlight).darker(125);
@@ -85,6 +124,14 @@ void install() {
     if (watch || !qApp)
         return;
     QApplication::setStyle(new FocusMarkStyle);
+    // A text box the keys have left draws its selection in the inactive colours: muted, as the
+    // views the keys have left show theirs.
+    QPalette palette = QApplication::palette();
+    QPalette muted = palette;
+    fields::muteSelection(muted);
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, muted.color(QPalette::Active, role));
+    QApplication::setPalette(palette);
     watch = new WindowWatch(qApp);
     qApp->installEventFilter(watch);
 }

@@ -8,7 +8,11 @@
 // And every control marks the focus so that a glance tells it: the program's style is Fusion
 // with a mark where Fusion draws none that can be seen. A box with a scroll area (a memo, a
 // grid, a list, a tree) is framed as a focused edit is, a grid also while its cell's editor
-// holds the focus; a flat button (a page button) is drawn as a focused button.
+// holds the focus, and that editor is framed as a spreadsheet's current cell; a flat button (a
+// page button) is drawn as a focused button, a tool bar's button framed.
+//
+// And no other control looks current beside it: a view or a text box the keys are not in shows
+// its selection muted.
 namespace FocusShown {
 
 // Gives the application that style and watches every window shown from now on; once is

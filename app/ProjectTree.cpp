@@ -1,7 +1,5 @@
 #include "app/ProjectTree.h"
 
-#include "pages/fields/SelectionLook.h"
-
 #include <QHeaderView>
 #include <QSignalBlocker>
 
@@ -56,12 +54,6 @@ void ProjectTree::focusInEvent(QFocusEvent* event) {
 void ProjectTree::focusOutEvent(QFocusEvent* event) {
     QTreeWidget::focusOutEvent(event);
     viewport()->update();
-}
-
-void ProjectTree::initViewItemOption(QStyleOptionViewItem* option) const {
-    QTreeWidget::initViewItemOption(option);
-    if (!fields::holdsFocus(this))
-        fields::muteSelection(option->palette);
 }
 
 int ProjectTree::indexOf(const QTreeWidgetItem* node) const {

@@ -23,8 +23,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    // The project shown stays selected without the focus, muted: the keys go elsewhere.
-    void initViewItemOption(QStyleOptionViewItem* option) const override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -204,8 +204,8 @@ void Workspace::buildList(DocKind kind) {
     projects_.clear();
     for (const model::Element& item : ListItems::itemsOf(xmlDoc_.root(), listKind(kind)->itemTag))
         projects_.append({item.textOf("title"), item});
-    // The open has shown the first project, with the root selected.
-    selected_ = projects_.isEmpty() ? -2 : -1;
+    // The open has shown the first project, and the tree shows which.
+    selected_ = projects_.isEmpty() ? -2 : 0;
     shown_ = projects_.isEmpty() ? model::Element() : projects_.first().item;
     ++listRevision_;
 }

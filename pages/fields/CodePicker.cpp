@@ -1,8 +1,10 @@
 #include "pages/fields/CodePicker.h"
 
 #include "pages/fields/FieldForm.h"
+#include "pages/fields/FieldNames.h"
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/KeyFilters.h"
+#include "pages/fields/TypedText.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 
@@ -29,6 +31,15 @@ QString str(const char* text) { return QString::fromLatin1(text); }
 
 void showError(const AppError& e) {
     Dialogs::get().message(e.message(), QStringLiteral("错误"), Dialogs::Ok | Dialogs::IconError);
+}
+
+// A character typed or pasted into a field its list fills goes nowhere: the clerk is told where
+// its value comes from, once the key has been handled.
+void tellChosenOnly(QLineEdit* field) {
+    const QString name = fieldName(field);
+    const QString text = (name.isEmpty() ? QStringLiteral("该项") : QStringLiteral("“%1”").arg(name)) +
+                         QStringLiteral("只能从代码列表中选择，请按回车键打开列表。");
+    QMetaObject::invokeMethod(field, [text] { Dialogs::inform(text); }, Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -87,6 +98,10 @@ bool CodePicker::keyPressed(const CodeOpener& opener, const QKeyEvent& key) {
     const bool opens = enter ||
                        (modifiers == Qt::NoModifier && (key.key() == Qt::Key_Space || key.key() == Qt::Key_F4)) ||
                        (modifiers == Qt::AltModifier && key.key() == Qt::Key_Down);
+    if (!opens && (key.matches(QKeySequence::Paste) || !typedCharacter(key).isEmpty())) {
+        tellChosenOnly(field(opener.field));
+        return true;
+    }
     if (panel_->isHidden()) {
         if (!opens)
             return false;

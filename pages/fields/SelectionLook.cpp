@@ -10,8 +10,9 @@ namespace fields {
 bool holdsFocus(const QWidget* view) { return liesIn(QApplication::focusWidget(), view); }
 
 void muteSelection(QPalette& palette) {
-    // A quarter of the highlight over the view's ground, its text in the view's own colour.
-    const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+    // A quarter of the application's highlight over the view's ground, its text in the view's
+    // own colour: a palette muted already stays as it is.
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
     const QColor ground = palette.color(QPalette::Active, QPalette::Base);
     const auto mix = [](int a, int b) { return (a + 3 * b) / 4; };
     const QColor muted(mix(highlight.red(), ground.red()), mix(highlight.green(), ground.green()),

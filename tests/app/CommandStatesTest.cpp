@@ -173,7 +173,7 @@ TEST_F(ListWindowCommands, FollowTheListTableWhereTheyCanAct) {
     } steps[] = {
         {[&] { action("A1")->trigger(); }, "new list", "01001001"},
         {[&] { addProjects({"甲"}); }, "one project added", "11101111"},         // forward: at the last
-        {[&] { openList({"甲", "乙", "丙"}); }, "list opened", "11011111"},     // backward: at the root
+        {[&] { openList({"甲", "乙", "丙"}); }, "list opened", "11111111"},     // at the first project, shown
         {[&] { action("N22")->trigger(); }, "last", "11101111"},
         {[&] { action("N19")->trigger(); }, "first", "11111111"},
         {[&] { action("N20")->trigger(); }, "previous from the first", "11011111"},  // backward: at the root

@@ -211,7 +211,7 @@ TEST_F(FileCommands, UnitModeOpensAListIntoTheProjectTree) {
     EXPECT_EQ(root->text(0), QStringLiteral("申请书"));
     ASSERT_EQ(root->childCount(), 2);
     EXPECT_EQ(root->child(1)->text(0), QStringLiteral("乙"));
-    EXPECT_EQ(window->selectedProjectTitle(), QStringLiteral("申请书"));
+    EXPECT_EQ(window->selectedProjectTitle(), QStringLiteral("甲"));  // the project shown
     EXPECT_EQ(applicantShown(), QStringLiteral("张三"));
     EXPECT_EQ(window->caption(), zip);
     EXPECT_TRUE(command("S1").enabled);

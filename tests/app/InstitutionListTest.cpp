@@ -168,6 +168,20 @@ TEST_F(ListWindow, TaskContractListShowsTheTaskPageAndRefusesApplications) {
     EXPECT_EQ(nodes().size(), 1);
 }
 
+// A list just opened shows its first project, and the tree's current node is that project:
+// the tree points at what the page shows.
+TEST_F(ListWindow, AListJustOpenedHasTheProjectShownCurrentInTheTree) {
+    start(QStringLiteral("unit"));
+    open(archive(QStringLiteral("list.zip"),
+                 applicationList({application("管网水质预警", "李四", "b.docx"), application("城市内涝模拟", "王五", "c.docx")}),
+                 {{QStringLiteral("b.docx"), "b"}, {QStringLiteral("c.docx"), "c"}}));
+    ASSERT_EQ(nodes().size(), 2);
+    EXPECT_EQ(field("EDtitle"), str("管网水质预警"));
+    ASSERT_NE(tree()->currentItem(), nullptr);
+    EXPECT_EQ(tree()->currentItem(), node(0));
+    EXPECT_TRUE(node(0)->isSelected());
+}
+
 TEST_F(ListWindow, HidingAndShowingTheTreeGivesTheWindowBackItsWidth) {
     start(QStringLiteral("unit"));
     run("A1");

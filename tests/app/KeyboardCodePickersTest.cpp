@@ -188,6 +188,29 @@ TEST_F(KeyboardCodePickers, EveryDownMovesOneEntry) {
     }
 }
 
+// A key or a paste into a field its list fills cannot go in, and the clerk is told why: the
+// field keeps its code and the document stays unchanged.
+TEST_F(KeyboardCodePickers, AKeyOrAPasteIntoACodeFieldSaysWhereItsValueComesFrom) {
+    const struct {
+        const char* document;
+        const char* field;
+        bool paste;
+    } cases[] = {{"A2", "EDsubject2", true}, {"A2", "EDsubject2", false}, {"N33", "EDfinasubject2", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + (c.paste ? " paste" : " key"));
+        newDocumentWithCodes(c.document);
+        keyboard::tabTo(QString::fromLatin1(c.field));
+        dialogs->shown.clear();
+        if (c.paste)
+            keyboard::paste(QStringLiteral("A03 "));
+        else
+            keyboard::type(QStringLiteral("a"));
+        ASSERT_EQ(dialogs->messageTexts().size(), 1);
+        EXPECT_TRUE(dialogs->messageTexts().first().contains(str("代码列表"))) << dialogs->messageTexts().first().toStdString();
+        expectCodesKept();
+    }
+}
+
 // Tab goes round the list and its two buttons while the list is open; the buttons take
 // Enter; the list closes when the focus leaves its field, the unit's fields too.
 TEST_F(KeyboardCodePickers, TheListKeepsTheFocusUntilItClosesAndClosesWhenTheFieldIsLeft) {

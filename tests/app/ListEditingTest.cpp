@@ -120,7 +120,8 @@ TEST_F(ListEditing, DeletingRemovesOnlyFilesOfTheDeletedProjectThatNoOtherNames)
                                   application("C", "C的申请人", "../outside.docx")}),
                  {{QStringLiteral("shared.docx"), "s"}, {QStringLiteral("a-plan.doc"), "plan"}, {QStringLiteral("other.docx"), "o"}}));
     ASSERT_EQ(nodes().size(), 3);
-    for (const char* command : {"N25", "N24"}) {  // the root is selected
+    click(tree()->topLevelItem(0));  // the root: no project chosen
+    for (const char* command : {"N25", "N24"}) {
         run(command);
         EXPECT_EQ(dialogs->messageTexts(), QStringList{str("请选择一个项目。")}) << command;
         EXPECT_EQ(dialogs->shown.last().caption, str("信息")) << command;

@@ -291,8 +291,9 @@ TEST_F(ReportExport, InstitutionsBudgetBookIsTheShownProjectsPlanFile) {
     auto* button = page(DocKind::Apply).findChild<QPushButton*>(QStringLiteral("BTPlan"));
     const QDir tempFiles(window->paths().tempFilesDir());
 
-    // No project selected, or a plan file name that is not a bare name: nothing is written.
-    window->projectTree()->clearSelection();
+    // No project selected (the root chosen), or a plan file name that is not a bare name:
+    // nothing is written.
+    window->projectTree()->setCurrentItem(window->projectTree()->topLevelItem(0));
     dialogs->shown.clear();
     button->click();
     EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("请先在项目列表中选择一个项目！")});
