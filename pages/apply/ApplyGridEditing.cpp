@@ -10,6 +10,7 @@
 #include "pages/fields/ChoiceLists.h"
 #include "pages/fields/FieldNames.h"
 #include "pages/fields/FocusLeave.h"
+#include "pages/fields/RowsShowEveryLine.h"
 #include "pages/fields/StringGrid.h"
 #include "platform/Dialogs.h"
 #include "platform/TextCodec.h"
@@ -164,6 +165,7 @@ void ApplyGridEditing::setUpGrids() {
             [this, counits] { page_.setFieldText(QStringLiteral("EDcounit"), counits->cell(1, 0)); });
 
     StringGrid* team = grid("GridTeamCondition");
+    fields::showEveryLine(*team);  // a curriculum of several lines is seen whole
     curricula_ = new CurriculaEditor(team);
     connect(curricula_, &CurriculaEditor::edited, &page_, &ApplyPage::markModified);
     // Clearing or loading the page ends the edit: its text is never written into another document.

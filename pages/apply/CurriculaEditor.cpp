@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -47,7 +48,7 @@ CurriculaEditor::CurriculaEditor(fields::StringGrid* grid) : QFrame(grid->viewpo
     layout->addLayout(buttons);
 
     connect(memo_, &fields::GbkMemo::userEdited, this, [this] {
-        writeCell(memo_->text());
+        writeCell(withoutEmptyLinesAtEnd(memo_->text()));
         markEdited();  // typing marks the document modified, whatever the cell holds
     });
     connect(ok, &QPushButton::clicked, this, &CurriculaEditor::confirm);
@@ -129,6 +130,12 @@ void CurriculaEditor::dismiss() {
     row_ = column_ = -1;
 }
 
+QString CurriculaEditor::withoutEmptyLinesAtEnd(const QString& text) {
+    // Lines of blanks alone count as empty: they show nothing either.
+    static const QRegularExpression emptyLinesAtEnd(QStringLiteral("(\\r?\\n[ \\t\\x{3000}]*)+$"));
+    return QString(text).remove(emptyLinesAtEnd);
+}
+
 bool CurriculaEditor::writeCell(const QString& text) {
     if (row_ < 0 || grid_->cell(row_, column_) == text)
         return false;
@@ -141,7 +148,7 @@ void CurriculaEditor::markEdited() {
 }
 
 void CurriculaEditor::confirm() {
-    const QString text = memo_->text();
+    const QString text = withoutEmptyLinesAtEnd(memo_->text());
     close();
     if (writeCell(text))
         markEdited();

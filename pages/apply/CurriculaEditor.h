@@ -28,6 +28,9 @@ public:
 
     // The byte limit of a column's texts (works 4000, the others 1500).
     static int limitOf(int column);
+    // What a cell keeps of the memo's text: no empty lines after its last, which the grid's
+    // row would show as nothing (Enter pressed at the end).
+    static QString withoutEmptyLinesAtEnd(const QString& text);
     void openAt(int row, int column, bool toEdit);
     // Hides the panel and leaves the cell as it stands (the page is cleared or loaded).
     void dismiss();

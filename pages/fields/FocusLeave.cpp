@@ -78,6 +78,7 @@ bool settleBeforePageMove() { return settle() != Settled::Held; }
 bool settleForReading() {
     if (commandDepth == 0)
         return settle() == Settled::Passed;
+    FocusRouter::instance().setReadingCommand(true);  // what stops it now stops the next one too
     if (!settledInCommand) {
         settledInCommand = true;  // what the settling itself sets off reads it as settled
         settledInCommand = settle() == Settled::Passed;
@@ -90,6 +91,9 @@ CommandRun::CommandRun() {
         settledInCommand.reset();
 }
 
-CommandRun::~CommandRun() { --commandDepth; }
+CommandRun::~CommandRun() {
+    if (--commandDepth == 0)
+        FocusRouter::instance().setReadingCommand(false);
+}
 
 }  // namespace fields

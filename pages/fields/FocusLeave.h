@@ -52,7 +52,8 @@ void whenVisitBegins(QWidget* control, std::function<void()> react);
 // Settles for a command that reads, writes or replaces the document, once within a command
 // however many of its steps read it (a save question and then the save, say). False when a
 // check failed there: it has told its fault in one box and the focus is in its field; the
-// command stops there, with no question and no check of its own after it. Outside a command it
+// command stops there, with no question and no check of its own after it. A fault that stopped
+// a command, left as it was, stops the next such command the same way. Outside a command it
 // always settles.
 [[nodiscard]] bool settleForReading();
 // Marks one command's run; nested marks belong to the outer one.

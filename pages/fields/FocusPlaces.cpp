@@ -2,6 +2,7 @@
 
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/FocusRouter.h"
+#include "pages/fields/GbkMemo.h"
 #include "pages/fields/MaskedEdit.h"
 #include "pages/fields/StringGrid.h"
 
@@ -49,10 +50,10 @@ void selectAtEntry(QWidget* control) {
         picker->selectYear();
     else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
         combo->lineEdit()->selectAll();
-    else if (auto* edit = qobject_cast<QLineEdit*>(control); edit && !qobject_cast<MaskedEdit*>(control))
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->selectAll();
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(control); memo && !memo->isReadOnly())
-        memo->selectAll();
+    else if (auto* memo = qobject_cast<GbkMemo*>(control))
+        memo->keepTextAtEntry();
 }
 
 void giveFocusBackOnClose(QDialog* dialog) {

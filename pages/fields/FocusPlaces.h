@@ -19,11 +19,13 @@ namespace fields {
 void focusForCorrection(QWidget* control, int row = -1, int column = -1);
 
 // Puts the focus into a control as Tab into it would (a page move shows its panel's first
-// field): a grid at the first cell Tab stops at, a date picker at its year, a text selected.
+// field): a grid at the first cell Tab stops at, a date picker at its year, a field's text
+// selected, a memo's text kept.
 void focusAtEntry(QWidget* control);
 
 // Selects in a control what Tab into it selects, so that the key typed next replaces it: a
-// field's or a memo's text (a masked field is typed over from its cursor), a date picker's year.
+// line field's text (a masked one's too), a date picker's year. A memo shows its text and
+// keeps it, nothing selected, the cursor where it was.
 void selectAtEntry(QWidget* control);
 
 // The cell a grid is entered at, by Tab (forward), Shift+Tab or a page move, becomes current:

@@ -25,6 +25,9 @@ namespace fields {
 namespace {
 
 constexpr int kMoments = 5;
+// A command that reads the document is settling the controls around the focus: a fault found
+// now stops it, and the next such command while the fault stands.
+bool settlingCommand = false;
 constexpr const char* kHeld = "leaveReactionsHeld";
 
 // The reactions of one control, kept with it so that they go with it, and what its checks
@@ -49,6 +52,7 @@ public:
     std::array<std::vector<std::function<void()>>, kMoments> at;
     std::optional<QString> visitBegan;
     std::optional<QString> spokenFor;
+    bool spokenToCommand = false;  // what it spoke of stopped a command that reads the document
     bool typedSince = false;
 
 private:
@@ -139,10 +143,12 @@ bool takesNoTyping(const QWidget* w) {
     return false;
 }
 
-// The control's fault is told now, of what it shows: told, it keeps quiet while it shows that.
-void noteSpoken(QWidget* control) {
+// The control's fault is told now, of what it shows: told, it keeps quiet while it shows that,
+// but to a command, when what it told stopped a command (toCommand).
+void noteSpoken(QWidget* control, bool toCommand) {
     if (Reactions* kept = Reactions::of(control)) {
         kept->spokenFor = shownValue(control);
+        kept->spokenToCommand = toCommand;
         kept->typedSince = false;
     }
 }
@@ -298,7 +304,7 @@ FocusRouter::Settled FocusRouter::runLeaveReactions(QWidget* control, const Leav
             // What the control shows cannot be taken (a value that cannot be counted, a list
             // file missing): told as a check's fault is, once while the control shows it.
             if (!failed && !leave.spoken && guard) {
-                noteSpoken(guard);
+                noteSpoken(guard, settlingCommand);
                 Dialogs::inform(e.message(), QStringLiteral("错误"));
             }
             failed = true;
@@ -334,7 +340,7 @@ void FocusRouter::recordFailure(QWidget* named) {
         checking_->failed = true;
     for (QWidget* control : {checking_ ? checking_->control.data() : nullptr, named})
         if (checked(control))
-            noteSpoken(control);
+            noteSpoken(control, settlingCommand);
 }
 
 bool FocusRouter::grantHold(bool pointsAtField) {
@@ -347,15 +353,30 @@ FocusRouter::Settled FocusRouter::settle() {
     // Gathered first: a reaction may show a message, which moves the focus for a while.
     // A field the clerk cannot type into holds nothing typed to take: it is not settled.
     std::vector<Left> around;
-    for (QWidget* control : controlsAround(focused(), nullptr))
-        if (!takesNoTyping(control))
-            around.push_back({control, leaveOf(control)});
-    return leave(around);
+    for (QWidget* control : controlsAround(focused(), nullptr)) {
+        if (takesNoTyping(control))
+            continue;
+        Leave left = leaveOf(control);
+        // A fault that stopped a command still stands where the clerk left it unheeded: the
+        // next command stops at it again, and asks nothing before.
+        const Reactions* kept = Reactions::of(control);
+        if (readingCommand_ && left.spoken && kept && kept->spokenToCommand)
+            left.spoken = false;
+        around.push_back({control, left});
+    }
+    const bool outer = std::exchange(settlingCommand, readingCommand_);
+    const Settled found = leave(around);
+    settlingCommand = outer;
+    return found;
 }
 
+void FocusRouter::setReadingCommand(bool reading) { readingCommand_ = reading; }
+
 void FocusRouter::forgetSpoken(const QWidget* container) {
-    for (Reactions* kept : Reactions::under(container))
+    for (Reactions* kept : Reactions::under(container)) {
         kept->spokenFor.reset();
+        kept->spokenToCommand = false;
+    }
 }
 
 void FocusRouter::focusChanged(QWidget* old, QWidget* now) {

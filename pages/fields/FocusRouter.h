@@ -97,8 +97,12 @@ public:
     // Leaves the controls around the focus now, as the focus leaving them would: their leave
     // reactions, then their checks (a command reads the document, a page move is about to
     // take the focus elsewhere). A field the clerk cannot type into (read-only) is not settled:
-    // nothing typed waits in it, and its check is for the clerk's own leave.
+    // nothing typed waits in it, and its check is for the clerk's own leave. For a command that
+    // reads the document, a fault that stopped such a command before and is still shown,
+    // untyped into, is told again: the command stops at the same box.
     Settled settle();
+    // A command that reads the document is running: its settle and checks stop it.
+    void setReadingCommand(bool reading);
 
     // The checks of the controls under container forget what they spoke of (a page emptied or
     // given another document).
@@ -131,6 +135,7 @@ private:
     std::optional<bool> tabbing_;                        // a Tab's move under way: forward
     struct Checking;
     Checking* checking_ = nullptr;                       // the check running
+    bool readingCommand_ = false;                        // a command that reads the document runs
     // A field's selection while the menu bar holds the keys.
     struct KeptSelection {
         QPointer<QLineEdit> edit;

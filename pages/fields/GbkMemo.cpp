@@ -69,10 +69,17 @@ void GbkMemo::giveBack(const QString& text) {
 void GbkMemo::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
-    const bool byKey = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-    // As a line field: what is typed after Tab replaces the text, never joins it at the cursor.
-    if (byKey && !isReadOnly() && !textCursor().hasSelection())
-        selectAll();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        keepTextAtEntry();
+}
+
+void GbkMemo::keepTextAtEntry() {
+    // A memo shows its text: the key typed next goes in at the cursor, never over the whole.
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return;
+    cursor.clearSelection();
+    setTextCursor(cursor);
 }
 
 void GbkMemo::keyPressEvent(QKeyEvent* event) {

@@ -7,9 +7,10 @@ namespace fields {
 // bytes CR LF it is stored as. Only the user's typing and pasting are cut to the limit (a paste
 // cut says so), and a drop the limit would cut is refused whole; what the user puts in loses the
 // control characters a memo cannot hold. A text set from code is shown whole.
-// The keys go as in every field: entered by Tab or Shift+Tab the text is selected, so a key or a
-// paste replaces it; each paste is one step for Ctrl+Z, which Ctrl+Y redoes as Ctrl+Shift+Z
-// does; Ctrl+Tab and Ctrl+Shift+Tab leave the memo, as they leave a grid.
+// Entered by Tab, Shift+Tab or a page move it keeps its text, nothing selected, the cursor where
+// it was (at the start of a text just shown), as the desktop's multi-line fields do: a memo
+// shows what a key would join. Each paste is one step for Ctrl+Z, which Ctrl+Y redoes as
+// Ctrl+Shift+Z does; Ctrl+Tab and Ctrl+Shift+Tab leave the memo, as they leave a grid.
 class GbkMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -25,6 +26,9 @@ public:
     // The same as one edit of the user's that Ctrl+Z undoes (what Escape gives back), the
     // cursor at the start.
     void giveBack(const QString& text);
+
+    // Entered by the keys or a page move: nothing selected, the cursor where it stands.
+    void keepTextAtEntry();
 
     // Byte length of a memo text as the limit counts it.
     static int byteLength(const QString& text);

@@ -115,9 +115,15 @@ MaskedEdit::MaskedEdit(const QString& mask, QWidget* parent) : PastingLineEdit(p
             stopKeeping();
         emit maskedTextChanged(maskedText());
     });
-    // A visit begins at the first position (a window given back its focus finds the cursor
-    // where the user left it).
-    whenVisitBegins(this, [this] { setCursorPosition(0); });
+    // A visit begins at the first position, or, entered by the keys, with the text selected, so
+    // that the key typed next replaces it as in a line field (a window given back its focus
+    // finds the cursor where the user left it).
+    whenVisitBegins(this, [this] {
+        if (std::exchange(focusedByKey_, false))
+            selectAll();
+        else
+            setCursorPosition(0);
+    });
 }
 
 QString MaskedEdit::shownText() const { return displayText().replace(kShownBlank, u' '); }
@@ -202,7 +208,9 @@ void MaskedEdit::stopKeeping() {
 
 void MaskedEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    focusedByClick_ = event->reason() == Qt::MouseFocusReason;
+    const Qt::FocusReason reason = event->reason();
+    focusedByClick_ = reason == Qt::MouseFocusReason;
+    focusedByKey_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
 void MaskedEdit::mouseReleaseEvent(QMouseEvent* event) {

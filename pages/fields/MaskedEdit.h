@@ -41,9 +41,10 @@ signals:
     void maskedTextChanged(const QString& text);
 
 protected:
-    // However the field is entered (Tab, Shift+Tab, Enter, a click, a check's message), the
-    // cursor starts at its first position, so that the digits typed fill it from the start; a
-    // click that brought the focus places it there once released.
+    // Entered by Tab, Shift+Tab, Enter or a page move the text is selected, so that the digits
+    // typed replace it from the start, as in a line field; entered by a click or a check's
+    // message the cursor starts at its first position, and a click that brought the focus
+    // places it there once released.
     void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // A fixed character typed where it stands (the "2" of a year, a "-") steps over it.
@@ -68,6 +69,7 @@ private:
     QString kept_;     // the text set from code that the mask cannot show
     QString ownTip_;   // the tooltip while none shows a kept text
     bool focusedByClick_ = false;
+    bool focusedByKey_ = false;  // Tab or Shift+Tab brought the focus
 };
 
 }  // namespace fields

@@ -66,8 +66,13 @@ public:
             if (key == Qt::Key_Escape) {
                 const QString opened = editor->property(kOpenedWith).toString();
                 const bool typed = editor->text() != opened;
+                const QModelIndex at = grid_->currentIndex();
+                // The cell gets back exactly what it held, a text its check would refuse (an
+                // older version's date) included: the check judges the clerk's typing only.
+                if (at.isValid())
+                    grid_->writeEdited(at, opened);
                 editor->setText(opened);
-                if (const QModelIndex at = grid_->currentIndex(); typed && at.isValid()) {
+                if (typed && at.isValid()) {
                     grid_->visit_.givenBack();
                     emit grid_->cellGivenBack(at.row(), at.column());
                 }
@@ -263,8 +268,11 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     emit keyPressed();
     if (tabs_.tabKey(*event, false))
         return;
-    // A paste on a cell not being edited goes into it, as typing does.
-    if (event->matches(QKeySequence::Paste) && state() != EditingState && currentIndex().isValid() &&
+    // A paste on a cell not being edited goes into it, as typing does; Delete or Backspace
+    // empties it, as in a spreadsheet, its edit open so that Ctrl+Z or Escape bring the text back.
+    const bool rubsOut = (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
+                         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((event->matches(QKeySequence::Paste) || rubsOut) && state() != EditingState && currentIndex().isValid() &&
         edit(currentIndex(), AnyKeyPressed, event))
         return;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -56,21 +56,25 @@ TEST_F(CommandSettling, APageMoveLeavesTheField) {
     EXPECT_TRUE(hasFocus("GridEquipDetail"));
 }
 
-// The exit settles the field first, once: its check stops the exit with its one box, before
-// any question. Asked again, the exit asks its question alone (the check has spoken).
+// The exit settles the field first: its check stops the exit with its one box, before any
+// question, and again while the field stays as it was. Once the clerk has left the field (the
+// check has spoken), the exit asks its question alone.
 TEST_F(CommandSettling, ExitSettlesTheFieldFirst) {
     focusInTheBudget();
-    dialogs->answers = {Dialogs::IdYes};
-    EXPECT_EQ(run("C1"), QStringList{kWrongBudget});
-    EXPECT_TRUE(window->isVisible());
+    for (int time = 0; time < 2; ++time) {
+        dialogs->answers = {Dialogs::IdYes};
+        EXPECT_EQ(run("C1"), QStringList{kWrongBudget});
+        EXPECT_TRUE(window->isVisible());
+    }
+    keyboard::press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);  // to the last year
     dialogs->answers = {Dialogs::IdYes};
     EXPECT_EQ(run("C1"), QStringList{str("确定退出？")});
     EXPECT_FALSE(window->isVisible());
 }
 
 // A save with the focus in a budget grid whose check fails shows one box, by the menu, the tool
-// button and the save question alike: the grid's leave speaks first (the save then says no more),
-// and the save names the fault again once it has spoken.
+// button and the close alike: the grid's leave speaks first (the save then says no more), and
+// speaks again at the next command while the clerk leaves the grid as it was, before any question.
 TEST_F(CommandSettling, ASaveTellsTheBudgetsFaultOnce) {
     startActive();
     action("A2")->trigger();
@@ -89,7 +93,7 @@ TEST_F(CommandSettling, ASaveTellsTheBudgetsFaultOnce) {
             dialogs->fileAnswers << zip;
             dialogs->answers = {Dialogs::IdYes};
             run("N15");
-            EXPECT_EQ(dialogs->messageTexts(), (QStringList{str("当前文档是否保存？"), kWrongBudget}));
+            EXPECT_EQ(dialogs->messageTexts(), QStringList{kWrongBudget});
         } else {
             saveInto(zip, QByteArray(road) == "tool button");
             keyboard::settle();
@@ -101,8 +105,8 @@ TEST_F(CommandSettling, ASaveTellsTheBudgetsFaultOnce) {
 }
 
 // A close from a budget grid whose check fails, the document not saved: the fault stops the
-// close with its one box; the next close asks its question alone, and the closed page checks
-// nothing when the focus leaves it.
+// close with its one box; once the clerk has left the grid, the next close asks its question
+// alone, and the closed page checks nothing when the focus leaves it.
 TEST_F(CommandSettling, AClosedDocumentsBudgetIsNotCheckedAgain) {
     startActive();
     action("A2")->trigger();
@@ -115,6 +119,7 @@ TEST_F(CommandSettling, AClosedDocumentsBudgetIsNotCheckedAgain) {
     ASSERT_TRUE(hasFocus(funding));
     EXPECT_EQ(run("N15"), QStringList{kWrongBudget});
     EXPECT_TRUE(window->isWorkAreaShown());
+    keyboard::press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);  // to the last year
     dialogs->answers = {Dialogs::IdNo};
     run("N15");
     keyboard::settle();

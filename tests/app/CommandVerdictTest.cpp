@@ -78,6 +78,51 @@ TEST_F(CommandVerdict, ACheckOfTheFieldBeingTypedInStopsTheCommandWithOneBox) {
         }
 }
 
+// A fault that stopped a command, left unheeded in its field, stops the next command at the same
+// one box, with no save question before it. Left by the clerk's Tab the field keeps quiet, as a
+// check never holds the clerk, and the close then asks its question alone.
+TEST_F(CommandVerdict, ASecondCommandStopsAtTheSameBox) {
+    const struct {
+        const char* road;
+        std::function<void()> take;
+    } roads[] = {
+        {"文件 → 关闭", [] { menukeys::command({Qt::Key_F, Qt::Key_C}); }},
+        {"文件 → 新建 → 项目结题报告", [] { menukeys::command({Qt::Key_F, Qt::Key_N, Qt::Key_F}); }},
+        {"文件 → 退出", [] { menukeys::command({Qt::Key_F, Qt::Key_E}); }},
+    };
+    for (const TypedFault& c : kTypedFaults)
+        for (const auto& road : roads) {
+            SCOPED_TRACE(std::string(c.control) + " by " + road.road);
+            newReport(c.command);
+            typeInto(c.control, c.row, c.column, c.typed);
+            const QStringList said = answeredBy({Qt::Key_Return, Qt::Key_N}, [&] {
+                road.take();
+                ASSERT_TRUE(hasFocus(c.control)) << keyboard::focusedName().toStdString();
+                road.take();
+            });
+            ASSERT_EQ(said.size(), 2) << said.join(u'|').toStdString();
+            EXPECT_TRUE(said.first().contains(str(c.message))) << said.first().toStdString();
+            EXPECT_EQ(said.last(), said.first());
+            ASSERT_TRUE(window->isVisible());
+            EXPECT_TRUE(window->isWorkAreaShown());
+            ASSERT_TRUE(hasFocus(c.control)) << keyboard::focusedName().toStdString();
+        }
+
+    // Left by the clerk, the field holds no one: the close asks its question alone.
+    const TypedFault& c = kTypedFaults[0];
+    newReport(c.command);
+    typeInto(c.control, c.row, c.column, c.typed);
+    const QStringList said = answeredBy({Qt::Key_Return, Qt::Key_N}, [&] {
+        menukeys::command({Qt::Key_F, Qt::Key_C});
+        keyboard::press(Qt::Key_Tab);
+        ASSERT_FALSE(hasFocus(c.control));
+        menukeys::command({Qt::Key_F, Qt::Key_C});
+    });
+    ASSERT_EQ(said.size(), 2) << said.join(u'|').toStdString();
+    EXPECT_EQ(said.last(), str("当前文档是否保存？"));
+    EXPECT_FALSE(window->isWorkAreaShown());
+}
+
 // A check that spoke at the leave keeps quiet at the close while its field shows what it spoke
 // of: a retyped cell or field given back by Escape has not changed. The close asks its question
 // alone, and the next key answers it.

@@ -1,6 +1,7 @@
 // The stay-abroad dates of the application, typed into their grid: a date with or without
 // separators is stored as yyyy-mm-dd, an emptied cell as nothing, and any other text is
-// refused with a message as a date that does not exist is, the cell keeping its date.
+// refused with a message as a date that does not exist is, the cell keeping its date; Escape
+// gives a cell back what it held, whatever its check thinks of it.
 #include "KeyboardWindow.h"
 #include "platform/TextCodec.h"
 #include "platform/ZipArchive.h"
@@ -62,6 +63,27 @@ TEST_F(KeyboardAbroadDates, ADateIsStoredWithSeparatorsAndOtherTextIsRefused) {
         if (f.name.endsWith(QLatin1String(".xml")))
             xml = TextCodec::fromGbk(f.data);
     EXPECT_TRUE(xml.contains(QStringLiteral("<comedate>2012-07-05</comedate>"))) << xml.toStdString();
+}
+
+// A cell holding a date its check would refuse, as an older version wrote it, is given back
+// exactly by Escape after its text was rubbed out: the document stays unmarked, and a save would
+// write the date it held.
+TEST_F(KeyboardAbroadDates, EscapeGivesBackADateTheCheckWouldRefuse) {
+    newApplication();
+    fields::StringGrid& abroad = grid("GridAbroad");
+    abroad.setCell(1, 1, str("2010年9月"));  // as an opened document of an older version holds it
+    window->state().docModified = false;
+    clickCell(abroad, 1, 1);
+    keyboard::press(Qt::Key_F2);
+    keyboard::press(Qt::Key_A, Qt::ControlModifier);
+    keyboard::press(Qt::Key_Backspace);
+    ASSERT_EQ(abroad.cell(1, 1), QString());
+    keyboard::press(Qt::Key_Escape);
+    EXPECT_EQ(abroad.cell(1, 1), str("2010年9月"));
+    EXPECT_FALSE(window->state().docModified);
+    keyboard::press(Qt::Key_Tab);
+    EXPECT_EQ(abroad.cell(1, 1), str("2010年9月"));
+    EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
 }
 
 }  // namespace

@@ -119,6 +119,29 @@ TEST_F(KeyboardCurriculaTexts, F2EnterOrADoubleClickOpenTheTextAtItsEnd) {
     EXPECT_EQ(team.cell(1, 4), results + str("；"));
 }
 
+// Enter pressed at the end of a text in the larger editor leaves no empty line in the cell nor
+// in the file; a cell of several lines shows every one, its row grown for them.
+TEST_F(KeyboardCurriculaTexts, ACellShowsEveryLineAndKeepsNoEmptyLinesAtItsEnd) {
+    newApplication();
+    fields::StringGrid& team = grid("GridTeamCondition");
+    const QString studies = team.cell(2, 1);
+    const int oneLine = team.rowHeight(2);
+    clickCell(team, 2, 1);
+    keyboard::press(Qt::Key_F2);
+    keyboard::type(QStringLiteral("\n\n\n"));
+    keyboard::press(Qt::Key_Tab);
+    EXPECT_EQ(team.cell(2, 1), studies);
+    EXPECT_EQ(team.rowHeight(2), oneLine);
+
+    keyboard::paste(str("2012年至今 Velmora理工大学 副教授\n2008-2012 海滨大学 讲师\n2005-2008 海滨大学 助教"));
+    keyboard::press(Qt::Key_Tab);
+    EXPECT_GE(team.rowHeight(2), oneLine + 2 * team.fontMetrics().lineSpacing());
+
+    const QStringList saved = savedCurricula();
+    ASSERT_EQ(saved.size(), 4);
+    EXPECT_TRUE(saved[1].contains(str("<tknowledge>2005-2013 海滨大学 博士</tknowledge>"))) << saved[1].toStdString();
+}
+
 // Escape in the larger editor gives the cell back its text, as 取消 does, and the keyboard to
 // the grid; Ctrl+Tab keeps the text and leaves the grid.
 TEST_F(KeyboardCurriculaTexts, EscapeInTheLargerEditorGivesTheCellBack) {

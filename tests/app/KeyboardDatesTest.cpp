@@ -1,7 +1,9 @@
 // Dates typed as digits alone, into masked fields and date pickers entered however the user
 // enters them: Tab, Shift+Tab, Enter from the field before, a click, a further click, or a
-// check's message that puts the focus there. The digits fill the field from its start.
+// check's message that puts the focus there. The digits fill the field from its start; entered
+// by the keys, the first digit replaces what the field held.
 #include "KeyboardWindow.h"
+#include "MenuKeys.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/MaskedEdit.h"
 
@@ -98,6 +100,31 @@ TEST_F(KeyboardDates, DigitsTypedFillTheFieldFromItsStart) {
             EXPECT_EQ(shown(c.control), str(c.expected));
             EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
         }
+}
+
+// A masked field entered by a page move or by Tab takes the key typed next as its new text, as
+// a line field does: one digit is the whole of it, never written over the year it held; Ctrl+Z
+// gives that back.
+TEST_F(KeyboardDates, AKeyReplacesAMaskedFieldEnteredByAPageMoveOrTab) {
+    newDocument("A2");
+    const QString first = shown("EDyear1"), second = shown("EDyear2");
+    ASSERT_EQ(first.trimmed().size(), 4);
+    ASSERT_EQ(second.trimmed().size(), 4);
+    for (int page = 0; page < 4 && keyboard::focusedName() != QLatin1String("EDyear1"); ++page)
+        menukeys::command({Qt::Key_V, Qt::Key_L});  // 视图 → 下一页
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("EDyear1"));
+    keyboard::type(QStringLiteral("9"));
+    EXPECT_EQ(shown("EDyear1"), QStringLiteral("9   "));
+    keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(shown("EDyear1"), first);
+
+    keyboard::press(Qt::Key_Tab);
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("EDyear2"));
+    keyboard::type(QStringLiteral("9"));
+    EXPECT_EQ(shown("EDyear2"), QStringLiteral("9   "));
+    keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    keyboard::type(QStringLiteral("2019"));
+    EXPECT_EQ(shown("EDyear1"), QStringLiteral("2019"));
 }
 
 // The check's message puts the focus into the field to correct: the digits typed go in.

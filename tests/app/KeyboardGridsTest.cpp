@@ -1,7 +1,8 @@
 // A data-entry clerk's keyboard in the grids of the main window: every key goes to whatever
 // holds the focus, as the keyboard sends it. A key on a cell that cannot be edited changes
 // nothing; after a choice from a list laid over a cell, Tab and Enter move on as from a typed
-// cell; Enter moves on in every budget grid; a paste on a selected cell goes into it.
+// cell; Enter moves on in every budget grid; a paste on a selected cell goes into it, Delete or
+// Backspace empty it.
 #include "KeyboardWindow.h"
 
 #include <QComboBox>
@@ -28,6 +29,36 @@ QColor paintedColour(fields::StringGrid& g, int row, int column) {
 }
 
 class KeyboardGrids : public KeyboardWindow {};
+
+// Delete or Backspace on a budget cell not being edited empties it, as in a spreadsheet; its
+// edit is open then, so Ctrl+Z or Escape bring the text back, and Tab keeps the cell empty.
+TEST_F(KeyboardGrids, DeleteOrBackspaceEmptiesACell) {
+    const struct {
+        const char* grid;
+        int row, column;
+    } cells[] = {{"Gridbudget", 5, 1}, {"Gridbudgetdetail", 3, 1}};
+    for (const auto& c : cells)
+        for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+            SCOPED_TRACE(std::string(c.grid) + (key == Qt::Key_Delete ? " Delete" : " Backspace"));
+            newApplication();
+            fields::StringGrid& g = grid(c.grid);
+            const QString held = g.cell(c.row, c.column);
+            ASSERT_FALSE(held.isEmpty());
+            clickCell(g, c.row, c.column);
+            keyboard::press(key);
+            EXPECT_EQ(g.cell(c.row, c.column), QString());
+            keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(g.cell(c.row, c.column), held);
+            keyboard::press(Qt::Key_Escape);
+            keyboard::press(key);
+            keyboard::press(Qt::Key_Escape);
+            EXPECT_EQ(g.cell(c.row, c.column), held);
+            keyboard::press(key);
+            keyboard::press(Qt::Key_Tab);
+            EXPECT_EQ(g.cell(c.row, c.column), QString());
+            EXPECT_TRUE(hasFocus(&g)) << keyboard::focusedName().toStdString();
+        }
+}
 
 // Digits typed on a cell the user may not edit go nowhere: no other cell of the grid takes
 // them (the view's search by keys once jumped to a cell below that starts with the key).

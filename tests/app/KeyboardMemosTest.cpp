@@ -1,6 +1,7 @@
-// The memos (multi-line fields) by the keyboard: entered by Tab they hold their text selected,
-// so a key or a paste replaces it as in every field; each paste is one step for Ctrl+Z, which
-// Ctrl+Y and Ctrl+Shift+Z redo; Ctrl+Tab and Ctrl+Shift+Tab leave a memo as they leave a grid.
+// The memos (multi-line fields) by the keyboard: entered by Tab they keep their text, nothing
+// selected, and the cursor where it was, as the desktop's multi-line fields do; each paste is
+// one step for Ctrl+Z, which Ctrl+Y and Ctrl+Shift+Z redo; Ctrl+Tab and Ctrl+Shift+Tab leave a
+// memo as they leave a grid.
 #include "KeyboardWindow.h"
 #include "MenuKeys.h"
 
@@ -24,34 +25,43 @@ protected:
     }
 };
 
-// Entered by Tab or Shift+Tab, or by a page move onto its panel, a memo's text is selected: a
-// key or a paste replaces it; Ctrl+End keeps it for editing.
-TEST_F(KeyboardMemos, TabIntoAMemoSelectsItsText) {
+// Entered by Tab, Shift+Tab, Ctrl+Shift+Tab or a page move onto its panel, a memo keeps its
+// text, nothing selected, as the desktop's multi-line fields do: a key goes in at the cursor,
+// at the start of a text just shown, or where the clerk left it.
+TEST_F(KeyboardMemos, AMemoEnteredByTheKeysKeepsItsText) {
     newApplication();
     const QString held = memo();
     ASSERT_FALSE(held.isEmpty());
-    keyboard::tabTo(QStringLiteral("Mmcontent"));
-    for (const bool byShiftTab : {false, true}) {
-        if (byShiftTab) {
-            keyboard::press(Qt::Key_Tab);
-            keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
-            ASSERT_EQ(keyboard::focusedName(), QStringLiteral("Mmcontent"));
-        }
-        const QString text = byShiftTab ? str("研究内容重写。") : QStringLiteral("X");
-        if (byShiftTab)
-            keyboard::paste(text);
-        else
-            keyboard::type(text);
-        EXPECT_EQ(memo(), text);
+    const auto [before, after] = neighbours();
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("Mmcontent"));
+    const struct {
+        const char* entry;
+        Qt::Key away, into;
+        Qt::KeyboardModifiers awayHow, intoHow;
+    } entries[] = {
+        {"Tab", Qt::Key_Backtab, Qt::Key_Tab, Qt::ShiftModifier, Qt::NoModifier},
+        {"Shift+Tab", Qt::Key_Tab, Qt::Key_Backtab, Qt::NoModifier, Qt::ShiftModifier},
+        {"Ctrl+Shift+Tab", Qt::Key_Tab, Qt::Key_Backtab, Qt::NoModifier, Qt::ControlModifier | Qt::ShiftModifier},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.entry);
+        keyboard::press(e.away, e.awayHow);
+        ASSERT_NE(keyboard::focusedName(), QStringLiteral("Mmcontent"));
+        keyboard::press(e.into, e.intoHow);
+        ASSERT_EQ(keyboard::focusedName(), QStringLiteral("Mmcontent"));
+        keyboard::type(QStringLiteral("X"));
+        EXPECT_EQ(memo(), QStringLiteral("X") + held);
         keyboard::press(Qt::Key_Escape);
         ASSERT_EQ(memo(), held);
     }
 
+    // The cursor stays where the clerk left it.
+    keyboard::press(Qt::Key_End, Qt::ControlModifier);
     keyboard::press(Qt::Key_Tab);
     keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
-    keyboard::press(Qt::Key_End, Qt::ControlModifier);
-    keyboard::type(QStringLiteral("X"));
-    EXPECT_EQ(memo(), held + QStringLiteral("X"));
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("Mmcontent"));
+    keyboard::paste(str("补充一句。"));
+    EXPECT_EQ(memo(), held + str("补充一句。"));
 
     // A page move onto a panel that begins with a memo.
     const QString problems = applyPage().fieldText(QStringLiteral("Mmkeyproblem"));
@@ -60,7 +70,7 @@ TEST_F(KeyboardMemos, TabIntoAMemoSelectsItsText) {
         menukeys::command({Qt::Key_V, Qt::Key_L});  // 视图 → 下一页
     ASSERT_EQ(keyboard::focusedName(), QStringLiteral("Mmkeyproblem"));
     keyboard::type(QStringLiteral("X"));
-    EXPECT_EQ(applyPage().fieldText(QStringLiteral("Mmkeyproblem")), QStringLiteral("X"));
+    EXPECT_EQ(applyPage().fieldText(QStringLiteral("Mmkeyproblem")), QStringLiteral("X") + problems);
 }
 
 // Two pastes are two steps back: Ctrl+Z takes away the last one only; Ctrl+Y and Ctrl+Shift+Z
