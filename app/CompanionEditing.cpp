@@ -2,6 +2,8 @@
 
 #include "app/WordEditor.h"
 #include "app/Workspace.h"
+#include "app/files/AbandonedEdits.h"
+#include "app/files/DocumentFiles.h"
 #include "app/files/FileNames.h"
 #include "dialogs/CompanionEditForm.h"
 #include "pages/fields/FocusPlaces.h"
@@ -36,18 +38,31 @@ void edit(Workspace& workspace, QWidget& parent, Companion companion) {
     const QString what = companion == Companion::ApplyAttachment ? QStringLiteral("第四五六项内容")
                          : companion == Companion::TechReport    ? QStringLiteral("技术报告")
                                                                  : QStringLiteral("工作报告");
-    if (editWorkingFile(parent, fileToEdit(workspace.paths(), workspace.state(), companion), workspace.state().curFileName, what))
+    if (editWorkingFile(parent, fileToEdit(workspace.paths(), workspace.state(), companion), originOf(workspace, what)))
         workspace.setModified(true);
 }
 
-bool editWorkingFile(QWidget& parent, const QString& file, const QString& document, const QString& what) {
+word::EditOrigin originOf(Workspace& workspace, const QString& what) {
+    const DocumentState& state = workspace.state();
+    word::EditOrigin origin{state.curFileName, what, {}, {}};
+    if (state.isUnit() && state.curDocType == DocKind::Apply && workspace.selected() >= 0) {
+        // The list holds many applicants' files: a kept copy is named after the applicant's
+        // document it came with, as the applicant's save names it, and said with its project.
+        origin.project = workspace.projectTitle(workspace.selected());
+        origin.owner = FileNames::sanitized(
+            QStringLiteral("申请书-") + DocumentFiles::controlText(workspace.page(DocKind::Apply), QStringLiteral("EDapplyer")));
+    }
+    return origin;
+}
+
+bool editWorkingFile(QWidget& parent, const QString& file, const word::EditOrigin& origin) {
     CompanionEditForm form(
         file,
         [](const QString& copy) {
             return WordEditor::open(copy) == WordEditor::Started::HandedOn ? CompanionEditForm::EditorStart::HandedOn
                                                                            : CompanionEditForm::EditorStart::Showing;
         },
-        &parent, {document, what});
+        &parent, origin, AbandonedEdits::keep);
     fields::giveFocusBackOnClose(&form);
     form.exec();
     return form.savedChanges();

@@ -2,6 +2,7 @@
 #include "app/files/WorkFolders.h"
 #include "model/DocumentState.h"
 #include "platform/Paths.h"
+#include "platform/word/EditingCopy.h"
 
 #include <QString>
 
@@ -21,8 +22,12 @@ QString fileToEdit(const Paths& paths, const DocumentState& state, WorkFolders::
 // they are saved with it and the next new or open asks first.
 void edit(Workspace& workspace, QWidget& parent, WorkFolders::Companion companion);
 
-// Opens the edit form on a working file of document (the clerk's file, "" for one not saved
-// yet), what being what the file is in the clerk's words; true when edits were written back.
-bool editWorkingFile(QWidget& parent, const QString& file, const QString& document, const QString& what);
+// What a working file is of, for a kept copy's name and box: the document, and in an
+// institution's application list the project shown and its applicant's document.
+word::EditOrigin originOf(Workspace& workspace, const QString& what);
+
+// Opens the edit form on a working file of what origin names (the clerk's document file, "" for
+// one not saved yet, and what the file is in the clerk's words); true when edits were written back.
+bool editWorkingFile(QWidget& parent, const QString& file, const word::EditOrigin& origin);
 
 }  // namespace CompanionEditing

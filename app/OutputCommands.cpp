@@ -203,5 +203,5 @@ void OutputCommands::exportBudgetBook() {
     }
     // An institution's project packs its book with the list (marked modified above); an
     // applicant's book is a working file of its own, which no save packs.
-    CompanionEditing::editWorkingFile(parent_, target, workspace_.state().curFileName, QStringLiteral("经费预算书"));
+    CompanionEditing::editWorkingFile(parent_, target, CompanionEditing::originOf(workspace_, QStringLiteral("经费预算书")));
 }

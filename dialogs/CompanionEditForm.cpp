@@ -39,8 +39,11 @@ QString stampOf(const QString& path) {
 }  // namespace
 
 CompanionEditForm::CompanionEditForm(const QString& file, EditorLauncher openInEditor, QWidget* parent,
-                                     word::EditOrigin origin)
-    : QDialog(parent), copy_(file, std::move(origin)), openInEditor_(std::move(openInEditor)) {
+                                     word::EditOrigin origin, FileKeeper keepFile)
+    : QDialog(parent),
+      copy_(file, std::move(origin)),
+      openInEditor_(std::move(openInEditor)),
+      keepFile_(std::move(keepFile)) {
     setObjectName(QStringLiteral("feditdocument"));
     setWindowTitle(kCaption);
     setMinimumSize(130, 50);
@@ -179,16 +182,69 @@ void CompanionEditForm::showText() {
     text_->verticalScrollBar()->setValue(scrolled);
 }
 
-bool CompanionEditForm::writeBack() {
+void CompanionEditForm::saveAndClose() {
+    if (!copy_.isChanged()) {
+        tellUnchanged();
+        return;
+    }
+    // What lies beside the copy first: written back or not, it is the clerk's.
+    if (!keepOtherFiles())
+        return;
     try {
         const WaitCursor wait;
         if (copy_.writeBack())
             saved_ = true;
-        return true;
     } catch (const AppError& e) {
         Dialogs::inform(e.message(), kCaption, Dialogs::Ok | Dialogs::IconWarning);
-        return false;
+        return;  // the form stays open with the copy
     }
+    dropCopy();
+    accept();
+}
+
+void CompanionEditForm::tellUnchanged() {
+    const QFileInfo copy(copy_.path());
+    const bool legacy = copy.suffix().compare(QLatin1String("doc"), Qt::CaseInsensitive) == 0;
+    const QStringList others = copy_.otherFiles();
+    QStringList found;
+    for (const QString& file : others)
+        found << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(file));
+    const QString besides =
+        others.isEmpty()
+            ? QStringLiteral("副本所在的文件夹中没有文字处理程序保存的其他文件。如果在文字处理程序中用“另存为”保存过，"
+                             "修改在另存的文件中（“另存为”可能从主文件夹开始）。")
+            : QStringLiteral("副本所在的文件夹中有文字处理程序保存的其他文件，修改可能在其中（以另一种格式或另一个名称保存的）：\n%1")
+                  .arg(found.join(u'\n'));
+    Dialogs::inform(
+        QStringLiteral("文档的副本“%1”没有修改：文字处理程序没有按原来的格式和名称保存修改，没有可以写回文档的内容。\n%2\n\n"
+                       "要写回修改：请在文字处理程序中用“另存为”，选择%3格式，以“%4”为文件名保存到文件夹“%5”中"
+                       "（替换副本），再点击“保存修改”。不需要写回时，点击“放弃修改”。\n副本和上面的文件都没有删除。")
+            .arg(QDir::toNativeSeparators(copy.absoluteFilePath()), besides,
+                 legacy ? QStringLiteral(" Word 97-2003（.doc）") : QStringLiteral(" Word（.docx）"), copy.fileName(),
+                 QDir::toNativeSeparators(copy.absolutePath())),
+        kCaption, Dialogs::Ok | Dialogs::IconWarning);
+}
+
+bool CompanionEditForm::keepOtherFiles() {
+    const QStringList others = copy_.otherFiles();
+    if (others.isEmpty())
+        return true;
+    QStringList said;
+    bool kept = true;
+    for (const QString& file : others) {
+        const word::AbandonedEdit edit{file, copy_.origin(), false, QFileInfo(copy_.original()).fileName()};
+        if (!keepFile_ || !keepFile_(edit, said)) {
+            kept = false;
+            if (!keepFile_)
+                said << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(file));
+        }
+    }
+    Dialogs::inform(
+        QStringLiteral("文字处理程序在文档的副本旁还保存了其他文件（以另一种格式或另一个名称保存的），它们没有写回文档。%1\n%2")
+            .arg(kept ? QStringLiteral("程序把它们保留为：") : QStringLiteral("它们不能全部保留，编辑窗口保持打开："),
+                 said.join(u'\n')),
+        kCaption, Dialogs::Ok | (kept ? Dialogs::IconInformation : Dialogs::IconWarning));
+    return kept;
 }
 
 bool CompanionEditForm::copyMayGo(Leaving how) {
@@ -215,9 +271,10 @@ bool CompanionEditForm::copyMayGo(Leaving how) {
 void CompanionEditForm::saveChanges() {
     if (!copyMayGo(Leaving::Save))
         return;
-    if (copy_.exists() && !writeBack())
-        return;  // the form stays open with the copy
-    dropCopy();
+    if (copy_.exists()) {
+        saveAndClose();
+        return;
+    }
     accept();
 }
 
@@ -228,11 +285,21 @@ void CompanionEditForm::dropCopy() {
 }
 
 void CompanionEditForm::discardChanges() {
-    if (copyMayGo(Leaving::Discard))
-        leave();
+    if (!copyMayGo(Leaving::Discard))
+        return;
+    // A change the word processor saved is not dropped by one click.
+    if (copy_.exists() && (copy_.isChanged() || !copy_.otherFiles().isEmpty()) && askToSave()) {
+        saveAndClose();
+        return;
+    }
+    leave();
 }
 
+bool CompanionEditForm::askToSave() { return Dialogs::askYesNo(QStringLiteral("当前文档是否保存？")); }
+
 void CompanionEditForm::leave() {
+    if (!keepOtherFiles())
+        return;
     dropCopy();
     QDialog::reject();
 }
@@ -240,7 +307,9 @@ void CompanionEditForm::leave() {
 void CompanionEditForm::reject() {
     if (starting_ || !copyMayGo(Leaving::Close))
         return;  // a close during the start waits for its outcome
-    if (copy_.exists() && Dialogs::askYesNo(QStringLiteral("当前文档是否保存？")) && !writeBack())
+    if (copy_.exists() && askToSave()) {
+        saveAndClose();
         return;
+    }
     leave();
 }

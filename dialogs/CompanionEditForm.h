@@ -13,8 +13,11 @@ class QTimer;
 // edited in place: "进入编辑状态" opens a private copy in the word processor, the form shows
 // the copy's text read-only and follows each save the word processor makes, "保存修改" writes
 // the copy back over the file and "放弃修改" drops it. Closing the form by its title bar
-// while a copy exists asks "当前文档是否保存？". While the word processor still holds the
-// copy open, none of the three lets the copy go unless the clerk says it has ended.
+// while a copy exists, or 放弃修改 once the copy holds a change, asks "当前文档是否保存？". While
+// the word processor still holds the copy open, none of the three lets the copy go unless the
+// clerk says it has ended. 保存修改 over a copy nobody changed says so and keeps the copy. What
+// the word processor saved beside the copy (in another format, under another name) never goes
+// with it: it is handed to the keeper and said.
 class CompanionEditForm : public QDialog {
     Q_OBJECT
 public:
@@ -28,11 +31,15 @@ public:
     // message, when none was started. It may run the event loop while it watches the start:
     // the form's buttons and its close do nothing meanwhile.
     using EditorLauncher = std::function<EditorStart(const QString& file)>;
+    // Keeps a file the word processor saved beside the copy where the clerk finds it, adding
+    // what a box says of it to said; true once it is kept.
+    using FileKeeper = std::function<bool(const word::AbandonedEdit& file, QStringList& said)>;
 
     // file: the Word file to edit, which exists; origin: what it is of, recorded beside the
     // copy so that an edit whose program was killed is kept where the clerk finds it.
+    // keepFile: without one, such files stay with the copy and the form with them.
     CompanionEditForm(const QString& file, EditorLauncher openInEditor, QWidget* parent = nullptr,
-                      word::EditOrigin origin = {});
+                      word::EditOrigin origin = {}, FileKeeper keepFile = {});
     ~CompanionEditForm() override;
 
     // True once the edits have been written back over the file.
@@ -53,8 +60,15 @@ private:
     void enterEditing();   // "进入编辑状态"
     void saveChanges();    // "保存修改"
     void discardChanges(); // "放弃修改"
-    // Writes the copy back; tells the user and returns false when that failed.
-    bool writeBack();
+    // Writes the copy back and closes the form once the files beside the copy are kept; says so
+    // and keeps the form and the copy open when the copy holds no change.
+    void saveAndClose();
+    // "当前文档是否保存？"
+    bool askToSave();
+    // Says that the copy holds no change, what lies beside it and how to save the edit.
+    void tellUnchanged();
+    // Keeps the files beside the copy and says where; false (said too) when one could not be.
+    bool keepOtherFiles();
     // True when the copy may go (be written back and dropped, or dropped): no word processor
     // holds it open, or the clerk, told that one does, answers that it has ended.
     bool copyMayGo(Leaving how);
@@ -68,6 +82,7 @@ private:
 
     word::EditingCopy copy_;
     EditorLauncher openInEditor_;
+    FileKeeper keepFile_;
     bool saved_ = false;
     bool starting_ = false;  // the word processor's start is being watched
     QString shownStamp_;  // size and time of the file whose text is shown

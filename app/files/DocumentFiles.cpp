@@ -218,8 +218,9 @@ DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
             return SaveResult::Stopped;
     } catch (const AppError& e) {
         // A value the counters cannot count, or a list file they lack, stops the save before
-        // the checks that would read it too, as a check does: told in its own box.
-        Dialogs::inform(e.message(), kSave);
+        // the checks that would read it too, as a check does: told in its own box, which says
+        // that nothing was saved.
+        Dialogs::inform(e.message() + u("\n\n文档没有保存。"), kSave);
         return SaveResult::Stopped;
     }
 

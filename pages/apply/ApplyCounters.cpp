@@ -4,6 +4,7 @@
 #include "model/MemberCounts.h"
 #include "model/TitleLists.h"
 #include "model/ValueRules.h"
+#include "pages/TitleLevelLists.h"
 #include "pages/apply/ApplyPage.h"
 #include "pages/fields/StringGrid.h"
 #include "platform/AppError.h"
@@ -51,8 +52,10 @@ void ApplyCounters::countTitles() {
 }
 
 void ApplyCounters::writeTitleCounts() {
-    const model::TitleLists lists = model::readTitleLists(state_.templateDir);
-    const model::TitleCounts counts = model::countTitles(lists, page_.fieldText(QStringLiteral("CBoxards")),
+    const std::optional<model::TitleLists> lists = titlelevels::forCounts(state_.templateDir);
+    if (!lists)
+        return;  // the counts stay as they are: said once in the run
+    const model::TitleCounts counts = model::countTitles(*lists, page_.fieldText(QStringLiteral("CBoxards")),
                                                          teamOf(*page_.grid(QStringLiteral("GridPerson"))));
     page_.setFieldText(QStringLiteral("EDfullhigh"), number(counts.fullHigh));
     page_.setFieldText(QStringLiteral("EDhalfhigh"), number(counts.halfHigh));
@@ -95,8 +98,7 @@ void ApplyCounters::countAll() {
     sumPatents();
     sumPapers();
     // The save's checks read the title list too: without it the save stops here, told once.
-    model::readListFile(state_.templateDir, model::kTitleListFile);
     // The level list feeds these counts alone, which check nothing of the application: without
-    // it the counts stay as they are, it is told, and the save goes on.
-    countTitles();
+    // it the counts stay as they are, a note tells it once in the run, and the save goes on.
+    writeTitleCounts();
 }

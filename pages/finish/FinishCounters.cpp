@@ -1,6 +1,7 @@
 #include "pages/finish/FinishCounters.h"
 
 #include "model/TitleLists.h"
+#include "pages/TitleLevelLists.h"
 #include "pages/fields/FieldForm.h"
 #include "pages/finish/FinishFields.h"
 #include "pages/finish/FinishGrids.h"
@@ -114,11 +115,13 @@ void FinishCounters::countMemberTitles() const {
     for (int row = 1; row < members.rowCount(); ++row)
         if (!members.cell(row, 0).isEmpty() && !members.cell(row, kMemberTitleColumn).isEmpty())
             titles << members.cell(row, kMemberTitleColumn);
-    const model::TitleLists lists = model::readTitleLists(state_.templateDir);
+    const std::optional<model::TitleLists> lists = titlelevels::forCounts(state_.templateDir);
+    if (!lists)
+        return;  // the counts stay as they are: said once in the run
     int counts[std::size(kLevelFigures)] = {};
     for (const QString& title : titles) {
         bool number = false;
-        const int level = lists.levelOf(title).trimmed().toInt(&number);
+        const int level = lists->levelOf(title).trimmed().toInt(&number);
         if (number && level >= 1 && level <= int(std::size(kLevelFigures)))
             ++counts[level - 1];
     }

@@ -188,30 +188,48 @@ Record readRecord(const QString& folder) {
         return {};
     const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
     return {o.value(QLatin1String("copy")).toString(), o.value(QLatin1String("sha256")).toString().toLatin1(),
-            {o.value(QLatin1String("document")).toString(), o.value(QLatin1String("what")).toString()}};
+            {o.value(QLatin1String("document")).toString(), o.value(QLatin1String("what")).toString(),
+             o.value(QLatin1String("project")).toString(), o.value(QLatin1String("owner")).toString()}};
 }
 
-// The edits of folder whose copies differ from what they were made from. A folder of an
-// earlier version records nothing: each Word file in it counts as changed.
-QList<AbandonedEdit> changedEditsIn(const QString& folder) {
-    const QDir dir(folder);
-    const Record record = readRecord(folder);
-    if (record.copyName.isEmpty()) {
-        QList<AbandonedEdit> edits;
-        for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::NoSymLinks))
-            if (!isWordProcessorsLock(file.fileName()) &&
-                (file.suffix().compare(QLatin1String("docx"), Qt::CaseInsensitive) == 0 ||
-                 file.suffix().compare(QLatin1String("doc"), Qt::CaseInsensitive) == 0))
-                edits.append({file.absoluteFilePath(), {}, false});
-        return edits;
+// True for the marks an edit keeps in its folder (its lock and the lock's own helpers, its record,
+// a copy being made, the mark of a copy told of).
+bool isOwnMark(const QString& name) {
+    return name.startsWith(kHeldName) || name == kRecordName || name == kPartName || name == kToldName;
+}
+
+// The files of folder other than the edit's marks, the word processors' lock files and the copy.
+QStringList filesBesideCopy(const QString& folder, const QString& copyName) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        const bool top = file.absolutePath() == QFileInfo(folder).absoluteFilePath();
+        if (top && (isOwnMark(file.fileName()) || file.fileName() == copyName))
+            continue;
+        if (!isWordProcessorsLock(file.fileName()))
+            files << file.absoluteFilePath();
     }
-    const QString copy = dir.filePath(record.copyName);
-    QFile file(copy);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};  // no copy (the word processor never saved, or moved it): nothing to keep
-    if (checksum(file.readAll()) == record.checksum && file.error() == QFileDevice::NoError)
-        return {};
-    return {{copy, record.origin, false}};
+    files.sort();
+    return files;
+}
+
+// The files of folder's edit that nobody wrote back: its copy when it differs from what it was
+// made from, and every file the word processor saved beside it. A folder of an earlier version
+// records nothing: each file in it counts.
+QList<AbandonedEdit> unwrittenFilesIn(const QString& folder) {
+    const Record record = readRecord(folder);
+    QList<AbandonedEdit> edits;
+    if (!record.copyName.isEmpty()) {
+        QFile copy(QDir(folder).filePath(record.copyName));
+        // No copy (the word processor moved it) leaves only what lies beside it.
+        if (copy.open(QIODevice::ReadOnly) &&
+            (checksum(copy.readAll()) != record.checksum || copy.error() != QFileDevice::NoError))
+            edits.append({copy.fileName(), record.origin, false, record.copyName});
+    }
+    for (const QString& file : filesBesideCopy(folder, record.copyName))
+        edits.append({file, record.origin, false, record.copyName});
+    return edits;
 }
 
 }  // namespace
@@ -245,16 +263,20 @@ void EditingCopy::make() {
     if (!held->tryLock(0))
         held.reset();
     const QString name = QFileInfo(original_).fileName();
+    QByteArray madeFrom;
     try {
         const QByteArray bytes = readFile(original_);
+        madeFrom = checksum(bytes);
         // The record before the copy, which is written whole under another name and then renamed:
         // a copy is never there without its record, nor in part. The original's path is for a
         // reader of the folder.
         const QJsonObject record{{QLatin1String("copy"), name},
                                  {QLatin1String("original"), QFileInfo(original_).absoluteFilePath()},
-                                 {QLatin1String("sha256"), QString::fromLatin1(checksum(bytes))},
+                                 {QLatin1String("sha256"), QString::fromLatin1(madeFrom)},
                                  {QLatin1String("document"), origin_.document},
-                                 {QLatin1String("what"), origin_.what}};
+                                 {QLatin1String("what"), origin_.what},
+                                 {QLatin1String("project"), origin_.project},
+                                 {QLatin1String("owner"), origin_.owner}};
         writeFile(dir->filePath(kRecordName), QJsonDocument(record).toJson());
         // A new file of its own: the word processor can save over it, whatever the original's
         // permissions.
@@ -266,11 +288,23 @@ void EditingCopy::make() {
     }
     held_ = std::move(held);
     dir_ = std::move(dir);
+    madeFrom_ = madeFrom;
 }
 
 void EditingCopy::drop() {
     held_.reset();
     dir_.reset();
+}
+
+bool EditingCopy::isChanged() const {
+    if (!dir_)
+        return false;
+    QFile copy(path());
+    return !copy.open(QIODevice::ReadOnly) || checksum(copy.readAll()) != madeFrom_ || copy.error() != QFileDevice::NoError;
+}
+
+QStringList EditingCopy::otherFiles() const {
+    return dir_ ? filesBesideCopy(dir_->path(), QFileInfo(original_).fileName()) : QStringList();
 }
 
 void EditingCopy::sweepAbandoned(const Keep& keep) {
@@ -294,7 +328,7 @@ void EditingCopy::sweepAbandoned(const Keep& keep) {
             continue;
         // No edit comes back to a folder it let go. An edit nobody wrote back is never removed
         // unkept: its folder waits for the next start, marked as told of.
-        QList<AbandonedEdit> edits = changedEditsIn(folder.filePath());
+        QList<AbandonedEdit> edits = unwrittenFilesIn(folder.filePath());
         const bool told = dir.exists(kToldName);
         bool kept = true;
         for (AbandonedEdit& edit : edits) {

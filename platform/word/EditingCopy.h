@@ -13,14 +13,19 @@ namespace word {
 struct EditOrigin {
     QString document;  // the clerk's document file the edited file belongs to ("" for none yet)
     QString what;      // what the edited file is, in the clerk's words ("第四五六项内容")
+    // In an institution's list: the project the file belongs to, and the name of the applicant's
+    // document it came with ("申请书-张三"), after which a kept copy is named. "" otherwise.
+    QString project;
+    QString owner;
 };
 
-// An edit whose program ended without writing it back or dropping it, and whose copy differs
-// from the file it was made from.
+// A file of an edit that nobody wrote back: its copy, changed, or a file the word processor saved
+// beside it (in another format, or under another name).
 struct AbandonedEdit {
-    QString copy;  // the copy, in the edit's folder
+    QString copy;  // the file, in the edit's folder
     EditOrigin origin;
     bool toldBefore = false;  // it could not be kept at an earlier start, which told where it lies
+    QString copyName;  // the name of the edit's copy ("temp.docx"); "" when its folder does not say
 };
 
 // A private copy of a Word file for an outside word processor to edit. The file itself
@@ -51,6 +56,13 @@ public:
     bool writeBack();
     // Removes the copy and its folder (a file the word processor still holds may stay behind).
     void drop();
+    // True when the copy differs from what it was made from, or cannot be read.
+    bool isChanged() const;
+    // The files the word processor saved beside the copy: every file of the copy's folder but
+    // the copy, the edit's own marks and the word processors' lock files ("temp.odt" of a save
+    // in another format, a save under another name). Dropping the copy takes them with it.
+    QStringList otherFiles() const;
+    const EditOrigin& origin() const { return origin_; }
 
     // How long a legacy .doc copy's size must stay the same to count as written.
     void setSettleTimeMs(int ms) { settleMs_ = ms; }
@@ -65,9 +77,9 @@ public:
     // process: where the system shows them, its owner lives while a process has a file of the
     // folder open or was started on the copy (which keeps a copy open in a word processor that
     // leaves no lock file as well); elsewhere a lock file counts as live. Of the others, a copy
-    // that differs from the file it was made from is handed to keep, and its folder goes once
-    // it is kept and stays when it is not; a copy nobody changed goes with its folder without
-    // a word. Folders of no edit of this program are left alone.
+    // that differs from the file it was made from, and every other file the word processor saved
+    // in its folder, is handed to keep, and the folder goes once all are kept and stays when one
+    // is not; a copy nobody changed, alone in its folder, goes with it without a word. Folders of no edit of this program are left alone.
     static void sweepAbandoned(const Keep& keep);
 
 private:
@@ -80,6 +92,7 @@ private:
     // Held while the copy is edited, which tells its folder from an abandoned one; let go (and
     // its file removed) before the folder goes.
     std::unique_ptr<QLockFile> held_;
+    QByteArray madeFrom_;  // checksum of what the copy was made from
     int settleMs_ = 400;
 };
 

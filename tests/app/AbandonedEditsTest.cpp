@@ -119,17 +119,22 @@ protected:
     QString documents() const { return out.filePath(QStringLiteral("我的文档")); }
 
     // An edit of the original in the edit form, in a process of its own: 进入编辑状态 starts a
-    // stand-in word processor, which saves `saved` over the copy (nothing when empty), leaves
-    // its lock file beside it and runs on. Returns the copy; program is the edit's process.
-    QString editInItsOwnProcess(const QString& saved, Child* program) {
+    // stand-in word processor, which saves `saved` over the copy (nothing when empty) and
+    // `beside` beside it under the name besideName (nothing when empty), leaves its lock file
+    // beside the copy and runs on. Returns the copy; program is the edit's process.
+    QString editInItsOwnProcess(const QString& saved, Child* program, const QString& beside = {},
+                                const QString& besideName = {}) {
         static int round = 0;
         const QString pidFile = out.filePath(QStringLiteral("word-processor-%1.pid").arg(++round));
         const QString script = out.filePath(QStringLiteral("editor-%1.sh").arg(round));
-        smalldocx::write(script, QStringLiteral("#!/bin/sh\necho $$ > '%1'\n%2"
+        smalldocx::write(script, QStringLiteral("#!/bin/sh\necho $$ > '%1'\n%2%3"
                                                 ": > \"$(dirname \"$1\")/.~lock.$(basename \"$1\")#\"\n"
                                                 "while :; do sleep 0.05; done\n")
-                                     .arg(pidFile, saved.isEmpty() ? QString()
-                                                                   : QStringLiteral("cp '%1' \"$1.part\" && mv \"$1.part\" \"$1\"\n").arg(saved))
+                                     .arg(pidFile,
+                                          saved.isEmpty() ? QString()
+                                                          : QStringLiteral("cp '%1' \"$1.part\" && mv \"$1.part\" \"$1\"\n").arg(saved),
+                                          beside.isEmpty() ? QString()
+                                                           : QStringLiteral("cp '%1' \"$(dirname \"$1\")/%2\"\n").arg(beside, besideName))
                                      .toUtf8());
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Settings::setValue(QString::fromLatin1(WordEditor::kSetting), script);
@@ -148,7 +153,7 @@ protected:
                 });
                 QWidget parent;
                 [[maybe_unused]] const bool written =
-                    CompanionEditing::editWorkingFile(parent, original, document, QStringLiteral("第四五六项内容"));
+                    CompanionEditing::editWorkingFile(parent, original, {document, QStringLiteral("第四五六项内容"), {}, {}});
                 return QByteArray("the form closed");
             },
             &told);
@@ -160,6 +165,14 @@ protected:
 
     clerksstart::Started startProgram() {
         return clerksstart::start(*boxes, Paths{QStringLiteral(SORVANE_BIN_DIR), work.path()});
+    }
+    // The box says which programs ended, as far as the program knows, and a way back to the
+    // document by commands that exist (no "再用编辑文档写回": there is no such command).
+    static void expectTheBoxSaysWhatHappenedAndTheWayBack(const QString& box) {
+        for (const char* said : {"本程序没有正常结束", "文字处理程序现在也不再打开", "“打开”", "“编辑文档”", "“进入编辑状态”",
+                                 "全选并复制", "“保存修改”", "再保存文档"})
+            EXPECT_TRUE(box.contains(QString::fromUtf8(said))) << said << "\n" << box.toStdString();
+        EXPECT_FALSE(box.contains(QStringLiteral("需要时再用“编辑文档”把其中的内容写回文档"))) << box.toStdString();
     }
     static bool folderOf(const QString& copy) { return QFileInfo(QFileInfo(copy).absolutePath()).isDir(); }
     // The files of folder whose names say they hold an edit nobody wrote back.
@@ -207,6 +220,7 @@ TEST_F(AbandonedEdits, AnEditSavedInTheWordProcessorIsKeptBesideItsDocumentAndSa
     EXPECT_TRUE(started.alone.isEmpty()) << started.alone.join(u'|').toStdString();
     ASSERT_EQ(started.overTheWindow.size(), 1) << started.overTheWindow.join(u'|').toStdString();
     EXPECT_TRUE(started.overTheWindow[0].contains(QDir::toNativeSeparators(kept))) << started.overTheWindow[0].toStdString();
+    expectTheBoxSaysWhatHappenedAndTheWayBack(started.overTheWindow[0]);
     started.window.reset();
 
     started = startProgram();
@@ -248,6 +262,53 @@ TEST_F(AbandonedEdits, ACopyWhoseDocumentIsGoneIsKeptWhereTheFileDialogsStart) {
     ASSERT_EQ(started.overTheWindow.size(), 1) << started.alone.join(u'|').toStdString();
     EXPECT_TRUE(started.overTheWindow[0].contains(QDir::toNativeSeparators(kept))) << started.overTheWindow[0].toStdString();
     EXPECT_TRUE(started.overTheWindow[0].contains(QStringLiteral("文档已经不在原处"))) << started.overTheWindow[0].toStdString();
+}
+
+// What the word processor saved beside the copy (Writer's "Use ODF Format!" writes "temp.odt",
+// a Save As another name) is kept beside the document with the changed copy, never swept with
+// the folder; the box names each.
+TEST_F(AbandonedEdits, WhatTheWordProcessorSavedBesideTheCopyIsKeptWithItAndSaid) {
+    const QString odt = out.filePath(QStringLiteral("edit.odt"));
+    smalldocx::write(odt, "an ODF document");
+    const QString stem = QDir(documents()).filePath(QStringLiteral("申请书—第四五六项内容"));
+    const QString mark = QString::fromUtf8(kKeptMark);
+    const struct {
+        const char* name;
+        bool copySaved;
+        const char* besideName;
+        QMap<QString, QByteArray> kept;
+    } cases[] = {
+        {"saved as Word, then as ODF", true, "temp.odt",
+         {{stem + mark + QStringLiteral(".docx"), edited}, {stem + mark + QStringLiteral(".odt"), "an ODF document"}}},
+        {"saved as ODF only", false, "temp.odt", {{stem + mark + QStringLiteral(".odt"), "an ODF document"}}},
+        {"saved under another name", false, "我的修改.docx",
+         {{stem + QStringLiteral("—我的修改") + mark + QStringLiteral(".docx"), "an ODF document"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Child program;
+        const QString copy = editInItsOwnProcess(c.copySaved ? out.filePath(QStringLiteral("edited.docx")) : QString(),
+                                                 &program, odt, QString::fromUtf8(c.besideName));
+        ASSERT_TRUE(QFile::exists(QFileInfo(copy).dir().filePath(QString::fromUtf8(c.besideName))));
+        program.kill();
+        end(wordProcessors.takeLast());
+
+        clerksstart::Started started = startProgram();
+        ASSERT_NE(started.window, nullptr);
+        QStringList keptNames;
+        for (auto it = c.kept.cbegin(); it != c.kept.cend(); ++it)
+            keptNames << QFileInfo(it.key()).fileName();
+        keptNames.sort();
+        EXPECT_EQ(keptIn(documents()), keptNames);
+        ASSERT_EQ(started.overTheWindow.size(), 1) << started.alone.join(u'|').toStdString();
+        for (auto it = c.kept.cbegin(); it != c.kept.cend(); ++it) {
+            EXPECT_EQ(read(it.key()), it.value()) << it.key().toStdString();
+            EXPECT_TRUE(started.overTheWindow[0].contains(QDir::toNativeSeparators(it.key()))) << started.overTheWindow[0].toStdString();
+        }
+        EXPECT_FALSE(folderOf(copy));
+        for (const QString& name : keptIn(documents()))
+            QFile::remove(QDir(documents()).filePath(name));
+    }
 }
 
 // The copy of an edit whose program is killed while the copy is open, as the edit form makes it.

@@ -45,6 +45,7 @@ TEST_F(CompanionEdit, SavedEditsReachTheDocumentFileAndComeBackWithIt) {
     EXPECT_EQ(editWith(button(DocKind::Apply, "suiButton1"), false, "suiButton4").text, kEdited);
 }
 
+// 放弃修改 after a saved change asks first; answered 否, the change goes.
 TEST_F(CompanionEdit, DiscardedEditsLeaveTheWorkingCopyAndTheDocumentAlone) {
     start(QStringLiteral("personal"));
     action("A2")->trigger();
@@ -54,7 +55,7 @@ TEST_F(CompanionEdit, DiscardedEditsLeaveTheWorkingCopyAndTheDocumentAlone) {
     EXPECT_TRUE(s.followed);
     EXPECT_EQ(read(workingCopy("temp.docx")), blank);
     EXPECT_FALSE(window->state().docModified);
-    EXPECT_TRUE(dialogs->shown.isEmpty());
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{str("当前文档是否保存？")});
 }
 
 // A word processor still running when 保存修改 is pressed (the clerk saved there but did not

@@ -3,6 +3,7 @@
 #include "CompleteApplication.h"
 #include "OwnProgramFolder.h"
 #include "PersonalWindow.h"
+#include "pages/TitleLevelLists.h"
 #include "pages/fields/StringGrid.h"
 
 #include <QRegularExpression>
@@ -129,6 +130,7 @@ TEST_F(SaveMessages, AFileWhereTheWorkFolderShouldBeIsNamed) {
 class MissingListFile : public ownprogram::OwnProgramFolder {
 protected:
     void newCompleteApplication() {
+        titlelevels::forgetNoteForTests();  // a run of its own
         startIn(program.path(), QStringLiteral("personal"));
         action("A2")->trigger();
         completeapplication::fill(*static_cast<ApplyPage*>(window->page(DocKind::Apply)));
@@ -143,7 +145,8 @@ TEST_F(MissingListFile, IsToldOnceBySave) {
         dialogs->shown.clear();
         dialogs->fileAnswers << out.filePath(QStringLiteral("申请书.zip"));
         startNew(command);
-        EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("缺少文件") + QDir::toNativeSeparators(QStringLiteral("Template/ards1.ini"))})
+        EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("缺少文件") + QDir::toNativeSeparators(QStringLiteral("Template/ards1.ini")) +
+                                                       QStringLiteral("\n\n文档没有保存。")})
             << command;
         dialogs->fileAnswers.clear();
     }
@@ -151,8 +154,9 @@ TEST_F(MissingListFile, IsToldOnceBySave) {
 }
 
 // The level list feeds the counts of the members by title level alone, which check nothing of
-// the application: without it the save is told once that it is missing, and goes on.
-TEST_F(MissingListFile, TheLevelListMissingIsToldAndTheSaveGoesOn) {
+// the application: without it the save goes on, and a note (not an error) says once in the run
+// that those counts were not brought up to date.
+TEST_F(MissingListFile, TheLevelListMissingIsANoteOnceAndTheSaveGoesOn) {
     newCompleteApplication();
     ASSERT_TRUE(QFile::remove(templateFile("ards2.ini")));
     const QString zip = out.filePath(QStringLiteral("申请书.zip"));
@@ -160,11 +164,23 @@ TEST_F(MissingListFile, TheLevelListMissingIsToldAndTheSaveGoesOn) {
     dialogs->fileAnswers << zip;
     action("S1")->trigger();
     const QStringList said = dialogs->messageTexts();
-    EXPECT_EQ(said.filter(QStringLiteral("缺少文件")),
-              QStringList{QStringLiteral("缺少文件") + QDir::toNativeSeparators(QStringLiteral("Template/ards2.ini"))})
-        << said.join(u'|').toStdString();
-    EXPECT_TRUE(QFile::exists(zip)) << said.join(u'|').toStdString();
+    ASSERT_EQ(said.size(), 2) << said.join(u'|').toStdString();
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("缺少文件") + QDir::toNativeSeparators(QStringLiteral("Template/ards2.ini"))))
+        << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("按职称级别统计的人数没有更新"))) << said[0].toStdString();
+    EXPECT_EQ(said[1], QStringLiteral("该文档已经保存成功！"));
+    for (const auto& box : dialogs->shown) {
+        if (box.text == said[0]) {
+            EXPECT_EQ(box.caption, QStringLiteral("提示"));
+        }
+    }
+    EXPECT_TRUE(QFile::exists(zip));
     EXPECT_FALSE(window->state().docModified);
+
+    window->state().docModified = true;
+    dialogs->shown.clear();
+    action("S1")->trigger();
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("该文档已经保存成功！")});
 }
 
 }  // namespace

@@ -101,14 +101,24 @@ TEST_F(EditForm, SavingWritesTheEditedCopyBackAndClosesWithoutAsking) {
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(opened[0]).absolutePath()));  // the copy is gone
 }
 
-TEST_F(EditForm, DiscardingKeepsTheFileAndClosesWithoutAsking) {
+// A change saved in the word processor is not dropped by one click: 放弃修改 asks, and 否 keeps
+// the file as it was. A copy nobody changed goes without a question.
+TEST_F(EditForm, DiscardingAChangeAsksAndNoKeepsTheFile) {
+    open();
+    click("suiButton3");
+    click("suiButton4");
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+    EXPECT_FALSE(form->isVisible());
+
+    opened.clear();
     open();
     edit(QStringLiteral("不要的修改"));
+    dialogs->answers = {Dialogs::IdNo};
     click("suiButton4");
+    EXPECT_EQ(dialogs->messageTexts(), QStringList{kQuestion});
     EXPECT_EQ(smalldocx::read(file), before);
     EXPECT_FALSE(form->savedChanges());
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(dialogs->shown.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(opened[0]));
 }
 

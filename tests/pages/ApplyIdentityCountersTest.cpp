@@ -2,6 +2,7 @@
 #include "ApplyPageSupport.h"
 #include "BehaviourSupport.h"
 #include "GridTyping.h"
+#include "pages/TitleLevelLists.h"
 #include "pages/fields/MaskedEdit.h"
 #include "pages/fields/ReadOnlyLook.h"
 #include "platform/AppError.h"
@@ -184,20 +185,30 @@ TEST(ApplyCounters, TitlesAndDegreesOfAMixedTeam) {
 }
 
 // A save's counts with a list file missing. Without the level list, which feeds the counts
-// alone, the title counts stay, the rest are made, the file is named once and the save goes
-// on; without the title list, which the save's checks read too, the save stops with it.
+// alone, the title counts stay, the rest are made, a note names the file once in the run and
+// the save goes on; without the title list, which the save's checks read too, the save stops
+// with it.
 TEST(ApplyCounters, AMissingListIsNamedAndTheCountsStay) {
     PageUnderTest p;
+    titlelevels::forgetNoteForTests();
     QTemporaryDir dir;
     writeLists(dir.path(), false);
     p.state.templateDir = dir.path();
     p.set("EDfullhigh", u("7"));
     p.set("CBoxards", u("教授"));
-    p.dialogs.shown.clear();
-    EXPECT_NO_THROW(p.page->prepareForSave());
-    EXPECT_EQ(p.dialogs.messageTexts(), QStringList{u("缺少文件") + QDir::toNativeSeparators(u("Template/ards2.ini"))});
-    EXPECT_EQ(p.text("EDfullhigh"), u("7"));
-    EXPECT_EQ(p.text("EDtotalnum"), u("1"));  // the rest of the counts ran
+    for (int save = 1; save <= 2; ++save) {
+        p.dialogs.shown.clear();
+        EXPECT_NO_THROW(p.page->prepareForSave());
+        if (save == 1) {
+            ASSERT_EQ(p.dialogs.shown.size(), 1);
+            EXPECT_TRUE(p.dialogs.shown[0].text.startsWith(u("缺少文件") + QDir::toNativeSeparators(u("Template/ards2.ini"))));
+            EXPECT_EQ(p.dialogs.shown[0].caption, u("提示"));
+        } else {
+            EXPECT_TRUE(p.dialogs.shown.isEmpty()) << "told once in the run";
+        }
+        EXPECT_EQ(p.text("EDfullhigh"), u("7"));
+        EXPECT_EQ(p.text("EDtotalnum"), u("1"));  // the rest of the counts ran
+    }
 
     ASSERT_TRUE(QFile::remove(QDir(dir.path()).filePath(u("ards1.ini"))));
     p.dialogs.shown.clear();

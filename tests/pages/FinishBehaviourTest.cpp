@@ -4,6 +4,7 @@
 #include "BehaviourSupport.h"
 #include "FinishPageSupport.h"
 #include "GridTyping.h"
+#include "pages/TitleLevelLists.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/MaskedEdit.h"
@@ -592,11 +593,21 @@ TEST(FinishBehaviour, SaveRecountsEveryFigureOfThePage) {
     EXPECT_EQ(p.text("EDfinattendhigh"), QStringLiteral("0"));
     EXPECT_EQ(p.text("EDfinattendmid"), QStringLiteral("2"));
 
-    // Without the title files nothing is recounted and the save stops.
+    // Without the level list the counts by title level stay, a note says so once in the run, and
+    // the rest is recounted; without the title list nothing is recounted and the save stops.
+    titlelevels::forgetNoteForTests();
     QFile::remove(QDir(p.state.templateDir).filePath(QStringLiteral("ards2.ini")));
     p.recordGrid("Gridfinpatent").setCell(1, 1, QString());
+    EXPECT_NO_THROW(p.page->prepareForSave());
+    ASSERT_EQ(p.dialogs.shown.size(), 1);
+    EXPECT_EQ(p.dialogs.shown[0].caption, QStringLiteral("提示"));
+    EXPECT_EQ(p.text("EDfinattendmid"), QStringLiteral("2"));
+    EXPECT_EQ(p.text("EDfinnumber1"), QStringLiteral("1"));
+    QFile::remove(QDir(p.state.templateDir).filePath(QStringLiteral("ards1.ini")));
+    p.recordGrid("Gridfinpatent").setCell(2, 1, QString());
     EXPECT_THROW(p.page->prepareForSave(), AppError);
-    EXPECT_EQ(p.text("EDfinnumber1"), QStringLiteral("2"));
+    EXPECT_EQ(p.text("EDfinnumber1"), QStringLiteral("1"));
+    EXPECT_EQ(p.dialogs.shown.size(), 1);
 }
 
 TEST(FinishBehaviour, LeavingACountedGridRecountsIt) {

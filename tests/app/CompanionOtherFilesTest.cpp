@@ -1,0 +1,274 @@
+// What the word processor saves beside the edit's copy (LibreOffice's "Use ODF Format!" writes
+// "temp.odt", a Save As writes another name) through the main window: 保存修改 over a copy nobody
+// changed says so, names what it found and takes nothing away; nothing saved there is removed
+// with the copy's folder, at 保存修改, at 放弃修改 or after a kill; 放弃修改 after a saved change
+// asks first. In the institution's mode a kept file is named after the applicant's document
+// and the box names the project.
+#include "CompanionEditWindow.h"
+#include "app/files/AbandonedEdits.h"
+#include "dialogs/CompanionEditForm.h"
+#include "support/TempFolderOverride.h"
+
+#include <functional>
+
+namespace {
+
+using namespace companionedit;
+
+const QString kQuestion = QStringLiteral("当前文档是否保存？");
+const QString kMark = QStringLiteral("（编辑后未写回的副本）");
+
+class CompanionOtherFiles : public CompanionEdit {
+protected:
+    // The edits' folders in a temporary folder of the test's own: the sweep below sees no other's.
+    const QString ownTemp = [this] {
+        QDir(work.path()).mkdir(QStringLiteral("tmp"));
+        return work.filePath(QStringLiteral("tmp"));
+    }();
+    const TempFolderOverride temp{ownTemp};
+
+    void SetUp() override {
+        CompanionEdit::SetUp();
+        odt = out.filePath(QStringLiteral("edit.odt"));
+        smalldocx::write(odt, "an ODF document");
+    }
+
+    // The stand-in word processor: saves the edits over the copy when saveCopy, and the ODF file
+    // beside it under besideName (nothing when empty).
+    void wordProcessorSaves(bool saveCopy, const QString& besideName) {
+        const QString script = out.filePath(QStringLiteral("beside-editor.sh"));
+        QString body = QStringLiteral("#!/bin/sh\n");
+        if (!besideName.isEmpty())
+            body += QStringLiteral("cp '%1' \"$(dirname \"$1\")/%2\"\n").arg(odt, besideName);
+        if (saveCopy)
+            body += QStringLiteral("cp '%1' \"$1.part\" && mv \"$1.part\" \"$1\"\n").arg(replacement);
+        smalldocx::write(script, body.toUtf8());
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Settings::setValue(QString::fromLatin1(WordEditor::kSetting), script);
+    }
+
+    // One step in the form: a button pressed with queued answers, and what it left.
+    struct Step {
+        const char* button;
+        QList<int> answers;
+    };
+    struct Seen {
+        QStringList said;
+        bool formOpen = false;
+        bool copyThere = false;
+    };
+    struct Run {
+        QString copy;
+        QString beside;  // the file the word processor saved beside the copy
+        QList<Seen> steps;
+    };
+    // Opens the page's edit form, enters editing, waits for the word processor's saves, then
+    // presses each step's button in turn while the form is open.
+    Run editAndPress(QPushButton* pageButton, bool saveCopy, const QString& besideName, const QList<Step>& steps) {
+        auto run = std::make_shared<Run>();
+        ScriptedDialogs* shown = dialogs;
+        whenModalShown([run, shown, saveCopy, besideName, steps](QWidget* form) {
+            auto* edit = static_cast<CompanionEditForm*>(form);
+            edit->findChild<QPushButton*>(QStringLiteral("suiButton3"))->click();
+            run->copy = edit->copyPath();
+            run->beside = besideName.isEmpty() ? QString() : QFileInfo(run->copy).dir().filePath(besideName);
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return (run->beside.isEmpty() || QFile::exists(run->beside)) && (!saveCopy || textOf(form) == kEdited);
+            }, 15000));
+            for (const Step& step : steps) {
+                if (!form->isVisible())
+                    break;
+                shown->shown.clear();
+                shown->answers = step.answers;
+                edit->findChild<QPushButton*>(QString::fromLatin1(step.button))->click();
+                run->steps.append({shown->messageTexts(), form->isVisible(), QFile::exists(run->copy)});
+            }
+            if (form->isVisible())
+                form->close();
+        });
+        dialogs->shown.clear();
+        pageButton->click();
+        return *run;
+    }
+
+    // A saved application: its document file in out.
+    QString savedApplication() {
+        start(QStringLiteral("personal"));
+        action("A2")->trigger();
+        completeapplication::fill(applyPage());
+        window->state().docModified = true;
+        const QString zip = out.filePath(QStringLiteral("申请书.zip"));
+        dialogs->fileAnswers << zip;
+        action("S1")->trigger();
+        EXPECT_FALSE(window->state().docModified) << dialogs->messageTexts().join(u'|').toStdString();
+        window->state().docModified = false;
+        return zip;
+    }
+    QStringList keptBeside(const QString& zip) const {
+        return QDir(QFileInfo(zip).absolutePath()).entryList({QStringLiteral("*") + kMark.chopped(1) + QStringLiteral("*")},
+                                                             QDir::Files, QDir::Name);
+    }
+
+    QString odt;
+};
+
+// 保存修改 over a copy nobody changed: with the word processor's ODF file beside it, or with
+// nothing (a Save As that went to the home folder), it says the copy holds no change and what it
+// found, and the form, the copy and the file stay; the working copy is as it was.
+TEST_F(CompanionOtherFiles, SavingACopyNobodyChangedSaysSoAndTakesNothingAway) {
+    savedApplication();
+    const QByteArray before = read(workingCopy("temp.docx"));
+    for (const char* beside : {"temp.odt", ""}) {
+        SCOPED_TRACE(beside);
+        wordProcessorSaves(false, QString::fromUtf8(beside));
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, QString::fromUtf8(beside),
+                                     {{"suiButton1", {}}, {"suiButton1", {}}});
+        ASSERT_EQ(run.steps.size(), 2);
+        for (const Seen& seen : run.steps) {
+            ASSERT_EQ(seen.said.size(), 1) << seen.said.join(u'|').toStdString();
+            EXPECT_TRUE(seen.said[0].contains(QStringLiteral("没有修改"))) << seen.said[0].toStdString();
+            EXPECT_TRUE(seen.said[0].contains(QDir::toNativeSeparators(run.copy))) << seen.said[0].toStdString();
+            if (run.beside.isEmpty())
+                EXPECT_TRUE(seen.said[0].contains(QStringLiteral("没有文字处理程序保存的其他文件"))) << seen.said[0].toStdString();
+            else
+                EXPECT_TRUE(seen.said[0].contains(QDir::toNativeSeparators(run.beside))) << seen.said[0].toStdString();
+            EXPECT_TRUE(seen.formOpen);
+            EXPECT_TRUE(seen.copyThere);
+        }
+        EXPECT_EQ(read(workingCopy("temp.docx")), before);
+        EXPECT_FALSE(window->state().docModified);
+        for (const QString& name : keptBeside(out.filePath(QStringLiteral("申请书.zip"))))
+            QFile::remove(out.filePath(name));
+    }
+}
+
+// Nothing the word processor saved beside the copy goes with its folder: 保存修改 of a changed
+// copy writes it back and keeps the other file beside the document; 放弃修改 asks first, and
+// answered 否 keeps the other file all the same. Each box names the kept file.
+TEST_F(CompanionOtherFiles, WhatTheWordProcessorSavedBesideTheCopyIsKeptBesideTheDocument) {
+    const QString zip = savedApplication();
+    const QByteArray before = read(workingCopy("temp.docx"));
+    const QString stem = out.filePath(QStringLiteral("申请书—第四五六项内容"));
+    const struct {
+        const char* name;
+        bool saveCopy;
+        const char* besideName;
+        Step step;
+        QStringList asked;  // before the box that names the kept file
+        QString kept;
+        bool written;
+    } cases[] = {
+        {"保存修改, ODF beside", true, "temp.odt", {"suiButton1", {}}, {}, stem + kMark + QStringLiteral(".odt"), true},
+        {"保存修改, another name", true, "我的修改.docx", {"suiButton1", {}}, {}, stem + QStringLiteral("—我的修改") + kMark + QStringLiteral(".docx"), true},
+        {"放弃修改 否, ODF only", false, "temp.odt", {"suiButton4", {Dialogs::IdNo}}, {kQuestion}, stem + kMark + QStringLiteral(".odt"), false},
+        {"放弃修改 否, both", true, "temp.odt", {"suiButton4", {Dialogs::IdNo}}, {kQuestion}, stem + kMark + QStringLiteral(".odt"), false},
+        {"放弃修改 是, both", true, "temp.odt", {"suiButton4", {Dialogs::IdYes}}, {kQuestion}, stem + kMark + QStringLiteral(".odt"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        smalldocx::write(workingCopy("temp.docx"), before);
+        window->state().docModified = false;
+        wordProcessorSaves(c.saveCopy, QString::fromUtf8(c.besideName));
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), c.saveCopy, QString::fromUtf8(c.besideName), {c.step});
+        ASSERT_EQ(run.steps.size(), 1);
+        const QStringList said = run.steps[0].said;
+        ASSERT_EQ(said.size(), c.asked.size() + 1) << said.join(u'|').toStdString();
+        EXPECT_EQ(said.mid(0, c.asked.size()), c.asked);
+        EXPECT_TRUE(said.last().contains(QDir::toNativeSeparators(c.kept))) << said.last().toStdString();
+        EXPECT_FALSE(run.steps[0].formOpen);
+        EXPECT_EQ(keptBeside(zip), QStringList{QFileInfo(c.kept).fileName()});
+        EXPECT_EQ(read(c.kept), QByteArray("an ODF document"));
+        EXPECT_EQ(read(workingCopy("temp.docx")), c.written ? edited : before);
+        EXPECT_EQ(window->state().docModified, c.written);
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(run.copy).absolutePath()));
+        QFile::remove(c.kept);
+    }
+}
+
+// 放弃修改 after the word processor saved a change asks "当前文档是否保存？" as the close does:
+// 否 drops the change, 是 writes it back. A copy nobody changed goes without a question.
+TEST_F(CompanionOtherFiles, DiscardingASavedChangeAsksFirst) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const QByteArray blank = read(workingCopy("temp.docx"));
+    const struct {
+        const char* name;
+        bool saveCopy;
+        QList<int> answers;
+        QStringList asked;
+        bool written;
+    } cases[] = {
+        {"unchanged", false, {}, {}, false},
+        {"否", true, {Dialogs::IdNo}, {kQuestion}, false},
+        {"是", true, {Dialogs::IdYes}, {kQuestion}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        smalldocx::write(workingCopy("temp.docx"), blank);
+        window->state().docModified = false;
+        wordProcessorSaves(c.saveCopy, {});
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), c.saveCopy, {}, {{"suiButton4", c.answers}});
+        ASSERT_EQ(run.steps.size(), 1);
+        EXPECT_EQ(run.steps[0].said, c.asked);
+        EXPECT_FALSE(run.steps[0].formOpen);
+        EXPECT_EQ(read(workingCopy("temp.docx")), c.written ? edited : blank);
+        EXPECT_EQ(window->state().docModified, c.written);
+        if (!c.asked.isEmpty()) {
+            EXPECT_EQ(dialogs->shown[0].caption, QStringLiteral("提示"));
+            EXPECT_EQ(dialogs->shown[0].flags, Dialogs::YesNo | Dialogs::IconQuestion);
+        }
+    }
+}
+
+// In the institution's mode a file kept of a project's edit is named after the applicant's
+// document it belongs to, not the list, and the box names the project: at 放弃修改, and at the
+// start after the program was killed with the edit open (its folder left as a kill leaves it).
+TEST_F(CompanionOtherFiles, TheInstitutionsKeptFileIsNamedAfterTheApplicantsDocument) {
+    start(QStringLiteral("unit"));
+    const QString list = archive(QStringLiteral("list2.zip"),
+                                 applicationList({application("项目甲", "甲申请人", "a.docx"), application("项目乙", "乙申请人", "b.docx")}),
+                                 {{QStringLiteral("a.docx"), "a"}, {QStringLiteral("b.docx"), "b"}});
+    open(list);
+    ASSERT_EQ(nodes().size(), 2);
+    click(node(1));
+    const QString stem = out.filePath(QStringLiteral("申请书-乙申请人—第四五六项内容"));
+
+    // At 放弃修改.
+    wordProcessorSaves(false, QStringLiteral("b.odt"));
+    const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, QStringLiteral("b.odt"),
+                                 {{"suiButton4", {Dialogs::IdNo}}});
+    ASSERT_EQ(run.steps.size(), 1);
+    ASSERT_EQ(run.steps[0].said.size(), 2) << run.steps[0].said.join(u'|').toStdString();
+    const QString keptOdt = stem + kMark + QStringLiteral(".odt");
+    EXPECT_EQ(read(keptOdt), QByteArray("an ODF document")) << keptBeside(list).join(u' ').toStdString();
+    EXPECT_TRUE(run.steps[0].said[1].contains(QStringLiteral("项目“项目乙”"))) << run.steps[0].said[1].toStdString();
+
+    // After a kill: the folder as the edit left it, its lock let go.
+    wordProcessorSaves(true, {});
+    QString left;
+    const QString leftover = ownTemp + QStringLiteral("/sorvane-edit-killed");
+    whenModalShown([&left, leftover](QWidget* form) {
+        auto* edit = static_cast<CompanionEditForm*>(form);
+        edit->findChild<QPushButton*>(QStringLiteral("suiButton3"))->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return textOf(form) == kEdited; }, 15000));
+        const QDir folder(QFileInfo(edit->copyPath()).absolutePath());
+        QDir().mkpath(leftover);
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+            if (name != QLatin1String(".sorvane-edit.lock"))
+                QFile::copy(folder.filePath(name), QDir(leftover).filePath(name));
+        left = QFileInfo(edit->copyPath()).fileName();
+        edit->findChild<QPushButton*>(QStringLiteral("suiButton4"))->click();  // 否, the default
+    });
+    button(DocKind::Apply, "suiButton1")->click();
+    ASSERT_EQ(left, QStringLiteral("b.docx"));
+    const QString box = AbandonedEdits::keepAtStart();
+    const QString keptCopy = stem + kMark + QStringLiteral(".docx");
+    EXPECT_EQ(read(keptCopy), edited) << keptBeside(list).join(u' ').toStdString();
+    EXPECT_TRUE(box.contains(QDir::toNativeSeparators(keptCopy))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("项目“项目乙”"))) << box.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    for (const QString& name : keptBeside(list))
+        EXPECT_TRUE(name.startsWith(QStringLiteral("申请书-乙申请人—"))) << name.toStdString();
+}
+
+}  // namespace
