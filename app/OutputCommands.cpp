@@ -11,6 +11,7 @@
 #include "pages/DocumentPage.h"
 #include "pages/PageControls.h"
 #include "platform/Dialogs.h"
+#include "platform/FileMove.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,8 +144,8 @@ void OutputCommands::downloadBudgetBook() {
     if (WorkFolders::refuseTarget(workspace_.paths(), target))
         return;
     const QString blank = workspace_.paths().templateFile(QStringLiteral("plan.docx"));
-    // QFile::copy never replaces a file: one that is there stays untouched.
-    if (QFile::copy(blank, target)) {
+    // Never over a file: one that is there stays untouched.
+    if (FileMove::copyNew(blank, target).done()) {
         // The user's own copy, to fill in, whatever the permissions of the installed blank.
         QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
         Dialogs::inform(QStringLiteral("下载完毕！"));

@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/FileFailure.h"
+#include "platform/FileMove.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QUuid>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -195,7 +197,40 @@ void removeLeftoversIn(const QString& folder, const Keep& keep) {
         removeTemporaries(QDir(folder), &isTemporaryName, keep);
 }
 
-void write(const QString& target, const std::function<void(const QString& tempPath)>& produce, const Keep& keep) {
+}  // namespace AtomicFile
+
+namespace {
+
+// Puts the written temporary under the target's name; the system's error number, 0 on success.
+using Place = std::function<int(const QString& temp, const QString& target)>;
+
+int replaceTarget(const QString& temp, const QString& target) {
+    std::error_code ec;
+    // std::filesystem::rename replaces an existing target in one step.
+    std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(target).toStdString(), ec);
+    if (!ec)
+        return 0;
+    const std::error_condition condition = ec.default_error_condition();
+    return condition.category() == std::generic_category() ? condition.value() : EIO;
+}
+
+// Flushes a written file to the disk; the system's error number, 0 on success.
+int syncToDisk(const QString& path) {
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int result = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return result;
+#else
+    Q_UNUSED(path);
+    return 0;
+#endif
+}
+
+void writeWith(const QString& target, const std::function<void(const QString& tempPath)>& produce, const AtomicFile::Keep& keep,
+               const Place& place) {
     const QFileInfo info(target);
     const QDir dir = info.absoluteDir();
     if (!dir.exists())
@@ -207,18 +242,27 @@ void write(const QString& target, const std::function<void(const QString& tempPa
         throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReason(error, info.absoluteFilePath())));
     try {
         produce(temp);
-        std::error_code ec;
-        // std::filesystem::rename replaces an existing target in one step.
-        std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(info.absoluteFilePath()).toStdString(), ec);
-        if (ec) {
-            const std::error_condition condition = ec.default_error_condition();
-            const int number = condition.category() == std::generic_category() ? condition.value() : 0;
+        // On the disk before it takes the target's name: a rename must not outrun the data.
+        if (const int number = syncToDisk(temp))
             throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReason(number, info.absoluteFilePath())));
-        }
+        if (const int number = place(temp, info.absoluteFilePath()))
+            throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReason(number, info.absoluteFilePath())));
     } catch (...) {
         QFile::remove(temp);
         throw;
     }
+}
+
+}  // namespace
+
+namespace AtomicFile {
+
+void write(const QString& target, const std::function<void(const QString& tempPath)>& produce, const Keep& keep) {
+    writeWith(target, produce, keep, &replaceTarget);
+}
+
+void writeNew(const QString& target, const std::function<void(const QString& tempPath)>& produce) {
+    writeWith(target, produce, {}, &FileMove::renameNew);
 }
 
 }  // namespace AtomicFile

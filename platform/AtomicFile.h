@@ -22,6 +22,10 @@ using Keep = std::function<bool(const QString& leftover)>;
 // cannot be made fails the write at once, with the system's reason in the user's words.
 void write(const QString& target, const std::function<void(const QString& tempPath)>& produce, const Keep& keep = {});
 
+// The same for a new file: the temporary takes target's name only while no file has it (an
+// AppError then, the temporary removed): a file there is never replaced.
+void writeNew(const QString& target, const std::function<void(const QString& tempPath)>& produce);
+
 // True for the name of a temporary file of write(), whatever its target.
 bool isTemporaryName(const QString& fileName);
 // The name of the file a temporary was written for; for a name too long to stand whole in the

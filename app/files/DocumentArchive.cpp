@@ -5,6 +5,7 @@
 #include "app/files/WorkFolders.h"
 
 #include "platform/AppError.h"
+#include "platform/FileMove.h"
 #include "platform/FolderDisposal.h"
 #include "platform/ZipArchive.h"
 
@@ -46,7 +47,7 @@ public:
     }
     // Renames from to to (never over an existing file); false when it could not.
     bool tryMove(const QString& from, const QString& to) {
-        if (!QFile::rename(from, to))
+        if (!FileMove::move(from, to).done())
             return false;
         moves_.append({from, to});
         return true;
@@ -67,7 +68,7 @@ public:
 private:
     void undo() {
         for (auto it = moves_.crbegin(); it != moves_.crend(); ++it)
-            QFile::rename(it->second, it->first);
+            FileMove::move(it->second, it->first);
         for (auto it = madeDirs_.crbegin(); it != madeDirs_.crend(); ++it)
             QDir().rmdir(*it);
     }
@@ -110,7 +111,7 @@ std::function<bool(const QString&, const QString&)>& folderRenameHook() {
 }
 
 bool renameFolder(const QString& from, const QString& to) {
-    return folderRenameHook() ? folderRenameHook()(from, to) : QDir().rename(from, to);
+    return folderRenameHook() ? folderRenameHook()(from, to) : FileMove::moveFolder(from, to);
 }
 
 // Puts the files set aside back into a new work folder one by one, when the folder itself
@@ -118,7 +119,7 @@ bool renameFolder(const QString& from, const QString& to) {
 void restoreAside(const QString& aside, const QString& work) {
     bool restored = QDir().mkpath(work);
     for (const QFileInfo& entry : entriesOf(aside))
-        restored = restored && QFile::rename(entry.absoluteFilePath(), QDir(work).filePath(entry.fileName()));
+        restored = restored && FileMove::move(entry.absoluteFilePath(), QDir(work).filePath(entry.fileName())).done();
     if (!restored)
         throw AppError(QStringLiteral("无法写入文件夹“%1”，原有的文件在“%2”中").arg(work, aside));
     QDir().rmdir(aside);

@@ -14,9 +14,11 @@
 #include "pages/DocumentPage.h"
 #include "pages/PageControls.h"
 #include "platform/AppError.h"
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FileFailure.h"
+#include "platform/FileMove.h"
 #include "platform/ZipArchive.h"
 
 #include <QDir>
@@ -198,10 +200,13 @@ DocumentFiles::SaveResult DocumentFiles::saveDocumentFile(bool asNew) {
 
 void DocumentFiles::OnceSaved::complete() const {
     for (const auto& [path, bytes] : workingCopies) {
-        // The edit form finds it again; should it not be written, the document file holds it.
-        QFile copy(path);
-        if (QDir().mkpath(QFileInfo(path).absolutePath()) && copy.open(QIODevice::WriteOnly))
-            copy.write(bytes);
+        // The edit form finds it again, whole or not at all; should it not be written, the
+        // document file holds it.
+        try {
+            if (QDir().mkpath(QFileInfo(path).absolutePath()))
+                AtomicFile::write(path, [&](const QString& temp) { FileMove::writeWhole(temp, bytes); });
+        } catch (const AppError&) {
+        }
     }
     for (const QString& note : notes)
         Dialogs::inform(note, kSave, Dialogs::IconWarning);

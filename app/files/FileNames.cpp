@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/FileFailure.h"
+#include "platform/FileMove.h"
 #include "platform/TextCodec.h"
 
 #include <QDir>
@@ -48,13 +49,12 @@ QString moveUnderFreeName(const QString& file, const QString& folder, QString st
         while (!stem.isEmpty() && FileFailure::isNameTooLong(stem + ending))
             stem.chop(stem.size() >= 2 && stem.at(stem.size() - 1).isLowSurrogate() ? 2 : 1);
         const QString target = QDir(folder).filePath(stem + ending);
-        if (QFileInfo(target).exists() || QFileInfo(target).isSymLink())
-            continue;
-        // A rename never replaces a file; across disks it copies and removes.
-        if (QFile::rename(file, target))
+        // Never over a file; across disks the file goes only once its copy is whole.
+        const FileMove::Result moved = FileMove::move(file, target);
+        if (moved.outcome == FileMove::Outcome::Done)
             return target;
-        if (!QFileInfo(target).exists())
-            return {};  // the folder takes no new file
+        if (moved.outcome == FileMove::Outcome::Failed)
+            return {};  // the folder takes no new file, or not whole
     }
     return {};
 }

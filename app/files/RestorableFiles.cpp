@@ -1,5 +1,7 @@
 #include "app/files/RestorableFiles.h"
 
+#include "platform/FileMove.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +13,7 @@ RestorableFiles::~RestorableFiles() {
     for (auto it = files_.crbegin(); it != files_.crend(); ++it) {
         QFile::remove(it->path);
         if (!it->aside.isEmpty())
-            QFile::rename(it->aside, it->path);
+            FileMove::move(it->aside, it->path);
     }
 }
 
@@ -23,7 +25,7 @@ void RestorableFiles::remember(const QString& path) {
     if (QFileInfo(path).isFile()) {
         // A short name of its own: the file's name may already be as long as a name can be.
         before.aside = QFileInfo(path).dir().filePath(QStringLiteral(".restore-") + QUuid::createUuid().toString(QUuid::Id128));
-        if (!QFile::rename(path, before.aside))
+        if (!FileMove::move(path, before.aside).done())
             return;  // not to be put back: the write replaces it, as without a stage
     }
     files_.append(before);

@@ -1,6 +1,7 @@
 #include "app/files/WorkFolders.h"
 
 #include "platform/Dialogs.h"
+#include "platform/FileMove.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,8 +132,7 @@ bool copyOver(const QString& from, const QString& to) {
     if (!QFileInfo(from).isFile())
         return false;
     QDir().mkpath(QFileInfo(to).absolutePath());
-    QFile::remove(to);
-    return QFile::copy(from, to);
+    return FileMove::copyOver(from, to).done();
 }
 
 bool copyBlankToWorkingCopy(const Paths& paths, Companion companion) {

@@ -2,7 +2,9 @@
 
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileMove.h"
 #include "platform/word/DocumentText.h"
+#include "platform/word/EditFolders.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -38,11 +40,8 @@ QByteArray readFile(const QString& path) {
     return f.readAll();
 }
 
-void writeFile(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.flush())
-        throw AppError(QStringLiteral("无法写入文件“%1”：%2").arg(QDir::toNativeSeparators(path), f.errorString()));
-}
+// Whole on the disk, or an AppError.
+void writeFile(const QString& path, const QByteArray& data) { FileMove::writeWhole(path, data); }
 
 AppError incomplete(const QString& original) {
     return AppError(QStringLiteral("编辑中的文档还不是完整的 Word 文档（文字处理程序可能还在保存它），修改没有写回“%1”。"
@@ -254,41 +253,65 @@ void EditingCopy::make() {
     const QString shown = QDir::toNativeSeparators(original_);
     if (!QFileInfo(original_).isFile())
         throw AppError(QStringLiteral("找不到要编辑的文档“%1”").arg(shown));
-    auto dir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(kFolderPrefix + QStringLiteral("XXXXXX")));
-    if (!dir->isValid())
-        throw AppError(QStringLiteral("无法创建编辑文档所需的临时文件夹：%1").arg(dir->errorString()));
-    // Taken before the copy is there: a start of another instance leaves the folder alone. An
-    // edit whose lock cannot be taken goes on; its folder is then never taken for abandoned.
-    auto held = lockIn(dir->path());
-    if (!held->tryLock(0))
-        held.reset();
-    const QString name = QFileInfo(original_).fileName();
-    QByteArray madeFrom;
+    QByteArray bytes;
     try {
-        const QByteArray bytes = readFile(original_);
-        madeFrom = checksum(bytes);
-        // The record before the copy, which is written whole under another name and then renamed:
-        // a copy is never there without its record, nor in part. The original's path is for a
-        // reader of the folder.
-        const QJsonObject record{{QLatin1String("copy"), name},
-                                 {QLatin1String("original"), QFileInfo(original_).absoluteFilePath()},
-                                 {QLatin1String("sha256"), QString::fromLatin1(madeFrom)},
-                                 {QLatin1String("document"), origin_.document},
-                                 {QLatin1String("what"), origin_.what},
-                                 {QLatin1String("project"), origin_.project},
-                                 {QLatin1String("owner"), origin_.owner}};
-        writeFile(dir->filePath(kRecordName), QJsonDocument(record).toJson());
-        // A new file of its own: the word processor can save over it, whatever the original's
-        // permissions.
-        writeFile(dir->filePath(kPartName), bytes);
-        if (!QFile::rename(dir->filePath(kPartName), dir->filePath(name)))
-            throw AppError(QString());
+        bytes = readFile(original_);
     } catch (const AppError&) {
         throw AppError(QStringLiteral("无法复制要编辑的文档“%1”").arg(shown));
     }
-    held_ = std::move(held);
-    dir_ = std::move(dir);
-    madeFrom_ = madeFrom;
+    // Where every later start looks for it: a folder that takes no whole copy gives way to the
+    // next.
+    QStringList failures;
+    for (const QString& folder : EditFolders::forNewEdit()) {
+        if (folder != EditFolders::forNewEdit().constFirst())
+            QDir().mkpath(folder);
+        const QString where = QDir::toNativeSeparators(folder);
+        auto dir = std::make_unique<QTemporaryDir>(QDir(folder).filePath(kFolderPrefix + QStringLiteral("XXXXXX")));
+        if (!dir->isValid()) {
+            failures << QStringLiteral("“%1”：%2").arg(where, QFileInfo(folder).isDir() ? dir->errorString() : QStringLiteral("文件夹不存在"));
+            continue;
+        }
+        // Taken before the copy is there: a start of another instance leaves the folder alone.
+        // An edit whose lock cannot be taken goes on; its folder is then never taken for
+        // abandoned.
+        auto held = lockIn(dir->path());
+        if (!held->tryLock(0))
+            held.reset();
+        try {
+            writeCopy(dir->path(), bytes);
+        } catch (const AppError& e) {
+            failures << QStringLiteral("“%1”：%2").arg(where, e.message());
+            continue;  // the lock, then the folder, go
+        }
+        held_ = std::move(held);
+        dir_ = std::move(dir);
+        madeFrom_ = checksum(bytes);
+        return;
+    }
+    throw AppError(QStringLiteral("无法复制要编辑的文档“%1”：编辑所需的临时文件夹不能在以下文件夹中创建，文档没有打开编辑。\n")
+                       .arg(shown) +
+                   failures.join(u'\n'));
+}
+
+void EditingCopy::writeCopy(const QString& folder, const QByteArray& bytes) const {
+    const QDir dir(folder);
+    const QString name = QFileInfo(original_).fileName();
+    // The record before the copy, which is written whole under another name and then renamed: a
+    // copy is never there without its record, nor in part. The original's path is for a reader
+    // of the folder.
+    const QJsonObject record{{QLatin1String("copy"), name},
+                             {QLatin1String("original"), QFileInfo(original_).absoluteFilePath()},
+                             {QLatin1String("sha256"), QString::fromLatin1(checksum(bytes))},
+                             {QLatin1String("document"), origin_.document},
+                             {QLatin1String("what"), origin_.what},
+                             {QLatin1String("project"), origin_.project},
+                             {QLatin1String("owner"), origin_.owner}};
+    writeFile(dir.filePath(kRecordName), QJsonDocument(record).toJson());
+    // A new file of its own: the word processor can save over it, whatever the original's
+    // permissions.
+    writeFile(dir.filePath(kPartName), bytes);
+    if (const FileMove::Result moved = FileMove::move(dir.filePath(kPartName), dir.filePath(name)); !moved.done())
+        throw AppError(moved.why);
 }
 
 void EditingCopy::drop() {
@@ -308,8 +331,9 @@ QStringList EditingCopy::otherFiles() const {
 }
 
 void EditingCopy::sweepAbandoned(const Keep& keep) {
-    const QFileInfoList folders =
-        QDir::temp().entryInfoList({kFolderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    QFileInfoList folders;
+    for (const QString& place : EditFolders::all())
+        folders << QDir(place).entryInfoList({kFolderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& folder : folders) {
         // Only a folder an edit of this program has held, and no longer holds. One whose copy
         // could not be kept has let its lock go and keeps its record.

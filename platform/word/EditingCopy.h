@@ -47,7 +47,9 @@ public:
     bool isHeldOpen() const;
 
     // Copies the original into a new private folder, beside a record of where it comes from
-    // and what it held. Throws AppError when the original is missing or the copy cannot be made.
+    // and what it held: in the temporary folder, else in the user's data folder (EditFolders),
+    // where every later start looks. Throws AppError when the original is missing or the copy
+    // cannot be made in either, naming each folder and why.
     void make();
     // Writes the copy over the original in one step. False when the copy equals the original
     // (nothing is written). Throws AppError, and leaves the original as it was, when the copy
@@ -70,8 +72,8 @@ public:
     // Keeps an abandoned edit's copy where the clerk finds it (it may move the copy); true once
     // it is kept.
     using Keep = std::function<bool(const AbandonedEdit& edit)>;
-    // Sweeps the private folders that edits whose program was killed left in the temporary
-    // folder. One stays while a running edit holds it (a lock its program holds while it
+    // Sweeps the private folders that edits whose program was killed left in any folder an edit
+    // may lie in (EditFolders::all()). One stays while a running edit holds it (a lock its program holds while it
     // lives) or a word processor still has its copy: a lock of a live process on a file in it,
     // or a word processor's lock file beside the copy whose owner lives. A lock file names no
     // process: where the system shows them, its owner lives while a process has a file of the
@@ -83,6 +85,8 @@ public:
     static void sweepAbandoned(const Keep& keep);
 
 private:
+    // Writes the record and the copy of bytes into the edit's folder; throws AppError.
+    void writeCopy(const QString& folder, const QByteArray& bytes) const;
     // The copy's bytes when complete; throws AppError otherwise.
     QByteArray completeCopy() const;
 

@@ -10,12 +10,14 @@
 #include "app/CompanionEditing.h"
 #include "dialogs/CompanionEditForm.h"
 #include "platform/word/EditingCopy.h"
+#include "support/ChildProcess.h"
 #include "support/SmallDocx.h"
 #include "support/TempFolderOverride.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <csignal>
 #include <functional>
 #include <utility>
@@ -24,26 +26,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A process of the test that ends when the test is through with it.
-struct Child {
-    explicit Child(pid_t id = -1) : pid(id) {}
-    Child(Child&& other) noexcept : pid(other.pid) { other.pid = -1; }
-    Child& operator=(Child&& other) noexcept {
-        kill();
-        std::swap(pid, other.pid);
-        return *this;
-    }
-    pid_t pid;
-    void kill() {
-        if (pid <= 0)
-            return;
-        ::kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        pid = -1;
-    }
-    ~Child() { kill(); }
-};
 
 // A process the test did not start itself (a word processor the program started), ended by
 // the test.
@@ -57,29 +39,6 @@ void end(pid_t pid) {
         return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
     };
     EXPECT_TRUE(QTest::qWaitFor(gone, 5000)) << "the word processor " << pid << " lives on";
-}
-
-// Runs work in a child process, which tells the line it returns and waits to be killed; work
-// may tell it through the pipe itself, and never return.
-Child runInChild(const std::function<QByteArray(int tellTo)>& work, QByteArray* told) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return Child();
-    Child child(fork());
-    if (child.pid == 0) {
-        const QByteArray line = work(pipeFds[1]) + '\n';
-        [[maybe_unused]] const auto written = ::write(pipeFds[1], line.constData(), size_t(line.size()));
-        for (;;)
-            pause();
-    }
-    close(pipeFds[1]);
-    QByteArray line;
-    char c = 0;
-    while (::read(pipeFds[0], &c, 1) == 1 && c != '\n')
-        line += c;
-    close(pipeFds[0]);
-    *told = line;
-    return child;
 }
 
 QByteArray read(const QString& path) { return smalldocx::read(path); }
@@ -309,6 +268,64 @@ TEST_F(AbandonedEdits, WhatTheWordProcessorSavedBesideTheCopyIsKeptWithItAndSaid
         for (const QString& name : keptIn(documents()))
             QFile::remove(QDir(documents()).filePath(name));
     }
+}
+
+// 进入编辑状态 while the temporary folder is missing (started from another folder): the edit's
+// folder goes where every later start looks, and the next start keeps the edit beside its
+// document and says so.
+TEST_F(AbandonedEdits, AnEditBegunWithoutATemporaryFolderIsFoundByTheNextStart) {
+    const QString startedIn = out.filePath(QStringLiteral("程序文件夹"));
+    ASSERT_TRUE(QDir().mkpath(startedIn));
+    const QString before = QDir::currentPath();
+    Child program;
+    QString copy;
+    {
+        const TempFolderOverride missing{QDir(ownTemp).filePath(QStringLiteral("gone"))};
+        QDir::setCurrent(startedIn);
+        copy = editInItsOwnProcess(out.filePath(QStringLiteral("edited.docx")), &program);
+        QDir::setCurrent(before);
+    }
+    program.kill();
+    end(wordProcessors.takeLast());
+
+    const clerksstart::Started started = startProgram();
+    ASSERT_NE(started.window, nullptr);
+    const QString kept = QDir(documents()).filePath(QStringLiteral("申请书—第四五六项内容") + QString::fromUtf8(kKeptMark) +
+                                                    QStringLiteral(".docx"));
+    EXPECT_EQ(read(kept), edited) << "the copy was " << copy.toStdString();
+    EXPECT_FALSE(folderOf(QDir(startedIn).absoluteFilePath(copy)));
+    ASSERT_EQ(started.overTheWindow.size(), 1) << started.alone.join(u'|').toStdString();
+    EXPECT_TRUE(started.overTheWindow[0].contains(QDir::toNativeSeparators(kept))) << started.overTheWindow[0].toStdString();
+}
+
+// With neither the temporary folder nor the user's data folder taking the edit's folder, the
+// edit is refused by a box that names each folder and why.
+TEST_F(AbandonedEdits, AnEditWithNoFolderToGoInIsRefusedNamingTheFolders) {
+    const QString gone = QDir(ownTemp).filePath(QStringLiteral("gone"));
+    const TempFolderOverride missing{gone};
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString spare = QDir(data).filePath(QStringLiteral("edits"));
+    QDir(spare).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(data));
+    smalldocx::write(spare, "a file where the folder would be");
+    const QString startedIn = out.filePath(QStringLiteral("程序文件夹"));
+    ASSERT_TRUE(QDir().mkpath(startedIn));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(startedIn);
+    whenModalShown([](QWidget* form) {
+        form->findChild<QPushButton*>(QStringLiteral("suiButton3"))->click();
+        form->close();
+    });
+    QWidget parent;
+    EXPECT_FALSE(CompanionEditing::editWorkingFile(parent, original, document, QStringLiteral("第四五六项内容")));
+    QDir::setCurrent(before);
+    QFile::remove(spare);
+
+    const QStringList said = boxes->messageTexts().filter(QStringLiteral("无法"));
+    ASSERT_EQ(said.size(), 1) << boxes->messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(said[0].contains(QDir::toNativeSeparators(gone)) && said[0].contains(QStringLiteral("不存在"))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(QDir::toNativeSeparators(spare))) << said[0].toStdString();
+    EXPECT_TRUE(QDir(startedIn).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 // The copy of an edit whose program is killed while the copy is open, as the edit form makes it.
