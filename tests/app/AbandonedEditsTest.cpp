@@ -317,7 +317,7 @@ TEST_F(AbandonedEdits, AnEditWithNoFolderToGoInIsRefusedNamingTheFolders) {
         form->close();
     });
     QWidget parent;
-    EXPECT_FALSE(CompanionEditing::editWorkingFile(parent, original, document, QStringLiteral("第四五六项内容")));
+    EXPECT_FALSE(CompanionEditing::editWorkingFile(parent, original, {document, QStringLiteral("第四五六项内容"), {}, {}}));
     QDir::setCurrent(before);
     QFile::remove(spare);
 

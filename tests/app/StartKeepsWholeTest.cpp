@@ -61,7 +61,7 @@ protected:
         QByteArray told;
         Child editor = runInChild(
             [&](int) {
-                auto* editing = new word::EditingCopy(original, {document(), QStringLiteral("第四五六项内容")});
+                auto* editing = new word::EditingCopy(original, {document(), QStringLiteral("第四五六项内容"), {}, {}});
                 editing->make();  // lives until the process is killed
                 return QFile::encodeName(editing->path());
             },
