@@ -47,13 +47,8 @@ const char* const kKeptMark = "（编辑后未写回的副本）";
 
 class AbandonedEdits : public AppFixture {
 protected:
-    // The edits' folders lie in a temporary folder of the test's own: a start of another test
-    // program would sweep the machine's.
-    const QString ownTemp = [this] {
-        QDir(work.path()).mkdir(QStringLiteral("tmp"));
-        return work.filePath(QStringLiteral("tmp"));
-    }();
-    const TempFolderOverride temp{ownTemp};
+    const OwnTempFolder temp{work.path()};
+    const QString& ownTemp = temp.path;
 
     void SetUp() override {
         AppFixture::SetUp();

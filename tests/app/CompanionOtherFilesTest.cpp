@@ -20,12 +20,8 @@ const QString kMark = QStringLiteral("（编辑后未写回的副本）");
 
 class CompanionOtherFiles : public CompanionEdit {
 protected:
-    // The edits' folders in a temporary folder of the test's own: the sweep below sees no other's.
-    const QString ownTemp = [this] {
-        QDir(work.path()).mkdir(QStringLiteral("tmp"));
-        return work.filePath(QStringLiteral("tmp"));
-    }();
-    const TempFolderOverride temp{ownTemp};
+    const OwnTempFolder temp{work.path()};
+    const QString& ownTemp = temp.path;
 
     void SetUp() override {
         CompanionEdit::SetUp();

@@ -31,11 +31,8 @@ QStringList namesIn(const QString& folder) {
 
 class StartKeepsWhole : public AppFixture {
 protected:
-    const QString ownTemp = [this] {
-        QDir(work.path()).mkdir(QStringLiteral("tmp"));
-        return work.filePath(QStringLiteral("tmp"));
-    }();
-    const TempFolderOverride temp{ownTemp};
+    const OwnTempFolder temp{work.path()};
+    const QString& ownTemp = temp.path;
 
     void SetUp() override {
         AppFixture::SetUp();

@@ -3,6 +3,7 @@
 // of the test's own while it lives, so that what the program keeps or sweeps there is the test's
 // alone: test programs running beside it share the machine's temporary folder.
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -24,4 +25,21 @@ public:
 
 private:
     std::optional<QByteArray> before_;
+};
+
+// A folder "tmp" inside a test's work folder, made and set as the temporary folder while it
+// lives: the edits' folders a test makes lie there, and a start of another test program would
+// sweep the machine's.
+class OwnTempFolder {
+public:
+    explicit OwnTempFolder(const QString& workFolder)
+        : path(made(QDir(workFolder).filePath(QStringLiteral("tmp")))), override_(path) {}
+    const QString path;
+
+private:
+    static QString made(const QString& folder) {
+        QDir().mkpath(folder);
+        return folder;
+    }
+    TempFolderOverride override_;
 };
