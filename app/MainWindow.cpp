@@ -11,6 +11,7 @@
 #include "app/ProjectTree.h"
 #include "app/SaveQuestion.h"
 #include "app/SideBar.h"
+#include "app/files/StartNotices.h"
 #include "dialogs/RecordDialogs.h"
 #include "pages/DocumentPage.h"
 #include "pages/PageFactory.h"
@@ -370,28 +371,26 @@ void MainWindow::focusProjectTree() {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     startUp();
+    tellStartNotices();
 }
 
-void MainWindow::tellWhenActive(const QStringList& notices) {
-    notices_ << notices;
-    tellNoticesWhenActive();
+void MainWindow::tellOnceShown(std::unique_ptr<StartNotices> notices) {
+    startNotices_ = std::move(notices);
+    tellStartNotices();
 }
 
-void MainWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange)
-        tellNoticesWhenActive();
-}
-
-void MainWindow::tellNoticesWhenActive() {
-    if (notices_.isEmpty() || !isVisible() || !isActiveWindow())
+void MainWindow::tellStartNotices() {
+    if (!startNotices_ || !isVisible())
         return;
-    // After the activation is through, so that the box's owner is this window.
+    // After the show is through, so that the box comes over the window on the screen.
     QTimer::singleShot(0, this, [this] {
-        if (!isActiveWindow())
-            return;  // told at the next activation
-        for (const QString& notice : std::exchange(notices_, {}))
+        if (!startNotices_ || !isVisible())
+            return;  // hidden again: told at the next show
+        const std::unique_ptr<StartNotices> notices = std::move(startNotices_);
+        for (const QString& notice : notices->untold()) {
             Dialogs::inform(notice, QStringLiteral("提示"), Dialogs::IconInformation);
+            notices->told(notice);
+        }
     });
 }
 

@@ -15,6 +15,7 @@ class QLabel;
 class QStackedWidget;
 class QTreeWidget;
 class SideBar;
+class StartNotices;
 namespace dialogs {
 class RecordDialogs;
 }
@@ -60,9 +61,10 @@ public:
 
     static QString designCaption() { return Workspace::designCaption(); }
 
-    // Boxes that tell what the start found (leftovers kept): shown once the window is shown
-    // and active, over it, so that no key meant for another window answers them unread.
-    void tellWhenActive(const QStringList& notices);
+    // Boxes that tell what the start found (leftovers kept): shown over the window once it is
+    // shown, whether or not the window manager makes it active, so that no key meant for
+    // another window answers them unread. What is not told stays for the next start.
+    void tellOnceShown(std::unique_ptr<StartNotices> notices);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,7 +72,6 @@ protected:
     // (a grid's cell) is FocusPlaces' to decide.
     bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     std::unique_ptr<DocumentPage> scratchPage(DocKind kind, DocumentState& state) override;
@@ -94,13 +95,13 @@ private:
     void applyMode(UserMode mode);
     void setUnitMode();
     // Shows the notices waiting, once the window is active.
-    void tellNoticesWhenActive();
+    void tellStartNotices();
 
     Workspace& workspace_;
     QString helpFile_;
     bool started_ = false;
     int shownListRevision_ = -1;
-    QStringList notices_;  // to be told once the window is active
+    std::unique_ptr<StartNotices> startNotices_;  // to be told once the window is shown
 
     CommandSet commandSet_;
     QWidget* welcome_ = nullptr;

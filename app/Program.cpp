@@ -6,6 +6,7 @@
 #include "app/Workspace.h"
 #include "app/files/AbandonedEdits.h"
 #include "app/files/SaveLeftovers.h"
+#include "app/files/StartNotices.h"
 #include "platform/Paths.h"
 #include "platform/ProgramTitle.h"
 #include "platform/SingleInstance.h"
@@ -57,17 +58,18 @@ std::unique_ptr<MainWindow> startMainWindow(const Paths& paths) {
     // meant for the form), and a start left at its form keeps nothing untold.
     // No save of this instance runs yet (one instance per work base); an instance of another
     // work base may be saving into the folder the dialogs start in, and its temporary stays.
-    QStringList notices{SaveLeftovers::sweepAtStart(paths)};
+    // What an earlier start did not get to tell comes first.
+    auto notices = std::make_unique<StartNotices>(paths);
+    notices->add({SaveLeftovers::sweepAtStart(paths)});
     // The edits whose program was killed: those a word processor still holds stay, and an edit
     // nobody wrote back is kept where the clerk finds it.
-    notices << AbandonedEdits::keepAtStart();
-    notices.removeAll(QString());
+    notices->add({AbandonedEdits::keepAtStart()});
     // Record dialogs are made by the report pages for each add or change, so the start
     // creates none of them in advance. What is open lives as long as its window.
     auto* workspace = new Workspace(paths);
     auto window = std::make_unique<MainWindow>(*workspace);
     workspace->setParent(window.get());
-    window->tellWhenActive(notices);
+    window->tellOnceShown(std::move(notices));
     return window;
 }
 

@@ -12,13 +12,12 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextBoundaryFinder>
 
 namespace {
-
-QWidget* parentWindow() { return QApplication::activeWindow(); }
 
 QMessageBox::Icon iconOf(int flags) {
     switch (flags & 0xF0) {
@@ -150,8 +149,19 @@ std::unique_ptr<QMessageBox> QtDialogs::messageBox(const QString& text, const QS
     return box;
 }
 
+QWidget* QtDialogs::boxOwner() {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
+            return window;
+    return nullptr;
+}
+
 int QtDialogs::showMessage(const QString& text, const QString& caption, int flags) {
-    switch (messageBox(text, caption, flags, parentWindow())->exec()) {
+    switch (messageBox(text, caption, flags, boxOwner())->exec()) {
     case QMessageBox::Yes: return IdYes;
     case QMessageBox::No: return IdNo;
     case QMessageBox::Cancel: return IdCancel;
@@ -166,7 +176,7 @@ QString QtDialogs::askSaveFileName(const QString& title, const QString& folder, 
 
 QString QtDialogs::saveFileDialog(const QString& title, const QString& folder, const QString& proposedName,
                                   const QString& filter) {
-    SaveDialog dialog(parentWindow(), title, QDir(folder).filePath(proposedName), filter);
+    SaveDialog dialog(boxOwner(), title, QDir(folder).filePath(proposedName), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);  // our own question is asked where the program needs one
@@ -176,5 +186,5 @@ QString QtDialogs::saveFileDialog(const QString& title, const QString& folder, c
 }
 
 QString QtDialogs::askOpenFileName(const QString& title, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(parentWindow(), title, folder, filter);
+    return QFileDialog::getOpenFileName(boxOwner(), title, folder, filter);
 }

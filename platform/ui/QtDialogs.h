@@ -12,6 +12,10 @@ public:
     // The save dialog itself, starting in folder with proposedName; "" when cancelled.
     static QString saveFileDialog(const QString& title, const QString& folder, const QString& proposedName,
                                   const QString& filter);
+    // The window a box or a file dialog comes over: the active window, else the modal dialog on
+    // top, else the program's main window while it is shown (a window manager need not make a
+    // window active when it shows it); none when nothing of the program is on the screen.
+    static QWidget* boxOwner();
     // The box message() shows, made and sized but not shown.
     static std::unique_ptr<QMessageBox> messageBox(const QString& text, const QString& caption, int flags,
                                                    QWidget* parent = nullptr);

@@ -1,13 +1,15 @@
 #pragma once
 // The program started as the clerk starts it: Enter on the start form, then the main window
-// shown and active, as the program shows it. Each box is told apart by where it came: over the
-// main window, or with no window of the program under it (before the start form, on an empty
-// screen, where the Enter meant for the form would answer it unread).
+// shown, as the program shows it. Each box is told apart by where it came: over the main window
+// on the screen (the window a real box takes as its owner), or with no window of the program
+// under it (before the start form, on an empty screen, where the Enter meant for the form would
+// answer it unread).
 #include "AppFixture.h"
 #include "FocusTakingDialogs.h"
 #include "app/Program.h"
 #include "support/Keyboard.h"
 
+#include <QWindow>
 #include <memory>
 
 namespace clerksstart {
@@ -18,11 +20,18 @@ struct Started {
     QStringList alone;                   // what any other box said
 };
 
-inline Started start(FocusTakingDialogs& boxes, const Paths& paths) {
+// How the main window comes on the screen.
+enum class Shown {
+    Active,        // shown and made active, as most window managers do
+    NotActivated,  // shown, another window keeping the keys (a window manager's focus stealing prevention)
+    Never,         // closed before it was shown, as by a kill
+};
+
+inline Started start(FocusTakingDialogs& boxes, const Paths& paths, Shown shown = Shown::Active) {
     auto over = std::make_shared<QList<bool>>();  // of each box, in order
     boxes.onMessage = [over] {
-        const QWidget* active = QApplication::activeWindow();
-        *over << (qobject_cast<const MainWindow*>(active) && active->isVisible());
+        const QWidget* owner = QtDialogs::boxOwner();
+        *over << (qobject_cast<const MainWindow*>(owner) && owner->isVisible());
     };
     boxes.shown.clear();
     whenModalShown([](QWidget* form) {
@@ -31,9 +40,20 @@ inline Started start(FocusTakingDialogs& boxes, const Paths& paths) {
     });
     Started started;
     started.window = Program::startMainWindow(paths);
-    if (started.window) {
+    if (started.window && shown == Shown::Active) {
         started.window->show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(started.window.get()));
+        keyboard::settle();
+    } else if (started.window && shown == Shown::NotActivated) {
+        // Another program's window keeps the keys: a window with none of the program's widgets.
+        QWindow elsewhere;
+        started.window->show();
+        elsewhere.show();
+        elsewhere.requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(started.window.get()));
+        keyboard::settle();
+    } else if (started.window) {
+        started.window.reset();
         keyboard::settle();
     }
     boxes.onMessage = {};

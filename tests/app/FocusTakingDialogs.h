@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes that take the focus while they are shown, as the real ones do.
 #include "platform/Dialogs.h"
+#include "platform/ui/QtDialogs.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ protected:
             }
             return ScriptedDialogs::showMessage(text, caption, flags);
         }
-        QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+        QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QtDialogs::boxOwner();
         if (owner) {
             QWidget box(owner, Qt::Dialog);
             box.setFocusPolicy(Qt::StrongFocus);

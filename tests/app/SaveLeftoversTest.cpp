@@ -128,10 +128,10 @@ protected:
         return leftovers.isEmpty() ? QString() : QDir(folder()).filePath(leftovers[0]);
     }
     // The program started as the clerk starts it, with boxes that take the focus as real ones do.
-    clerksstart::Started startProgram(const Paths& paths) {
+    clerksstart::Started startProgram(const Paths& paths, clerksstart::Shown shown = clerksstart::Shown::Active) {
         FocusTakingDialogs& boxes = installFocusTakingDialogs();
         dialogs = &boxes;
-        return clerksstart::start(boxes, paths);
+        return clerksstart::start(boxes, paths, shown);
     }
     // The window closed and the program started again, its file dialogs starting in zip's folder.
     clerksstart::Started restartBeside(const QString& zip) {
@@ -365,6 +365,41 @@ TEST_F(SaveLeftovers, TheNextStartRemovesThoseOfTheWorkFoldersAndKeepsAWholeOneO
     ASSERT_NE(again.window, nullptr);
     EXPECT_TRUE(dialogs->messageTexts().filter(kAboutLeftovers).isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
     EXPECT_EQ(read(kept), bytes);
+}
+
+// The start's box comes over the main window once it is shown, whether or not the window
+// manager makes it active; one never shown (the window closed first, as by a kill) comes at the
+// next start, and once told it is not told again.
+TEST_F(SaveLeftovers, TheStartsBoxComesWithTheWindowShownAndOnceNeverShownAtTheNextStart) {
+    using clerksstart::Shown;
+    for (const Shown first : {Shown::NotActivated, Shown::Never}) {
+        SCOPED_TRACE(first == Shown::Never ? "never shown" : "not made active");
+        const QString zip = savedWithLeftover(folder(), Leftover::Whole);
+        const QStringList visible = visibleIn(folder());
+        const Paths paths = window->paths();
+        window.reset();
+        workspace.reset();
+        Dialogs::rememberFolderOf(zip);
+
+        clerksstart::Started started = startProgram(paths, first);
+        const QString kept = onlyNew(folder(), visible);
+        ASSERT_FALSE(kept.isEmpty());
+        EXPECT_TRUE(started.alone.isEmpty()) << started.alone.join(u'|').toStdString();
+        if (first == Shown::NotActivated) {
+            EXPECT_EQ(naming(started.overTheWindow, kept), 1) << dialogs->messageTexts().join(u'|').toStdString();
+        } else {
+            EXPECT_TRUE(started.overTheWindow.isEmpty());
+            started = startProgram(paths);
+            EXPECT_TRUE(started.alone.isEmpty()) << started.alone.join(u'|').toStdString();
+            EXPECT_EQ(naming(started.overTheWindow, kept), 1) << dialogs->messageTexts().join(u'|').toStdString();
+        }
+        started = startProgram(paths);
+        EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+
+        window = std::move(started.window);  // the next round saves through it
+        ASSERT_TRUE(QFile::remove(kept));
+        ASSERT_TRUE(QFile::remove(zip));
+    }
 }
 
 // A whole leftover that cannot be renamed (here every name it could take is taken, as in a
