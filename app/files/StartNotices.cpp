@@ -25,8 +25,9 @@ StartNotices::StartNotices(const Paths& paths) : file_(QDir(paths.workBase).file
 }
 
 void StartNotices::add(const QStringList& notices) {
+    // A leftover that could not be moved is found again by this start's sweep: told once.
     for (const QString& notice : notices)
-        if (!notice.isEmpty())
+        if (!notice.isEmpty() && !untold_.contains(notice))
             untold_ << notice;
     if (!notices.isEmpty())
         keep();

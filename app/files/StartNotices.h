@@ -13,7 +13,8 @@ public:
     explicit StartNotices(const Paths& paths);  // with what an earlier start left untold
 
     QStringList untold() const { return untold_; }
-    // Adds notices after those untold, kept before any is shown; empty texts are left out.
+    // Adds notices after those untold, kept before any is shown; empty texts and texts
+    // already untold are left out.
     void add(const QStringList& notices);
     // The notice's box was shown and closed.
     void told(const QString& notice);
