@@ -1,6 +1,6 @@
 // Every record a document holds is on its printed form: lists longer than their forms' rows
-// are exported through the main window, and each record reads in the Word file, in order,
-// under its heading.
+// (the applicant's stays abroad among them) are exported through the main window, and each
+// record reads in the Word file, in order, under its heading.
 #include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "CompleteReports.h"
@@ -115,7 +115,8 @@ TEST_F(EveryRecordPrinted, ApplicationsPrintEveryMemberUnitAndProject) {
     auto& apply = static_cast<ApplyPage&>(page(DocKind::Apply));
     completeapplication::fill(apply);
     expectEveryRecord(apply,
-                      {{"合作单位情况", {"GridCounitCondition", 0, 5, "合作单位"}},
+                      {{"（二）项目负责人情况", {"GridAbroad", 0, 3, "国别"}},
+                       {"合作单位情况", {"GridCounitCondition", 0, 5, "合作单位"}},
                        {"二、项目组主要成员", {"GridPerson", 0, 17, "成员", 1}},
                        {"十四、", {"GridOtherNature", 1, 7, "基金项目"}},
                        {"十五、", {"GridOtherProject", 1, 7, "其他项目"}}},
@@ -124,7 +125,8 @@ TEST_F(EveryRecordPrinted, ApplicationsPrintEveryMemberUnitAndProject) {
     // The key project's form, reached as an institution's list shows such an item.
     completeapplication::makeKeyProject(apply);
     expectEveryRecord(apply,
-                      {{"合作单位情况", {"GridCounitCondition", 0, 3, "合作单位"}},
+                      {{"（二）项目负责人情况", {"GridAbroad", 0, 2, "国别"}},
+                       {"合作单位情况", {"GridCounitCondition", 0, 3, "合作单位"}},
                        {"二、项目组主要成员", {"GridPerson", 0, 17, "成员", 1}},
                        {"十四、", {"GridOtherNature", 1, 6, "基金项目"}},
                        {"十五、", {"GridOtherProject", 1, 6, "其他项目"}}},
@@ -143,7 +145,8 @@ TEST_F(EveryRecordPrinted, BudgetBookPrintsEveryMemberAndUnit) {
     completeapplication::fill(apply);
     completeapplication::makeKeyProject(apply);
     expectEveryRecord(apply,
-                      {{"三、申请单位情况", {"GridCounitCondition", 0, 3, "合作单位"}},
+                      {{"二、项目负责人情况", {"GridAbroad", 0, 3, "国别"}},
+                       {"三、申请单位情况", {"GridCounitCondition", 0, 3, "合作单位"}},
                        {"四、项目组主要成员", {"GridPerson", 0, 10, "成员", 1}}},
                       [&] {
                           auto book = std::make_shared<QString>();

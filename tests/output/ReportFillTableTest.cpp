@@ -222,8 +222,7 @@ fruit=<CBMidFruit3>
 fruit=<CBMidFruit1> 
 effect=[MMMidEffect])";
 
-// The budget book's table, the stay abroad being the latest return (row 2 here), every member
-// printed. The plan is
+// The budget book's table, every stay abroad and member printed. The plan is
 // printed one labelled stage a line, as the application prints it, never in its stored form.
 const char kPlanTable[] = R"(title1=[EDtitle]
 begindate=[MEbegindate]至[MEenddate]
@@ -257,8 +256,9 @@ duty=[EDduty]
 ards=[CBoxards]
 degree=[CBoxdegree]
 degreecollege=[EDdegreecollege]
-abroadcountry=GridAbroad[2,0]
-comedate=2012-03-01
+abroadcountry^3
+comedate^3
+*GridAbroad 1..3 abroadcountry:0 comedate:2
 otheritem=[EDOtherItem]
 IDcard=[EDIDcard]
 labphone=[EDlabphone]
@@ -618,24 +618,31 @@ TEST(ReportFillTables, AnnualPatentsProgressAndResults) {
                            QStringLiteral("fruit=<CBMidFruit1> ")}));
 }
 
-TEST(ReportFillTables, BudgetBookPartnersAndStayAbroad) {
+// Every stay abroad with a country, in the grid's order, whatever its return date.
+TEST(ReportFillTables, BudgetBookPartnersAndStaysAbroad) {
     FakePage page;
     applicationGrids(page);
     page.setRow(QStringLiteral("GridCounitCondition"), 1, {QStringLiteral("  ")});
     page.setRow(QStringLiteral("GridCounitCondition"), 2, {QStringLiteral("水务院")});
-    // An unreadable return date loses the comparison; the export goes on.
-    page.setRow(QStringLiteral("GridAbroad"), 1, {QStringLiteral("德国"), {}, QStringLiteral("2011-08-31")});
+    page.setRow(QStringLiteral("GridAbroad"), 1, {QStringLiteral("德国"), {}, QStringLiteral("2012-08-31")});
     page.setRow(QStringLiteral("GridAbroad"), 2, {QStringLiteral("荷兰"), {}, QStringLiteral("2012-13-45")});
-    const QStringList calls = fill(wordexport::planSteps(), page);
-    EXPECT_TRUE(calls.contains(QStringLiteral("counitname2=水务院")));
-    EXPECT_FALSE(calls.contains(QStringLiteral("counitname1=  ")));
-    EXPECT_TRUE(calls.contains(QStringLiteral("abroadcountry=德国")));
-    EXPECT_TRUE(calls.contains(QStringLiteral("comedate=2011-08-31")));
-    // No stay at all: nothing in personal mode, the first row's cells for an institution.
+    page.setRow(QStringLiteral("GridAbroad"), 3, {QStringLiteral("法国"), {}, QStringLiteral("2011-01-31")});
+    Recorder recorded;
+    recorded.calls = fill(wordexport::planSteps(), page);
+    EXPECT_TRUE(recorded.calls.contains(QStringLiteral("counitname2=水务院")));
+    EXPECT_FALSE(recorded.calls.contains(QStringLiteral("counitname1=  ")));
+    EXPECT_EQ(recorded.at(QStringLiteral("abroadcountry")),
+              (QStringList{QStringLiteral("abroadcountry1=德国"), QStringLiteral("abroadcountry2=荷兰"),
+                           QStringLiteral("abroadcountry3=法国")}));
+    EXPECT_EQ(recorded.at(QStringLiteral("comedate")),
+              (QStringList{QStringLiteral("comedate1=2012-08-31"), QStringLiteral("comedate2=2012-13-45"),
+                           QStringLiteral("comedate3=2011-01-31")}));
+    EXPECT_TRUE(recorded.calls.contains(QStringLiteral("abroadcountry^3")));
+    // No stay at all: nothing, in either mode.
     FakePage none;
     applicationGrids(none);
-    EXPECT_FALSE(fill(wordexport::planSteps(), none).contains(QStringLiteral("abroadcountry=")));
-    EXPECT_TRUE(fill(wordexport::planSteps(), none, true).contains(QStringLiteral("abroadcountry=")));
+    for (const bool unitMode : {false, true})
+        EXPECT_TRUE(fill(wordexport::planSteps(), none, unitMode).filter(QStringLiteral("abroadcountry1=")).isEmpty());
 }
 
 // Every named row is printed: the form's ninth row, and the rows the list grew past it, up to
