@@ -14,6 +14,8 @@ std::span<const Step> midCheckSteps();
 std::span<const Step> checkApplySteps();
 // "finishreporting.docx", the completion report.
 std::span<const Step> finishSteps();
+// The completion certificate's places: the leader and the first ten members.
+std::span<const FixedPlaces> finishFixedPlaces();
 // "plan.docx", the budget book of a key project, filled from the application page.
 std::span<const Step> planSteps();
 
