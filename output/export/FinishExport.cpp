@@ -131,6 +131,7 @@ constexpr Step kFinish[] = {
     text("applyerunit", "EDfinapplyerunit"),
     text("applyerwork", "EDfinapplyerwork"),
     growingFamily("Gridfinmember", kMemberRows, kMember),
+    recordFamily("GridfinAfterImburse", 3, 1, kFundingRecord),
     numbered("expert", "EDfinexpert", 1, 12),
     numbered("expertold", "EDfinexpertold", 1, 12),
     numbered("expertards", "CBoxfinexpertards", 1, 12),

@@ -183,7 +183,8 @@ TEST_F(EveryRecordPrinted, ContractAndReportsPrintEveryRecordOfEachList) {
     startNew("P2");
     completereports::set(page(DocKind::MidCheck), completereports::kAnnualFields, completereports::kAnnualRows);
     expectEveryRecord(page(DocKind::MidCheck),
-                      {{"（一）专利", {"GridMidPatent", 1, 4, "专利"}},
+                      {{"项目获得其他资助情况", {"GridMidOtherImburse", 1, 4, "其他资助"}},
+                       {"（一）专利", {"GridMidPatent", 1, 4, "专利"}},
                        {"（二）论文和著作", {"GridMidPaper", 1, 6, "论文"}},
                        {"（二）论文和著作", {"GridMidLiterature", 1, 3, "著作"}}},
                       [&] { return savedAndExported(QStringLiteral("年度")); });
@@ -198,7 +199,8 @@ TEST_F(EveryRecordPrinted, ContractAndReportsPrintEveryRecordOfEachList) {
                        {"（六）学术会议文章", {"Gridfinmeeting", 1, 7, "会议文章"}},
                        {"（七）撰写的论文", {"GridfinUnpublish", 1, 7, "未发表"}},
                        {"五、项目完成单位和主要完成人员", {"Gridfinmember", 0, 13, "成员", 1}},
-                       {"四、购置大型仪器设备清单", {"Gridfinequipment", 1, 8, "设备"}}},
+                       {"四、购置大型仪器设备清单", {"Gridfinequipment", 1, 8, "设备"}},
+                       {"六、项目获得后期资助情况", {"GridfinAfterImburse", 1, 5, "后期资助"}}},
                       [&] {
                           // Members 11 to 13 print without a place on the certificate.
                           return savedAndExported(QStringLiteral("结题"), {Dialogs::IdYes});

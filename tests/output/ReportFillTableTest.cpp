@@ -161,6 +161,13 @@ fee33=[EDMidfee33]
 fee44=[EDMidfee44]
 fee55=[EDMidfee55]
 fee66=[EDMidfee66]
+fundname^3
+fundtype^3
+fundapplyer^3
+fundchargeunit^3
+fundfee^3
+funddate^3
+*GridMidOtherImburse 1..3 fundname:1 fundtype:2 fundapplyer:3 fundchargeunit:7 fundfee:6 funddate:8
 preapplyer=[EDMidPreapplyer]
 nowapplyer=[EDMidNowapplyer]
 minus1=[EDMidMinus1]
@@ -425,6 +432,13 @@ memberduty^10
 memberunit^10
 memberwork^10
 *Gridfinmember 1..10 member:0 memberID:1 memberards:2 memberduty:3 memberunit:4 memberwork:5
+fundname^3
+fundtype^3
+fundapplyer^3
+fundchargeunit^3
+fundfee^3
+funddate^3
+*GridfinAfterImburse 1..3 fundname:1 fundtype:2 fundapplyer:3 fundchargeunit:7 fundfee:6 funddate:8
 ~expert 1..12 EDfinexpert
 ~expertold 1..12 EDfinexpertold
 ~expertards 1..12 CBoxfinexpertards
@@ -471,6 +485,7 @@ FakePage fullTaskPage() {
 FakePage fullAnnualPage() {
     FakePage page;
     setGrid(page, "GridMidPatent", 5);
+    setGrid(page, "GridMidOtherImburse", 4);
     page.rows.insert(QStringLiteral("GridMidPaper"), 5);
     page.rows.insert(QStringLiteral("GridMidLiterature"), 3);
     setRecord(page, "GridMidPaper", 1, {{1, "论文一"}, {2, "期刊一"}, {5, "2015-06"}, {7, "卷一"}});
@@ -486,7 +501,7 @@ FakePage fullFinishPage() {
     for (const auto& [grid, rows] :
          {std::pair{"Gridfinpatent", 4}, {"Gridfinmeeting", 4}, {"GridfinUnpublish", 4}, {"Gridfinpaper", 4},
           {"Gridfinliterature", 3}, {"Gridfinbudget", 8}, {"Gridfinbudgetdetail", 14}, {"Gridfinequipment", 4},
-          {"Gridfinmember", 11}})
+          {"Gridfinmember", 11}, {"GridfinAfterImburse", 4}})
         setGrid(page, grid, rows);
     page.ticked = {QStringLiteral("CBoxfinfilelist11"), QStringLiteral("CBoxfinfilelist7"),
                    QStringLiteral("CBoxfinfilelist2")};
@@ -524,15 +539,15 @@ TEST(ReportFillTables, NameTheBookmarksOfTheForms) {
     const QStringList annual = wordexport::bookmarksOf(wordexport::midCheckSteps());
     const QStringList book = wordexport::bookmarksOf(wordexport::planSteps());
     EXPECT_EQ(task.size(), 293);
-    EXPECT_EQ(annual.size(), 95);
+    EXPECT_EQ(annual.size(), 95 + 6 * 2);  // two rows of other funding
     EXPECT_EQ(book.size(), 210);
     EXPECT_EQ(wordexport::bookmarksOf(wordexport::checkApplySteps()).size(), 16 + 3 * 9);
-    // The fixed names, and the template's five equipment and ten member rows.
+    // The fixed names, and the template's five equipment, ten member and three later funding rows.
     const QStringList completion = wordexport::bookmarksOf(wordexport::finishSteps());
-    EXPECT_EQ(completion.size(), 375 + 9 * 5 + 6 * 10);
-    for (const char* name : {"number14", "paperdate10", "h14", "c8", "WFtime5", "expertfield12", "eqplace5", "memberwork10"})
+    EXPECT_EQ(completion.size(), 375 + 9 * 5 + 6 * 10 + 6 * 3);
+    for (const char* name : {"number14", "paperdate10", "h14", "c8", "WFtime5", "expertfield12", "eqplace5", "memberwork10", "funddate3"})
         EXPECT_TRUE(completion.contains(QString::fromLatin1(name))) << name;
-    for (const char* name : {"number12", "patentname5", "HYtitle6", "a9", "h15", "eqplace6", "member11"})
+    for (const char* name : {"number12", "patentname5", "HYtitle6", "a9", "h15", "eqplace6", "member11", "fundname4"})
         EXPECT_FALSE(completion.contains(QString::fromLatin1(name))) << name;
     for (const char* name : {"aunit", "aunit8", "budgetmoney14", "tards15", "EDnumber011", "title3"})
         EXPECT_TRUE(task.contains(QString::fromLatin1(name))) << name;
