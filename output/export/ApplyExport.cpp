@@ -11,6 +11,7 @@ using namespace applyrules;
 constexpr FamilyColumn kCounit[] = {{"counitname", 0},     {"counitadd", 1},     {"counitpostcode", 2},
                                     {"colinkman", 3},      {"colinkphone", 4},   {"colinkemail", 5},
                                     {"counitproperty", 6}, {"cochargeunit", 7},  {"cotask", 8}};
+constexpr FamilyColumn kStay[] = {{"abroadcountry", 0}, {"goabroaddate", 1}, {"comedate", 2}, {"abroadreason", 3}};
 constexpr FamilyColumn kPerson[] = {{"tname", 0},   {"tidcard", 1}, {"tsex", 2},   {"tards", 4},
                                     {"tdegree", 5}, {"tfield", 6},  {"tunit", 7},  {"tphone", 10},
                                     {"temail", 11}, {"twork", 12},  {"ttime", 13}};
@@ -55,7 +56,7 @@ constexpr Step kApply[] = {
     text("majorfield", "EDmajorfield"),
     text("duty", "EDduty"),
     text("otheritem", "EDOtherItem"),
-    stayAbroadRule(),
+    growingList("GridAbroad", 1, 0, kStay),
     text("homephone", "EDhomephone"),
     text("unitphone", "EDunitphone"),
     text("labphone", "EDlabphone"),

@@ -1,7 +1,6 @@
 #include "output/export/ApplyRules.h"
 
 #include "platform/AppError.h"
-#include "platform/Clock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,11 +9,7 @@ namespace wordexport::applyrules {
 
 namespace {
 
-const QString kAbroad = QStringLiteral("GridAbroad");
-
 QString text(const Fill& f, const char* control) { return f.page.printedText(QString::fromLatin1(control)); }
-
-QString abroadCell(const Fill& f, int row, int column) { return f.page.cell(kAbroad, row, column); }
 
 }  // namespace
 
@@ -48,44 +43,6 @@ void keywords(const Fill& f) {
     for (int i = 1; i <= 5; ++i)
         words << f.page.text(QStringLiteral("EDkeywords%1").arg(i));
     f.filler.type(QStringLiteral("keywords"), words.join(QStringLiteral("  ")));
-}
-
-// Whatever the mode, the stay is the shown project's: typed once, from the page.
-void stayAbroad(const Fill& f) {
-    int row = 1;
-    for (int candidate = 3; candidate >= 2; --candidate)
-        if (!abroadCell(f, candidate, 0).isEmpty()) {
-            row = candidate;
-            break;
-        }
-    const QStringList names{QStringLiteral("abroadcountry"), QStringLiteral("goabroaddate"), QStringLiteral("comedate"),
-                            QStringLiteral("abroadreason")};
-    for (int column = 0; column < names.size(); ++column)
-        f.filler.type(names[column], abroadCell(f, row, column));
-}
-
-// Rows 1 to the last of rows 1..3 with a return date take part; the latest readable date wins,
-// of equal dates the later row. A date that cannot be read only loses.
-void latestStayAbroad(const Fill& f) {
-    int compared = 0;
-    for (int row = 3; row >= 1 && compared == 0; --row)
-        if (!abroadCell(f, row, 2).isEmpty())
-            compared = row;
-    int chosen = 0;
-    QDate latest;
-    for (int row = 1; row <= compared; ++row) {
-        const QDate date = Clock::parseDate(abroadCell(f, row, 2).trimmed());
-        if (date.isValid() && (chosen == 0 || date >= latest)) {
-            chosen = row;
-            latest = date;
-        }
-    }
-    if (chosen == 0 && f.context.unitMode)
-        chosen = 1;  // the institution's form shows the first stay when none has a date
-    if (chosen == 0)
-        return;
-    f.filler.type(QStringLiteral("abroadcountry"), abroadCell(f, chosen, 0));
-    f.filler.type(QStringLiteral("comedate"), abroadCell(f, chosen, 2));
 }
 
 void equipmentTotal(const Fill& f) {

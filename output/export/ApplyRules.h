@@ -12,8 +12,6 @@ void parryExpert(const Fill& f);
 void coWith(const Fill& f);
 void preImburse(const Fill& f);
 void keywords(const Fill& f);
-void stayAbroad(const Fill& f);
-void latestStayAbroad(const Fill& f);
 void equipmentTotal(const Fill& f);
 void companion(const Fill& f);
 void studyAim(const Fill& f);
@@ -26,8 +24,6 @@ inline constexpr const char* kParryExpert[] = {"parryexpert"};
 inline constexpr const char* kCoWith[] = {"coWith"};
 inline constexpr const char* kPreImburse[] = {"preimburse"};
 inline constexpr const char* kKeywords[] = {"keywords"};
-inline constexpr const char* kStayAbroad[] = {"abroadcountry", "goabroaddate", "comedate", "abroadreason"};
-inline constexpr const char* kLatestStayAbroad[] = {"abroadcountry", "comedate"};
 inline constexpr const char* kEquipmentTotal[] = {"equipfeetotal"};
 inline constexpr const char* kCompanion[] = {"wordinsert"};
 inline constexpr const char* kStudyAim[] = {"studyAim"};
@@ -39,7 +35,8 @@ inline constexpr FamilyColumn kBudget[] = {{"budgetsum", 0}, {"aunit", 1}, {"bun
 inline constexpr FamilyColumn kBudgetDetail[] = {{"budgetmoney", 1}, {"finance", 2}, {"computeby", 3}};
 inline constexpr FamilyColumn kEquipment[] = {{"equipID", 0},  {"equipName", 1}, {"equipunit", 2},  {"equipnum", 3},
                                        {"equipprice", 4}, {"equipfee", 5}, {"equipremark", 6}};
-// The key project's members and partners (its form and the budget book).
+// The key project's stays abroad, members and partners (its form and the budget book).
+inline constexpr FamilyColumn kKeyStay[] = {{"abroadcountry", 0}, {"comedate", 2}};
 inline constexpr FamilyColumn kKeyPerson[] = {{"tname", 0},   {"tsex", 2},    {"tage", 3}, {"tunit", 7},
                                               {"tidcard", 1}, {"tdegree", 5}, {"tards", 4}};
 inline constexpr FamilyColumn kKeyPartner[] = {{"counitname", 0}, {"cotask", 8}};
@@ -60,10 +57,6 @@ constexpr Step coWithRule() { return rule(&applyrules::coWith, applyrules::kCoWi
 constexpr Step preImburseRule() { return rule(&applyrules::preImburse, applyrules::kPreImburse); }
 // "keywords": the five keyword edits joined by two blanks, empty ones too.
 constexpr Step keywordsRule() { return rule(&applyrules::keywords, applyrules::kKeywords); }
-// The youth form's stay abroad: the last of rows 1 to 3 with a country.
-constexpr Step stayAbroadRule() { return rule(&applyrules::stayAbroad, applyrules::kStayAbroad); }
-// The key-project form's stay abroad: the latest return date of rows 1 to 3.
-constexpr Step latestStayAbroadRule() { return rule(&applyrules::latestStayAbroad, applyrules::kLatestStayAbroad); }
 // "equipfeetotal": the amount of the equipment grid's total row.
 constexpr Step equipmentTotalRule() { return rule(&applyrules::equipmentTotal, applyrules::kEquipmentTotal); }
 // "wordinsert": the companion Word file with items four to six.

@@ -50,6 +50,16 @@ struct FamilyColumn {
     const char* joiner = "";
 };
 
+// A list a form has a fixed number of places for, with no room past them: the records of grid
+// past its rows 1..places (rows whose key cell is not empty) have nowhere to print there.
+struct FixedPlaces {
+    const char* grid;
+    int keyColumn;
+    int places;
+    const char* record;  // what one record is called: "主要完成人员"
+    const char* form;    // the part of the form that holds the places: "项目结题证明"
+};
+
 // A piece of a text made of several: a control's value, or a fixed text (UTF-8).
 struct Piece {
     const char* control;

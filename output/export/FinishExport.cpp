@@ -45,12 +45,16 @@ void otherMaterial(const Fill& f) {
         f.filler.type(QStringLiteral("filelist"), f.page.text(QStringLiteral("EDfinfilelistother")) + QLatin1Char('\r'));
 }
 
+// The certificate has room for the leader and ten members; the export names the others
+// before it writes.
+constexpr FixedPlaces kCertificateMembers[] = {{"Gridfinmember", 0, 10, "主要完成人员", "项目结题证明"}};
+
 // The leader and the names of member rows 1 to 10, each after one blank, empty names too.
 constexpr const char* kMainMember[] = {"mainmember"};
 
 void mainMembers(const Fill& f) {
     QString names = f.page.text(QStringLiteral("EDfinapplyer1"));
-    for (int row = 1; row <= 10; ++row)
+    for (int row = 1; row <= kCertificateMembers[0].places; ++row)
         names += QLatin1Char(' ') + f.page.cell(QStringLiteral("Gridfinmember"), row, 0);
     f.filler.type(QStringLiteral("mainmember"), names);
 }
@@ -127,6 +131,7 @@ constexpr Step kFinish[] = {
     text("applyerunit", "EDfinapplyerunit"),
     text("applyerwork", "EDfinapplyerwork"),
     growingFamily("Gridfinmember", kMemberRows, kMember),
+    recordFamily("GridfinAfterImburse", 3, 1, kFundingRecord),
     numbered("expert", "EDfinexpert", 1, 12),
     numbered("expertold", "EDfinexpertold", 1, 12),
     numbered("expertards", "CBoxfinexpertards", 1, 12),
@@ -145,5 +150,7 @@ constexpr Step kFinish[] = {
 }  // namespace
 
 std::span<const Step> finishSteps() { return kFinish; }
+
+std::span<const FixedPlaces> finishFixedPlaces() { return kCertificateMembers; }
 
 }  // namespace wordexport

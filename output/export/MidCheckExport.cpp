@@ -35,6 +35,7 @@ constexpr Step kMidCheck[] = {
     text("fee44", "EDMidfee44"),
     text("fee55", "EDMidfee55"),
     text("fee66", "EDMidfee66"),
+    recordFamily("GridMidOtherImburse", 2, 1, kFundingRecord),
     text("preapplyer", "EDMidPreapplyer"),
     text("nowapplyer", "EDMidNowapplyer"),
     numbered("minus", "EDMidMinus", 1, 3),

@@ -37,7 +37,7 @@ constexpr Step kBudgetBook[] = {
     text("ards", "CBoxards"),
     text("degree", "CBoxdegree"),
     text("degreecollege", "EDdegreecollege"),
-    latestStayAbroadRule(),
+    growingList("GridAbroad", 1, 0, kKeyStay),
     text("otheritem", "EDOtherItem"),
     text("IDcard", "EDIDcard"),
     text("labphone", "EDlabphone"),

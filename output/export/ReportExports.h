@@ -6,6 +6,11 @@
 // The fill tables of the task contract, the reports and the budget book.
 namespace wordexport {
 
+// A funding record of the reports (other funding of the annual report, later funding of the
+// completion report), as their tables print it after its row number.
+inline constexpr FamilyColumn kFundingRecord[] = {{"fundname", 1},       {"fundtype", 2}, {"fundapplyer", 3},
+                                                  {"fundchargeunit", 7}, {"fundfee", 6},  {"funddate", 8}};
+
 // "task.docx", the task contract.
 std::span<const Step> taskSteps();
 // "midcheck.docx", the annual execution report.
@@ -14,6 +19,8 @@ std::span<const Step> midCheckSteps();
 std::span<const Step> checkApplySteps();
 // "finishreporting.docx", the completion report.
 std::span<const Step> finishSteps();
+// The completion certificate's places: the leader and the first ten members.
+std::span<const FixedPlaces> finishFixedPlaces();
 // "plan.docx", the budget book of a key project, filled from the application page.
 std::span<const Step> planSteps();
 

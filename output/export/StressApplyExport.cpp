@@ -38,7 +38,7 @@ constexpr Step kStressApply[] = {
     text("degree", "CBoxdegree"),
     text("majorfield", "EDmajorfield"),
     text("degreecollege", "EDdegreecollege"),
-    latestStayAbroadRule(),
+    growingList("GridAbroad", 1, 0, kKeyStay),
     text("otheritem", "EDOtherItem"),
     text("IDcard", "EDIDcard"),
     text("labphone", "EDlabphone"),

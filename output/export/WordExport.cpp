@@ -20,7 +20,7 @@ const ExportKind kExports[] = {
     {DocKind::Task, nullptr, "task.docx", &taskSteps},
     {DocKind::MidCheck, nullptr, "midcheck.docx", &midCheckSteps},
     {DocKind::CheckApply, nullptr, "checkapply.docx", &checkApplySteps},
-    {DocKind::FinishReporting, nullptr, "finishreporting.docx", &finishSteps},
+    {DocKind::FinishReporting, nullptr, "finishreporting.docx", &finishSteps, true, &finishFixedPlaces},
 };
 
 const ExportKind kBudgetBook{DocKind::Apply, nullptr, "plan.docx", &planSteps, false};
@@ -93,6 +93,23 @@ const ExportKind& budgetBook() { return kBudgetBook; }
 
 QString budgetBookFile(const Paths& paths, bool unitMode, const QString& planStr) {
     return QDir(paths.tempFilesDir()).filePath(unitMode ? planStr : QStringLiteral("tempplan.docx"));
+}
+
+QStringList recordsWithoutPlace(const ExportKind& what, const PageValues& page) {
+    QStringList records;
+    if (!what.fixedPlaces)
+        return records;
+    for (const FixedPlaces& places : what.fixedPlaces()) {
+        const QString grid = QString::fromLatin1(places.grid);
+        // The places are the grid's first rows, whatever they hold.
+        for (int row = places.places + 1; row < page.rowCount(grid); ++row)
+            if (const QString key = page.cell(grid, row, places.keyColumn).trimmed(); !key.isEmpty())
+                records << QStringLiteral("%1 %2第%3名：%4")
+                               .arg(QString::fromUtf8(places.form), QString::fromUtf8(places.record))
+                               .arg(row)
+                               .arg(key);
+    }
+    return records;
 }
 
 QString templatePath(const ExportKind& what, const QString& templateDir) {

@@ -16,6 +16,7 @@ struct ExportKind {
     const char* templateFile;  // in the program's Template folder
     std::span<const Step> (*steps)();
     bool protect = true;  // written protected (comments only); the budget book is left open to edit
+    std::span<const FixedPlaces> (*fixedPlaces)() = nullptr;  // lists with places for so many records only
 };
 
 // The export of a document kind (and, for an application, of its project kind, compared
@@ -29,6 +30,10 @@ const ExportKind& budgetBook();
 // opened document empties, so that every project starts a book of its own. Personal:
 // "tempplan.docx"; an institution's project: its plan file (a bare name, checked by the caller).
 QString budgetBookFile(const Paths& paths, bool unitMode, const QString& planStr);
+
+// The records the form has no place for, each named on a line with its list and number
+// ("项目结题证明 主要完成人员第11名：赵雪"), in order; empty when every record prints.
+QStringList recordsWithoutPlace(const ExportKind& what, const PageValues& page);
 
 // The export's template in templateDir; throws AppError when the file is missing.
 QString templatePath(const ExportKind& what, const QString& templateDir);

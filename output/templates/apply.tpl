@@ -55,11 +55,17 @@
 | 职称 | {ards} | 行政职务 | {duty} |
 | 毕业院校 | {degreecollege} | 学位年度 | {degreeyear} |
 | 研究领域 | {majorfield} | 人才情况 | {otheritem} |
-| 留学国别 | {abroadcountry} | 出国事由 | {abroadreason} |
-| 出国日期 | {goabroaddate} | 回国日期 | {comedate} |
 | 家庭电话 | {homephone} | 单位电话 | {unitphone} |
 | 实验室电话 | {labphone} | 手机 | {mobile} |
 | 电子邮箱 | {email} | 个人网页 | {selfhomepage} |
+
+**留学经历：**
+# 每次留学经历占两行，依次排列：上行是国别和日期，下行是占满一行的出国事由，长的事由也不致撑高一行。
+[w=755:3021:2265:2265 pt=9] | 序号 | 留学国别 | 出国日期 | 回国日期 |
+[w=755:7551] | ~ | 出国事由 |
+[1..1 group=2 w=755:3021:2265:2265] | # | {abroadcountry#} | {goabroaddate#} | {comedate#} |
+[w=755:7551] | ~ | {abroadreason#} |
+[sample w=755:3021:2265:2265] | 3 | 德国 | 2010-09-01 | 2011-08-31 |
 
 === （三）申请单位情况
 | 单位名称 | {unitName1} | 单位代码 | {unitID} |

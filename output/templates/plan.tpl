@@ -34,7 +34,8 @@
 | 年龄 | {applyerage} | 身份证号 | {IDcard} |
 | 行政职务 | {duty} | 职称 | {ards} |
 | 学位 | {degree} | 毕业院校 | {degreecollege} |
-| 留学国别 | {abroadcountry} | 回国日期 | {comedate} |
+# 每次留学经历占一行，依次排列。
+[1..1] | 留学国别 | {abroadcountry#} | 回国日期 | {comedate#} |
 | 人才情况 | {otheritem} | 实验室电话 | {labphone} |
 | 手机 | {mobile} | 电子邮箱 | {email} |
 

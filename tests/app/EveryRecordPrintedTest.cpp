@@ -1,6 +1,6 @@
 // Every record a document holds is on its printed form: lists longer than their forms' rows
-// are exported through the main window, and each record reads in the Word file, in order,
-// under its heading.
+// (the applicant's stays abroad among them) are exported through the main window, and each
+// record reads in the Word file, in order, under its heading.
 #include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "CompleteReports.h"
@@ -9,10 +9,13 @@
 #include "platform/word/LibreOffice.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
+
+const QString kNoPlace = QStringLiteral("以下记录在表格中没有位置");
 
 QByteArray read(const QString& path) {
     QFile f(path);
@@ -65,17 +68,23 @@ protected:
     }
     // Saves the document shown and exports it through the window; the text LibreOffice reads
     // from the Word file.
-    QString savedAndExported(const QString& name) {
+    QString savedAndExported(const QString& name, const QList<int>& answers = {}) {
         dialogs->fileAnswers << out.filePath(name + QStringLiteral(".zip"));
         action("S1")->trigger();
         EXPECT_FALSE(window->state().docModified) << dialogs->messageTexts().join(u'|').toStdString();
-        return exported(name);
+        return exported(name, answers);
     }
-    QString exported(const QString& name) {
+    // answers: to the export's questions.
+    QString exported(const QString& name, const QList<int>& answers = {}) {
         dialogs->shown.clear();
+        dialogs->answers = answers;
         dialogs->fileAnswers << out.filePath(name + QStringLiteral(".docx"));
         action("W1")->trigger();
-        EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("文档已经成功导出！")});
+        // A question before the success names the records a form has no place for, answered 是.
+        const QStringList said = dialogs->messageTexts();
+        EXPECT_EQ(said.value(said.size() - 1), QStringLiteral("文档已经成功导出！")) << said.join(u'|').toStdString();
+        for (const QString& question : said.mid(0, said.size() - 1))
+            EXPECT_TRUE(question.startsWith(kNoPlace)) << question.toStdString();
         return textOf(out.filePath(name + QStringLiteral(".docx")));
     }
     QString textOf(const QString& docx) {
@@ -115,7 +124,8 @@ TEST_F(EveryRecordPrinted, ApplicationsPrintEveryMemberUnitAndProject) {
     auto& apply = static_cast<ApplyPage&>(page(DocKind::Apply));
     completeapplication::fill(apply);
     expectEveryRecord(apply,
-                      {{"合作单位情况", {"GridCounitCondition", 0, 5, "合作单位"}},
+                      {{"（二）项目负责人情况", {"GridAbroad", 0, 3, "国别"}},
+                       {"合作单位情况", {"GridCounitCondition", 0, 5, "合作单位"}},
                        {"二、项目组主要成员", {"GridPerson", 0, 17, "成员", 1}},
                        {"十四、", {"GridOtherNature", 1, 7, "基金项目"}},
                        {"十五、", {"GridOtherProject", 1, 7, "其他项目"}}},
@@ -124,7 +134,8 @@ TEST_F(EveryRecordPrinted, ApplicationsPrintEveryMemberUnitAndProject) {
     // The key project's form, reached as an institution's list shows such an item.
     completeapplication::makeKeyProject(apply);
     expectEveryRecord(apply,
-                      {{"合作单位情况", {"GridCounitCondition", 0, 3, "合作单位"}},
+                      {{"（二）项目负责人情况", {"GridAbroad", 0, 2, "国别"}},
+                       {"合作单位情况", {"GridCounitCondition", 0, 3, "合作单位"}},
                        {"二、项目组主要成员", {"GridPerson", 0, 17, "成员", 1}},
                        {"十四、", {"GridOtherNature", 1, 6, "基金项目"}},
                        {"十五、", {"GridOtherProject", 1, 6, "其他项目"}}},
@@ -143,7 +154,8 @@ TEST_F(EveryRecordPrinted, BudgetBookPrintsEveryMemberAndUnit) {
     completeapplication::fill(apply);
     completeapplication::makeKeyProject(apply);
     expectEveryRecord(apply,
-                      {{"三、申请单位情况", {"GridCounitCondition", 0, 3, "合作单位"}},
+                      {{"二、项目负责人情况", {"GridAbroad", 0, 3, "国别"}},
+                       {"三、申请单位情况", {"GridCounitCondition", 0, 3, "合作单位"}},
                        {"四、项目组主要成员", {"GridPerson", 0, 10, "成员", 1}}},
                       [&] {
                           auto book = std::make_shared<QString>();
@@ -171,7 +183,8 @@ TEST_F(EveryRecordPrinted, ContractAndReportsPrintEveryRecordOfEachList) {
     startNew("P2");
     completereports::set(page(DocKind::MidCheck), completereports::kAnnualFields, completereports::kAnnualRows);
     expectEveryRecord(page(DocKind::MidCheck),
-                      {{"（一）专利", {"GridMidPatent", 1, 4, "专利"}},
+                      {{"项目获得其他资助情况", {"GridMidOtherImburse", 1, 4, "其他资助"}},
+                       {"（一）专利", {"GridMidPatent", 1, 4, "专利"}},
                        {"（二）论文和著作", {"GridMidPaper", 1, 6, "论文"}},
                        {"（二）论文和著作", {"GridMidLiterature", 1, 3, "著作"}}},
                       [&] { return savedAndExported(QStringLiteral("年度")); });
@@ -186,8 +199,77 @@ TEST_F(EveryRecordPrinted, ContractAndReportsPrintEveryRecordOfEachList) {
                        {"（六）学术会议文章", {"Gridfinmeeting", 1, 7, "会议文章"}},
                        {"（七）撰写的论文", {"GridfinUnpublish", 1, 7, "未发表"}},
                        {"五、项目完成单位和主要完成人员", {"Gridfinmember", 0, 13, "成员", 1}},
-                       {"四、购置大型仪器设备清单", {"Gridfinequipment", 1, 8, "设备"}}},
-                      [&] { return savedAndExported(QStringLiteral("结题")); });
+                       {"四、购置大型仪器设备清单", {"Gridfinequipment", 1, 8, "设备"}},
+                       {"六、项目获得后期资助情况", {"GridfinAfterImburse", 1, 5, "后期资助"}}},
+                      [&] {
+                          // Members 11 to 13 print without a place on the certificate.
+                          return savedAndExported(QStringLiteral("结题"), {Dialogs::IdYes});
+                      });
+}
+
+// The completion certificate has places for the leader and ten members only: the export names
+// the members past them before it asks for a file or writes anything, and the clerk chooses.
+TEST_F(EveryRecordPrinted, CertificateNamesTheMembersItHasNoPlaceForBeforeAnythingIsWritten) {
+    if (!word::LibreOffice::isInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    start(QStringLiteral("personal"));
+    startNew("N28");
+    auto& report = page(DocKind::FinishReporting);
+    completereports::set(report, completereports::kCompletionFields, completereports::kCompletionRows);
+    ASSERT_EQ(report.findChild<fields::StringGrid*>(QStringLiteral("Gridfinmember"))->cell(12, 0), QStringLiteral("蒋琳"));
+    dialogs->fileAnswers << out.filePath(QStringLiteral("结题.zip"));
+    action("S1")->trigger();
+    ASSERT_FALSE(window->state().docModified) << dialogs->messageTexts().join(u'|').toStdString();
+    const QString docx = out.filePath(QStringLiteral("结题.docx"));
+
+    // 否, the default: no file asked for, nothing written, no success.
+    dialogs->shown.clear();
+    dialogs->answers = {Dialogs::IdNo};
+    action("W1")->trigger();
+    ASSERT_EQ(dialogs->shown.size(), 1) << dialogs->messageTexts().join(u'|').toStdString();
+    const ScriptedDialogs::Shown question = dialogs->shown[0];
+    EXPECT_EQ(question.kind, QStringLiteral("message"));
+    EXPECT_EQ(question.flags, Dialogs::YesNo | Dialogs::IconQuestion | Dialogs::DefaultButton2);
+    for (const char* named : {"项目结题证明", "第11名：卫青", "第12名：蒋琳"})
+        EXPECT_TRUE(question.text.contains(QString::fromUtf8(named))) << named << " in " << question.text.toStdString();
+    EXPECT_FALSE(question.text.contains(QStringLiteral("褚亮"))) << "member 10 has a place";
+    EXPECT_FALSE(QFileInfo::exists(docx));
+
+    // 是: written, the certificate naming the leader and members 1 to 10, the report's own
+    // table every member.
+    dialogs->shown.clear();
+    dialogs->answers = {Dialogs::IdYes};
+    dialogs->fileAnswers << docx;
+    action("W1")->trigger();
+    EXPECT_EQ(dialogs->messageTexts(), (QStringList{question.text, QStringLiteral("文档已经成功导出！")}));
+    const QString text = textOf(docx);
+    const qsizetype certificate = text.lastIndexOf(QStringLiteral("项目结题证明"));
+    ASSERT_GE(certificate, 0);
+    const QString names = text.mid(certificate);
+    for (const char* member : {"李明", "王芳", "褚亮"})
+        EXPECT_TRUE(names.contains(QString::fromUtf8(member))) << member;
+    for (const char* member : {"卫青", "蒋琳"}) {
+        EXPECT_FALSE(names.contains(QString::fromUtf8(member))) << member;
+        EXPECT_TRUE(text.left(certificate).contains(QString::fromUtf8(member))) << member;
+    }
+
+    // Ten members: no question.
+    auto& members = *report.findChild<fields::StringGrid*>(QStringLiteral("Gridfinmember"));
+    for (const int row : {11, 12})
+        for (int column = 0; column < members.columnCount(); ++column)
+            members.setCell(row, column, QString());
+    window->state().docModified = true;
+    action("S1")->trigger();
+    ASSERT_FALSE(window->state().docModified) << dialogs->messageTexts().join(u'|').toStdString();
+    dialogs->shown.clear();
+    dialogs->answers = {Dialogs::IdYes, Dialogs::IdYes};  // the files there are replaced
+    dialogs->fileAnswers << docx;
+    action("W1")->trigger();
+    const QStringList said = dialogs->messageTexts();
+    EXPECT_EQ(said.value(0), QStringLiteral("该文档已经存在，是否覆盖？"));
+    EXPECT_EQ(said.value(said.size() - 1), QStringLiteral("文档已经成功导出！"));
+    for (const QString& text : said)
+        EXPECT_FALSE(text.startsWith(kNoPlace)) << text.toStdString();
 }
 
 }  // namespace

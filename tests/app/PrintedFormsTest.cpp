@@ -550,11 +550,18 @@ protected:
         action("S1")->trigger();
         ASSERT_FALSE(window->state().docModified) << dialogs->messageTexts().join(u'|').toStdString();
     }
+    // A completion report's members past the certificate's ten print in its table alone: the
+    // export's question, when it asks, is answered Yes.
     void exportAs(const char* name) {
         dialogs->shown.clear();
+        if (window->state().curDocType == DocKind::FinishReporting)
+            dialogs->answers = {Dialogs::IdYes};
         dialogs->fileAnswers << out.filePath(QString::fromUtf8(name));
         action("W1")->trigger();
-        ASSERT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("文档已经成功导出！")});
+        QStringList said = dialogs->messageTexts();
+        if (!said.isEmpty() && said.first().startsWith(QStringLiteral("以下记录在表格中没有位置")))
+            said.removeFirst();
+        ASSERT_EQ(said, QStringList{QStringLiteral("文档已经成功导出！")});
     }
     // A new report of the kind, filled (its cover's fields as long as given) and exported.
     void exportReport(const char* newCommand, DocKind kind, std::span<const completereports::Value> values,

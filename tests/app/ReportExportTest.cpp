@@ -48,10 +48,12 @@ protected:
         dialogs->shown.clear();
     }
     // Exports the shown document as name; the text LibreOffice reads from the written file.
-    QString exportedText(const QString& name) {
+    // answers: to the questions the export asks before the success.
+    QString exportedText(const QString& name, const QList<int>& answers = {}) {
+        dialogs->answers = answers;
         dialogs->fileAnswers << out.filePath(name);
         action("W1")->trigger();
-        EXPECT_EQ(dialogs->messageTexts(), QStringList{kDone});
+        EXPECT_EQ(dialogs->messageTexts().mid(int(answers.size())), QStringList{kDone});
         const QString docx = out.filePath(name);
         EXPECT_TRUE(isProtected(docx));
         return textOf(docx);
@@ -61,7 +63,13 @@ protected:
             word::LibreOffice::convert({docx}, QStringLiteral("txt:Text"), out.filePath(QStringLiteral("txt")));
         return QString::fromUtf8(read(texts.value(0)));
     }
-    QString proposedName() const { return dialogs->shown.value(0).caption; }
+    // The name the file dialog proposed.
+    QString proposedName() const {
+        for (const ScriptedDialogs::Shown& shown : dialogs->shown)
+            if (shown.kind == QLatin1String("save"))
+                return shown.caption;
+        return {};
+    }
     // The budget book's edit form, left by "放弃修改".
     static void closeEditFormWhenShown() {
         whenModalShown([](QWidget* form) {
@@ -153,7 +161,8 @@ TEST_F(ReportExport, CompleteCompletionReportReadsAsTheReportWithItsReportsBesid
         GTEST_SKIP() << "LibreOffice is not installed";
     saveNew("N28", DocKind::FinishReporting, completereports::kCompletionFields, completereports::kCompletionRows,
             QStringLiteral("结题.zip"));
-    const QString text = exportedText(QStringLiteral("结题.docx"));
+    // Members 11 and 12 print without a place on the certificate.
+    const QString text = exportedText(QStringLiteral("结题.docx"), {Dialogs::IdYes});
     EXPECT_EQ(proposedName(), QStringLiteral("李明-结题报告"));
     expectInOrder(text, {
         "合同编号：QN2015-0042", "结题报告", "城市供水管网水质异常的早期预警方法研究", "Sorvane计划青年基金项目",
@@ -203,11 +212,12 @@ TEST_F(ReportExport, CompletionReportsCopiesAreAskedForNamedSafelyAndChecked) {
     older.close();
     const QString word = out.filePath(QStringLiteral("结题.docx"));
 
-    // Answered No: nothing is written.
-    dialogs->answers = {Dialogs::IdNo};
+    // Answered No: nothing is written (members 11 and 12 print without a place on the
+    // certificate, answered Yes throughout).
+    dialogs->answers = {Dialogs::IdYes, Dialogs::IdNo};
     dialogs->fileAnswers << word;
     action("W1")->trigger();
-    EXPECT_EQ(dialogs->messageTexts(),
+    EXPECT_EQ(dialogs->messageTexts().mid(1),
               QStringList{QStringLiteral("以下文件已经存在，是否覆盖？\n") + QDir::toNativeSeparators(tech)});
     EXPECT_FALSE(QFileInfo::exists(word));
     EXPECT_EQ(read(tech), QByteArray("an older technical report"));
@@ -218,12 +228,12 @@ TEST_F(ReportExport, CompletionReportsCopiesAreAskedForNamedSafelyAndChecked) {
     const QDir workCopies(window->paths().workTemplateDir());
     ASSERT_TRUE(QFile::remove(workCopies.filePath(QStringLiteral("tempgzbg.docx"))));
     dialogs->shown.clear();
-    dialogs->answers = {Dialogs::IdYes};
+    dialogs->answers = {Dialogs::IdYes, Dialogs::IdYes};
     dialogs->fileAnswers << word;
     action("W1")->trigger();
     const QStringList shown = dialogs->messageTexts();
-    ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[1], QStringLiteral("文档已经成功导出，但是：\n没有找到工作报告的工作文件，工作报告没有复制到“") +
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[2], QStringLiteral("文档已经成功导出，但是：\n没有找到工作报告的工作文件，工作报告没有复制到“") +
                             QDir::toNativeSeparators(out.filePath(QStringLiteral("李明-工作报告.docx"))) +
                             QStringLiteral("”。"));
     EXPECT_TRUE(read(word).startsWith("PK"));
@@ -233,9 +243,10 @@ TEST_F(ReportExport, CompletionReportsCopiesAreAskedForNamedSafelyAndChecked) {
     page(DocKind::FinishReporting).setFieldText(QStringLiteral("EDfinapplyer1"), QStringLiteral("李/明"));
     window->state().docModified = false;
     dialogs->shown.clear();
+    dialogs->answers = {Dialogs::IdYes};
     dialogs->fileAnswers << out.filePath(QStringLiteral("另一份.docx"));
     action("W1")->trigger();
-    EXPECT_EQ(dialogs->shown.value(0).caption, QStringLiteral("李_明-结题报告"));
+    EXPECT_EQ(proposedName(), QStringLiteral("李_明-结题报告"));
     EXPECT_TRUE(QFileInfo::exists(out.filePath(QStringLiteral("李_明-技术报告.docx"))));
     EXPECT_FALSE(QFileInfo::exists(out.filePath(QStringLiteral("李"))));
 }

@@ -131,6 +131,9 @@ TEST_F(WordExport, CompleteApplicationsOfBothProjectKindsReadAsTheirForms) {
         EXPECT_TRUE(keyText.contains(QString::fromUtf8(expected))) << "key: " << expected;
     // The key project's form has rows for two co-operating units: the third gets a row of its own.
     EXPECT_TRUE(keyText.contains(QStringLiteral("Velmora市供水集团\n在线仪器安装与运行维护")));
+    // Both stays abroad, in order, on either form.
+    for (const QString& text : {youthText, keyText})
+        EXPECT_LT(text.indexOf(QStringLiteral("德国")), text.indexOf(QStringLiteral("荷兰")));
     EXPECT_LT(youthText.indexOf(QStringLiteral("李明\n")), youthText.indexOf(QStringLiteral("王芳\n")));
 }
 

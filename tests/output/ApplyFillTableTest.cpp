@@ -62,10 +62,11 @@ degreecollege=[EDdegreecollege]
 majorfield=[EDmajorfield]
 duty=[EDduty]
 otheritem=[EDOtherItem]
-abroadcountry=GridAbroad[3,0]
-goabroaddate=GridAbroad[3,1]
-comedate=2010-01-01
-abroadreason=GridAbroad[3,3]
+abroadcountry^3
+goabroaddate^3
+comedate^3
+abroadreason^3
+*GridAbroad 1..3 abroadcountry:0 goabroaddate:1 comedate:2 abroadreason:3
 homephone=[EDhomephone]
 unitphone=[EDunitphone]
 labphone=[EDlabphone]
@@ -224,7 +225,7 @@ annex8=[EDannex8]
 annex9=[EDannex9]
 annex10=[EDannex10])";
 
-// The key project's form; its stay abroad is the one with the latest return date (row 2 here).
+// The key project's form: every stay abroad, each with its country and return date.
 const char kKeyTable[] = R"(acceptID=[EDacceptID]
 kind1=[EDkind]
 guideID1=[EDguideID]
@@ -263,8 +264,9 @@ ards=[CBoxards]
 degree=[CBoxdegree]
 majorfield=[EDmajorfield]
 degreecollege=[EDdegreecollege]
-abroadcountry=GridAbroad[2,0]
-comedate=2012-03-01
+abroadcountry^3
+comedate^3
+*GridAbroad 1..3 abroadcountry:0 comedate:2
 otheritem=[EDOtherItem]
 IDcard=[EDIDcard]
 labphone=[EDlabphone]
@@ -407,7 +409,7 @@ annex9=[EDannex9]
 annex10=[EDannex10])";
 
 // Every row of every grid filled; the equipment's total row holds 9.5; three stays abroad
-// whose return dates are the middle, the latest and the earliest.
+// whose return dates are the middle, the latest and the earliest (each printed, in order).
 struct FullPage {
     FakePage page;
     wordexport::ExportContext context{dataFile("companion-rich.docx")};
@@ -471,7 +473,7 @@ TEST(ApplyFillTables, NameTheBookmarksOfTheForms) {
         EXPECT_TRUE(youth.contains(QString::fromLatin1(both))) << both;
         EXPECT_TRUE(key.contains(QString::fromLatin1(both))) << both;
     }
-    for (const char* only : {"equipfee10", "counitname3", "goabroaddate", "ttime15", "baseandcondtion"})
+    for (const char* only : {"equipfee10", "counitname3", "goabroaddate1", "ttime15", "baseandcondtion"})
         EXPECT_TRUE(youth.contains(QString::fromLatin1(only))) << only;
     for (const char* only : {"equipfee13", "tage15", "fax2", "baseandcondition", "EDPreNumber11"})
         EXPECT_TRUE(key.contains(QString::fromLatin1(only))) << only;

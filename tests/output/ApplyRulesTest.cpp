@@ -58,49 +58,6 @@ TEST(ApplyRules, KeywordsKeepTheSeparatorsOfEmptyEdits) {
     EXPECT_EQ(run(wordexport::keywordsRule(), page), QStringList{QStringLiteral("keywords=水系统  韧性      ")});
 }
 
-TEST(ApplyRules, YouthStayAbroadIsTheLastRowWithACountryTypedOnceInEitherMode) {
-    FakePage page = emptyApplication();
-    const QStringList none{QStringLiteral("abroadcountry="), QStringLiteral("goabroaddate="), QStringLiteral("comedate="),
-                           QStringLiteral("abroadreason=")};
-    EXPECT_EQ(run(wordexport::stayAbroadRule(), page), none);
-    page.setRow(QStringLiteral("GridAbroad"), 1, {QStringLiteral("德国"), QStringLiteral("2010-01-02"), QStringLiteral("2011-01-02"), QStringLiteral("访问")});
-    page.setRow(QStringLiteral("GridAbroad"), 2, {QStringLiteral("英国"), QStringLiteral("2012-05-01"), QStringLiteral("2012-09-01"), QStringLiteral("会议")});
-    const QStringList second{QStringLiteral("abroadcountry=英国"), QStringLiteral("goabroaddate=2012-05-01"),
-                             QStringLiteral("comedate=2012-09-01"), QStringLiteral("abroadreason=会议")};
-    EXPECT_EQ(run(wordexport::stayAbroadRule(), page), second);
-    EXPECT_EQ(run(wordexport::stayAbroadRule(), page, true), second);
-}
-
-TEST(ApplyRules, KeyProjectStayAbroadHasTheLatestReadableReturnDate) {
-    const struct {
-        const char* name;
-        QStringList dates;  // return dates of rows 1 to 3
-        bool unitMode;
-        int row;  // the row typed, 0 for none
-    } cases[] = {
-        {"middle, latest, earliest", {"2011-06-01", "2012-03-01", "2010-01-01"}, false, 2},
-        {"equal dates: the later row", {"2011-06-01", "2011-06-01", ""}, false, 2},
-        {"the last row latest", {"2011-06-01", "2011/6/2", "2012.1.1"}, false, 3},
-        {"only row 1", {"2011-06-01", "", ""}, false, 1},
-        {"no date: nothing", {"", "", ""}, false, 0},
-        {"no date in the institution's mode: row 1", {"", "", ""}, true, 1},
-        {"an unreadable date loses", {"2011-06-01", "不详", ""}, false, 1},
-        {"an empty row among the compared loses", {"", "2011-06-01", "2010-01-01"}, false, 2},
-        {"nothing readable: nothing", {"不详", "", ""}, false, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        FakePage page = emptyApplication();
-        for (int row = 1; row <= 3; ++row)
-            page.setRow(QStringLiteral("GridAbroad"), row,
-                        {QStringLiteral("国%1").arg(row), QString(), c.dates[row - 1], QString()});
-        const QStringList expected =
-            c.row == 0 ? QStringList()
-                       : QStringList{QStringLiteral("abroadcountry=国%1").arg(c.row), QStringLiteral("comedate=") + c.dates[c.row - 1]};
-        EXPECT_EQ(run(wordexport::latestStayAbroadRule(), page, c.unitMode), expected);
-    }
-}
-
 TEST(ApplyRules, EquipmentTotalIsTheLowestTotalRow) {
     FakePage page = emptyApplication();
     EXPECT_EQ(run(wordexport::equipmentTotalRule(), page), QStringList());

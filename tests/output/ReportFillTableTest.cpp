@@ -161,6 +161,13 @@ fee33=[EDMidfee33]
 fee44=[EDMidfee44]
 fee55=[EDMidfee55]
 fee66=[EDMidfee66]
+fundname^3
+fundtype^3
+fundapplyer^3
+fundchargeunit^3
+fundfee^3
+funddate^3
+*GridMidOtherImburse 1..3 fundname:1 fundtype:2 fundapplyer:3 fundchargeunit:7 fundfee:6 funddate:8
 preapplyer=[EDMidPreapplyer]
 nowapplyer=[EDMidNowapplyer]
 minus1=[EDMidMinus1]
@@ -222,8 +229,7 @@ fruit=<CBMidFruit3>
 fruit=<CBMidFruit1> 
 effect=[MMMidEffect])";
 
-// The budget book's table, the stay abroad being the latest return (row 2 here), every member
-// printed. The plan is
+// The budget book's table, every stay abroad and member printed. The plan is
 // printed one labelled stage a line, as the application prints it, never in its stored form.
 const char kPlanTable[] = R"(title1=[EDtitle]
 begindate=[MEbegindate]至[MEenddate]
@@ -257,8 +263,9 @@ duty=[EDduty]
 ards=[CBoxards]
 degree=[CBoxdegree]
 degreecollege=[EDdegreecollege]
-abroadcountry=GridAbroad[2,0]
-comedate=2012-03-01
+abroadcountry^3
+comedate^3
+*GridAbroad 1..3 abroadcountry:0 comedate:2
 otheritem=[EDOtherItem]
 IDcard=[EDIDcard]
 labphone=[EDlabphone]
@@ -425,6 +432,13 @@ memberduty^10
 memberunit^10
 memberwork^10
 *Gridfinmember 1..10 member:0 memberID:1 memberards:2 memberduty:3 memberunit:4 memberwork:5
+fundname^3
+fundtype^3
+fundapplyer^3
+fundchargeunit^3
+fundfee^3
+funddate^3
+*GridfinAfterImburse 1..3 fundname:1 fundtype:2 fundapplyer:3 fundchargeunit:7 fundfee:6 funddate:8
 ~expert 1..12 EDfinexpert
 ~expertold 1..12 EDfinexpertold
 ~expertards 1..12 CBoxfinexpertards
@@ -471,6 +485,7 @@ FakePage fullTaskPage() {
 FakePage fullAnnualPage() {
     FakePage page;
     setGrid(page, "GridMidPatent", 5);
+    setGrid(page, "GridMidOtherImburse", 4);
     page.rows.insert(QStringLiteral("GridMidPaper"), 5);
     page.rows.insert(QStringLiteral("GridMidLiterature"), 3);
     setRecord(page, "GridMidPaper", 1, {{1, "论文一"}, {2, "期刊一"}, {5, "2015-06"}, {7, "卷一"}});
@@ -486,7 +501,7 @@ FakePage fullFinishPage() {
     for (const auto& [grid, rows] :
          {std::pair{"Gridfinpatent", 4}, {"Gridfinmeeting", 4}, {"GridfinUnpublish", 4}, {"Gridfinpaper", 4},
           {"Gridfinliterature", 3}, {"Gridfinbudget", 8}, {"Gridfinbudgetdetail", 14}, {"Gridfinequipment", 4},
-          {"Gridfinmember", 11}})
+          {"Gridfinmember", 11}, {"GridfinAfterImburse", 4}})
         setGrid(page, grid, rows);
     page.ticked = {QStringLiteral("CBoxfinfilelist11"), QStringLiteral("CBoxfinfilelist7"),
                    QStringLiteral("CBoxfinfilelist2")};
@@ -524,15 +539,15 @@ TEST(ReportFillTables, NameTheBookmarksOfTheForms) {
     const QStringList annual = wordexport::bookmarksOf(wordexport::midCheckSteps());
     const QStringList book = wordexport::bookmarksOf(wordexport::planSteps());
     EXPECT_EQ(task.size(), 293);
-    EXPECT_EQ(annual.size(), 95);
+    EXPECT_EQ(annual.size(), 95 + 6 * 2);  // two rows of other funding
     EXPECT_EQ(book.size(), 210);
     EXPECT_EQ(wordexport::bookmarksOf(wordexport::checkApplySteps()).size(), 16 + 3 * 9);
-    // The fixed names, and the template's five equipment and ten member rows.
+    // The fixed names, and the template's five equipment, ten member and three later funding rows.
     const QStringList completion = wordexport::bookmarksOf(wordexport::finishSteps());
-    EXPECT_EQ(completion.size(), 375 + 9 * 5 + 6 * 10);
-    for (const char* name : {"number14", "paperdate10", "h14", "c8", "WFtime5", "expertfield12", "eqplace5", "memberwork10"})
+    EXPECT_EQ(completion.size(), 375 + 9 * 5 + 6 * 10 + 6 * 3);
+    for (const char* name : {"number14", "paperdate10", "h14", "c8", "WFtime5", "expertfield12", "eqplace5", "memberwork10", "funddate3"})
         EXPECT_TRUE(completion.contains(QString::fromLatin1(name))) << name;
-    for (const char* name : {"number12", "patentname5", "HYtitle6", "a9", "h15", "eqplace6", "member11"})
+    for (const char* name : {"number12", "patentname5", "HYtitle6", "a9", "h15", "eqplace6", "member11", "fundname4"})
         EXPECT_FALSE(completion.contains(QString::fromLatin1(name))) << name;
     for (const char* name : {"aunit", "aunit8", "budgetmoney14", "tards15", "EDnumber011", "title3"})
         EXPECT_TRUE(task.contains(QString::fromLatin1(name))) << name;
@@ -618,24 +633,31 @@ TEST(ReportFillTables, AnnualPatentsProgressAndResults) {
                            QStringLiteral("fruit=<CBMidFruit1> ")}));
 }
 
-TEST(ReportFillTables, BudgetBookPartnersAndStayAbroad) {
+// Every stay abroad with a country, in the grid's order, whatever its return date.
+TEST(ReportFillTables, BudgetBookPartnersAndStaysAbroad) {
     FakePage page;
     applicationGrids(page);
     page.setRow(QStringLiteral("GridCounitCondition"), 1, {QStringLiteral("  ")});
     page.setRow(QStringLiteral("GridCounitCondition"), 2, {QStringLiteral("水务院")});
-    // An unreadable return date loses the comparison; the export goes on.
-    page.setRow(QStringLiteral("GridAbroad"), 1, {QStringLiteral("德国"), {}, QStringLiteral("2011-08-31")});
+    page.setRow(QStringLiteral("GridAbroad"), 1, {QStringLiteral("德国"), {}, QStringLiteral("2012-08-31")});
     page.setRow(QStringLiteral("GridAbroad"), 2, {QStringLiteral("荷兰"), {}, QStringLiteral("2012-13-45")});
-    const QStringList calls = fill(wordexport::planSteps(), page);
-    EXPECT_TRUE(calls.contains(QStringLiteral("counitname2=水务院")));
-    EXPECT_FALSE(calls.contains(QStringLiteral("counitname1=  ")));
-    EXPECT_TRUE(calls.contains(QStringLiteral("abroadcountry=德国")));
-    EXPECT_TRUE(calls.contains(QStringLiteral("comedate=2011-08-31")));
-    // No stay at all: nothing in personal mode, the first row's cells for an institution.
+    page.setRow(QStringLiteral("GridAbroad"), 3, {QStringLiteral("法国"), {}, QStringLiteral("2011-01-31")});
+    Recorder recorded;
+    recorded.calls = fill(wordexport::planSteps(), page);
+    EXPECT_TRUE(recorded.calls.contains(QStringLiteral("counitname2=水务院")));
+    EXPECT_FALSE(recorded.calls.contains(QStringLiteral("counitname1=  ")));
+    EXPECT_EQ(recorded.at(QStringLiteral("abroadcountry")),
+              (QStringList{QStringLiteral("abroadcountry1=德国"), QStringLiteral("abroadcountry2=荷兰"),
+                           QStringLiteral("abroadcountry3=法国")}));
+    EXPECT_EQ(recorded.at(QStringLiteral("comedate")),
+              (QStringList{QStringLiteral("comedate1=2012-08-31"), QStringLiteral("comedate2=2012-13-45"),
+                           QStringLiteral("comedate3=2011-01-31")}));
+    EXPECT_TRUE(recorded.calls.contains(QStringLiteral("abroadcountry^3")));
+    // No stay at all: nothing, in either mode.
     FakePage none;
     applicationGrids(none);
-    EXPECT_FALSE(fill(wordexport::planSteps(), none).contains(QStringLiteral("abroadcountry=")));
-    EXPECT_TRUE(fill(wordexport::planSteps(), none, true).contains(QStringLiteral("abroadcountry=")));
+    for (const bool unitMode : {false, true})
+        EXPECT_TRUE(fill(wordexport::planSteps(), none, unitMode).filter(QStringLiteral("abroadcountry1=")).isEmpty());
 }
 
 // Every named row is printed: the form's ninth row, and the rows the list grew past it, up to
