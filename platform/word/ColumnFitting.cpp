@@ -1,6 +1,5 @@
 // Table columns chosen by what prints in them: one measure judges a table's printed result at
-// given column widths, and a search moves room between the columns while the measure gets
-// better.
+// given column widths, and a search finds the widths it judges best.
 //
 // The measure lays out every cell's lines as they will print (broken as the row heights are
 // measured) and counts, in this order of weight:
@@ -8,18 +7,26 @@
 //      instrument, a maker, a place, a short task) or a code of up to twenty-four characters;
 //   2. free text set narrower than six characters a line;
 //   3. orphans: lines holding a single character of a value or a sentence ("开发" as "开/发");
-//   4. the table's height in lines.
+//   4. the table's height in lines;
+//   5. among tables alike, how short the values broken are: a short value broken reads worse
+//      than a long one (an address broken rather than a superior unit of more characters).
 // Any gain in a heavier count outweighs every lighter one, so no column's break is traded for
 // another's.
 //
-// The search starts from the widths a browser or a word processor gives a table by its content
-// (each column its whole lines where the table has the room, else its least width and a share
-// of the rest) and makes the best of a few moves while one makes the measure better: room moved
-// from one column to another, each move the least that changes what some cell that falls short
-// prints, or that cell's room taken from what the others can spare without printing otherwise.
+// The first three counts depend on each column's width alone (a cell breaks by its own
+// column's width): their best is found exactly, over every split of the table's width in small
+// steps (ColumnSplits), the lines of all the cells standing for the height there. Moves then
+// settle the height: room moved from one column to another while the measure gets better, each
+// move the least that changes what some cell that falls short prints, or that cell's room taken
+// from what the others can spare without printing otherwise. The same moves from the widths a
+// browser or a word processor gives a table by its content (each column its whole lines where
+// the table has the room, else its least width and a share of the rest) are the other
+// candidate, so the better of the two is never worse than what the moves find alone.
 // The table keeps its width, and each column what it keeps whatever: its labels on the lines the
 // form gives them, its codes and Latin words whole, two characters.
 #include "platform/word/CellText.h"
+#include "platform/word/ColumnFitting.h"
+#include "platform/word/ColumnSplits.h"
 #include "platform/word/Document.h"
 #include "platform/word/Ooxml.h"
 #include "platform/word/TableGrid.h"
@@ -31,6 +38,8 @@
 #include <compare>
 #include <limits>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <unordered_set>
 
@@ -45,14 +54,16 @@ constexpr int kLeastColumn = 60;  // twips a grid column keeps whatever
 constexpr int kMostMoves = 200;   // the search's bound, far above what a form's table takes
 constexpr int kUnbounded = std::numeric_limits<int>::max();
 
-// Our estimate of a line may fall a little short of what the word processor sets: a value is
-// reckoned to fit a cell only when it fits its room, a little short of the text's width; what
-// breaks in the text's whole width may break in its room.
-int roomOf(int textWidth) { return std::min(textWidth * 98 / 100, textWidth - metrics::kCellSlack); }
+// LibreOffice sets a line up to 3 twips wider than we reckon it (measured under every font set,
+// at 9 and 10.5 pt): a value is reckoned to fit a cell only when it fits its room, twice that
+// short of the text's width; what breaks in the text's whole width may break in its room.
+constexpr int kReckoning = 6;
+int roomOf(int textWidth) { return textWidth - kReckoning; }
 // The least text width whose room holds a text as wide as this.
-int textFor(int room) {
-    return room >= kUnbounded / 2 ? kUnbounded : std::max((room * 100 + 97) / 98, room + metrics::kCellSlack);
-}
+int textFor(int room) { return room >= kUnbounded / 2 ? kUnbounded : room + kReckoning; }
+// The text width a cell keeps whatever for a text as wide as this: a label may be set in bold,
+// which takes a little more room than reckoned.
+int keptFor(int text) { return std::max((text * 100 + 97) / 98, text + metrics::kCellSlack); }
 
 // A value that is a code: no Chinese character and no blank (a telephone number, a date, a page
 // range, an e-mail address, an identity number).
@@ -70,15 +81,12 @@ bool isSentence(const QString& text) {
 
 // What a part of a cell's text is: the form's own label; a code kept whole whatever (up to
 // twenty-four characters); a value the measure keeps whole (up to ten characters, or sixteen
-// ems of a text that is no sentence; a longer code within half the table); or free text.
+// ems of a text that is no sentence); or free text, a longer code among it (it may wrap).
 enum class Kind { Label, Code, Value, Free };
 
-Kind kindOf(const QString& value, int width, int em, int tableWidth) {
-    if (isCode(value)) {
-        if (value.size() <= metrics::kLongestCode)
-            return Kind::Code;
-        return width <= tableWidth / 2 ? Kind::Value : Kind::Free;
-    }
+Kind kindOf(const QString& value, int width, int em) {
+    if (isCode(value))
+        return value.size() <= metrics::kLongestCode ? Kind::Code : Kind::Free;
     if (value.size() <= metrics::kShortText)
         return Kind::Value;
     return !isSentence(value) && width <= metrics::kLongestValue * em ? Kind::Value : Kind::Free;
@@ -132,7 +140,7 @@ QList<metrics::Piece> slice(const QList<metrics::Piece>& pieces, int from, int t
 // The width characters of pieces take on one line (from, to: indices into their text joined),
 // as a line is laid out.
 int oneLine(const QList<metrics::Piece>& pieces, int from, int to) {
-    int width = 0;
+    qint64 width = 0;
     int at = 0;
     char32_t before = 0;
     for (const metrics::Piece& p : pieces) {
@@ -147,7 +155,7 @@ int oneLine(const QList<metrics::Piece>& pieces, int from, int to) {
             }
         }
     }
-    return width;
+    return metrics::twipsOf(width);
 }
 
 // A part of a line judged as one.
@@ -237,13 +245,7 @@ QList<int> printedLines(const Line& line, const QList<Break>& breaks, int room, 
 
 // The measure's counts of what a cell prints, or a table (its lines: its height, each row as
 // high as its tallest cell); compared the heavier first.
-struct Counts {
-    int broken = 0;
-    int narrow = 0;
-    int orphans = 0;
-    int lines = 0;
-    auto operator<=>(const Counts&) const = default;
-};
+using columnsplits::Counts;
 
 void count(const Line& line, const QList<int>& starts, Counts& counts) {
     counts.lines += int(starts.size());
@@ -253,8 +255,10 @@ void count(const Line& line, const QList<int>& starts, Counts& counts) {
         const int last = lineOf(part.to - 1);
         if (part.kind == Kind::Label || first == last)
             continue;
-        if (part.kind != Kind::Free)
+        if (part.kind != Kind::Free) {
             ++counts.broken;
+            counts.shortBroken += std::max(metrics::kLongestValue * part.em - part.width, 0);
+        }
         bool narrow = false;
         for (int l = first; l <= last; ++l) {
             const int from = std::max(part.from, starts[l]);
@@ -318,7 +322,7 @@ Content contentOf(const Cell& cell, int tableWidth) {
             if (from < to) {
                 auto part = [&](int a, int b) {
                     const int width = oneLine(line.pieces, a, b);
-                    return Part{a, b, kindOf(line.text.mid(a, b - a), width, em, tableWidth), width, em};
+                    return Part{a, b, kindOf(line.text.mid(a, b - a), width, em), width, em};
                 };
                 const Part whole = part(from, to);
                 content.whole = std::max(content.whole, whole.width);
@@ -345,7 +349,7 @@ Content contentOf(const Cell& cell, int tableWidth) {
                                     ++d;
                                 Part code = part(c, d);
                                 if (kListSigns.match(line.text.mid(d - 1, 1)).hasMatch())
-                                    code.kind = kindOf(line.text.mid(c, d - 1 - c), code.width, em, tableWidth);
+                                    code.kind = kindOf(line.text.mid(c, d - 1 - c), code.width, em);
                                 line.parts.append(code);
                                 c = d;
                             }
@@ -392,6 +396,7 @@ Printing printingOf(const Content& content, int text) {
         c.narrow += std::max(inWidth.narrow, inRoom.narrow);
         c.orphans += std::max(inWidth.orphans, inRoom.orphans);
         c.lines += std::max(inWidth.lines, inRoom.lines);
+        c.shortBroken += std::max(inWidth.shortBroken, inRoom.shortBroken);
     }
     return printing;
 }
@@ -425,17 +430,44 @@ public:
                 spans_.append(Span{first, count});
             CellOf cell{at->second, rows_ - 1, horizontalMargins(node, table), content, {}};
             Span& span = spans_[cell.span];
-            span.floor = std::max(span.floor, cell.margins + textFor(cell.content.floor));
+            span.floor = std::max(span.floor, cell.margins + keptFor(cell.content.floor));
             span.whole = std::max(span.whole, cell.margins + textFor(cell.content.whole));
+            cellsOf_[cell.span].append(int(cells_.size()));
             cells_.append(cell);
         }
-        return !cells_.isEmpty();
+        if (cells_.isEmpty())
+            return false;
+        start_ = contentWidths();
+        for (Span& span : spans_)
+            span.floor = std::min(span.floor, widthOf(span, start_));
+        return true;
     }
 
+    // The widths the measure finds best: the exact best of the counts that each cell has by its
+    // own width (every split in steps, the lines of all the cells for the height), then single
+    // moves while the height gets lower. The moves from the content widths first, so that nothing
+    // they find alone is lost; where they leave nothing broken, narrow or alone, nothing is
+    // better.
     QList<int> fit() {
-        widths_ = contentWidths();
-        for (Span& span : spans_)
-            span.floor = std::min(span.floor, widthOf(span, widths_));
+        QList<int> best = descend(start_);
+        if (const Counts found = scoreOf(best); found.broken == 0 && found.narrow == 0 && found.orphans == 0)
+            return best;
+        if (const std::optional<QList<int>> exact = cheapest()) {
+            const QList<int> settled = descend(*exact);
+            if (scoreOf(settled) < scoreOf(best))
+                best = settled;
+        }
+        return best;
+    }
+
+    // The table's counts at these widths; never where they do not keep what a column keeps
+    // whatever.
+    Counts judge(const QList<int>& widths) { return keeps(widths) ? scoreOf(widths) : Counts::never(); }
+    int step() const { return columnsplits::stepFor(tableWidth_, int(template_.size()), splitSpans()); }
+
+private:
+    QList<int> descend(const QList<int>& start) {
+        widths_ = start;
         Counts score = scoreOf(widths_);
         for (int move = 0; move < kMostMoves; ++move) {
             QList<int> better;
@@ -450,7 +482,29 @@ public:
         return widths_;
     }
 
-private:
+    QList<columnsplits::Span> splitSpans() const {
+        QList<columnsplits::Span> spans;
+        for (const Span& s : spans_)
+            spans << columnsplits::Span{s.first, s.first + s.count};
+        return spans;
+    }
+
+    std::optional<QList<int>> cheapest() {
+        // A column alone in its cells keeps what they keep whatever.
+        QList<int> least(template_.size(), kLeastColumn);
+        for (const Span& s : spans_)
+            if (s.count == 1)
+                least[s.first] = std::max(least[s.first], s.floor);
+        return columnsplits::cheapestSplit(tableWidth_, least, splitSpans(), [this](int s, int width) {
+            if (width < spans_[s].floor)
+                return Counts::never();
+            Counts sum;
+            for (const int c : cellsOf_[s])
+                sum += printing(cells_[c], width - cells_[c].margins).counts;
+            return sum;
+        });
+    }
+
     struct Span {
         int first = 0;
         int count = 1;
@@ -463,7 +517,7 @@ private:
         int row = 0;
         int margins = 0;
         Content content;
-        QList<Printing> seen;  // what it prints in the rooms measured so far
+        QList<Printing> seen;  // what it prints in the rooms measured so far, by where they start
     };
 
     static int widthOf(const Span& span, const QList<int>& widths) {
@@ -475,11 +529,13 @@ private:
     int textIn(const CellOf& cell, const QList<int>& widths) const { return widthOf(spans_[cell.span], widths) - cell.margins; }
 
     const Printing& printing(CellOf& cell, int text) {
-        for (const Printing& p : cell.seen)
-            if (p.range.holds(text))
-                return p;
-        cell.seen.append(printingOf(cell.content, text));
-        return cell.seen.last();
+        // The ranges seen are apart, kept in order: the one that may hold text is the last that
+        // starts at or before it.
+        auto after = std::upper_bound(cell.seen.begin(), cell.seen.end(), text,
+                                      [](int t, const Printing& p) { return t < p.range.least; });
+        if (after != cell.seen.begin() && std::prev(after)->range.holds(text))
+            return *std::prev(after);
+        return *cell.seen.insert(after, printingOf(cell.content, text));
     }
 
     // The table's counts at these widths.
@@ -491,6 +547,7 @@ private:
             score.broken += c.broken;
             score.narrow += c.narrow;
             score.orphans += c.orphans;
+            score.shortBroken += c.shortBroken;
             rowLines[cell.row] = std::max(rowLines[cell.row], c.lines);
         }
         for (const int lines : rowLines)
@@ -642,8 +699,10 @@ private:
 
     QList<int> template_;  // the grid's widths as the form gives them
     int tableWidth_ = 0;
+    QList<int> start_;  // the content widths
     QList<int> widths_;
     QList<Span> spans_;
+    std::map<int, QList<int>> cellsOf_;  // each span's cells
     std::map<std::pair<int, int>, int> spanIndex_;
     QList<CellOf> cells_;
     int rows_ = 0;
@@ -699,7 +758,31 @@ void breakBetweenValues(pugi::xml_node node, const Content& content) {
     }
 }
 
+using TableContents = std::vector<std::pair<pugi::xml_node, Content>>;
+
+TableContents contentsOf(const Document& doc, pugi::xml_node table) {
+    int tableWidth = 0;
+    for (pugi::xml_node c : table.child("w:tblGrid").children("w:gridCol"))
+        tableWidth += c.attribute("w:w").as_int(0);
+    TableContents cells;
+    for (pugi::xpath_node cell : table.select_nodes("w:tr/w:tc"))
+        cells.emplace_back(cell.node(), contentOf(cellOf(doc, cell.node(), 0), tableWidth));
+    return cells;
+}
+
 }  // namespace
+
+namespace columnfitting {
+
+TableMeasure measureOf(const Document& doc, pugi::xml_node table) {
+    auto fitting = std::make_shared<Fitting>();
+    if (!fitting->read(table, contentsOf(doc, table)))
+        return {};
+    return {[fitting](const QList<int>& widths) { return fitting->judge(widths); }, [fitting] { return fitting->fit(); },
+            fitting->step()};
+}
+
+}  // namespace columnfitting
 
 void Document::fitTableColumns() {
     requireOpen();
@@ -711,12 +794,7 @@ void Document::fitTableColumns() {
             tables.push_back(table);
     }
     for (const pugi::xml_node& table : tables) {
-        int tableWidth = 0;
-        for (pugi::xml_node c : table.child("w:tblGrid").children("w:gridCol"))
-            tableWidth += c.attribute("w:w").as_int(0);
-        std::vector<std::pair<pugi::xml_node, Content>> cells;
-        for (pugi::xpath_node cell : table.select_nodes("w:tr/w:tc"))
-            cells.emplace_back(cell.node(), contentOf(cellOf(*this, cell.node(), 0), tableWidth));
+        const TableContents cells = contentsOf(*this, table);
         if (Fitting fitting; fitting.read(table, cells))
             setWidths(table, fitting.fit());
         for (const auto& [node, content] : cells)

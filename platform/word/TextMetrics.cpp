@@ -23,6 +23,41 @@ constexpr std::array<short, 95> kTimes = {
     480, 200, 480, 541,                                                                // "{" to "~"
 };
 
+// Times New Roman's kerning pairs (which its stand-ins share), applied as LibreOffice sets a
+// line: "Ve" is a ninth of an em narrower than its letters.
+struct KernPair {
+    char first;
+    char second;
+    short amount;
+};
+constexpr KernPair kKerning[] = {
+    {' ', 'A', -55},  {' ', 'T', -18},  {' ', 'V', -18},  {' ', 'W', -18},  {' ', 'Y', -37},  {'1', '1', -37},  {'A', ' ', -55},
+    {'A', 'T', -111}, {'A', 'V', -129}, {'A', 'W', -80},  {'A', 'Y', -92},  {'A', 'v', -74},  {'A', 'w', -92},  {'A', 'y', -92},
+    {'F', ',', -80},  {'F', '.', -80},  {'F', 'A', -74},  {'L', ' ', -37},  {'L', 'T', -92},  {'L', 'V', -92},  {'L', 'W', -74},
+    {'L', 'Y', -100}, {'L', 'y', -55},  {'P', ' ', -37},  {'P', ',', -111}, {'P', '.', -111}, {'P', 'A', -92},  {'R', 'T', -60},
+    {'R', 'V', -80},  {'R', 'W', -55},  {'R', 'Y', -55},  {'R', 'y', -40},  {'T', ' ', -18},  {'T', ',', -74},  {'T', '-', -92},
+    {'T', '.', -74},  {'T', ':', -50},  {'T', ';', -55},  {'T', 'A', -80},  {'T', 'O', -18},  {'T', 'a', -70},  {'T', 'c', -70},
+    {'T', 'e', -70},  {'T', 'i', -35},  {'T', 'o', -70},  {'T', 'r', -35},  {'T', 's', -70},  {'T', 'u', -35},  {'T', 'w', -70},
+    {'T', 'y', -70},  {'V', ' ', -18},  {'V', ',', -129}, {'V', '-', -92},  {'V', '.', -129}, {'V', ':', -74},  {'V', ';', -74},
+    {'V', 'A', -129}, {'V', 'a', -111}, {'V', 'e', -111}, {'V', 'i', -60},  {'V', 'o', -129}, {'V', 'r', -60},  {'V', 'u', -60},
+    {'V', 'y', -111}, {'W', ' ', -18},  {'W', ',', -92},  {'W', '-', -55},  {'W', '.', -92},  {'W', ':', -37},  {'W', ';', -37},
+    {'W', 'A', -111}, {'W', 'a', -80},  {'W', 'e', -80},  {'W', 'i', -40},  {'W', 'o', -80},  {'W', 'r', -40},  {'W', 'u', -40},
+    {'W', 'y', -60},  {'Y', ' ', -37},  {'Y', ',', -129}, {'Y', '-', -111}, {'Y', '.', -129}, {'Y', ':', -92},  {'Y', ';', -92},
+    {'Y', 'A', -111}, {'Y', 'a', -100}, {'Y', 'e', -100}, {'Y', 'i', -55},  {'Y', 'o', -100}, {'Y', 'p', -92},  {'Y', 'q', -111},
+    {'Y', 'u', -111}, {'Y', 'v', -100}, {'f', 'f', -18},  {'r', ',', -40},  {'r', '-', -20},  {'r', '.', -55},  {'r', 'g', -18},
+    {'v', ',', -65},  {'v', '.', -65},  {'w', ',', -65},  {'w', '.', -65},  {'y', ',', -65},  {'y', '.', -65},
+};
+
+// The pairs by their characters, looked up for every character measured.
+constexpr auto kKernTable = [] {
+    std::array<short, 95 * 95> table{};
+    for (const KernPair& p : kKerning)
+        table[std::size_t(p.first - 32) * 95 + std::size_t(p.second - 32)] = p.amount;
+    return table;
+}();
+
+bool printableAscii(char32_t c) { return c >= 32 && c <= 126; }
+
 // Whether c is one of signs, looked up often: Chinese characters and Latin letters at once.
 bool isOneOf(char32_t c, std::u32string_view signs) {
     if ((c >= 0x3400 && c < 0xFF00) || (c < 0x80 && QChar::isLetterOrNumber(c)))
@@ -48,18 +83,26 @@ int advance(char32_t c) {
 
 int spacing(char32_t before, char32_t c) {
     auto latin = [](char32_t x) { return x < 0x80 && QChar::isLetterOrNumber(x); };
-    return (breaksAnywhere(before) && latin(c)) || (latin(before) && breaksAnywhere(c)) ? kScriptSpacing : 0;
+    // Beside a Chinese character, not beside a full-width sign ("（0.2", none before the "0").
+    auto chinese = [](char32_t x) { return breaksAnywhere(x) && QChar::isLetterOrNumber(x); };
+    return (chinese(before) && latin(c)) || (latin(before) && chinese(c)) ? kScriptSpacing : 0;
 }
 
-int advanceAfter(char32_t before, char32_t c, int halfPoints) {
-    return int(qint64(advance(c) + spacing(before, c)) * halfPoints * 10 / 1000);
+int kerning(char32_t before, char32_t c) {
+    return printableAscii(before) && printableAscii(c) ? kKernTable[std::size_t(before - 32) * 95 + std::size_t(c - 32)] : 0;
 }
+
+qint64 advanceAfter(char32_t before, char32_t c, int halfPoints) {
+    return qint64(advance(c) + spacing(before, c) + kerning(before, c)) * halfPoints * 10;
+}
+
+int twipsOf(qint64 thousandths) { return int((thousandths + 999) / 1000); }
 
 int textWidth(const QString& text, int halfPoints) {
     qint64 thousandths = 0;
     char32_t before = 0;
     for (const char32_t c : text.toUcs4()) {
-        thousandths += advance(c) + spacing(before, c);
+        thousandths += advance(c) + spacing(before, c) + kerning(before, c);
         before = c;
     }
     return int(thousandths * halfPoints * 10 / 1000);
@@ -81,6 +124,7 @@ namespace {
 template <typename NewLine>
 Layout breakLines(const QList<Piece>& paragraph, int width, NewLine&& newLine) {
     width = std::max(width, 1);
+    const qint64 room = qint64(width) * 1000;  // in thousandths of a twip, as the advances
     Layout layout;
     layout.most = std::numeric_limits<int>::max();
     // Units a line may not break inside: a Chinese character with the closing signs after it, a
@@ -88,24 +132,24 @@ Layout breakLines(const QList<Piece>& paragraph, int width, NewLine&& newLine) {
     // advance of each of its characters is kept, for a word broken inside.
     struct Unit {
         int from = 0;  // its first character
-        int width = 0;
+        qint64 width = 0;
         bool blank = false;
-        std::vector<std::pair<int, int>> characters;  // where each starts, and its advance
+        std::vector<std::pair<int, qint64>> characters;  // where each starts, and its advance
     };
-    int x = 0;  // the room taken on the line so far
+    qint64 x = 0;  // the room taken on the line so far
     auto place = [&](const Unit& u) {
         if (u.blank) {
             x += u.width;
             return;
         }
-        if (x > 0 && x + u.width > width) {
-            layout.most = std::min(layout.most, x + u.width);  // where it would have fitted
+        if (x > 0 && x + u.width > room) {
+            layout.most = std::min(layout.most, twipsOf(x + u.width));  // where it would have fitted
             newLine(u.from);
             x = 0;
         }
-        if (x + u.width <= width) {
+        if (x + u.width <= room) {
             x += u.width;
-            layout.least = std::max(layout.least, x);
+            layout.least = std::max(layout.least, twipsOf(x));
             return;
         }
         // Wider than a line: broken where the line runs out, a character on each line at least.
@@ -113,7 +157,7 @@ Layout breakLines(const QList<Piece>& paragraph, int width, NewLine&& newLine) {
         layout.least = width;
         layout.most = std::min(layout.most, width + 1);
         for (const auto& [at, advance] : u.characters) {
-            if (x > 0 && x + advance > width) {
+            if (x > 0 && x + advance > room) {
                 newLine(at);
                 x = 0;
             }
@@ -123,7 +167,7 @@ Layout breakLines(const QList<Piece>& paragraph, int width, NewLine&& newLine) {
     Unit unit;
     bool started = false;  // a unit is being made
     bool inWord = false;
-    auto begin = [&](int at, int w, bool blank) {
+    auto begin = [&](int at, qint64 w, bool blank) {
         if (started)
             place(unit);
         unit.from = at;
@@ -133,7 +177,7 @@ Layout breakLines(const QList<Piece>& paragraph, int width, NewLine&& newLine) {
         unit.characters.emplace_back(at, w);
         started = true;
     };
-    auto extend = [&](int at, int w) {
+    auto extend = [&](int at, qint64 w) {
         unit.width += w;
         unit.characters.emplace_back(at, w);
     };
@@ -146,7 +190,7 @@ Layout breakLines(const QList<Piece>& paragraph, int width, NewLine&& newLine) {
             char32_t c = text.at(i).unicode();
             if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
                 c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1)), ++i;
-            const int w = advanceAfter(before, c, piece.halfPoints);
+            const qint64 w = advanceAfter(before, c, piece.halfPoints);
             before = c;
             if (c == U' ') {
                 begin(at, w, true);
@@ -167,7 +211,7 @@ Layout breakLines(const QList<Piece>& paragraph, int width, NewLine&& newLine) {
     }
     if (started)
         place(unit);
-    layout.last = x;
+    layout.last = twipsOf(x);
     return layout;
 }
 

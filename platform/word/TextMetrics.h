@@ -13,13 +13,19 @@ int advance(char32_t c);
 // A character a line may break before and after: a Chinese one (and any full-width sign), as
 // opposed to a letter of a Latin word.
 bool breaksAnywhere(char32_t c);
-// Word processors set a little room between Chinese text and a Latin word or a number beside
-// it (LibreOffice a fifth of an em): thousandths of an em between before and c.
-inline constexpr int kScriptSpacing = 210;
+// Word processors set a little room between a Chinese character and a Latin word or a number
+// beside it (LibreOffice a fifth of an em, none beside a full-width sign): thousandths of an em
+// between before and c.
+inline constexpr int kScriptSpacing = 200;
 int spacing(char32_t before, char32_t c);
+// How much nearer c is set to the Latin letter or sign before it ("Ve", "T."): thousandths of an
+// em, negative.
+int kerning(char32_t before, char32_t c);
 // The room a character takes on a line after another (0: none) at a size in half-points, in
-// twips: its advance and that room, as a line is laid out.
-int advanceAfter(char32_t before, char32_t c, int halfPoints);
+// thousandths of a twip: its advance, that room and the kerning, as a line is laid out.
+qint64 advanceAfter(char32_t before, char32_t c, int halfPoints);
+// Whole twips that hold so many thousandths.
+int twipsOf(qint64 thousandths);
 // The width of a text in twips at a size in half-points, that room included.
 int textWidth(const QString& text, int halfPoints);
 // The same of a text that may be set in bold, which takes a little more room.

@@ -2,6 +2,7 @@
 // print on one line where the row has the room, which free text beside them gives up.
 #include "WordTestSupport.h"
 #include "platform/word/Ooxml.h"
+#include "platform/word/TextMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -97,14 +98,15 @@ const struct {
      2 * 57},
     // Units beside the work done there: a unit and a short task print whole, the free text beside
     // them keeps six characters a line. A unit of eleven characters and a half: seven Latin
-    // letters, the room between them and the Chinese text, eight Chinese characters.
+    // letters ("Ve" kerned by 111), a fifth of an em between them and the Chinese text, eight
+    // Chinese characters.
     {"[head w=480:820:1880:1120:800:1600:1606 pt=9] | 序号 | 姓名 | 身份证号 | 职称 | 职务 | 工作单位 | 完成的具体工作 |\n"
      "[1..2] | # | {m#} | {i#} | {a#} | {d#} | {u#} | {w#} |",
      {{"m1", "王芳", 2 * 180},
       {"i1", "120101198701011244", 18 * 500 * 18 / 100},
       {"a1", "工程师", 3 * 180},
       {"d1", "科长", 2 * 180},
-      {"u1", "Velmora市水务科学研究院", (3499 + 210) * 18 / 100 + 8 * 180},
+      {"u1", "Velmora市水务科学研究院", (3499 - 111 + 200) * 18 / 100 + 8 * 180},
       {"w1", "预警软件的设计与开发", 10 * 180},
       {"m2", "王芳", 0},
       {"i2", "120101198701011244", 0},
@@ -247,6 +249,115 @@ TEST(ColumnFitting, ARowWithoutRoomKeepsTheTableWidth) {
     }
     doc.fitTableColumns();
     expectFullWidth(doc);
+}
+
+}  // namespace
+
+namespace {
+
+// Tables where moves of one column's room from the content widths stopped short of what other
+// widths give: an instrument whole where each of the other columns gives a little, a short work
+// done whole where a unit of more characters breaks instead, and the last character of a work
+// done not alone on its line.
+const char kCompletionMembers[] =
+    "[head w=480:820:1880:1120:800:1600:1606 pt=9] | 序号 | 姓名 | 身份证号 | 职称 | 职务 | 工作单位 | 完成的\\n具体工作 |\n"
+    "[1..4] | # | {m#} | {i#} | {a#} | {d#} | {u#} | {w#} |\n"
+    "[sample] | 15 | 欧阳晓明 | 31010419820303202X | 助理研究员 | 系副主任 | | |";
+const char kEquipmentToBuy[] =
+    "[w=7:25:6:6:7:11:12] | 序号 | 仪器设备及\\n其他资产名称 | 单位 | 数量 | 单价 | 拨款资助资金 | 备注 |\n"
+    "[1..4] | ^ {n#} | {e#} | ^ {u#} | > {q#} | > {p#} | > {f#} | {r#} |\n"
+    "[sample] | 10 | | 台 | 10 | 0.8 | 1.6 | |";
+
+struct Member {
+    const char* name;
+    const char* title;
+    const char* duty;
+    const char* unit;
+    const char* work;
+};
+struct Item {
+    const char* name;
+    const char* unit;
+    const char* quantity;
+    const char* price;
+    const char* fee;
+    const char* remark;
+};
+
+QList<std::pair<QString, QString>> typedMembers(std::initializer_list<Member> members) {
+    QList<std::pair<QString, QString>> typed;
+    int row = 0;
+    for (const Member& m : members) {
+        const QString n = QString::number(++row);
+        typed << std::pair{QStringLiteral("m") + n, QString::fromUtf8(m.name)}
+              << std::pair{QStringLiteral("i") + n, QStringLiteral("12010119870101124") + n}
+              << std::pair{QStringLiteral("a") + n, QString::fromUtf8(m.title)} << std::pair{QStringLiteral("d") + n, QString::fromUtf8(m.duty)}
+              << std::pair{QStringLiteral("u") + n, QString::fromUtf8(m.unit)} << std::pair{QStringLiteral("w") + n, QString::fromUtf8(m.work)};
+    }
+    return typed;
+}
+
+QList<std::pair<QString, QString>> typedItems(std::initializer_list<Item> items) {
+    QList<std::pair<QString, QString>> typed;
+    int row = 0;
+    for (const Item& i : items) {
+        const QString n = QString::number(++row);
+        typed << std::pair{QStringLiteral("n") + n, n} << std::pair{QStringLiteral("e") + n, QString::fromUtf8(i.name)}
+              << std::pair{QStringLiteral("u") + n, QString::fromUtf8(i.unit)} << std::pair{QStringLiteral("q") + n, QString::fromUtf8(i.quantity)}
+              << std::pair{QStringLiteral("p") + n, QString::fromUtf8(i.price)} << std::pair{QStringLiteral("f") + n, QString::fromUtf8(i.fee)}
+              << std::pair{QStringLiteral("r") + n, QString::fromUtf8(i.remark)};
+    }
+    return typed;
+}
+
+TEST(ColumnFitting, WidthsTheMeasureAllowsAreFound) {
+    const struct {
+        const char* what;
+        const char* source;
+        QList<std::pair<QString, QString>> typed;
+        const char* bookmark;  // the cell of the text checked
+        int halfPoints;
+        int margins;
+        bool whole;  // the text whole, else no character of it alone on a line
+    } cases[] = {
+        {"a work done beside a unit of the widest", kCompletionMembers,
+         typedMembers({{"郑国强", "高级工程师", "室主任", "Velmora市供水集团", "预警系统软件开发"},
+                       {"刘洋", "教授", "科长", "Velmora大学环境科学与工程学院", "模型验证"}}),
+         "w1", 18, 2 * 57, true},
+        {"an instrument with its graduation", kEquipmentToBuy,
+         typedItems({{"翻斗式雨量计（0.2毫米）", "台", "3", "9.2", "18.4", "示范区积水点安装"},
+                     {"雨量与水位一体化监测仪", "个", "2", "18.8", "8.2", ""},
+                     {"在线浊度仪", "个", "4", "6.3", "9.1", "已询价"},
+                     {"多参数水质在线监测仪", "个", "11", "14.8", "3.5", "用于数据采集"}}),
+         "e1", 21, kMargins, true},
+        {"the last character of a work done", kCompletionMembers,
+         typedMembers({{"王芳", "讲师", "无", "Velmora市水务科学研究院", "区域气候模式输出的统计融合与降尺度处理"},
+                       {"欧阳晓明", "副研究员", "室主任", "Velmora大学环境科学与工程学院", "数据融合方法"}}),
+         "w1", 18, 2 * 57, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Workspace space;
+        word::Document doc(space.buildTemplate(QString::fromUtf8(c.source)));
+        QString checked;
+        for (const auto& [bookmark, text] : c.typed) {
+            doc.selection().goTo(bookmark);
+            if (!text.isEmpty())
+                doc.selection().typeText(text);
+            if (bookmark == QLatin1String(c.bookmark))
+                checked = text;
+        }
+        doc.fitTableColumns();
+        const int text = cellWidth(cellOf(doc, QString::fromLatin1(c.bookmark))) - c.margins;
+        if (c.whole) {
+            EXPECT_GE(text, word::metrics::textWidth(checked, c.halfPoints)) << checked.toStdString();
+        } else {
+            const QList<word::metrics::Piece> paragraph{{checked, c.halfPoints}};
+            const QList<int> starts = word::metrics::layOut(paragraph, text).starts;
+            EXPECT_GT(checked.size() - starts.last(), 1) << checked.toStdString() << " in " << text << " twips";
+        }
+        expectFullWidth(doc);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The measure a table's column widths are chosen by, open to a check of the widths the fitting
+// finds against every split of the table's width.
+#include "platform/word/ColumnSplits.h"
+
+#include <QList>
+#include <functional>
+#include <pugixml.hpp>
+
+namespace word {
+
+class Document;
+
+namespace columnfitting {
+
+using columnsplits::Counts;
+
+// A table of the document as it stands, nothing changed: what the measure counts at widths
+// (never: widths that do not keep what a column keeps whatever), and the widths the fitting
+// gives it, and the step its search splits the table's width in. Empty where the fitting leaves
+// the table as it is.
+struct TableMeasure {
+    std::function<Counts(const QList<int>& widths)> countsAt;
+    std::function<QList<int>()> fitted;
+    int step = 0;
+};
+TableMeasure measureOf(const Document& doc, pugi::xml_node table);
+
+}  // namespace columnfitting
+}  // namespace word

@@ -1,0 +1,107 @@
+// The widths the column fitting finds are the best its measure allows: tried against every split
+// of a small table's width in the same steps, none prints fewer values broken, less free text
+// narrower than six characters a line, fewer characters alone on a line, or (the rest alike)
+// fewer lines or longer values broken.
+#include "WordTestSupport.h"
+#include "platform/word/ColumnFitting.h"
+
+#include <gtest/gtest.h>
+
+using namespace wordtest;
+using word::columnfitting::Counts;
+
+namespace {
+
+struct Typed {
+    const char* bookmark;
+    const char* text;
+};
+
+const struct {
+    const char* source;
+    std::initializer_list<Typed> typed;
+    int width;  // the table's, in twips
+} kTables[] = {
+    // An instrument of eleven characters, free text, a unit with a Latin word.
+    {"| {a} | {b} | {c} |",
+     {{"a", "雨量与水位一体化监测仪"}, {"b", "示范区在线监测数据的采集、整理与质量控制"}, {"c", "Velmora理工大学"}},
+     3000},
+    // Members beside the work they did, at 9 pt: a unit in each row, a title of six characters.
+    {"[head pt=9] | 姓名 | 职称 | 工作单位 | 完成的具体工作 |\n[1..3] | {m#} | {a#} | {u#} | {w#} |",
+     {{"m1", "欧阳晓明"}, {"a1", "正高级工程师"}, {"u1", "Velmora市水务科学研究院"}, {"w1", "区域气候模式输出的统计融合与降尺度处理"},
+      {"m2", "王芳"}, {"a2", "讲师"}, {"u2", "Velmora市水务科学研究院"}, {"w2", "现场协调"},
+      {"m3", "刘洋"}, {"a3", "工程师"}, {"u3", "Velmora市水务科学研究院"}, {"w3", "现场协调"}},
+     3900},
+    // An instrument with its graduation beside short values and a remark.
+    {"| 名称 | 单位 | 数量 | 备注 |\n| {n} | {u} | {q} | {r} |",
+     {{"n", "翻斗式雨量计（0.2毫米）"}, {"u", "套"}, {"q", "12"}, {"r", "已询价"}},
+     3600},
+    // A record of two rows set on different grids: a unit across the first two columns, free text
+    // across the last two.
+    {"[w=2:3:2:3] | {a} | {b} | {c} | {d} |\n[w=2:8] | {e} | {f} |",
+     {{"a", "王芳"}, {"b", "讲师"}, {"c", "工程师"}, {"d", "预警系统软件开发"},
+      {"e", "Velmora市水务科学研究院"}, {"f", "示范区在线监测站网的布设与日常运行维护"}},
+     3200},
+};
+
+// The table's grid made this wide, in the form's proportions.
+void setTableWidth(pugi::xml_node table, int width) {
+    int total = 0;
+    for (pugi::xml_node c : table.child("w:tblGrid").children("w:gridCol"))
+        total += c.attribute("w:w").as_int();
+    int given = 0;
+    for (pugi::xml_node c = table.child("w:tblGrid").child("w:gridCol"); c; c = c.next_sibling("w:gridCol")) {
+        const int w = c.next_sibling("w:gridCol") ? c.attribute("w:w").as_int() * width / total : width - given;
+        c.attribute("w:w").set_value(w);
+        given += w;
+    }
+}
+
+// The least counts of every split of width into columns: boundaries on the steps from the left
+// edge, the last column what is left.
+Counts bestOfEverySplit(const std::function<Counts(const QList<int>&)>& countsAt, int columns, int width, int step) {
+    Counts best = Counts::never();
+    QList<int> widths(columns, 0);
+    std::function<void(int, int)> split = [&](int column, int at) {
+        if (column + 1 == columns) {
+            widths[column] = width - at;
+            best = std::min(best, countsAt(widths));
+            return;
+        }
+        for (int next = at + step; next < width; next += step) {
+            widths[column] = next - at;
+            split(column + 1, next);
+        }
+    };
+    split(0, 0);
+    return best;
+}
+
+TEST(BestColumnWidths, NoSplitInTheSameStepsPrintsBetter) {
+    for (const auto& t : kTables) {
+        SCOPED_TRACE(t.source);
+        Workspace space;
+        word::Document doc(space.buildTemplate(QString::fromUtf8(t.source)));
+        for (const Typed& typed : t.typed) {
+            doc.selection().goTo(QString::fromLatin1(typed.bookmark));
+            doc.selection().typeText(QString::fromUtf8(typed.text));
+        }
+        const pugi::xml_node table = doc.body().child("w:tbl");
+        setTableWidth(table, t.width);
+        const int columns = int(std::distance(table.child("w:tblGrid").children("w:gridCol").begin(),
+                                              table.child("w:tblGrid").children("w:gridCol").end()));
+        const word::columnfitting::TableMeasure measure = word::columnfitting::measureOf(doc, table);
+        ASSERT_TRUE(measure.countsAt);
+        ASSERT_GE(measure.step, word::columnsplits::kStep);
+        const Counts best = bestOfEverySplit(measure.countsAt, columns, t.width, measure.step);
+        ASSERT_FALSE(best.isNever());
+        const QList<int> fitted = measure.fitted();
+        const Counts found = measure.countsAt(fitted);
+        auto said = [](const Counts& c) {
+            return QStringLiteral("%1 broken, %2 narrow, %3 alone, %4 lines").arg(c.broken).arg(c.narrow).arg(c.orphans).arg(c.lines).toStdString();
+        };
+        EXPECT_LE(found, best) << "found " << said(found) << ", every split's best " << said(best);
+    }
+}
+
+}  // namespace
