@@ -6,6 +6,7 @@
 #include "platform/word/EditingCopy.h"
 #include "support/ChildProcess.h"
 #include "support/OwnFilesystems.h"
+#include "support/RunAlone.h"
 #include "support/SmallDocx.h"
 #include "support/TempFolderOverride.h"
 
@@ -35,6 +36,8 @@ protected:
     const QString& ownTemp = temp.path;
 
     void SetUp() override {
+        if (runalone::ranElsewhere())
+            GTEST_SKIP() << "run alone in a process of its own, with the result there";
         AppFixture::SetUp();
         boxes = &installFocusTakingDialogs();
         dialogs = boxes;
