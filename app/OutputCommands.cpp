@@ -95,8 +95,8 @@ void OutputCommands::exportWord() {
     // Records the form has no place for are named before anything is asked or written; the
     // safe answer stops the export.
     if (const QStringList unplaced = wordexport::recordsWithoutPlace(what, values); !unplaced.isEmpty() &&
-        Dialogs::get().message(QStringLiteral("以下记录在表格中没有位置，不能打印：\n") + unplaced.join(QLatin1Char('\n')) +
-                                   QStringLiteral("\n\n不打印这些记录，继续导出吗？选“否”不导出。"),
+        Dialogs::get().message(QStringLiteral("以下记录在表格中没有位置，不能打印在其中：\n") + unplaced.join(QLatin1Char('\n')) +
+                                   QStringLiteral("\n\n不在其中打印这些记录，继续导出吗？选“否”不导出。"),
                                QStringLiteral("提示"), Dialogs::YesNo | Dialogs::IconQuestion | Dialogs::DefaultButton2) !=
             Dialogs::IdYes)
         return;

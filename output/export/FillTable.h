@@ -58,6 +58,7 @@ struct FixedPlaces {
     int places;
     const char* record;  // what one record is called: "主要完成人员"
     const char* form;    // the part of the form that holds the places: "项目结题证明"
+    const char* alsoIn;  // where the form lists every record all the same: "五、主要完成人员"
 };
 
 // A piece of a text made of several: a control's value, or a fixed text (UTF-8).

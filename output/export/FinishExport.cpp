@@ -47,7 +47,7 @@ void otherMaterial(const Fill& f) {
 
 // The certificate has room for the leader and ten members; the export names the others
 // before it writes.
-constexpr FixedPlaces kCertificateMembers[] = {{"Gridfinmember", 0, 10, "主要完成人员", "项目结题证明"}};
+constexpr FixedPlaces kCertificateMembers[] = {{"Gridfinmember", 0, 10, "主要完成人员", "项目结题证明", "五、主要完成人员"}};
 
 // The leader and the names of member rows 1 to 10, each after one blank, empty names too.
 constexpr const char* kMainMember[] = {"mainmember"};

@@ -104,10 +104,10 @@ QStringList recordsWithoutPlace(const ExportKind& what, const PageValues& page) 
         // The places are the grid's first rows, whatever they hold.
         for (int row = places.places + 1; row < page.rowCount(grid); ++row)
             if (const QString key = page.cell(grid, row, places.keyColumn).trimmed(); !key.isEmpty())
-                records << QStringLiteral("%1 %2第%3名：%4")
+                records << QStringLiteral("%1 %2第%3名：%4（仍列在“%5”中）")
                                .arg(QString::fromUtf8(places.form), QString::fromUtf8(places.record))
                                .arg(row)
-                               .arg(key);
+                               .arg(key, QString::fromUtf8(places.alsoIn));
     }
     return records;
 }

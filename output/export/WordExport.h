@@ -32,7 +32,7 @@ const ExportKind& budgetBook();
 QString budgetBookFile(const Paths& paths, bool unitMode, const QString& planStr);
 
 // The records the form has no place for, each named on a line with its list and number
-// ("项目结题证明 主要完成人员第11名：赵雪"), in order; empty when every record prints.
+// ("项目结题证明 主要完成人员第11名：赵雪（仍列在“五、主要完成人员”中）"), in order; empty when every record prints.
 QStringList recordsWithoutPlace(const ExportKind& what, const PageValues& page);
 
 // The export's template in templateDir; throws AppError when the file is missing.

@@ -230,7 +230,8 @@ TEST_F(EveryRecordPrinted, CertificateNamesTheMembersItHasNoPlaceForBeforeAnythi
     const ScriptedDialogs::Shown question = dialogs->shown[0];
     EXPECT_EQ(question.kind, QStringLiteral("message"));
     EXPECT_EQ(question.flags, Dialogs::YesNo | Dialogs::IconQuestion | Dialogs::DefaultButton2);
-    for (const char* named : {"项目结题证明", "第11名：卫青", "第12名：蒋琳"})
+    // It says where the members still print, so that no clerk takes them for lost.
+    for (const char* named : {"项目结题证明", "第11名：卫青（仍列在“五、主要完成人员”中）", "第12名：蒋琳"})
         EXPECT_TRUE(question.text.contains(QString::fromUtf8(named))) << named << " in " << question.text.toStdString();
     EXPECT_FALSE(question.text.contains(QStringLiteral("褚亮"))) << "member 10 has a place";
     EXPECT_FALSE(QFileInfo::exists(docx));
