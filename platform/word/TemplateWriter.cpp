@@ -535,6 +535,18 @@ private:
         QList<QList<int>> edges;
         for (const TemplateRow& row : source.rows)
             edges.append(edgesOf(widthsOf(row)));
+        // A cell that continues the cell above it ("~") takes that cell's right edge from the
+        // cell after it: one cell over rows of different columns is one width, over the same grid
+        // columns, however the labels of each row share out its width.
+        for (qsizetype r = 1; r < edges.size(); ++r)
+            for (const int c : source.rows[r].mergedAbove) {
+                const QList<int>& above = edges[r - 1];
+                const qsizetype k = above.indexOf(edges[r][c]);
+                if (k < 0 || k + 1 >= above.size() || c + 2 >= edges[r].size())
+                    continue;
+                if (above[k + 1] > edges[r][c] && above[k + 1] < edges[r][c + 2])
+                    edges[r][c + 1] = above[k + 1];
+            }
         return edges;
     }
 

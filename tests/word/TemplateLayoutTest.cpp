@@ -157,6 +157,27 @@ TEST(TemplateLayout, ARecordOfTwoRowsStaysTogetherBesideItsNumber) {
     EXPECT_STREQ(box.attribute("w:hRule").value(), "exact");
 }
 
+// A record's number beside rows of different columns, no samples given: the cell and the cells
+// that continue it are one width over the same grid columns, whatever the labels of the rows
+// make of their first columns.
+TEST(TemplateLayout, ACellContinuedBelowKeepsOneWidthOverRowsOfDifferentColumns) {
+    auto xml = documentOf(QStringLiteral("[w=2:12:6:6] | 序号 | 项目名称 | 计划类别 | 负责人 |\n"
+                                         "[w=2:12:12] | ~ | 第一承担单位 | 计划下达单位 |\n"
+                                         "[w=2:8:8:8] | ~ | 项目总经费（万元） | 资助经费（万元） | 起止年月 |\n"
+                                         "[1..3 group=3 w=2:12:6:6] | # | {n#} | {t#} | {a#} |\n"
+                                         "[w=2:12:12] | ~ | {u#} | {c#} |\n"
+                                         "[w=2:8:8:8] | ~ | {s#} | {f#} | {d#} |"));
+    const pugi::xml_node table = bodyOf(*xml).child("w:tbl");
+    expectConsistentGrid(table);
+    const pugi::xml_node first = table.child("w:tr").child("w:tc");
+    for (pugi::xml_node row : table.children("w:tr")) {
+        const pugi::xml_node number = row.child("w:tc");
+        EXPECT_EQ(cellWidth(number), cellWidth(first));
+        EXPECT_EQ(number.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(1),
+                  first.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(1));
+    }
+}
+
 TEST(TemplateLayout, FillInLinesCellParagraphsAndSizes) {
     auto xml = documentOf(QStringLiteral(
         "[lines pt=14 h=500] | 项目名称 | {title1} |\n| 申请日期 | {applydate} |\n\n"
