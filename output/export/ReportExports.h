@@ -7,9 +7,11 @@
 namespace wordexport {
 
 // A funding record of the reports (other funding of the annual report, later funding of the
-// completion report), as their tables print it after its row number.
-inline constexpr FamilyColumn kFundingRecord[] = {{"fundname", 1},       {"fundtype", 2}, {"fundapplyer", 3},
-                                                  {"fundchargeunit", 7}, {"fundfee", 6},  {"funddate", 8}};
+// completion report), as their tables print it after its row number: name, plan and leader;
+// first undertaking unit and issuing body; total, funding and period.
+inline constexpr FamilyColumn kFundingRecord[] = {
+    {"fundname", 1},       {"fundtype", 2},     {"fundapplyer", 3}, {"fundfirstunit", 4},
+    {"fundchargeunit", 7}, {"fundtotalfee", 5}, {"fundfee", 6},     {"funddate", 8}};
 
 // "task.docx", the task contract.
 std::span<const Step> taskSteps();

@@ -207,6 +207,50 @@ TEST_F(EveryRecordPrinted, ContractAndReportsPrintEveryRecordOfEachList) {
                       });
 }
 
+// A funding record prints every value typed into its dialog, in the order of its rows: name,
+// plan and leader; first undertaking unit and issuing body; total, funding and period.
+TEST_F(EveryRecordPrinted, FundingRecordsPrintEveryValue) {
+    if (!word::LibreOffice::isInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    start(QStringLiteral("personal"));
+    const struct {
+        const char* command;
+        DocKind kind;
+        std::span<const completereports::Value> fields;
+        std::span<const completereports::Row> rows;
+        const char* grid;
+        const char* section;
+        const char* next;
+        QList<int> answers;  // the completion report's members past the certificate's ten
+    } reports[] = {
+        {"P2", DocKind::MidCheck, completereports::kAnnualFields, completereports::kAnnualRows, "GridMidOtherImburse",
+         "项目获得其他资助情况", "三、申请变更情况", {}},
+        {"N28", DocKind::FinishReporting, completereports::kCompletionFields, completereports::kCompletionRows,
+         "GridfinAfterImburse", "六、项目获得后期资助情况", "七、结项材料目录", {Dialogs::IdYes}},
+    };
+    for (const auto& r : reports) {
+        SCOPED_TRACE(r.section);
+        startNew(r.command);
+        completereports::set(page(r.kind), r.fields, r.rows);
+        const QString text = savedAndExported(QString::fromLatin1(r.command), r.answers);
+        const qsizetype from = text.indexOf(QString::fromUtf8(r.section));
+        const qsizetype to = text.indexOf(QString::fromUtf8(r.next), from);
+        ASSERT_GE(from, 0);
+        ASSERT_GT(to, from);
+        const QString section = text.mid(from, to - from);
+        // As the dialog's fields and the grid's columns hold them.
+        const auto& grid = *page(r.kind).findChild<fields::StringGrid*>(QString::fromLatin1(r.grid));
+        qsizetype at = 0;
+        for (const int column : {1, 2, 3, 4, 7, 5, 6, 8}) {
+            const QString value = grid.cell(1, column);
+            ASSERT_FALSE(value.isEmpty()) << column;
+            const qsizetype found = section.indexOf(value, at);
+            EXPECT_GE(found, 0) << "missing or out of order: " << value.toStdString();
+            at = std::max(at, found);
+        }
+    }
+}
+
 // The completion certificate has places for the leader and ten members only: the export names
 // the members past them before it asks for a file or writes anything, and the clerk chooses.
 TEST_F(EveryRecordPrinted, CertificateNamesTheMembersItHasNoPlaceForBeforeAnythingIsWritten) {

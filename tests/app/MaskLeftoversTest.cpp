@@ -25,6 +25,8 @@ TEST_F(MaskLeftovers, AFundingPeriodStoresOnlyTheMonthsTyped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.begin) + "/" + c.end);
         newReport("P2");
+        // The period typed here is the report's only funding record.
+        window->findChild<records::RecordGrid*>(QStringLiteral("GridMidOtherImburse"))->blank();
         QDialog* dialog = addRecord("GridMidOtherImburse_Add");
         ASSERT_NE(dialog, nullptr);
         // The name, six Tabs past the other fields, the period, and OK.

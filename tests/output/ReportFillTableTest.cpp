@@ -164,10 +164,12 @@ fee66=[EDMidfee66]
 fundname^3
 fundtype^3
 fundapplyer^3
+fundfirstunit^3
 fundchargeunit^3
+fundtotalfee^3
 fundfee^3
 funddate^3
-*GridMidOtherImburse 1..3 fundname:1 fundtype:2 fundapplyer:3 fundchargeunit:7 fundfee:6 funddate:8
+*GridMidOtherImburse 1..3 fundname:1 fundtype:2 fundapplyer:3 fundfirstunit:4 fundchargeunit:7 fundtotalfee:5 fundfee:6 funddate:8
 preapplyer=[EDMidPreapplyer]
 nowapplyer=[EDMidNowapplyer]
 minus1=[EDMidMinus1]
@@ -435,10 +437,12 @@ memberwork^10
 fundname^3
 fundtype^3
 fundapplyer^3
+fundfirstunit^3
 fundchargeunit^3
+fundtotalfee^3
 fundfee^3
 funddate^3
-*GridfinAfterImburse 1..3 fundname:1 fundtype:2 fundapplyer:3 fundchargeunit:7 fundfee:6 funddate:8
+*GridfinAfterImburse 1..3 fundname:1 fundtype:2 fundapplyer:3 fundfirstunit:4 fundchargeunit:7 fundtotalfee:5 fundfee:6 funddate:8
 ~expert 1..12 EDfinexpert
 ~expertold 1..12 EDfinexpertold
 ~expertards 1..12 CBoxfinexpertards
@@ -539,13 +543,13 @@ TEST(ReportFillTables, NameTheBookmarksOfTheForms) {
     const QStringList annual = wordexport::bookmarksOf(wordexport::midCheckSteps());
     const QStringList book = wordexport::bookmarksOf(wordexport::planSteps());
     EXPECT_EQ(task.size(), 293);
-    EXPECT_EQ(annual.size(), 95 + 6 * 2);  // two rows of other funding
+    EXPECT_EQ(annual.size(), 95 + 8 * 2);  // two records of other funding
     EXPECT_EQ(book.size(), 210);
     EXPECT_EQ(wordexport::bookmarksOf(wordexport::checkApplySteps()).size(), 16 + 3 * 9);
-    // The fixed names, and the template's five equipment, ten member and three later funding rows.
+    // The fixed names, and the template's five equipment, ten member and three later funding records.
     const QStringList completion = wordexport::bookmarksOf(wordexport::finishSteps());
-    EXPECT_EQ(completion.size(), 375 + 9 * 5 + 6 * 10 + 6 * 3);
-    for (const char* name : {"number14", "paperdate10", "h14", "c8", "WFtime5", "expertfield12", "eqplace5", "memberwork10", "funddate3"})
+    EXPECT_EQ(completion.size(), 375 + 9 * 5 + 6 * 10 + 8 * 3);
+    for (const char* name : {"number14", "paperdate10", "h14", "c8", "WFtime5", "expertfield12", "eqplace5", "memberwork10", "funddate3", "fundfirstunit3", "fundtotalfee3"})
         EXPECT_TRUE(completion.contains(QString::fromLatin1(name))) << name;
     for (const char* name : {"number12", "patentname5", "HYtitle6", "a9", "h15", "eqplace6", "member11", "fundname4"})
         EXPECT_FALSE(completion.contains(QString::fromLatin1(name))) << name;

@@ -20,8 +20,8 @@ struct TemplateCase {
 
 // Counts as the exports fix them: every single bookmark and every family member.
 const TemplateCase kTemplates[] = {
-    {"apply", 575},   {"stressapply", 494},     {"task", 293}, {"midcheck", 107},
-    {"checkapply", 43}, {"finishreporting", 498}, {"plan", 210},
+    {"apply", 575},   {"stressapply", 494},     {"task", 293}, {"midcheck", 111},
+    {"checkapply", 43}, {"finishreporting", 504}, {"plan", 210},
 };
 
 TEST(TemplateLint, EachTemplateHoldsEveryBookmarkOfItsSourceOnceCollapsedInConsistentTables) {
