@@ -118,6 +118,19 @@ protected:
             action(command)->trigger();
     }
     CommandState command(const char* name) const { return window->commandSet().state(QString::fromLatin1(name)); }
+    // The shown document exported by 生成WORD文档 into file: the completion certificate's
+    // question about the members it has no place for answered 是, then nothing but success.
+    void exportByCommand(const QString& file) {
+        dialogs->shown.clear();
+        if (window->state().curDocType == DocKind::FinishReporting)
+            dialogs->answers = {Dialogs::IdYes};
+        dialogs->fileAnswers << file;
+        action("W1")->trigger();
+        QStringList said = dialogs->messageTexts();
+        if (!said.isEmpty() && said.first().startsWith(QStringLiteral("以下记录在表格中没有位置")))
+            said.removeFirst();
+        ASSERT_EQ(said, QStringList{QStringLiteral("文档已经成功导出！")});
+    }
     QWidget* child(const char* name) const { return window->findChild<QWidget*>(QString::fromLatin1(name)); }
 
     QTemporaryDir work;

@@ -208,19 +208,8 @@ protected:
         ASSERT_FALSE(window->state().docModified) << dialogs->messageTexts().join(u'|').toStdString();
         exportShown(name);
     }
-    // A completion report's members past the certificate's ten print in its table alone: the
-    // export's question, when it asks, is answered Yes.
-    void exportShown(const char* name) {
-        dialogs->shown.clear();
-        if (window->state().curDocType == DocKind::FinishReporting)
-            dialogs->answers = {Dialogs::IdYes};
-        dialogs->fileAnswers << file(name);
-        action("W1")->trigger();
-        QStringList said = dialogs->messageTexts();
-        if (!said.isEmpty() && said.first().startsWith(QStringLiteral("以下记录在表格中没有位置")))
-            said.removeFirst();
-        ASSERT_EQ(said, QStringList{QStringLiteral("文档已经成功导出！")});
-    }
+    // Exported into the test's folder.
+    void exportShown(const char* name) { exportByCommand(file(name)); }
     // A new completion report, complete but its equipment, with these rows.
     void newCompletionReport(std::span<const Row> rows) {
         action("N28")->trigger();

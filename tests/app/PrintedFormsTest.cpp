@@ -552,17 +552,7 @@ protected:
     }
     // A completion report's members past the certificate's ten print in its table alone: the
     // export's question, when it asks, is answered Yes.
-    void exportAs(const char* name) {
-        dialogs->shown.clear();
-        if (window->state().curDocType == DocKind::FinishReporting)
-            dialogs->answers = {Dialogs::IdYes};
-        dialogs->fileAnswers << out.filePath(QString::fromUtf8(name));
-        action("W1")->trigger();
-        QStringList said = dialogs->messageTexts();
-        if (!said.isEmpty() && said.first().startsWith(QStringLiteral("以下记录在表格中没有位置")))
-            said.removeFirst();
-        ASSERT_EQ(said, QStringList{QStringLiteral("文档已经成功导出！")});
-    }
+    void exportAs(const char* name) { exportByCommand(out.filePath(QString::fromUtf8(name))); }
     // A new report of the kind, filled (its cover's fields as long as given) and exported.
     void exportReport(const char* newCommand, DocKind kind, std::span<const completereports::Value> values,
                       std::span<const completereports::Row> rows, std::span<const Longest> cover, const char* name) {
