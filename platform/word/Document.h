@@ -89,6 +89,13 @@ public:
     // the heading. Call after the typing.
     void keepHeadingsWithWhatFollows();
 
+    // Draws each cell merged down over rows (a record's number beside its rows) as cells joined
+    // without a line between them, the first holding the text: LibreOffice draws a merged cell
+    // apart from its rows here and there in a long table whose heading rows repeat on each page.
+    // Leaves what inserted files brought as it is. Call after the rows and columns are fitted,
+    // which read the merges.
+    void drawMergedCellsJoined();
+
     // Gives the lines of what inserted files brought a fixed height: 1.3 times the largest size
     // any of their text can print at for a single line (the runs' and the paragraph mark's, by
     // their styles, the complex-script size of text in such scripts, the list number's, what

@@ -450,6 +450,13 @@ void expectBoxesWithTheirSections(const Printed& printed, const char* source) {
     }
 }
 
+// Every table is drawn whole: a record's number stands in one cell beside all its rows, the
+// table's left edge unbroken beside them, on every page a long table runs onto.
+void expectTablesDrawnWhole(const Printed& printed) {
+    for (qsizetype p = 0; p < printed.leftEdgeCuts.size(); ++p)
+        EXPECT_EQ(printed.leftEdgeCuts[p], 0) << "a table's left edge cut on page " << p + 1;
+}
+
 // No page starts with a signature line: a box keeps its line, however it has grown.
 void expectSignatureLinesWithTheirBoxes(const Printed& printed) {
     for (int p = 1; p < printed.pages.size(); ++p) {
@@ -481,6 +488,7 @@ void expectForm(const Printed& printed, const Form& form, const QStringList& wor
     expectClosingSectionWhole(printed, form.source);
     expectRoomToSeal(printed, form.source);
     expectSignatureLinesWithTheirBoxes(printed);
+    expectTablesDrawnWhole(printed);
     expectBoxesWithTheirSections(printed, form.source);
     expectReadsWell(printed, form.source, words, smallest, freeTexts);
 }
@@ -733,6 +741,50 @@ TEST_F(PrintedForms, HeadingsAndShortBlocksGoWholeToTheNextPage) {
                                        QStringLiteral("数据整理")};
             for (int c = 0; c < cells.size(); ++c)
                 members.setCell(row, c, member ? cells[c] : QString());
+        }
+    });
+}
+
+// Lists of records on three rows each that run over pages with their heading rows repeated: the
+// word processor draws every record's number in one cell beside its rows, on every page.
+TEST_F(PrintedForms, LongListsOfRecordsAreDrawnWhole) {
+    if (foldersOf(kFontSets[0]).isEmpty())
+        GTEST_SKIP() << notInstalled({QString::fromUtf8(kFontSets[0].package)});
+    start(QStringLiteral("personal"));
+    using namespace completereports;
+    const struct {
+        const char* command;
+        DocKind kind;
+        std::span<const Value> values;
+        std::span<const Row> rows;
+        const char* grid;
+        const char* file;
+    } reports[] = {{"P2", DocKind::MidCheck, kAnnualFields, kAnnualRows, "GridMidOtherImburse", "年度-20项资助.docx"},
+                   {"N28", DocKind::FinishReporting, kCompletionFields, kCompletionRows, "GridfinAfterImburse",
+                    "结题-20项资助.docx"}};
+    constexpr int kRecords = 20;
+    QStringList files;
+    for (const auto& r : reports) {
+        startNew(r.command);
+        set(page(r.kind), r.values, r.rows);
+        auto& funding = *page(r.kind).findChild<fields::StringGrid*>(QString::fromLatin1(r.grid));
+        funding.growTo(std::max(funding.rowCount(), kRecords + 2));
+        for (int row = 2; row <= kRecords; ++row) {
+            for (int column = 0; column < funding.columnCount(); ++column)
+                funding.setCell(row, column, funding.cell(1, column));
+            funding.setCell(row, 0, QString::number(row));
+            funding.setCell(row, 1, QStringLiteral("资助项目第%1项").arg(row));
+        }
+        saveAs(QString::fromUtf8(r.file) + QStringLiteral(".zip"));
+        exportAs(r.file);
+        files << out.filePath(QString::fromUtf8(r.file));
+    }
+    underEachFontSet(files, QDir(out.path()), std::span(kFontSets).first(1), [&](const QList<Printed>& printed) {
+        ASSERT_EQ(printed.size(), files.size());
+        for (const Printed& p : printed) {
+            SCOPED_TRACE(QFileInfo(p.file).baseName().toStdString());
+            ASSERT_EQ(p.leftEdgeCuts.size(), p.pages.size());
+            expectTablesDrawnWhole(p);
         }
     });
 }

@@ -190,70 +190,96 @@ struct Printed {
     QStringList pages;
     QList<double> reach;
     QList<QList<TableRow>> rows;
+    QList<int> leftEdgeCuts;  // each page's (DrawnPage::leftEdgeCuts)
     QList<QList<TextRun>> runs;
 };
 
-// The rows of the tables drawn on a page (a picture in grey, dpi dots an inch), as shares of
-// the body's height: a row is the room between two lines of a table that run across most of
-// the body's width, joined by the table's line down its left edge.
-inline QList<TableRow> tableRows(const QImage& page, int dpi) {
-    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
-    const int width = grey.width();
-    const int height = grey.height();
-    auto dark = [&grey](int x, int y) { return grey.constScanLine(y)[x] < 160; };
-    struct Line {
-        int y, from, to;
-    };
-    QList<Line> lines;
-    for (int y = 0; y < height; ++y) {
-        // The longest run of dark dots, gaps of a dot allowed.
-        int bestFrom = 0, bestTo = -1, from = -1, last = -10;
-        for (int x = 0; x < width; ++x) {
-            if (!dark(x, y))
-                continue;
-            if (x - last > 2)
-                from = x;
-            last = x;
-            if (last - from > bestTo - bestFrom)
-                bestFrom = from, bestTo = last;
-        }
-        if (bestTo - bestFrom < width * 3 / 10)
-            continue;
-        if (!lines.isEmpty() && y - lines.last().y <= 2)
-            lines.last().y = y;  // the same line, a dot or two thick
-        else
-            lines.append({y, bestFrom, bestTo});
-    }
-    const double margin = kMargin * dpi / 72;
-    const double body = height - 2.0 * margin;
-    QList<TableRow> rows;
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        const Line& top = lines[i];
-        const Line& bottom = lines[i + 1];
-        const int left = std::max(top.from, bottom.from);
-        int joined = 0;
-        for (int y = top.y + 1; y < bottom.y; ++y)
-            joined += dark(left, y) || dark(std::min(left + 1, width - 1), y) ? 1 : 0;
-        if (joined >= (bottom.y - top.y - 1) * 95 / 100)
-            rows << TableRow{(top.y - margin) / body, (bottom.y - top.y) / body};
-    }
-    return rows;
-}
+// A line of a table drawn across most of a page's body: its height and its ends, in dots.
+struct DrawnLine {
+    int y, from, to;
+};
 
-// The table rows of every page of a PDF.
-inline QList<QList<TableRow>> tableRowsOf(const QString& pdf) {
-    constexpr int kDpi = 100;
+// A page as pdftoppm draws it, in grey.
+class DrawnPage {
+public:
+    explicit DrawnPage(const QImage& page) : grey_(page.convertToFormat(QImage::Format_Grayscale8)) {
+        for (int y = 0; y < grey_.height(); ++y) {
+            // The longest run of dark dots, gaps of a dot allowed.
+            int bestFrom = 0, bestTo = -1, from = -1, last = -10;
+            for (int x = 0; x < grey_.width(); ++x) {
+                if (!dark(x, y))
+                    continue;
+                if (x - last > 2)
+                    from = x;
+                last = x;
+                if (last - from > bestTo - bestFrom)
+                    bestFrom = from, bestTo = last;
+            }
+            if (bestTo - bestFrom < grey_.width() * 3 / 10)
+                continue;
+            if (!lines_.isEmpty() && y - lines_.last().y <= 2)
+                lines_.last().y = y;  // the same line, a dot or two thick
+            else
+                lines_.append({y, bestFrom, bestTo});
+        }
+    }
+
+    // The rows of the tables, as shares of the body's height: a row is the room between two
+    // lines of a table, joined by the table's line down its left edge.
+    QList<TableRow> tableRows(int dpi) const {
+        const double margin = kMargin * dpi / 72;
+        const double body = grey_.height() - 2.0 * margin;
+        QList<TableRow> rows;
+        for (qsizetype i = 0; i + 1 < lines_.size(); ++i) {
+            const DrawnLine& top = lines_[i];
+            const DrawnLine& bottom = lines_[i + 1];
+            if (edgeDrawn(std::max(top.from, bottom.from), top.y, bottom.y))
+                rows << TableRow{(top.y - margin) / body, (bottom.y - top.y) / body};
+        }
+        return rows;
+    }
+
+    // The places where a table's left edge is cut beside a record's rows: a line across the whole
+    // table, then within a row's height a line of the same table that starts further right
+    // (after the cell beside the record's rows), and no edge drawn between them at the left.
+    int leftEdgeCuts(int dpi) const {
+        int cuts = 0;
+        for (qsizetype i = 0; i + 1 < lines_.size(); ++i) {
+            const DrawnLine& across = lines_[i];
+            const DrawnLine& inner = lines_[i + 1];
+            const bool sameTable = std::abs(across.to - inner.to) <= 3 && inner.y - across.y < dpi;
+            const bool besideACell = inner.from > across.from + 3 && inner.from - across.from < grey_.width() / 7;
+            if (sameTable && besideACell && !edgeDrawn(across.from, across.y, inner.y))
+                ++cuts;
+        }
+        return cuts;
+    }
+
+private:
+    bool dark(int x, int y) const { return grey_.constScanLine(y)[x] < 160; }
+    // A line down at x (or a dot to its right) between two heights, nearly all the way.
+    bool edgeDrawn(int x, int top, int bottom) const {
+        int joined = 0;
+        for (int y = top + 1; y < bottom; ++y)
+            joined += dark(x, y) || dark(std::min(x + 1, int(grey_.width()) - 1), y) ? 1 : 0;
+        return joined >= (bottom - top - 1) * 95 / 100;
+    }
+
+    QImage grey_;
+    QList<DrawnLine> lines_;
+};
+
+// Every page of a PDF as pdftoppm draws it.
+inline void forEachDrawnPage(const QString& pdf, int dpi, const std::function<void(const DrawnPage&)>& look) {
     QTemporaryDir pictures;
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"), pdf,
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), pdf,
                                          pictures.filePath(QStringLiteral("page"))});
     if (!p.waitForFinished(120000) || p.exitCode() != 0)
-        return {};
-    QList<QList<TableRow>> rows;
+        return;
     const QStringList files = QDir(pictures.path()).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name);
     for (const QString& file : files)
-        rows << tableRows(QImage(pictures.filePath(file)), kDpi);
-    return rows;
+        look(DrawnPage(QImage(pictures.filePath(file))));
 }
 
 // The text of every page of a PDF in the sizes it is set in, as pdftohtml reads it: each piece
@@ -310,7 +336,11 @@ inline Printed printedOf(const QString& pdf) {
                 lowest = std::max(lowest, y);
         printed.reach << (lowest - kMargin) / (height - 2 * kMargin);
     }
-    printed.rows = tableRowsOf(pdf);
+    constexpr int kDpi = 100;
+    forEachDrawnPage(pdf, kDpi, [&printed](const DrawnPage& page) {
+        printed.rows << page.tableRows(kDpi);
+        printed.leftEdgeCuts << page.leftEdgeCuts(kDpi);
+    });
     for (qsizetype p = 0; p < printed.reach.size() && p < printed.rows.size(); ++p)
         if (!printed.rows[p].isEmpty())
             printed.reach[p] = std::max(printed.reach[p], printed.rows[p].last().top + printed.rows[p].last().height);
