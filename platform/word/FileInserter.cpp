@@ -148,6 +148,10 @@ public:
         fixup(blocks, srcMain_, dstMain_);
 
         mergeNamespaces(srcRoot, dstRoot);
+        // Two tables one after the other are one table to a word processor: a file that starts
+        // with a table, under a table of the form, gets a paragraph between them.
+        if (is(blocks.first_child(), "w:tbl") && is(at.previous_sibling(), "w:tbl"))
+            target_.markInserted(at.parent().insert_child_before("w:p", at));
         for (pugi::xml_node block : blocks.children())
             target_.markInserted(at.parent().insert_copy_before(block, at));
         target_.bookmarksChanged();

@@ -6,6 +6,7 @@
 #include "platform/word/Ooxml.h"
 #include "platform/word/Package.h"
 #include "support/QtPrinters.h"
+#include "support/SmallDocx.h"
 
 #include <QFile>
 #include <QMap>
@@ -50,6 +51,25 @@ TEST_F(InsertFileTest, InsertsTheBodyBeforeTheBookmarkParagraphWithoutSectionPro
     EXPECT_TRUE(word::ooxml::is(bodyOf(*xml).last_child(), "w:sectPr"));
     // The template's own footers are the only ones.
     EXPECT_EQ(xml->select_nodes("//w:headerReference | //w:footerReference").size(), ownFooters);
+}
+
+// A file that starts with a table, inserted under a table of the form: a paragraph stands
+// between them, so that no word processor joins the file's rows to the form's table.
+TEST(InsertFile, AFileStartingWithATableStaysApartFromTheFormsTableAbove) {
+    Workspace space;
+    word::Document doc(space.buildTemplate(QStringLiteral("| 户名 | {unitName3} |\n| 银行账号 | {bankID2} |\n{wordinsert}\n七、其他")));
+    const QString file = space.path(QStringLiteral("table-first.docx"));
+    ASSERT_TRUE(smalldocx::write(file, smalldocx::bytes(smalldocx::table({{QStringLiteral("年份"), QStringLiteral("内容")}}) +
+                                                        smalldocx::paragraph(QStringLiteral("说明")))));
+    doc.selection().goTo(QStringLiteral("wordinsert"));
+    doc.selection().insertFile(file);
+    doc.saveAs(space.path(QStringLiteral("out.docx")));
+    auto xml = partXml(space.path(QStringLiteral("out.docx")), QStringLiteral("word/document.xml"));
+    QStringList blocks;
+    for (pugi::xml_node block : bodyOf(*xml).children())
+        blocks << QString::fromUtf8(block.name());
+    EXPECT_EQ(blocks.mid(0, 4), (QStringList{"w:tbl", "w:p", "w:tbl", "w:p"})) << blocks.join(u' ').toStdString();
+    EXPECT_TRUE(plainText(bodyOf(*xml)).contains(QStringLiteral("年份")));
 }
 
 TEST_F(InsertFileTest, ClashingBookmarksAreRenamedSoGoToStillFindsTheTemplatesOwn) {
