@@ -239,18 +239,21 @@ public:
         return rows;
     }
 
-    // The places where a table's left edge is cut beside a record's rows: a line across the whole
-    // table, then within a row's height a line of the same table that starts further right
-    // (after the cell beside the record's rows), and no edge drawn between them at the left.
-    int leftEdgeCuts(int dpi) const {
+    // The places where a table's left edge is cut: between two lines of one table (one after
+    // the other, joined by its right edge), no line down its left edge, as where a record's
+    // number is drawn beside only some of the record's rows.
+    int leftEdgeCuts() const {
         int cuts = 0;
-        for (qsizetype i = 0; i + 1 < lines_.size(); ++i) {
-            const DrawnLine& across = lines_[i];
-            const DrawnLine& inner = lines_[i + 1];
-            const bool sameTable = std::abs(across.to - inner.to) <= 3 && inner.y - across.y < dpi;
-            const bool besideACell = inner.from > across.from + 3 && inner.from - across.from < grey_.width() / 7;
-            if (sameTable && besideACell && !edgeDrawn(across.from, across.y, inner.y))
-                ++cuts;
+        for (qsizetype first = 0, last = 0; first < lines_.size(); first = last + 1) {
+            last = first;
+            while (last + 1 < lines_.size() && std::abs(lines_[last + 1].to - lines_[last].to) <= 3 &&
+                   edgeDrawn(lines_[last].to - 1, lines_[last].y, lines_[last + 1].y))
+                ++last;
+            int left = lines_[first].from;
+            for (qsizetype i = first; i <= last; ++i)
+                left = std::min(left, lines_[i].from);
+            for (qsizetype i = first; i < last; ++i)
+                cuts += edgeDrawn(left, lines_[i].y, lines_[i + 1].y) ? 0 : 1;
         }
         return cuts;
     }
@@ -339,7 +342,7 @@ inline Printed printedOf(const QString& pdf) {
     constexpr int kDpi = 100;
     forEachDrawnPage(pdf, kDpi, [&printed](const DrawnPage& page) {
         printed.rows << page.tableRows(kDpi);
-        printed.leftEdgeCuts << page.leftEdgeCuts(kDpi);
+        printed.leftEdgeCuts << page.leftEdgeCuts();
     });
     for (qsizetype p = 0; p < printed.reach.size() && p < printed.rows.size(); ++p)
         if (!printed.rows[p].isEmpty())
