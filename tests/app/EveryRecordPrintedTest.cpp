@@ -3,6 +3,7 @@
 // record reads in the Word file, in order, under its heading.
 #include "AppFixture.h"
 #include "CompleteApplication.h"
+#include "CompleteDocuments.h"
 #include "CompleteReports.h"
 #include "pages/apply/ApplyPage.h"
 #include "pages/records/RecordGrid.h"
@@ -214,32 +215,27 @@ TEST_F(EveryRecordPrinted, FundingRecordsPrintEveryValue) {
         GTEST_SKIP() << "LibreOffice is not installed";
     start(QStringLiteral("personal"));
     const struct {
-        const char* command;
-        DocKind kind;
-        std::span<const completereports::Value> fields;
-        std::span<const completereports::Row> rows;
+        const completedocuments::Kind& document;
         const char* grid;
         const char* section;
         const char* next;
         QList<int> answers;  // the completion report's members past the certificate's ten
     } reports[] = {
-        {"P2", DocKind::MidCheck, completereports::kAnnualFields, completereports::kAnnualRows, "GridMidOtherImburse",
-         "项目获得其他资助情况", "三、申请变更情况", {}},
-        {"N28", DocKind::FinishReporting, completereports::kCompletionFields, completereports::kCompletionRows,
-         "GridfinAfterImburse", "六、项目获得后期资助情况", "七、结项材料目录", {Dialogs::IdYes}},
+        {completedocuments::kAnnual, "GridMidOtherImburse", "项目获得其他资助情况", "三、申请变更情况", {}},
+        {completedocuments::kCompletion, "GridfinAfterImburse", "六、项目获得后期资助情况", "七、结项材料目录", {Dialogs::IdYes}},
     };
     for (const auto& r : reports) {
         SCOPED_TRACE(r.section);
-        startNew(r.command);
-        completereports::set(page(r.kind), r.fields, r.rows);
-        const QString text = savedAndExported(QString::fromLatin1(r.command), r.answers);
+        startNew(r.document.command);
+        completedocuments::fill(page(r.document.kind), r.document);
+        const QString text = savedAndExported(QString::fromLatin1(r.document.command), r.answers);
         const qsizetype from = text.indexOf(QString::fromUtf8(r.section));
         const qsizetype to = text.indexOf(QString::fromUtf8(r.next), from);
         ASSERT_GE(from, 0);
         ASSERT_GT(to, from);
         const QString section = text.mid(from, to - from);
         // As the dialog's fields and the grid's columns hold them.
-        const auto& grid = *page(r.kind).findChild<fields::StringGrid*>(QString::fromLatin1(r.grid));
+        const auto& grid = *page(r.document.kind).findChild<fields::StringGrid*>(QString::fromLatin1(r.grid));
         qsizetype at = 0;
         for (const int column : {1, 2, 3, 4, 7, 5, 6, 8}) {
             const QString value = grid.cell(1, column);

@@ -22,6 +22,7 @@
 // headings and short blocks are pushed across a page's foot.
 #include "AppFixture.h"
 #include "CompleteApplication.h"
+#include "CompleteDocuments.h"
 #include "CompleteReports.h"
 #include "FieldLimits.h"
 #include "support/PrintedPages.h"
@@ -751,23 +752,18 @@ TEST_F(PrintedForms, LongListsOfRecordsAreDrawnWhole) {
     if (foldersOf(kFontSets[0]).isEmpty())
         GTEST_SKIP() << notInstalled({QString::fromUtf8(kFontSets[0].package)});
     start(QStringLiteral("personal"));
-    using namespace completereports;
     const struct {
-        const char* command;
-        DocKind kind;
-        std::span<const Value> values;
-        std::span<const Row> rows;
+        const completedocuments::Kind& document;
         const char* grid;
         const char* file;
-    } reports[] = {{"P2", DocKind::MidCheck, kAnnualFields, kAnnualRows, "GridMidOtherImburse", "年度-20项资助.docx"},
-                   {"N28", DocKind::FinishReporting, kCompletionFields, kCompletionRows, "GridfinAfterImburse",
-                    "结题-20项资助.docx"}};
+    } reports[] = {{completedocuments::kAnnual, "GridMidOtherImburse", "年度-20项资助.docx"},
+                   {completedocuments::kCompletion, "GridfinAfterImburse", "结题-20项资助.docx"}};
     constexpr int kRecords = 20;
     QStringList files;
     for (const auto& r : reports) {
-        startNew(r.command);
-        set(page(r.kind), r.values, r.rows);
-        auto& funding = *page(r.kind).findChild<fields::StringGrid*>(QString::fromLatin1(r.grid));
+        startNew(r.document.command);
+        completedocuments::fill(page(r.document.kind), r.document);
+        auto& funding = *page(r.document.kind).findChild<fields::StringGrid*>(QString::fromLatin1(r.grid));
         funding.growTo(std::max(funding.rowCount(), kRecords + 2));
         for (int row = 2; row <= kRecords; ++row) {
             for (int column = 0; column < funding.columnCount(); ++column)
