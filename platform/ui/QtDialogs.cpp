@@ -14,8 +14,12 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,15 +42,74 @@ QMessageBox::StandardButtons buttonsOf(int flags) {
     }
 }
 
+// Keeps a box centred over the window it belongs to while the box is shown: as it shows, and
+// again whenever that window moves, changes size or shows. A window manager places a window
+// the program has just shown only a moment later, and until then the window stands at the
+// screen's corner as far as the program knows: a box centred at that moment alone would stay
+// at the screen's edge, beside the window.
+class OverOwner : public QObject {
+public:
+    explicit OverOwner(QWidget* box) : QObject(box), box_(box) {
+        if (QWidget* parent = box->parentWidget()) {
+            owner_ = parent->window();
+            owner_->installEventFilter(this);
+        }
+    }
+
+    // Centres the box over its window, whole on the window's screen; a window hidden or
+    // minimised leaves the box where the system put it (until the window shows).
+    void place() {
+        if (!owner_ || !owner_->isVisible() || owner_->isMinimized() || !box_->isVisible())
+            return;
+        QRect frame = box_->frameGeometry();
+        frame.moveCenter(owner_->frameGeometry().center());
+        if (const QScreen* screen = owner_->screen()) {
+            const QRect room = screen->availableGeometry();
+            frame.moveLeft(std::max(std::min(frame.left(), room.right() + 1 - frame.width()), room.left()));
+            frame.moveTop(std::max(std::min(frame.top(), room.bottom() + 1 - frame.height()), room.top()));
+        }
+        if (frame.topLeft() != box_->pos())
+            box_->move(frame.topLeft());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == owner_ &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            place();
+        return false;
+    }
+
+private:
+    QWidget* box_;
+    QPointer<QWidget> owner_;
+};
+
+// A dialog of the service that stands over the window it belongs to (its parent's window).
+template <class Dialog>
+class OverItsWindow : public Dialog {
+public:
+    using Dialog::Dialog;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        Dialog::showEvent(event);  // a message box takes its size here
+        over_.place();
+    }
+
+private:
+    OverOwner over_{this};
+};
+
 // The save dialog of Qt's own widgets reads a name typed with double quotes as a list of
 // names and selects the first quoted one ("a \"b\" c.zip" selects "b"); a save takes one
 // file, so the name is taken as the user typed it. A name too long for the file system
 // greys its save button out, and its accept drops such a name without a word: the name is
 // handed on, and the program's write says why it cannot be written.
-class SaveDialog : public QFileDialog {
+class SaveDialog : public OverItsWindow<QFileDialog> {
 public:
     SaveDialog(QWidget* parent, const QString& caption, const QString& file, const QString& filter)
-        : QFileDialog(parent, caption, file, filter) {
+        : OverItsWindow<QFileDialog>(parent, caption, file, filter) {
         // After the dialog's own reaction to the name, which runs first.
         if (auto* name = nameField())
             connect(name, &QLineEdit::textChanged, this, [this] {
@@ -72,7 +135,7 @@ protected:
             QDialog::accept();
             return;
         }
-        QFileDialog::accept();
+        OverItsWindow<QFileDialog>::accept();
     }
 
 private:
@@ -115,15 +178,15 @@ QString breakable(const QString& text) {
     return broken;
 }
 
-class MessageBox : public QMessageBox {
+class MessageBox : public OverItsWindow<QMessageBox> {
 public:
-    using QMessageBox::QMessageBox;
+    using OverItsWindow<QMessageBox>::OverItsWindow;
 
 protected:
     // Ctrl+C copies what the box says, on every platform (Qt's own copy is Windows' alone).
     void keyPressEvent(QKeyEvent* event) override {
         if (!event->matches(QKeySequence::Copy)) {
-            QMessageBox::keyPressEvent(event);
+            OverItsWindow<QMessageBox>::keyPressEvent(event);
             return;
         }
         if (QClipboard* clipboard = QGuiApplication::clipboard())
@@ -186,5 +249,10 @@ QString QtDialogs::saveFileDialog(const QString& title, const QString& folder, c
 }
 
 QString QtDialogs::askOpenFileName(const QString& title, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(boxOwner(), title, folder, filter);
+    OverItsWindow<QFileDialog> dialog(boxOwner(), title, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }

@@ -6,7 +6,8 @@
 class QMessageBox;
 class QWidget;
 
-// The real message boxes and file dialogs.
+// The real message boxes and file dialogs, each centred over the window it comes over (boxOwner())
+// while it is shown, also where the window system places that window only after the box came.
 class QtDialogs : public Dialogs {
 public:
     // The save dialog itself, starting in folder with proposedName; "" when cancelled.
