@@ -3,6 +3,7 @@
 #include "pages/fields/FieldForm.h"
 #include "pages/fields/FieldNames.h"
 #include "pages/fields/FocusLeave.h"
+#include "pages/fields/KeyBox.h"
 #include "pages/fields/KeyFilters.h"
 #include "pages/fields/TypedText.h"
 #include "platform/AppError.h"
@@ -34,12 +35,12 @@ void showError(const AppError& e) {
 }
 
 // A character typed or pasted into a field its list fills goes nowhere: the clerk is told where
-// its value comes from, once the key has been handled.
+// its value comes from, once the key has been handled; keys typed quickly give one box.
 void tellChosenOnly(QLineEdit* field) {
     const QString name = fieldName(field);
     const QString text = (name.isEmpty() ? QStringLiteral("该项") : QStringLiteral("“%1”").arg(name)) +
                          QStringLiteral("只能从代码列表中选择，请按回车键打开列表。");
-    QMetaObject::invokeMethod(field, [text] { Dialogs::inform(text); }, Qt::QueuedConnection);
+    tellAfterKey(field, text);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "KeyboardWindow.h"
 #include "pages/FormPage.h"
 #include "pages/fields/CodePanel.h"
+#include "support/Typing.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -209,6 +210,20 @@ TEST_F(KeyboardCodePickers, AKeyOrAPasteIntoACodeFieldSaysWhereItsValueComesFrom
         EXPECT_TRUE(dialogs->messageTexts().first().contains(str("代码列表"))) << dialogs->messageTexts().first().toStdString();
         expectCodesKept();
     }
+}
+
+// Keys typed faster than the box comes give one box, not one a key; a key after that box was
+// answered is told again.
+TEST_F(KeyboardCodePickers, KeysTypedQuicklyIntoACodeFieldGiveOneBox) {
+    newDocumentWithCodes("A2");
+    keyboard::tabTo(QStringLiteral("EDsubject2"));
+    dialogs->shown.clear();
+    typeText(keyboard::focused(), QStringLiteral("abc"));  // all three before the box comes
+    keyboard::settle();
+    EXPECT_EQ(dialogs->messageTexts().size(), 1) << dialogs->messageTexts().join(u'|').toStdString();
+    keyboard::type(QStringLiteral("d"));
+    EXPECT_EQ(dialogs->messageTexts().size(), 2) << dialogs->messageTexts().join(u'|').toStdString();
+    expectCodesKept();
 }
 
 // Tab goes round the list and its two buttons while the list is open; the buttons take
