@@ -20,10 +20,22 @@ qsizetype indexIn(const QStringList& list, const QString& text) {
 
 }  // namespace
 
+QString missingListFile(const QString& templateDir, const char* fileName) {
+    const QFileInfo folder(templateDir);
+    const QString what = qstrcmp(fileName, kTitleListFile) == 0   ? QStringLiteral("职称列表")
+                         : qstrcmp(fileName, kLevelListFile) == 0 ? QStringLiteral("职称的级别列表")
+                         : qstrcmp(fileName, kDegreeListFile) == 0 ? QStringLiteral("学位列表")
+                                                                   : QStringLiteral("程序的列表文件");
+    return QStringLiteral("缺少文件“%1”（%2）。这个文件随本程序安装在程序的“%3”文件夹中：请重新安装本程序，"
+                          "或把本程序的“%3”文件夹完整地放回程序所在的文件夹“%4”。")
+        .arg(QDir::toNativeSeparators(QDir(folder.absoluteFilePath()).filePath(QString::fromLatin1(fileName))), what,
+             folder.fileName(), QDir::toNativeSeparators(folder.absolutePath()));
+}
+
 QStringList readListFile(const QString& templateDir, const char* fileName) {
     const QString path = QDir(templateDir).filePath(QString::fromLatin1(fileName));
     if (!QFileInfo(path).isFile())
-        throw AppError(QStringLiteral("缺少文件") + QDir::toNativeSeparators(QStringLiteral("Template/") + QString::fromLatin1(fileName)));
+        throw AppError(missingListFile(templateDir, fileName));
     QStringList lines;
     for (const QString& line : TextLines::readGbkFile(path))
         lines << line.split(u'\r');  // a lone CR ends a line too

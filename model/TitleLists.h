@@ -13,8 +13,12 @@ inline constexpr const char* kLevelListFile = "ards2.ini";
 inline constexpr const char* kDegreeListFile = "degree.ini";
 
 // The lines of a list file in the Template folder, each taken as it stands; a line ends at
-// CR, LF or CR LF. A missing file throws AppError "缺少文件" + its name ("Template\ards1.ini").
+// CR, LF or CR LF. A missing file throws AppError with missingListFile().
 QStringList readListFile(const QString& templateDir, const char* fileName);
+
+// "缺少文件" with the list file's full path and what it is, and what brings it back: the file
+// comes with the program, so a reinstall, or its Template folder put back.
+QString missingListFile(const QString& templateDir, const char* fileName);
 
 // True when a line of the list equals the text, both trimmed, Latin letters compared without
 // regard to case.

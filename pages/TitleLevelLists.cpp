@@ -19,9 +19,8 @@ std::optional<model::TitleLists> forCounts(const QString& templateDir) {
     if (!QFileInfo(QDir(templateDir).filePath(QString::fromLatin1(model::kLevelListFile))).isFile()) {
         if (!told) {
             told = true;
-            Dialogs::inform(QStringLiteral("缺少文件%1（职称的级别列表），按职称级别统计的人数没有更新，仍是原来的数字。其他内容照常统计和保存。")
-                                .arg(QDir::toNativeSeparators(QStringLiteral("Template/") +
-                                                              QString::fromLatin1(model::kLevelListFile))),
+            Dialogs::inform(model::missingListFile(templateDir, model::kLevelListFile) +
+                                QStringLiteral("\n按职称级别统计的人数没有更新，仍是原来的数字。其他内容照常统计和保存。"),
                             QStringLiteral("提示"), Dialogs::Ok | Dialogs::IconInformation);
         }
         return std::nullopt;

@@ -145,8 +145,11 @@ TEST_F(MissingListFile, IsToldOnceBySave) {
         dialogs->shown.clear();
         dialogs->fileAnswers << out.filePath(QStringLiteral("申请书.zip"));
         startNew(command);
-        EXPECT_EQ(dialogs->messageTexts(), QStringList{QStringLiteral("缺少文件") + QDir::toNativeSeparators(QStringLiteral("Template/ards1.ini")) +
-                                                       QStringLiteral("\n\n文档没有保存。")})
+        EXPECT_EQ(dialogs->messageTexts(),
+                  QStringList{QStringLiteral("缺少文件“") + QDir::toNativeSeparators(templateFile("ards1.ini")) +
+                              QStringLiteral("”（职称列表）。这个文件随本程序安装在程序的“Template”文件夹中：请重新安装本程序，"
+                                             "或把本程序的“Template”文件夹完整地放回程序所在的文件夹“") +
+                              QDir::toNativeSeparators(program.path()) + QStringLiteral("”。\n\n文档没有保存。")})
             << command;
         dialogs->fileAnswers.clear();
     }
@@ -165,7 +168,8 @@ TEST_F(MissingListFile, TheLevelListMissingIsANoteOnceAndTheSaveGoesOn) {
     action("S1")->trigger();
     const QStringList said = dialogs->messageTexts();
     ASSERT_EQ(said.size(), 2) << said.join(u'|').toStdString();
-    EXPECT_TRUE(said[0].startsWith(QStringLiteral("缺少文件") + QDir::toNativeSeparators(QStringLiteral("Template/ards2.ini"))))
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("缺少文件“") + QDir::toNativeSeparators(templateFile("ards2.ini")) +
+                                   QStringLiteral("”（职称的级别列表）")))
         << said[0].toStdString();
     EXPECT_TRUE(said[0].contains(QStringLiteral("按职称级别统计的人数没有更新"))) << said[0].toStdString();
     EXPECT_EQ(said[1], QStringLiteral("该文档已经保存成功！"));

@@ -77,16 +77,27 @@ TEST(TitleLists, LinesEndAnywayAndLookupsTrimAndIgnoreLatinCase) {
     EXPECT_EQ(lists.levelOf(u("工程师")), QString());
 }
 
-TEST(TitleLists, AMissingFileIsNamed) {
-    QTemporaryDir dir;
-    writeList(dir.path(), kTitleListFile, "x\r\n");
-    for (const auto& [read, name] : {std::pair<std::function<void()>, const char*>{[&] { readTitleLists(dir.path()); }, "ards2.ini"},
-                                     {[&] { readDegreeList(dir.path()); }, "degree.ini"}}) {
+// A missing list is named by its full path and what it is, with what brings it back (it comes
+// with the program): a reinstall, or the program's Template folder put back.
+TEST(TitleLists, AMissingFileIsNamedWithWhatToDo) {
+    QTemporaryDir program;
+    const QString dir = QDir(program.path()).filePath(u("Template"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    writeList(dir, kTitleListFile, "x\r\n");
+    const struct {
+        std::function<void()> read;
+        const char* name;
+        const char* what;
+    } cases[] = {{[&] { readTitleLists(dir); }, "ards2.ini", "职称的级别列表"}, {[&] { readDegreeList(dir); }, "degree.ini", "学位列表"}};
+    for (const auto& c : cases) {
         try {
-            read();
-            ADD_FAILURE() << name;
+            c.read();
+            ADD_FAILURE() << c.name;
         } catch (const AppError& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("缺少文件") + QDir::toNativeSeparators(u("Template/") + u(name)));
+            EXPECT_EQ(e.message(), u("缺少文件“") + QDir::toNativeSeparators(QDir(dir).filePath(u(c.name))) + u("”（") + u(c.what) +
+                                       u("）。这个文件随本程序安装在程序的“Template”文件夹中：请重新安装本程序，"
+                                         "或把本程序的“Template”文件夹完整地放回程序所在的文件夹“") +
+                                       QDir::toNativeSeparators(program.path()) + u("”。"));
         }
     }
 }

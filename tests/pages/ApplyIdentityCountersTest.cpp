@@ -201,7 +201,8 @@ TEST(ApplyCounters, AMissingListIsNamedAndTheCountsStay) {
         EXPECT_NO_THROW(p.page->prepareForSave());
         if (save == 1) {
             ASSERT_EQ(p.dialogs.shown.size(), 1);
-            EXPECT_TRUE(p.dialogs.shown[0].text.startsWith(u("缺少文件") + QDir::toNativeSeparators(u("Template/ards2.ini"))));
+            EXPECT_TRUE(p.dialogs.shown[0].text.startsWith(u("缺少文件“") + QDir::toNativeSeparators(QDir(dir.path()).filePath(u("ards2.ini")))))
+                << p.dialogs.shown[0].text.toStdString();
             EXPECT_EQ(p.dialogs.shown[0].caption, u("提示"));
         } else {
             EXPECT_TRUE(p.dialogs.shown.isEmpty()) << "told once in the run";
@@ -216,7 +217,8 @@ TEST(ApplyCounters, AMissingListIsNamedAndTheCountsStay) {
         p.page->prepareForSave();
         ADD_FAILURE() << "the save's counts went on without the title list";
     } catch (const AppError& e) {
-        EXPECT_EQ(e.message(), u("缺少文件") + QDir::toNativeSeparators(u("Template/ards1.ini")));
+        EXPECT_TRUE(e.message().startsWith(u("缺少文件“") + QDir::toNativeSeparators(QDir(dir.path()).filePath(u("ards1.ini")))))
+            << e.message().toStdString();
     }
     EXPECT_TRUE(p.dialogs.messageTexts().isEmpty());
     EXPECT_EQ(p.text("EDfullhigh"), u("7"));
