@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileFailure.h"
 #include "platform/FileMove.h"
 #include "platform/word/DocumentText.h"
 #include "platform/word/EditFolders.h"
@@ -58,6 +59,16 @@ const QString kHeldName = QStringLiteral(".sorvane-edit.lock");
 const QString kRecordName = QStringLiteral(".sorvane-edit.json");
 const QString kPartName = QStringLiteral(".sorvane-edit.part");
 const QString kToldName = QStringLiteral(".sorvane-edit.told");  // the clerk was told of a copy that stays
+
+// Why no edit's folder could be made in folder, in the clerk's words: a file standing at its
+// path (or at a folder of the path, named) is said to be one, a folder that is there says why
+// it takes nothing.
+QString whyNoFolderIn(const QString& folder) {
+    const QFileInfo info(folder);
+    if ((info.exists() || info.isSymLink()) && !info.isDir())
+        return QStringLiteral("这是一个文件，不是文件夹");
+    return FileFailure::writeReasonAt(QDir(folder).filePath(kFolderPrefix));
+}
 
 QByteArray checksum(const QByteArray& data) { return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex(); }
 
@@ -268,7 +279,7 @@ void EditingCopy::make() {
         const QString where = QDir::toNativeSeparators(folder);
         auto dir = std::make_unique<QTemporaryDir>(QDir(folder).filePath(kFolderPrefix + QStringLiteral("XXXXXX")));
         if (!dir->isValid()) {
-            failures << QStringLiteral("“%1”：%2").arg(where, QFileInfo(folder).isDir() ? dir->errorString() : QStringLiteral("文件夹不存在"));
+            failures << QStringLiteral("“%1”：%2").arg(where, whyNoFolderIn(folder));
             continue;
         }
         // Taken before the copy is there: a start of another instance leaves the folder alone.

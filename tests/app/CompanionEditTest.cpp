@@ -3,7 +3,9 @@
 #include "CompanionEditWindow.h"
 #include "dialogs/CompanionEditForm.h"
 #include "pages/finish/FinishPage.h"
+#include "support/TempFolderOverride.h"
 
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <csignal>
@@ -278,6 +280,51 @@ TEST_F(CompanionEdit, AMissingWorkingCopyOpensNoForm) {
     ASSERT_EQ(dialogs->shown.size(), 1);
     EXPECT_TRUE(dialogs->shown[0].text.contains(QDir::toNativeSeparators(workingCopy("temp.docx"))));
     EXPECT_FALSE(QFile::exists(workingCopy("temp.docx")));
+}
+
+// 进入编辑状态 refused for want of a folder for the edit's copy says what stands in the way of
+// each folder tried: a file at the temporary folder's path, or at a folder of the path, is said
+// to be a file, never a folder that does not exist.
+TEST_F(CompanionEdit, AnEditRefusedSaysAFileStandsWhereItsFolderWouldBe) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const QString file = out.filePath(QStringLiteral("一个文件"));
+    smalldocx::write(file, "a file, not a folder");
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString spare = QDir(data).filePath(QStringLiteral("edits"));
+    QDir(spare).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(data));
+    smalldocx::write(spare, "a file where the folder would be");
+    const struct {
+        const char* name;
+        QString temporaryFolder;
+        QString said;  // of the temporary folder
+    } cases[] = {
+        {"the folder is a file", file, QStringLiteral("“%1”：这是一个文件，不是文件夹").arg(QDir::toNativeSeparators(file))},
+        {"a folder of its path is a file", QDir(file).filePath(QStringLiteral("tmp")),
+         QStringLiteral("“%1”：“%2”是一个文件，不是文件夹")
+             .arg(QDir::toNativeSeparators(QDir(file).filePath(QStringLiteral("tmp"))), QDir::toNativeSeparators(file))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolderOverride temp{c.temporaryFolder};
+        auto shown = std::make_shared<bool>(false);
+        whenModalShown([shown](QWidget* form) {
+            *shown = true;
+            form->findChild<QPushButton*>(QStringLiteral("suiButton3"))->click();
+            form->findChild<QPushButton*>(QStringLiteral("suiButton4"))->click();
+        });
+        dialogs->shown.clear();
+        button(DocKind::Apply, "suiButton1")->click();
+        ASSERT_TRUE(*shown);
+        const QStringList said = dialogs->messageTexts();
+        ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
+        EXPECT_TRUE(said[0].contains(c.said)) << said[0].toStdString();
+        EXPECT_TRUE(said[0].contains(QStringLiteral("“%1”：这是一个文件，不是文件夹").arg(QDir::toNativeSeparators(spare))))
+            << said[0].toStdString();
+        EXPECT_FALSE(said[0].contains(QStringLiteral("不存在"))) << said[0].toStdString();
+    }
+    QFile::remove(spare);
 }
 
 // The setting names the word processor; without one, and with none installed nor named by the
