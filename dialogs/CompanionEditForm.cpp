@@ -4,6 +4,7 @@
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/word/DocumentText.h"
+#include "platform/word/SavedElsewhere.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -205,23 +206,37 @@ void CompanionEditForm::saveAndClose() {
 void CompanionEditForm::tellUnchanged() {
     const QFileInfo copy(copy_.path());
     const bool legacy = copy.suffix().compare(QLatin1String("doc"), Qt::CaseInsensitive) == 0;
-    const QStringList others = copy_.otherFiles();
-    QStringList found;
-    for (const QString& file : others)
-        found << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(file));
-    const QString besides =
-        others.isEmpty()
-            ? QStringLiteral("副本所在的文件夹中没有文字处理程序保存的其他文件。如果在文字处理程序中用“另存为”保存过，"
-                             "修改在另存的文件中（“另存为”可能从主文件夹开始）。")
-            : QStringLiteral("副本所在的文件夹中有文字处理程序保存的其他文件，修改可能在其中（以另一种格式或另一个名称保存的）：\n%1")
-                  .arg(found.join(u'\n'));
+    const auto listed = [](const QStringList& files) {
+        QStringList lines;
+        for (const QString& file : files)
+            lines << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(file));
+        return lines.join(u'\n');
+    };
+    const QStringList beside = copy_.otherFiles();
+    const QStringList elsewhere = word::SavedElsewhere::filesSince(copy_.madeAt());
+    QStringList folders;
+    for (const QString& folder : word::SavedElsewhere::folders())
+        folders << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(folder));
+    const QString lookedIn = folders.isEmpty() ? QStringLiteral("主文件夹") : folders.join(QStringLiteral("和"));
+    QString found;
+    if (!beside.isEmpty())
+        found += QStringLiteral("副本所在的文件夹中有文字处理程序保存的其他文件，修改可能在其中（以另一种格式或另一个名称保存的）：\n%1\n")
+                     .arg(listed(beside));
+    if (!elsewhere.isEmpty())
+        found += QStringLiteral("编辑开始后，%1中保存了以下 Word 或 ODF 文件，修改可能在其中（文字处理程序的“另存为”可能从那里开始）：\n%2\n")
+                     .arg(lookedIn, listed(elsewhere));
+    if (found.isEmpty())
+        found = QStringLiteral("副本所在的文件夹中没有文字处理程序保存的其他文件，%1中也没有编辑开始后保存的 Word 或 ODF 文件。"
+                               "如果在文字处理程序中用“另存为”保存到了别处，修改在另存的文件中。\n")
+                    .arg(lookedIn);
     Dialogs::inform(
-        QStringLiteral("文档的副本“%1”没有修改：文字处理程序没有按原来的格式和名称保存修改，没有可以写回文档的内容。\n%2\n\n"
+        QStringLiteral("文档的副本“%1”没有修改：文字处理程序没有按原来的格式和名称保存修改，没有可以写回文档的内容。\n%2\n"
                        "要写回修改：请在文字处理程序中用“另存为”，选择%3格式，以“%4”为文件名保存到文件夹“%5”中"
-                       "（替换副本），再点击“保存修改”。不需要写回时，点击“放弃修改”。\n副本和上面的文件都没有删除。")
-            .arg(QDir::toNativeSeparators(copy.absoluteFilePath()), besides,
+                       "（替换副本），再点击“保存修改”。不需要写回时，点击“放弃修改”。\n%6")
+            .arg(QDir::toNativeSeparators(copy.absoluteFilePath()), found,
                  legacy ? QStringLiteral(" Word 97-2003（.doc）") : QStringLiteral(" Word（.docx）"), copy.fileName(),
-                 QDir::toNativeSeparators(copy.absolutePath())),
+                 QDir::toNativeSeparators(copy.absolutePath()),
+                 beside.isEmpty() && elsewhere.isEmpty() ? QStringLiteral("副本没有删除。") : QStringLiteral("副本和上面的文件都没有删除。")),
         kCaption, Dialogs::Ok | Dialogs::IconWarning);
 }
 
@@ -307,7 +322,9 @@ void CompanionEditForm::leave() {
 void CompanionEditForm::reject() {
     if (starting_ || !copyMayGo(Leaving::Close))
         return;  // a close during the start waits for its outcome
-    if (copy_.exists() && askToSave()) {
+    // Only a change has something to save: over a copy nobody changed the close closes, and
+    // what the word processor saved beside the copy is kept and named all the same.
+    if (copy_.exists() && copy_.isChanged() && askToSave()) {
         saveAndClose();
         return;
     }

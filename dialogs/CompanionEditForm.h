@@ -12,12 +12,13 @@ class QTimer;
 // "编辑文档": edits a companion Word file in the user's word processor. The file is never
 // edited in place: "进入编辑状态" opens a private copy in the word processor, the form shows
 // the copy's text read-only and follows each save the word processor makes, "保存修改" writes
-// the copy back over the file and "放弃修改" drops it. Closing the form by its title bar
-// while a copy exists, or 放弃修改 once the copy holds a change, asks "当前文档是否保存？". While
-// the word processor still holds the copy open, none of the three lets the copy go unless the
-// clerk says it has ended. 保存修改 over a copy nobody changed says so and keeps the copy. What
-// the word processor saved beside the copy (in another format, under another name) never goes
-// with it: it is handed to the keeper and said.
+// the copy back over the file and "放弃修改" drops it. Closing the form by its title bar once
+// the copy holds a change, or 放弃修改 once the word processor saved anything, asks
+// "当前文档是否保存？". While the word processor still holds the copy open, none of the three
+// lets the copy go unless the clerk says it has ended. 保存修改 over a copy nobody changed says
+// so, names what the word processor may have saved elsewhere, and keeps the copy. What the word
+// processor saved beside the copy (in another format, under another name) never goes with it:
+// it is handed to the keeper and said.
 class CompanionEditForm : public QDialog {
     Q_OBJECT
 public:
@@ -65,7 +66,8 @@ private:
     void saveAndClose();
     // "当前文档是否保存？"
     bool askToSave();
-    // Says that the copy holds no change, what lies beside it and how to save the edit.
+    // Says that the copy holds no change, what lies beside it or was saved in the folders a
+    // "Save As" may start in since the edit began, and how to save the edit.
     void tellUnchanged();
     // Keeps the files beside the copy and says where; false (said too) when one could not be.
     bool keepOtherFiles();

@@ -272,6 +272,7 @@ void EditingCopy::make() {
     }
     // Where every later start looks for it: a folder that takes no whole copy gives way to the
     // next.
+    const QDateTime madeAt = QDateTime::currentDateTime();
     QStringList failures;
     for (const QString& folder : EditFolders::forNewEdit()) {
         if (folder != EditFolders::forNewEdit().constFirst())
@@ -297,6 +298,7 @@ void EditingCopy::make() {
         held_ = std::move(held);
         dir_ = std::move(dir);
         madeFrom_ = checksum(bytes);
+        madeAt_ = madeAt;
         return;
     }
     throw AppError(QStringLiteral("无法复制要编辑的文档“%1”：编辑所需的临时文件夹不能在以下文件夹中创建，文档没有打开编辑。\n")

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -65,6 +66,8 @@ public:
     // in another format, a save under another name). Dropping the copy takes them with it.
     QStringList otherFiles() const;
     const EditOrigin& origin() const { return origin_; }
+    // When the copy was made: what the word processor saved since is of this edit.
+    const QDateTime& madeAt() const { return madeAt_; }
 
     // How long a legacy .doc copy's size must stay the same to count as written.
     void setSettleTimeMs(int ms) { settleMs_ = ms; }
@@ -97,6 +100,7 @@ private:
     // its file removed) before the folder goes.
     std::unique_ptr<QLockFile> held_;
     QByteArray madeFrom_;  // checksum of what the copy was made from
+    QDateTime madeAt_;
     int settleMs_ = 400;
 };
 

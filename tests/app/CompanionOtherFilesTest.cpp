@@ -1,15 +1,18 @@
 // What the word processor saves beside the edit's copy (LibreOffice's "Use ODF Format!" writes
-// "temp.odt", a Save As writes another name) through the main window: 保存修改 over a copy nobody
-// changed says so, names what it found and takes nothing away; nothing saved there is removed
-// with the copy's folder, at 保存修改, at 放弃修改 or after a kill; 放弃修改 after a saved change
-// asks first. In the institution's mode a kept file is named after the applicant's document
-// and the box names the project.
+// "temp.odt", a Save As writes another name) or in the home folder (where a Save As may start)
+// through the main window: 保存修改 over a copy nobody changed says so, names what it found and
+// takes nothing away; nothing saved there is removed with the copy's folder, at 保存修改, at
+// 放弃修改, at the title bar's close or after a kill; 放弃修改 after a saved change asks first, and
+// the close over a copy nobody changed closes. In the institution's mode a kept file is named
+// after the applicant's document and the box names the project.
 #include "CompanionEditWindow.h"
 #include "app/files/AbandonedEdits.h"
 #include "dialogs/CompanionEditForm.h"
 #include "support/TempFolderOverride.h"
 
+#include <QDateTime>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -18,10 +21,33 @@ using namespace companionedit;
 const QString kQuestion = QStringLiteral("当前文档是否保存？");
 const QString kMark = QStringLiteral("（编辑后未写回的副本）");
 
+// The home folder (HOME) pointed at a folder of the test's own while it lives.
+class OwnHomeFolder {
+public:
+    explicit OwnHomeFolder(const QString& folder)
+        : path(folder), before_(qEnvironmentVariableIsSet("HOME") ? std::optional(qgetenv("HOME")) : std::nullopt) {
+        QDir().mkpath(folder);
+        qputenv("HOME", folder.toLocal8Bit());
+    }
+    ~OwnHomeFolder() {
+        if (before_)
+            qputenv("HOME", *before_);
+        else
+            qunsetenv("HOME");
+    }
+    OwnHomeFolder(const OwnHomeFolder&) = delete;
+    OwnHomeFolder& operator=(const OwnHomeFolder&) = delete;
+    const QString path;
+
+private:
+    std::optional<QByteArray> before_;
+};
+
 class CompanionOtherFiles : public CompanionEdit {
 protected:
     const OwnTempFolder temp{work.path()};
     const QString& ownTemp = temp.path;
+    const OwnHomeFolder home{QDir(work.path()).filePath(QStringLiteral("home"))};
 
     void SetUp() override {
         CompanionEdit::SetUp();
@@ -30,12 +56,14 @@ protected:
     }
 
     // The stand-in word processor: saves the edits over the copy when saveCopy, and the ODF file
-    // beside it under besideName (nothing when empty).
-    void wordProcessorSaves(bool saveCopy, const QString& besideName) {
+    // beside it under besideName (nothing when empty), or in the home folder under homeName.
+    void wordProcessorSaves(bool saveCopy, const QString& besideName, const QString& homeName = {}) {
         const QString script = out.filePath(QStringLiteral("beside-editor.sh"));
         QString body = QStringLiteral("#!/bin/sh\n");
         if (!besideName.isEmpty())
             body += QStringLiteral("cp '%1' \"$(dirname \"$1\")/%2\"\n").arg(odt, besideName);
+        if (!homeName.isEmpty())
+            body += QStringLiteral("cp '%1' \"$HOME/%2\"\n").arg(odt, homeName);
         if (saveCopy)
             body += QStringLiteral("cp '%1' \"$1.part\" && mv \"$1.part\" \"$1\"\n").arg(replacement);
         smalldocx::write(script, body.toUtf8());
@@ -43,7 +71,8 @@ protected:
         Settings::setValue(QString::fromLatin1(WordEditor::kSetting), script);
     }
 
-    // One step in the form: a button pressed with queued answers, and what it left.
+    // One step in the form: a button pressed (none: the title bar's close) with queued answers,
+    // and what it left.
     struct Step {
         const char* button;
         QList<int> answers;
@@ -60,23 +89,29 @@ protected:
     };
     // Opens the page's edit form, enters editing, waits for the word processor's saves, then
     // presses each step's button in turn while the form is open.
-    Run editAndPress(QPushButton* pageButton, bool saveCopy, const QString& besideName, const QList<Step>& steps) {
+    // The word processor's saves may be waited for by another file it writes (savedFile).
+    Run editAndPress(QPushButton* pageButton, bool saveCopy, const QString& besideName, const QList<Step>& steps,
+                     const QString& savedFile = {}) {
         auto run = std::make_shared<Run>();
         ScriptedDialogs* shown = dialogs;
-        whenModalShown([run, shown, saveCopy, besideName, steps](QWidget* form) {
+        whenModalShown([run, shown, saveCopy, besideName, steps, savedFile](QWidget* form) {
             auto* edit = static_cast<CompanionEditForm*>(form);
             edit->findChild<QPushButton*>(QStringLiteral("suiButton3"))->click();
             run->copy = edit->copyPath();
             run->beside = besideName.isEmpty() ? QString() : QFileInfo(run->copy).dir().filePath(besideName);
             EXPECT_TRUE(QTest::qWaitFor([&] {
-                return (run->beside.isEmpty() || QFile::exists(run->beside)) && (!saveCopy || textOf(form) == kEdited);
+                return (run->beside.isEmpty() || QFile::exists(run->beside)) && (savedFile.isEmpty() || QFile::exists(savedFile)) &&
+                       (!saveCopy || textOf(form) == kEdited);
             }, 15000));
             for (const Step& step : steps) {
                 if (!form->isVisible())
                     break;
                 shown->shown.clear();
                 shown->answers = step.answers;
-                edit->findChild<QPushButton*>(QString::fromLatin1(step.button))->click();
+                if (step.button)
+                    edit->findChild<QPushButton*>(QString::fromLatin1(step.button))->click();
+                else
+                    form->close();
                 run->steps.append({shown->messageTexts(), form->isVisible(), QFile::exists(run->copy)});
             }
             if (form->isVisible())
@@ -108,32 +143,93 @@ protected:
     QString odt;
 };
 
-// 保存修改 over a copy nobody changed: with the word processor's ODF file beside it, or with
-// nothing (a Save As that went to the home folder), it says the copy holds no change and what it
-// found, and the form, the copy and the file stay; the working copy is as it was.
-TEST_F(CompanionOtherFiles, SavingACopyNobodyChangedSaysSoAndTakesNothingAway) {
+// 保存修改 over a copy nobody changed says the copy holds no change and names what it found: the
+// word processor's ODF file beside it, or a Word or ODF file saved in the home folder since the
+// edit began (a Save As that went there), not one saved there before; the form, the copy and
+// the file stay, and the working copy is as it was. Where nothing is found the box lists
+// nothing and speaks of no file above.
+TEST_F(CompanionOtherFiles, SavingACopyNobodyChangedSaysSoAndNamesWhatWasSaved) {
     savedApplication();
     const QByteArray before = read(workingCopy("temp.docx"));
-    for (const char* beside : {"temp.odt", ""}) {
-        SCOPED_TRACE(beside);
-        wordProcessorSaves(false, QString::fromUtf8(beside));
-        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, QString::fromUtf8(beside),
-                                     {{"suiButton1", {}}, {"suiButton1", {}}});
+    const QString older = QDir(home.path).filePath(QStringLiteral("以前的文档.docx"));
+    smalldocx::write(older, "saved before the edit");
+    QFile aged(older);
+    ASSERT_TRUE(aged.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(aged.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    aged.close();
+    const QString inHome = QDir(home.path).filePath(QStringLiteral("temp.odt"));
+    const struct {
+        const char* name;
+        const char* besideName;
+        const char* homeName;
+    } cases[] = {{"ODF beside", "temp.odt", ""}, {"Save As into the home folder", "", "temp.odt"}, {"nothing saved", "", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(inHome);
+        const QString homeName = QString::fromUtf8(c.homeName);
+        wordProcessorSaves(false, QString::fromUtf8(c.besideName), homeName);
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, QString::fromUtf8(c.besideName),
+                                     {{"suiButton1", {}}, {"suiButton1", {}}}, homeName.isEmpty() ? QString() : inHome);
         ASSERT_EQ(run.steps.size(), 2);
         for (const Seen& seen : run.steps) {
             ASSERT_EQ(seen.said.size(), 1) << seen.said.join(u'|').toStdString();
-            EXPECT_TRUE(seen.said[0].contains(QStringLiteral("没有修改"))) << seen.said[0].toStdString();
-            EXPECT_TRUE(seen.said[0].contains(QDir::toNativeSeparators(run.copy))) << seen.said[0].toStdString();
-            if (run.beside.isEmpty())
-                EXPECT_TRUE(seen.said[0].contains(QStringLiteral("没有文字处理程序保存的其他文件"))) << seen.said[0].toStdString();
-            else
-                EXPECT_TRUE(seen.said[0].contains(QDir::toNativeSeparators(run.beside))) << seen.said[0].toStdString();
+            const QString& box = seen.said[0];
+            EXPECT_TRUE(box.contains(QStringLiteral("没有修改"))) << box.toStdString();
+            EXPECT_TRUE(box.contains(QDir::toNativeSeparators(run.copy))) << box.toStdString();
+            if (!run.beside.isEmpty()) {
+                EXPECT_TRUE(box.contains(QDir::toNativeSeparators(run.beside))) << box.toStdString();
+            }
+            if (!homeName.isEmpty()) {
+                EXPECT_TRUE(box.contains(QDir::toNativeSeparators(inHome))) << box.toStdString();
+            }
+            if (run.beside.isEmpty() && homeName.isEmpty()) {
+                EXPECT_TRUE(box.contains(QStringLiteral("没有文字处理程序保存的其他文件"))) << box.toStdString();
+                EXPECT_TRUE(box.contains(QDir::toNativeSeparators(home.path))) << "the home folder looked in: " << box.toStdString();
+                EXPECT_FALSE(box.contains(QStringLiteral("上面的文件"))) << box.toStdString();
+            }
+            EXPECT_FALSE(box.contains(QDir::toNativeSeparators(older))) << box.toStdString();
             EXPECT_TRUE(seen.formOpen);
             EXPECT_TRUE(seen.copyThere);
         }
         EXPECT_EQ(read(workingCopy("temp.docx")), before);
         EXPECT_FALSE(window->state().docModified);
+        if (!homeName.isEmpty()) {
+            EXPECT_EQ(read(inHome), QByteArray("an ODF document"));  // nothing taken away
+        }
         for (const QString& name : keptBeside(out.filePath(QStringLiteral("申请书.zip"))))
+            QFile::remove(out.filePath(name));
+    }
+}
+
+// The title bar's close over a copy nobody changed closes the form: with nothing to write back
+// nothing is asked, and the word processor's ODF file beside the copy is kept beside the document
+// and named all the same.
+TEST_F(CompanionOtherFiles, ClosingOverACopyNobodyChangedClosesAndKeepsWhatLayBeside) {
+    const QString zip = savedApplication();
+    const QByteArray before = read(workingCopy("temp.docx"));
+    const QString kept = out.filePath(QStringLiteral("申请书—第四五六项内容") + kMark + QStringLiteral(".odt"));
+    const struct {
+        const char* name;
+        const char* besideName;
+        QStringList kept;
+    } cases[] = {{"ODF beside", "temp.odt", {kept}}, {"nothing beside", "", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        wordProcessorSaves(false, QString::fromUtf8(c.besideName));
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, QString::fromUtf8(c.besideName), {{nullptr, {}}});
+        ASSERT_EQ(run.steps.size(), 1);
+        const QStringList said = run.steps[0].said;
+        EXPECT_FALSE(said.contains(kQuestion)) << said.join(u'|').toStdString();
+        ASSERT_EQ(said.size(), c.kept.size()) << said.join(u'|').toStdString();
+        for (const QString& file : c.kept) {
+            EXPECT_TRUE(said[0].contains(QDir::toNativeSeparators(file))) << said[0].toStdString();
+            EXPECT_EQ(read(file), QByteArray("an ODF document"));
+        }
+        EXPECT_FALSE(run.steps[0].formOpen);
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(run.copy).absolutePath()));
+        EXPECT_EQ(read(workingCopy("temp.docx")), before);
+        EXPECT_FALSE(window->state().docModified);
+        for (const QString& name : keptBeside(zip))
             QFile::remove(out.filePath(name));
     }
 }

@@ -122,25 +122,31 @@ TEST_F(EditForm, DiscardingAChangeAsksAndNoKeepsTheFile) {
     EXPECT_FALSE(QFileInfo::exists(opened[0]));
 }
 
-TEST_F(EditForm, ClosingByTheTitleBarAsksWhileACopyIsOut) {
+// The title bar's close asks while the copy holds a change; with nothing to write back (no
+// copy, or a copy nobody changed) it closes without a word.
+TEST_F(EditForm, ClosingByTheTitleBarAsksWhileTheCopyHoldsAChange) {
+    enum class Editing { No, Unchanged, Changed };
     const struct {
         const char* name;
-        bool editing;
+        Editing editing;
         QList<int> answers;
         QStringList asked;
         bool written;
     } cases[] = {
-        {"not editing", false, {}, {}, false},
-        {"yes", true, {Dialogs::IdYes}, {kQuestion}, true},
-        {"no", true, {Dialogs::IdNo}, {kQuestion}, false},
+        {"not editing", Editing::No, {}, {}, false},
+        {"a copy nobody changed", Editing::Unchanged, {}, {}, false},
+        {"yes", Editing::Changed, {Dialogs::IdYes}, {kQuestion}, true},
+        {"no", Editing::Changed, {Dialogs::IdNo}, {kQuestion}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         smalldocx::write(file, before);
         opened.clear();
         open();
-        if (c.editing)
+        if (c.editing == Editing::Changed)
             edit(QStringLiteral("标题栏关闭前的修改"));
+        else if (c.editing == Editing::Unchanged)
+            click("suiButton3");
         dialogs->shown.clear();
         dialogs->answers = c.answers;
         EXPECT_TRUE(form->close());
@@ -151,6 +157,10 @@ TEST_F(EditForm, ClosingByTheTitleBarAsksWhileACopyIsOut) {
         }
         EXPECT_EQ(smalldocx::read(file), c.written ? edited : before);
         EXPECT_EQ(form->savedChanges(), c.written);
+        EXPECT_FALSE(form->isVisible());
+        if (!opened.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(QFileInfo(opened[0]).absolutePath()));  // the copy went
+        }
     }
 }
 

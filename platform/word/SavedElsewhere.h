@@ -1,0 +1,17 @@
+#pragma once
+#include <QDateTime>
+#include <QStringList>
+
+// Where a word processor's "Save As" of an edit's copy may have gone other than beside the copy:
+// its dialog may start in the user's home folder (or documents folder) for a file of the
+// temporary folder, and the clerk keeps the name it proposes there.
+namespace word::SavedElsewhere {
+
+// The folders looked in: the home folder, and the documents folder where it is another.
+QStringList folders();
+
+// The Word and ODF files in those folders (not in their sub-folders) written since `since`,
+// full paths by name; a word processor's lock files are none of them.
+QStringList filesSince(const QDateTime& since);
+
+}  // namespace word::SavedElsewhere
