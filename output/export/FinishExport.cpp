@@ -11,13 +11,12 @@ constexpr Piece kUnits[] = {valueOf("EDfinmainunit1"), fixed(" "), valueOf("EDfi
 
 constexpr FamilyColumn kPatent[] = {
     {"patentname", 1}, {"patentapplyID", 6}, {"patentapplytime", 10, 12, "/"}, {"patentnation", 2}};
-constexpr FamilyColumn kMeeting[] = {{"HYtitle", 1}, {"HYfirstauthor", 2}, {"HYmeetname", 5}, {"HYpulish", 13}};
 constexpr FamilyColumn kUnpublished[] = {{"WFtitle", 1}, {"WFfirstauthor", 2}, {"WFunit", 3}, {"WFtime", 5}};
 // Papers and books share the table: the journal (a book's publisher) stands at "papernumber",
 // the volume (a book's ISBN) at "paperpublic".
 constexpr FamilyColumn kPaper[] = {{"papername", 1}, {"papernumber", 2}, {"paperpublic", 7}, {"paperdate", 5}};
 constexpr FamilyColumn kBook[] = {{"papername", 1}, {"papernumber", 8}, {"paperpublic", 2}, {"paperdate", 7}};
-constexpr CountedRows kMeetings[] = {{"Gridfinmeeting", 1, kMeeting}};
+constexpr CountedRows kMeetings[] = {{"Gridfinmeeting", 1, kMeetingRecord}};
 constexpr CountedRows kUnpublishedResults[] = {{"GridfinUnpublish", 1, kUnpublished}};
 constexpr CountedRows kPublications[] = {{"Gridfinpaper", 1, kPaper}, {"Gridfinliterature", 1, kBook}};
 

@@ -224,6 +224,7 @@ papername3=著作一
 paperpublic3=出版社一
 papernumber3=ISBN一
 papertime3=2016
+*GridMidMeeting 1..3 HYtitle:1 HYfirstauthor:2 HYmeetname:5 HYpulish:13
 postdoctor=[EDMidPostdoctor]
 doctor=[EDMidDoctor]
 master=[EDMidMaster]
@@ -485,10 +486,11 @@ FakePage fullTaskPage() {
 }
 
 // Four patents, every one exported (the form holds two); papers with an empty row between them, one book;
-// the last radio button and two result boxes ticked.
+// three conference papers; the last radio button and two result boxes ticked.
 FakePage fullAnnualPage() {
     FakePage page;
     setGrid(page, "GridMidPatent", 5);
+    setGrid(page, "GridMidMeeting", 4);
     setGrid(page, "GridMidOtherImburse", 4);
     page.rows.insert(QStringLiteral("GridMidPaper"), 5);
     page.rows.insert(QStringLiteral("GridMidLiterature"), 3);
@@ -543,7 +545,7 @@ TEST(ReportFillTables, NameTheBookmarksOfTheForms) {
     const QStringList annual = wordexport::bookmarksOf(wordexport::midCheckSteps());
     const QStringList book = wordexport::bookmarksOf(wordexport::planSteps());
     EXPECT_EQ(task.size(), 293);
-    EXPECT_EQ(annual.size(), 95 + 8 * 2);  // two records of other funding
+    EXPECT_EQ(annual.size(), 95 + 8 * 2 + 4 * 3);  // two records of other funding, three conference papers
     EXPECT_EQ(book.size(), 210);
     EXPECT_EQ(wordexport::bookmarksOf(wordexport::checkApplySteps()).size(), 16 + 3 * 9);
     // The fixed names, and the template's five equipment, ten member and three later funding records.
@@ -557,9 +559,9 @@ TEST(ReportFillTables, NameTheBookmarksOfTheForms) {
         EXPECT_TRUE(task.contains(QString::fromLatin1(name))) << name;
     EXPECT_FALSE(task.contains(QStringLiteral("number2")));
     EXPECT_FALSE(task.contains(QStringLiteral("computeby1")));
-    for (const char* name : {"patentnation2", "papertime7", "number12", "addards2", "minus3"})
+    for (const char* name : {"patentnation2", "papertime7", "number12", "addards2", "minus3", "HYtitle1", "HYpulish3"})
         EXPECT_TRUE(annual.contains(QString::fromLatin1(name))) << name;
-    for (const char* name : {"patentname3", "papername8", "minus4"})
+    for (const char* name : {"patentname3", "papername8", "minus4", "HYtitle4"})
         EXPECT_FALSE(annual.contains(QString::fromLatin1(name))) << name;
     for (const char* name : {"begindate1", "computeby14", "tards8", "cotask2", "fax2"})
         EXPECT_TRUE(book.contains(QString::fromLatin1(name))) << name;
