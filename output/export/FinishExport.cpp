@@ -28,7 +28,8 @@ constexpr FamilyColumn kEquipment[] = {{"eqnumber", 0}, {"eqname", 1},   {"eqtyp
                                        {"eqmoney", 6},  {"eqamount", 7}, {"eqplace", 8}};
 constexpr FamilyColumn kMember[] = {{"member", 0},     {"memberID", 1},   {"memberards", 2},
                                     {"memberduty", 3}, {"memberunit", 4}, {"memberwork", 5}};
-// The template's rows of the two families that grow with their grids.
+// The template's rows of the equipment and the members, each a record's place: an instrument
+// with a name, a member with a name.
 constexpr int kEquipmentRows = 5;
 constexpr int kMemberRows = 10;
 
@@ -119,7 +120,7 @@ constexpr Step kFinish[] = {
     text("minustotal", "EDfinminustotal"),
     text("minuscity", "EDfinminuscity"),
     text("explain", "MMfinexplain"),
-    growingFamily("Gridfinequipment", kEquipmentRows, kEquipment),
+    recordFamily("Gridfinequipment", kEquipmentRows, 1, kEquipment),
     text("sumunit1", "EDfinmainunit2"),
     text("sumunit2", "EDfinattachunit1"),
     text("sumunit3", "EDfinattachunit2"),
@@ -129,7 +130,7 @@ constexpr Step kFinish[] = {
     text("applyerduty", "EDfinapplyerduty"),
     text("applyerunit", "EDfinapplyerunit"),
     text("applyerwork", "EDfinapplyerwork"),
-    growingFamily("Gridfinmember", kMemberRows, kMember),
+    growingList("Gridfinmember", kMemberRows, 0, kMember),
     recordFamily("GridfinAfterImburse", 3, 1, kFundingRecord),
     numbered("expert", "EDfinexpert", 1, 12),
     numbered("expertold", "EDfinexpertold", 1, 12),
