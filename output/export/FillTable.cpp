@@ -40,6 +40,11 @@ void fillFamily(const Step& step, const Fill& target) {
     for (int row = step.firstRow; row <= last; ++row)
         if (keyed(row))  // a row without its key types nothing, not even empty texts
             typeRow(target, grid, row, step.columns, row + step.numberOffset);
+    // A list's places without a record, the template's beyond the grid's rows too.
+    if (step.grows)
+        for (int row = step.firstRow; row <= std::max(last, step.lastRow); ++row)
+            if (row > gridLast || !keyed(row))
+                target.filler.emptyPlace(name(step.columns.front().stem), row + step.numberOffset);
 }
 
 void fillCounted(const Step& step, const Fill& target) {
@@ -54,18 +59,19 @@ void fillCounted(const Step& step, const Fill& target) {
             if (!target.page.cell(grid, row, source.keyColumn).isEmpty())
                 records.append({&source, row});
     }
-    if (records.size() > step.lastRow) {
-        QStringList stems;  // the grids share the family's stems
-        for (const CountedRows& source : step.sources)
-            for (const FamilyColumn& c : source.columns)
-                if (!stems.contains(name(c.stem)))
-                    stems.append(name(c.stem));
+    QStringList stems;  // the grids share the family's stems
+    for (const CountedRows& source : step.sources)
+        for (const FamilyColumn& c : source.columns)
+            if (!stems.contains(name(c.stem)))
+                stems.append(name(c.stem));
+    if (records.size() > step.lastRow)
         for (const QString& stem : stems)
             target.filler.growFamily(stem, int(records.size()));
-    }
     int number = 1;
     for (const Record& r : records)
         typeRow(target, name(r.source->grid), r.row, r.source->columns, number++);
+    for (; number <= step.lastRow; ++number)
+        target.filler.emptyPlace(stems.front(), number);
 }
 
 QString joinedText(const Step& step, const Fill& target) {

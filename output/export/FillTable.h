@@ -27,6 +27,9 @@ public:
     // Makes the numbered family of stem reach stem<last> by repeating the table row of its
     // highest member (a family that grows with its grid).
     virtual void growFamily(const QString& stem, int last) = 0;
+    // The place of record number of the family of stem holds no record: a place the form leaves
+    // empty to be written in by hand, one line tall, never the first row of a page.
+    virtual void emptyPlace(const QString& stem, int number) = 0;
 };
 
 // What an export reads besides the page.
@@ -90,8 +93,9 @@ struct Step {
     int numberOffset = 0;
     std::span<const FamilyColumn> columns = {};
     // Family: a key of blanks counts as filled (record grids), and the family grows with the
-    // grid: every row to the grid's last (with keyed rows, to the last whose key is filled) is
-    // typed, the template's rows (firstRow..lastRow) repeated as needed.
+    // grid: every keyed row to the last is typed, the template's rows (firstRow..lastRow)
+    // repeated as needed; the template's rows and the grid's rows up to the last keyed one that
+    // hold no record are the form's empty places.
     bool blanksCount = false;
     bool grows = false;
     // Joined: the pieces of the text. Captions: the boxes visited and the text after each
@@ -129,7 +133,8 @@ constexpr Step rule(void (*code)(const Fill&), std::span<const char* const> book
 }
 
 // A record grid's rows typed when the key cell is not empty, blanks counting as filled: the
-// template holds rows 1..templateRows, the row of the highest repeated for the records past them.
+// template holds rows 1..templateRows, the row of the highest repeated for the records past them;
+// the template's rows left without a record are empty places.
 constexpr Step recordFamily(const char* grid, int templateRows, int keyColumn, std::span<const FamilyColumn> columns) {
     Step s = family(grid, 1, templateRows, keyColumn, columns);
     s.blanksCount = true;
@@ -137,15 +142,12 @@ constexpr Step recordFamily(const char* grid, int templateRows, int keyColumn, s
     return s;
 }
 // A list whose rows are typed when their key (trimmed) is filled: the template holds rows
-// 1..templateRows, and the row of the highest is repeated for named rows past them.
+// 1..templateRows, and the row of the highest is repeated for named rows past them; rows without
+// a name (the template's or a gap before a named row) are empty places.
 constexpr Step growingList(const char* grid, int templateRows, int keyColumn, std::span<const FamilyColumn> columns) {
     Step s = family(grid, 1, templateRows, keyColumn, columns);
     s.grows = true;
     return s;
-}
-// Every row from 1 to the grid's last, none skipped, the template's rows repeated as for a list.
-constexpr Step growingFamily(const char* grid, int templateRows, std::span<const FamilyColumn> columns) {
-    return growingList(grid, templateRows, -1, columns);
 }
 // One text made of control values and fixed texts, typed at a bookmark.
 constexpr Step joined(const char* bookmark, std::span<const Piece> pieces) {
@@ -162,7 +164,7 @@ constexpr Step captions(const char* bookmark, std::span<const char* const> boxes
     return s;
 }
 // Record grids filling one numbered family from 1, every record of each in turn; the template
-// holds rows 1..templateRows.
+// holds rows 1..templateRows, those past the records empty places.
 constexpr Step counted(std::span<const CountedRows> sources, int templateRows) {
     Step s{Step::Kind::Counted};
     s.sources = sources;

@@ -11,13 +11,12 @@ constexpr Piece kUnits[] = {valueOf("EDfinmainunit1"), fixed(" "), valueOf("EDfi
 
 constexpr FamilyColumn kPatent[] = {
     {"patentname", 1}, {"patentapplyID", 6}, {"patentapplytime", 10, 12, "/"}, {"patentnation", 2}};
-constexpr FamilyColumn kMeeting[] = {{"HYtitle", 1}, {"HYfirstauthor", 2}, {"HYmeetname", 5}, {"HYpulish", 13}};
 constexpr FamilyColumn kUnpublished[] = {{"WFtitle", 1}, {"WFfirstauthor", 2}, {"WFunit", 3}, {"WFtime", 5}};
 // Papers and books share the table: the journal (a book's publisher) stands at "papernumber",
 // the volume (a book's ISBN) at "paperpublic".
 constexpr FamilyColumn kPaper[] = {{"papername", 1}, {"papernumber", 2}, {"paperpublic", 7}, {"paperdate", 5}};
 constexpr FamilyColumn kBook[] = {{"papername", 1}, {"papernumber", 8}, {"paperpublic", 2}, {"paperdate", 7}};
-constexpr CountedRows kMeetings[] = {{"Gridfinmeeting", 1, kMeeting}};
+constexpr CountedRows kMeetings[] = {{"Gridfinmeeting", 1, kMeetingRecord}};
 constexpr CountedRows kUnpublishedResults[] = {{"GridfinUnpublish", 1, kUnpublished}};
 constexpr CountedRows kPublications[] = {{"Gridfinpaper", 1, kPaper}, {"Gridfinliterature", 1, kBook}};
 
@@ -29,7 +28,8 @@ constexpr FamilyColumn kEquipment[] = {{"eqnumber", 0}, {"eqname", 1},   {"eqtyp
                                        {"eqmoney", 6},  {"eqamount", 7}, {"eqplace", 8}};
 constexpr FamilyColumn kMember[] = {{"member", 0},     {"memberID", 1},   {"memberards", 2},
                                     {"memberduty", 3}, {"memberunit", 4}, {"memberwork", 5}};
-// The template's rows of the two families that grow with their grids.
+// The template's rows of the equipment and the members, each a record's place: an instrument
+// with a name, a member with a name.
 constexpr int kEquipmentRows = 5;
 constexpr int kMemberRows = 10;
 
@@ -120,7 +120,7 @@ constexpr Step kFinish[] = {
     text("minustotal", "EDfinminustotal"),
     text("minuscity", "EDfinminuscity"),
     text("explain", "MMfinexplain"),
-    growingFamily("Gridfinequipment", kEquipmentRows, kEquipment),
+    recordFamily("Gridfinequipment", kEquipmentRows, 1, kEquipment),
     text("sumunit1", "EDfinmainunit2"),
     text("sumunit2", "EDfinattachunit1"),
     text("sumunit3", "EDfinattachunit2"),
@@ -130,7 +130,7 @@ constexpr Step kFinish[] = {
     text("applyerduty", "EDfinapplyerduty"),
     text("applyerunit", "EDfinapplyerunit"),
     text("applyerwork", "EDfinapplyerwork"),
-    growingFamily("Gridfinmember", kMemberRows, kMember),
+    growingList("Gridfinmember", kMemberRows, 0, kMember),
     recordFamily("GridfinAfterImburse", 3, 1, kFundingRecord),
     numbered("expert", "EDfinexpert", 1, 12),
     numbered("expertold", "EDfinexpertold", 1, 12),

@@ -16,6 +16,8 @@ constexpr FamilyColumn kPatent[] = {
 constexpr FamilyColumn kPaper[] = {{"papername", 1}, {"paperpublic", 2}, {"papernumber", 7}, {"papertime", 5}};
 constexpr FamilyColumn kBook[] = {{"papername", 1}, {"paperpublic", 8}, {"papernumber", 2}, {"papertime", 7}};
 constexpr CountedRows kPublications[] = {{"GridMidPaper", 1, kPaper}, {"GridMidLiterature", 1, kBook}};
+// Conference papers, in the completion report's table of them.
+constexpr CountedRows kMeetings[] = {{"GridMidMeeting", 1, kMeetingRecord}};
 
 constexpr Step kMidCheck[] = {
     text("year1", "CBoxMidYear1"),
@@ -61,6 +63,7 @@ constexpr Step kMidCheck[] = {
     recordFamily("GridMidPatent", 2, 1, kPatent),
     numbered("number", "EDMidNumber", 9, 14),
     counted(kPublications, 7),
+    counted(kMeetings, 3),
     text("postdoctor", "EDMidPostdoctor"),
     text("doctor", "EDMidDoctor"),
     text("master", "EDMidMaster"),

@@ -13,6 +13,10 @@ inline constexpr FamilyColumn kFundingRecord[] = {
     {"fundname", 1},       {"fundtype", 2},     {"fundapplyer", 3}, {"fundfirstunit", 4},
     {"fundchargeunit", 7}, {"fundtotalfee", 5}, {"fundfee", 6},     {"funddate", 8}};
 
+// A conference paper of the reports (the annual report's and the completion report's meeting
+// papers), as their tables print it after its number: title, first author, meeting, publisher.
+inline constexpr FamilyColumn kMeetingRecord[] = {{"HYtitle", 1}, {"HYfirstauthor", 2}, {"HYmeetname", 5}, {"HYpulish", 13}};
+
 // "task.docx", the task contract.
 std::span<const Step> taskSteps();
 // "midcheck.docx", the annual execution report.

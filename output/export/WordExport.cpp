@@ -73,6 +73,7 @@ public:
     }
 
     void growFamily(const QString& stem, int last) override { word_.activeDocument().ensureFamilyRows(stem, last); }
+    void emptyPlace(const QString& stem, int number) override { word_.activeDocument().leaveFamilyPlaceEmpty(stem, number); }
 
 private:
     word::Application& word_;

@@ -54,10 +54,15 @@
 [1..7] | # | {papername#} | {paperpublic#} | {papernumber#} | {papertime#} |
 [sample] | 7 | | | 978-7-5170-1234-5 | 2016-03 |
 
-=== （三）培养人才（毕业人数）
+=== （三）学术会议文章
+[head w=2:11:5:10:6 pt=9] | 序号 | 题名 | 第一作者 | 会议名称 | 出版单位 |
+[1..3] | # | {HYtitle#} | {HYfirstauthor#} | {HYmeetname#} | {HYpulish#} |
+[sample] | 3 | | 欧阳晓明 | | |
+
+=== （四）培养人才（毕业人数）
 | 博士后 | > {postdoctor} | 博士生 | > {doctor} | 硕士生 | > {master} |
 
-=== （四）取得的成果
+=== （五）取得的成果
 {fruit}
 == 五、项目本年度取得的显著成效
 {effect}

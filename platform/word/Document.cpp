@@ -49,6 +49,7 @@ struct Document::Data {
     std::vector<pugi::xml_node> inserted;  // blocks of the main story that other files brought
     std::vector<pugi::xml_node> typed;     // runs the selection typed, in the order typed
     std::unordered_set<const void*> typedSet;
+    std::unordered_set<const void*> emptyPlaces;  // table rows left empty (leaveFamilyPlaceEmpty)
 };
 
 Document::Document(const QString& path) : d_(std::make_unique<Data>()) {
@@ -94,6 +95,7 @@ void Document::close() {
     d_->inserted.clear();
     d_->typed.clear();
     d_->typedSet.clear();
+    d_->emptyPlaces.clear();
 }
 
 Package& Document::package() {
@@ -206,6 +208,10 @@ void Document::markTyped(pugi::xml_node run) {
 }
 
 bool Document::isTyped(pugi::xml_node run) const { return d_->typedSet.count(run.internal_object()) > 0; }
+
+void Document::markEmptyPlace(pugi::xml_node row) { d_->emptyPlaces.insert(row.internal_object()); }
+
+bool Document::isEmptyPlace(pugi::xml_node row) const { return d_->emptyPlaces.count(row.internal_object()) > 0; }
 
 const std::vector<pugi::xml_node>& Document::typedRuns() const { return d_->typed; }
 

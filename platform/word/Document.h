@@ -44,6 +44,14 @@ public:
     // bookmarks renumbered, until stem<last> exists. Call before typing into the family's rows,
     // since a repeated row is a copy of the row as it stands.
     void ensureFamilyRows(const QString& stem, int last);
+    // Leaves the place of record number of the family of stem empty, as a form leaves places to
+    // be written in by hand: the place prints one line tall (the record's rows after its first
+    // go, each cell keeps one paragraph, the row no least height; the bookmarks stay, in its
+    // first cell) and stays on the page of the row above it, so that a page never starts with
+    // an empty place under its table's repeated heading rows. Call after the typing.
+    void leaveFamilyPlaceEmpty(const QString& stem, int number);
+    // Whether a table row is a place leaveFamilyPlaceEmpty left empty.
+    bool isEmptyPlace(pugi::xml_node row) const;
 
     // Sets the signs typed into the document (but in what inserted files brought) whose widths
     // differ between the faces that stand in for SimSun (a blank, quotation marks, most dashes,
@@ -78,7 +86,8 @@ public:
     // as a long table does (its first row with the second, its last two together); rows bound
     // together in a longer table that have grown higher than half a page break between them.
     // Either way a heading row stays with the row below it, a row of captions too, a record's
-    // rows together and a box with its signature line. Only rows holding typed text are
+    // rows together, a box with its signature line and any row with an empty place after it
+    // (leaveFamilyPlaceEmpty). Only rows holding typed text are
     // measured, and only those whose text may run higher than the height.
     void fitTableRows(int maxHeight);
 
@@ -147,6 +156,7 @@ public:
 
 private:
     void requireOpen() const;
+    void markEmptyPlace(pugi::xml_node row);
     struct Data;
     std::unique_ptr<Data> d_;
 };

@@ -78,7 +78,64 @@ bool holdsOnlyNumber(pugi::xml_node row, int number) {
     return any;
 }
 
+// The rows of the record of a family row: it and the rows beside it whose bookmarks all carry
+// the same number.
+std::pair<pugi::xml_node, pugi::xml_node> recordRows(pugi::xml_node row, int number) {
+    pugi::xml_node first = row;
+    pugi::xml_node last = row;
+    while (first.previous_sibling("w:tr") && holdsOnlyNumber(first.previous_sibling("w:tr"), number))
+        first = first.previous_sibling("w:tr");
+    while (last.next_sibling("w:tr") && holdsOnlyNumber(last.next_sibling("w:tr"), number))
+        last = last.next_sibling("w:tr");
+    return {first, last};
+}
+
+// Moves what a paragraph holds but its properties to the end of another.
+void moveContent(pugi::xml_node from, pugi::xml_node to) {
+    for (pugi::xml_node c = from.first_child(), next; c; c = next) {
+        next = c.next_sibling();
+        if (!is(c, "w:pPr"))
+            to.append_move(c);
+    }
+}
+
 }  // namespace
+
+void Document::leaveFamilyPlaceEmpty(const QString& stem, int number) {
+    const QString name = stem + QString::number(number);
+    const pugi::xml_node row = ancestorRow(findBookmarkStart(name));
+    if (!row)
+        unsupported(QStringLiteral("书签“%1”不在表格行中，无法留作空行").arg(name));
+    const auto [first, last] = recordRows(row, number);
+    // The place keeps with the row after it as its record's last row did.
+    const bool keptWithNext = tablegrid::keepsWithNext(last);
+    pugi::xml_node keep = first.child("w:tc").child("w:p");
+    const pugi::xml_node after = last.next_sibling("w:tr");
+    while (first.next_sibling("w:tr") != after) {
+        const pugi::xml_node other = first.next_sibling("w:tr");
+        std::vector<pugi::xml_node> marks;
+        for (pugi::xpath_node x : other.select_nodes(".//w:bookmarkStart | .//w:bookmarkEnd"))
+            marks.push_back(x.node());
+        for (pugi::xml_node& mark : marks)
+            keep.append_move(mark);
+        first.parent().remove_child(other);
+    }
+    for (pugi::xml_node cell = first.child("w:tc"); cell; cell = cell.next_sibling("w:tc")) {
+        cell.child("w:tcPr").remove_child("w:vMerge");  // the rows it stood beside are gone
+        const pugi::xml_node paragraph = cell.child("w:p");
+        while (paragraph.next_sibling("w:p")) {
+            moveContent(paragraph.next_sibling("w:p"), paragraph);
+            cell.remove_child(paragraph.next_sibling("w:p"));
+        }
+    }
+    first.child("w:trPr").remove_child("w:trHeight");
+    tablegrid::setKeepWithNext(first, keptWithNext);
+    // Never the first row of a page: the row above keeps with it, and so the empty places after
+    // a list's last record stay with it, whatever repeats above them.
+    if (const pugi::xml_node above = first.previous_sibling("w:tr"))
+        tablegrid::setKeepWithNext(above, true);
+    markEmptyPlace(first);
+}
 
 void Document::ensureFamilyRows(const QString& stem, int last) {
     if (last < 1 || findBookmarkStart(stem + QString::number(last)))
@@ -92,12 +149,7 @@ void Document::ensureFamilyRows(const QString& stem, int last) {
     const pugi::xml_node row = ancestorRow(findBookmarkStart(stem + QString::number(highest)));
     if (!row)
         unsupported(QStringLiteral("书签“%1”不在表格行中，无法重复该行").arg(stem + QString::number(highest)));
-    pugi::xml_node first = row;
-    pugi::xml_node lastRow = row;
-    while (first.previous_sibling("w:tr") && holdsOnlyNumber(first.previous_sibling("w:tr"), highest))
-        first = first.previous_sibling("w:tr");
-    while (lastRow.next_sibling("w:tr") && holdsOnlyNumber(lastRow.next_sibling("w:tr"), highest))
-        lastRow = lastRow.next_sibling("w:tr");
+    auto [first, lastRow] = recordRows(row, highest);
     // A table's last record grown: the table goes on holding together as it did, whole (a
     // short table) or its last two records.
     const pugi::xml_node above = first.previous_sibling("w:tr");

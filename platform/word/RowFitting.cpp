@@ -219,11 +219,12 @@ bool continuesAbove(pugi::xml_node row) {
 }
 
 // Lets a row break across pages, and leaves it free of the row after it but for its signature
-// line joined under it, which goes with the box's last part.
-void letGrow(pugi::xml_node row) {
+// line joined under it, which goes with the box's last part, and an empty place after it, which
+// never starts a page.
+void letGrow(const Document& doc, pugi::xml_node row) {
     row.child("w:trPr").remove_child("w:cantSplit");
     const pugi::xml_node next = row.next_sibling("w:tr");
-    if (!next || !joinedToAbove(next))
+    if (!next || !(joinedToAbove(next) || doc.isEmptyPlace(next)))
         tablegrid::setKeepWithNext(row, false);
 }
 
@@ -239,9 +240,11 @@ bool isCaptionRow(pugi::xml_node row) {
 }
 
 // What stays with the row below it however tall the rows bound together are: a heading row, a
-// row of captions, a box with its signature line, a record's first row with its second.
-bool staysWithNext(pugi::xml_node row, pugi::xml_node next) {
-    return row.child("w:trPr").child("w:tblHeader") || isCaptionRow(row) || joinedToAbove(next) || continuesAbove(next);
+// row of captions, a box with its signature line, a record's first row with its second, and any
+// row with an empty place after it (which never starts a page).
+bool staysWithNext(const Document& doc, pugi::xml_node row, pugi::xml_node next) {
+    return row.child("w:trPr").child("w:tblHeader") || isCaptionRow(row) || joinedToAbove(next) || continuesAbove(next) ||
+           doc.isEmptyPlace(next);
 }
 
 // Rows bound together (each keeping with the next) that run higher than a limit break between
@@ -276,7 +279,7 @@ void releaseTallRuns(const Document& doc, pugi::xml_node table, int rowLimit, in
             const qsizetype from = wholeTable ? first + 1 : first;
             const qsizetype to = wholeTable ? last - 2 : last - 1;
             for (qsizetype r = from; r <= to; ++r)
-                if (!staysWithNext(rows[r], rows[r + 1]))
+                if (!staysWithNext(doc, rows[r], rows[r + 1]))
                     tablegrid::setKeepWithNext(rows[r], false);
         }
         first = last + 1;
@@ -332,7 +335,7 @@ void Document::fitTableRows(int maxHeight) {
         if (fixed)
             limit = std::min(limit, intAttribute(height, "w:val", maxHeight));
         if (fitRow(*this, typedCells, target(limit), !fixed && isBox(row) ? kBoxSize : kLeastSize))
-            letGrow(row);
+            letGrow(*this, row);
         // A box of a fixed height grows rather than cut what it holds, should the estimate fall short.
         if (fixed)
             height.remove_attribute("w:hRule");

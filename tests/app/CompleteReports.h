@@ -115,8 +115,8 @@ inline constexpr Value kAnnualFields[] = {
     {"MMMidEffect", "建成示范区在线监测网络，\r\n预警模型在两次管网事件中提前报警。"},
 };
 
-// Two patents, then papers and a book, and other funding; the counts follow from the grids at the
-// save.
+// Two patents, then papers and a book, a conference paper, and other funding; the counts follow
+// from the grids at the save.
 inline const Row kAnnualRows[] = {
     {"GridMidPatent", 1, 0, {"1", "管网水质异常预警方法", "中国", "发明专利", "李明", "Velmora理工大学", "201510001234.5",
                              "", "", "已受理", "2015-11-02", "", "2016-08-30"}},
@@ -128,6 +128,9 @@ inline const Row kAnnualRows[] = {
                             "2016-06", "Li M", "98", "0043-1354", "1", "5.5", "SCI", "", "1", "0", "是", "否"}},
     {"GridMidLiterature", 1, 0, {"1", "供水管网水质监测", "978-7-5170-1234-5", "李明", "主编", "1", "专著",
                                  "2016", "科学出版社", "北京", "260", "1000"}},
+    {"GridMidMeeting", 1, 0, {"1", "供水管网水质在线预警", "李明", "Velmora理工大学", "1", "全国给水排水学术年会",
+                              "2016-10", "上海", "国内", "全国性", "中国土木工程学会", "年会论文集", "是",
+                              "中国建筑工业出版社", "2016-12", "是", "否", "是"}},
     {"GridMidOtherImburse", 1, 0, {"1", "供水管网漏损声学定位方法研究", "国家自然科学基金面上项目", "王芳",
                                    "Velmora水务集团有限公司", "86.5", "40", "国家自然科学基金委员会", "2016-01至2019-12"}},
 };

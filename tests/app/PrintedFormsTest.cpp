@@ -16,8 +16,8 @@
 // six characters a line, no text is smaller than 9 pt at realistic lengths nor than 8 pt at
 // any, labels and captions keep 9 pt and signature lines their 10.5 pt, no table row runs
 // higher than a third of a page but where its text is at 8 pt or it is a box that grows with
-// its text at 9 pt (a long 经费使用情况说明), a year-month field left empty
-// prints nothing, not its mask, the acceptance application's declaration stays on page 1, and
+// its text at 9 pt (a long 经费使用情况说明), no page holds nothing of a table but empty rows
+// under its repeated heading, a year-month field left empty prints nothing, not its mask, the acceptance application's declaration stays on page 1, and
 // every file prints the same lines on each of the same pages under every font set. Then
 // headings and short blocks are pushed across a page's foot.
 #include "AppFixture.h"
@@ -37,6 +37,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <functional>
 
@@ -467,6 +468,14 @@ void expectSignatureLinesWithTheirBoxes(const Printed& printed) {
     }
 }
 
+// No page holds nothing of a table but empty rows under its repeated heading: the places a form
+// leaves to be written in by hand stay with the records above them.
+void expectNoPageOfEmptyRows(const Printed& printed) {
+    for (const int p : pagesOfEmptyRows(printed))
+        ADD_FAILURE() << "page " << p + 1 << " holds empty rows alone under its table's heading:\n"
+                      << printed.pages.value(p).left(200).toStdString();
+}
+
 // The checks of a printed form: its cover on page 1 (and the form on from page 2 where the
 // cover is a page of its own), its pages well set and filled, and it reads well.
 void expectForm(const Printed& printed, const Form& form, const QStringList& words, double smallest,
@@ -491,6 +500,7 @@ void expectForm(const Printed& printed, const Form& form, const QStringList& wor
     expectSignatureLinesWithTheirBoxes(printed);
     expectTablesDrawnWhole(printed);
     expectBoxesWithTheirSections(printed, form.source);
+    expectNoPageOfEmptyRows(printed);
     expectReadsWell(printed, form.source, words, smallest, freeTexts);
 }
 
@@ -782,6 +792,125 @@ TEST_F(PrintedForms, LongListsOfRecordsAreDrawnWhole) {
             ASSERT_EQ(p.leftEdgeCuts.size(), p.pages.size());
             expectTablesDrawnWhole(p);
         }
+    });
+}
+
+// A list shorter than its form's places, as a form prints it: its records, then the places the
+// form leaves to be written in by hand up to its last and no more, each one line tall.
+struct ShortList {
+    const char* heading;  // of the list's section, and what follows the table
+    const char* after;
+    QStringList names;    // the records' names, in order
+    int lastPlace;        // the form's last place
+};
+
+// Every record's name, then the number of each empty place alone on its line, up to the form's
+// last place, none past it; and each empty place one line tall.
+void expectRecordsAndPlaces(const Printed& printed, const ShortList& list) {
+    SCOPED_TRACE(list.heading);
+    QString all;
+    for (const QString& page : printed.pages)
+        all += withoutPageNumber(page) + QLatin1Char('\n');
+    const qsizetype from = all.indexOf(QString::fromUtf8(list.heading));
+    const qsizetype to = all.indexOf(QString::fromUtf8(list.after), from);
+    ASSERT_GE(from, 0);
+    ASSERT_GT(to, from);
+    QStringList lines = all.mid(from, to - from).split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = compact(line);
+    qsizetype at = 0;
+    for (const QString& name : list.names) {
+        const qsizetype line = std::find_if(lines.begin() + at, lines.end(), [&](const QString& l) { return l.contains(name); }) - lines.begin();
+        EXPECT_LT(line, lines.size()) << name.toStdString() << " missing or out of order";
+        at = std::min(line, lines.size());
+    }
+    for (int n = int(list.names.size()) + 1; n <= list.lastPlace + 1; ++n)
+        EXPECT_EQ(lines.mid(at).contains(QString::number(n)), n <= list.lastPlace) << "place " << n;
+    // One line of the size its number prints in (1.3 times the size, and its paragraph's room
+    // above and below): less than half a line more.
+    constexpr double kPointCm = 2.54 / 72;
+    constexpr double kOneLine = 1.3 * 1.5 + 3.0 / 9;  // in sizes, at the tables' 9 pt
+    for (int p = 0; p < printed.rows.size(); ++p)
+        for (const TableRow& row : printed.rows[p]) {
+            const QString text = textOfRow(printed.runs.value(p), row);
+            bool isNumber = false;
+            const int n = text.toInt(&isNumber);
+            if (!isNumber || n <= int(list.names.size()) || n > list.lastPlace)
+                continue;
+            double points = 0;
+            for (const TextRun& r : runsOfRow(printed.runs.value(p), row))
+                points = std::max(points, r.points);
+            EXPECT_LT(row.height * kBodyHeight, kOneLine * points * kPointCm) << "place " << n << " on page " << p + 1 << " taller than a line";
+        }
+}
+
+// Lists shorter than their forms, through the window: a completion report with three members
+// and a contract with five print their records and the forms' empty places up to their last,
+// one line tall, and no page holds empty places alone under the table's repeated heading,
+// wherever the page's foot falls: the text before the list is made longer line by line, so that
+// the foot passes over the list's rows.
+TEST_F(PrintedForms, ShortListsPrintTheFormsEmptyPlacesOneLineTallAndNeverAlone) {
+    if (foldersOf(kFontSets[0]).isEmpty())
+        GTEST_SKIP() << notInstalled({QString::fromUtf8(kFontSets[0].package)});
+    start(QStringLiteral("personal"));
+    using namespace completereports;
+    auto lines = [](int k) {
+        QStringList text;
+        for (int i = 1; i <= k; ++i)
+            text << QStringLiteral("说明%1").arg(i);
+        return text.join(QStringLiteral("\r\n"));
+    };
+    QStringList files;
+    QList<const ShortList*> lists;
+
+    // A contract with five members: the form has fifteen places, a line each after the fifth.
+    const Row moreMembers[] = {
+        {"GridPerson0", 3, 0, {"赵雪", "120104199101011223", "女", "25", "助理研究员", "硕士学位", "环境工程", "Velmora理工大学"}},
+        kMoreContractMembers[0]};
+    const ShortList contract{"二、项目组主要成员", "总人数（含负责人）", {QStringLiteral("王芳"), QStringLiteral("刘洋"), QStringLiteral("赵雪"),
+                                                                        QStringLiteral("陈静"), QStringLiteral("欧阳晓明")}, 15};
+    startNew("T1");
+    set(page(DocKind::Task), kTaskFields, kTaskRows);
+    set(page(DocKind::Task), {}, moreMembers);
+    saveAs(QStringLiteral("合同五人.zip"));
+    for (int k = 0; k <= 65; k += 5) {
+        page(DocKind::Task).setFieldText(QStringLiteral("MMbenefit"), lines(k));
+        files << out.filePath(QStringLiteral("合同五人-%1.docx").arg(k));
+        exportByCommand(files.last());
+        lists << &contract;
+    }
+
+    // A completion report with three members: the form has ten places.
+    const ShortList completion{"主要完成人员（按贡献大小排序）", "说明：现役军警人员",
+                               {QStringLiteral("王芳"), QStringLiteral("刘洋"), QStringLiteral("陈静")}, 10};
+    action("N28")->trigger();
+    set(page(DocKind::FinishReporting), kCompletionFields, kCompletionRows);
+    auto& members = *page(DocKind::FinishReporting).findChild<fields::StringGrid*>(QStringLiteral("Gridfinmember"));
+    for (int row = 4; row < members.rowCount(); ++row)
+        for (int column = 0; column < members.columnCount(); ++column)
+            members.setCell(row, column, QString());
+    saveAs(QStringLiteral("结题三人.zip"));
+    for (int k = 0; k <= 60; k += 4) {
+        page(DocKind::FinishReporting).setFieldText(QStringLiteral("MMfinexplain"), lines(k));
+        // Each in a folder of its own, which the export copies the report's two reports into.
+        QDir(out.path()).mkpath(QStringLiteral("结题三人-%1").arg(k));
+        files << out.filePath(QStringLiteral("结题三人-%1/结题三人-%1.docx").arg(k));
+        exportByCommand(files.last());
+        lists << &completion;
+    }
+
+    underEachFontSet(files, QDir(out.path()), std::span(kFontSets).first(1), [&](const QList<Printed>& printed) {
+        ASSERT_EQ(printed.size(), files.size());
+        QSet<const ShortList*> cut;  // lists a page's foot fell within, in some variant
+        for (int i = 0; i < printed.size(); ++i) {
+            SCOPED_TRACE(QFileInfo(printed[i].file).baseName().toStdString());
+            expectNoPageOfEmptyRows(printed[i]);
+            expectRecordsAndPlaces(printed[i], *lists[i]);
+            if (pageOf(printed[i].pages, QString::fromUtf8(lists[i]->heading)) != pageOf(printed[i].pages, QString::fromUtf8(lists[i]->after)))
+                cut.insert(lists[i]);
+        }
+        for (const ShortList* list : {&contract, &completion})
+            EXPECT_TRUE(cut.contains(list)) << list->heading << ": no page's foot fell within the list";
     });
 }
 

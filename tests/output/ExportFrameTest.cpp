@@ -92,7 +92,7 @@ TEST(WordExportFrame, ReportTemplatesByKind) {
 // A record grid longer than the template's table: the last numbered row of the template is
 // repeated for the rows beyond it, and every row is typed.
 constexpr wordexport::FamilyColumn kEquipment[] = {{"eqnumber", 0}, {"eqname", 1}};
-constexpr wordexport::Step kGrowing[] = {wordexport::growingFamily("Gridfinequipment", 2, kEquipment),
+constexpr wordexport::Step kGrowing[] = {wordexport::recordFamily("Gridfinequipment", 2, 1, kEquipment),
                                          wordexport::text("total", "EDtotal")};
 
 TEST(WordExportFrame, GrowingFamiliesRepeatTheTemplatesLastRow) {

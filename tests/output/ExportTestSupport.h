@@ -57,6 +57,9 @@ public:
         calls << bookmark + QLatin1Char('#') + joined.join(QLatin1Char('|'));
     }
     void growFamily(const QString& stem, int last) override { calls << stem + QLatin1Char('^') + QString::number(last); }
+    // The places left empty, "stem<number>", apart from the calls that type.
+    QStringList emptied;
+    void emptyPlace(const QString& stem, int number) override { emptied << stem + QString::number(number); }
     // The calls at one bookmark or at the members of a family stem, in order.
     QStringList at(const QString& stem) const {
         const QRegularExpression call(QLatin1Char('^') + QRegularExpression::escape(stem) + QStringLiteral("\\d*[=<#]"));

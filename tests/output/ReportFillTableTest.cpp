@@ -224,6 +224,7 @@ papername3=著作一
 paperpublic3=出版社一
 papernumber3=ISBN一
 papertime3=2016
+*GridMidMeeting 1..3 HYtitle:1 HYfirstauthor:2 HYmeetname:5 HYpulish:13
 postdoctor=[EDMidPostdoctor]
 doctor=[EDMidDoctor]
 master=[EDMidMaster]
@@ -485,10 +486,11 @@ FakePage fullTaskPage() {
 }
 
 // Four patents, every one exported (the form holds two); papers with an empty row between them, one book;
-// the last radio button and two result boxes ticked.
+// three conference papers; the last radio button and two result boxes ticked.
 FakePage fullAnnualPage() {
     FakePage page;
     setGrid(page, "GridMidPatent", 5);
+    setGrid(page, "GridMidMeeting", 4);
     setGrid(page, "GridMidOtherImburse", 4);
     page.rows.insert(QStringLiteral("GridMidPaper"), 5);
     page.rows.insert(QStringLiteral("GridMidLiterature"), 3);
@@ -543,7 +545,7 @@ TEST(ReportFillTables, NameTheBookmarksOfTheForms) {
     const QStringList annual = wordexport::bookmarksOf(wordexport::midCheckSteps());
     const QStringList book = wordexport::bookmarksOf(wordexport::planSteps());
     EXPECT_EQ(task.size(), 293);
-    EXPECT_EQ(annual.size(), 95 + 8 * 2);  // two records of other funding
+    EXPECT_EQ(annual.size(), 95 + 8 * 2 + 4 * 3);  // two records of other funding, three conference papers
     EXPECT_EQ(book.size(), 210);
     EXPECT_EQ(wordexport::bookmarksOf(wordexport::checkApplySteps()).size(), 16 + 3 * 9);
     // The fixed names, and the template's five equipment, ten member and three later funding records.
@@ -557,9 +559,9 @@ TEST(ReportFillTables, NameTheBookmarksOfTheForms) {
         EXPECT_TRUE(task.contains(QString::fromLatin1(name))) << name;
     EXPECT_FALSE(task.contains(QStringLiteral("number2")));
     EXPECT_FALSE(task.contains(QStringLiteral("computeby1")));
-    for (const char* name : {"patentnation2", "papertime7", "number12", "addards2", "minus3"})
+    for (const char* name : {"patentnation2", "papertime7", "number12", "addards2", "minus3", "HYtitle1", "HYpulish3"})
         EXPECT_TRUE(annual.contains(QString::fromLatin1(name))) << name;
-    for (const char* name : {"patentname3", "papername8", "minus4"})
+    for (const char* name : {"patentname3", "papername8", "minus4", "HYtitle4"})
         EXPECT_FALSE(annual.contains(QString::fromLatin1(name))) << name;
     for (const char* name : {"begindate1", "computeby14", "tards8", "cotask2", "fax2"})
         EXPECT_TRUE(book.contains(QString::fromLatin1(name))) << name;
@@ -579,6 +581,11 @@ TEST(ReportFillTables, TaskMembersKeepTheirRowNumbersAndBoxesSayNo) {
     EXPECT_EQ(recorder.at(QStringLiteral("tname")),
               (QStringList{QStringLiteral("tname1=王芳"), QStringLiteral("tname2=刘洋"), QStringLiteral("tname4=陈静")}));
     EXPECT_EQ(recorder.at(QStringLiteral("tidcard")).size(), 3);  // a name of blanks is no member
+    // The form's places without a member, the row of blanks among them, are left empty.
+    QStringList empty = {QStringLiteral("tname3")};
+    for (int row = 5; row <= 15; ++row)
+        empty << QStringLiteral("tname%1").arg(row);
+    EXPECT_EQ(recorder.emptied, empty);
     for (const char* box : {"corperate", "export", "institution"})
         EXPECT_EQ(recorder.at(QString::fromLatin1(box)), QStringList{QString::fromLatin1(box) + QStringLiteral("=否")});
     // Empty stages still give their labels.
@@ -613,6 +620,11 @@ TEST(ReportFillTables, AnnualPublicationsShareOneTable) {
         const wordexport::ExportContext context;
         wordexport::fill(wordexport::midCheckSteps(), {recorder, page, context});
         EXPECT_EQ(recorder.calls.filter(QRegularExpression(QStringLiteral("^papername\\d*[=^]"))), c.expected);
+        // The form's places past the last one left empty.
+        QStringList empty;
+        for (int n = c.papers + c.books + 1; n <= 7; ++n)
+            empty << QStringLiteral("papername%1").arg(n);
+        EXPECT_EQ(recorder.emptied.filter(QStringLiteral("papername")), empty);
     }
 }
 
@@ -755,23 +767,30 @@ TEST(ReportFillTables, CompletionMaterialsAndMainMembers) {
     EXPECT_EQ(recorder.at(QStringLiteral("filelist")), QStringList{QStringLiteral("filelist=\r")});
 }
 
-// Equipment and members: every row of the grid is printed, the closing blank row too, and
-// the template is asked for as many rows as the grid has.
-TEST(ReportFillTables, CompletionEquipmentAndMembersFollowTheirGrids) {
+// Equipment and members print their records (an instrument or a member with a name), the
+// template's rows repeated for those past them; the template's places without a record, and a
+// gap before a record, are left empty, the record grid's blank row no place at all.
+TEST(ReportFillTables, CompletionEquipmentAndMembersPrintTheirRecordsAndLeaveThePlacesEmpty) {
     FakePage page;
     page.rows.insert(QStringLiteral("Gridfinequipment"), 4);
     page.setRow(QStringLiteral("Gridfinequipment"), 1, {QStringLiteral("1"), QStringLiteral("光谱仪")});
     page.setRow(QStringLiteral("Gridfinequipment"), 2, {QStringLiteral("2"), QStringLiteral("流速仪")});
-    page.rows.insert(QStringLiteral("Gridfinmember"), 13);
+    page.rows.insert(QStringLiteral("Gridfinmember"), 14);
+    page.setRow(QStringLiteral("Gridfinmember"), 1, {QStringLiteral("王芳")});
+    page.setRow(QStringLiteral("Gridfinmember"), 2, {QStringLiteral(" "), QStringLiteral("120101198701011244")});
     page.setRow(QStringLiteral("Gridfinmember"), 12, {QStringLiteral("周丽")});
     Recorder recorder;
-    recorder.calls = fill(wordexport::finishSteps(), page);
-    EXPECT_EQ(recorder.at(QStringLiteral("eqname")), (QStringList{QStringLiteral("eqname1=光谱仪"), QStringLiteral("eqname2=流速仪"),
-                                                               QStringLiteral("eqname3=")}));
-    EXPECT_EQ(recorder.at(QStringLiteral("memberwork")).size(), 12);
+    const wordexport::ExportContext context;
+    wordexport::fill(wordexport::finishSteps(), {recorder, page, context});
+    EXPECT_EQ(recorder.at(QStringLiteral("eqname")), (QStringList{QStringLiteral("eqname1=光谱仪"), QStringLiteral("eqname2=流速仪")}));
+    EXPECT_EQ(recorder.at(QStringLiteral("memberwork")).size(), 2);
     EXPECT_TRUE(recorder.calls.contains(QStringLiteral("member12=周丽")));
-    for (const char* grown : {"eqplace^3", "eqnumber^3", "member^12", "memberwork^12"})
+    for (const char* grown : {"member^12", "memberwork^12"})
         EXPECT_TRUE(recorder.calls.contains(QString::fromLatin1(grown))) << grown;
+    QStringList empty = {QStringLiteral("eqnumber3"), QStringLiteral("eqnumber4"), QStringLiteral("eqnumber5")};
+    for (int row = 2; row <= 11; ++row)
+        empty << QStringLiteral("member%1").arg(row);
+    EXPECT_EQ(recorder.emptied.filter(QRegularExpression(QStringLiteral("^(eqnumber|member)\\d"))), empty);
 }
 
 }  // namespace

@@ -416,6 +416,58 @@ inline QString compact(const QString& text) {
 }
 inline QString contentOf(const QString& page) { return compact(withoutPageNumber(page)); }
 
+// The pieces of text printed inside a table row of a page.
+inline QList<TextRun> runsOfRow(const QList<TextRun>& runs, const TableRow& row) {
+    constexpr double kSlack = 0.002;
+    QList<TextRun> inside;
+    for (const TextRun& r : runs)
+        if (r.top >= row.top - kSlack && r.bottom <= row.top + row.height + kSlack)
+            inside << r;
+    return inside;
+}
+
+// The text printed inside a table row of a page, without blanks.
+inline QString textOfRow(const QList<TextRun>& runs, const TableRow& row) {
+    QString text;
+    for (const TextRun& r : runsOfRow(runs, row))
+        text += compact(r.text);
+    return text;
+}
+
+// A row left empty to be written in: nothing printed in it but, perhaps, its number.
+inline bool isEmptyRow(const QList<TextRun>& runs, const TableRow& row) {
+    const QString text = textOfRow(runs, row);
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c.isPunct(); });
+}
+
+// The pages (0-based) that hold nothing of a table but empty rows below its repeated heading:
+// the page starts inside a table (its first row at the top of the body, the row of headings it
+// repeats, a row whose text an earlier page printed), and every row of that table on the page
+// below the repeated heading is empty.
+inline QList<int> pagesOfEmptyRows(const Printed& printed) {
+    constexpr double kTop = 0.03;     // of the body: a table that goes on from the page before
+    constexpr double kJoined = 0.002;  // rows of one table touch
+    QList<int> pages;
+    for (int p = 1; p < printed.rows.size(); ++p) {
+        const QList<TableRow>& rows = printed.rows[p];
+        const QList<TextRun> runs = printed.runs.value(p);
+        if (rows.isEmpty() || rows[0].top > kTop)
+            continue;
+        qsizetype end = 1;  // the table's rows on this page
+        while (end < rows.size() && std::abs(rows[end].top - (rows[end - 1].top + rows[end - 1].height)) < kJoined)
+            ++end;
+        const QString first = textOfRow(runs, rows[0]);
+        bool repeated = false;
+        for (int q = 0; q < p && !repeated && !isEmptyRow(runs, rows[0]); ++q)
+            for (const TableRow& earlier : printed.rows[q])
+                repeated = repeated || textOfRow(printed.runs.value(q), earlier) == first;
+        const qsizetype from = repeated ? 1 : 0;
+        if (end > from && std::all_of(rows.begin() + from, rows.begin() + end, [&runs](const TableRow& r) { return isEmptyRow(runs, r); }))
+            pages << p;
+    }
+    return pages;
+}
+
 // A page whose text ends higher up holds almost nothing: a few lines run over from the page
 // before (a page of instructions ends lower).
 inline constexpr double kLeastReach = 0.2;

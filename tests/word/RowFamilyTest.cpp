@@ -119,4 +119,46 @@ TEST(RowFamily, ARecordOnTwoRowsGrowsWhole) {
                                  QStringLiteral("|tu4|"), QStringLiteral("合计||")}));
 }
 
+// The places a list leaves empty print one line tall: a record on two rows keeps its first, each
+// cell one paragraph, no least height, nothing merged down; the bookmarks stay. Each stays on the
+// page of the row above it, so that the empty places after the last record go with it.
+TEST(RowFamily, AnEmptyPlaceIsOneLineOnThePageOfTheRowAboveIt) {
+    Workspace space;
+    word::Document doc(space.buildTemplate(QString::fromUtf8("[head] | 序号 | 姓名 | 电话、邮箱 |\n"
+                                                             "[1..3 group=2 h=600] | # | {tname#} | {tphone#}\\n{temail#} |\n"
+                                                             "| ~ | {tunit#} | |\n"
+                                                             "| 合计 | {total} | |")));
+    for (const char* stem : {"tname", "tphone", "temail", "tunit"}) {
+        doc.selection().goTo(QString::fromLatin1(stem) + QStringLiteral("1"));
+        doc.selection().typeText(QString::fromLatin1(stem).left(2) + QStringLiteral("1"));
+    }
+    doc.leaveFamilyPlaceEmpty(QStringLiteral("tname"), 2);
+    doc.leaveFamilyPlaceEmpty(QStringLiteral("tname"), 3);
+    QStringList rows;
+    QList<bool> kept, empty;
+    for (pugi::xml_node tr : doc.body().child("w:tbl").children("w:tr")) {
+        QStringList cells;
+        for (pugi::xml_node tc : tr.children("w:tc"))
+            cells.append(plainText(tc));
+        rows.append(cells.join(QLatin1Char('|')));
+        kept << bool(tr.child("w:tc").child("w:p").child("w:pPr").child("w:keepNext"));
+        empty << doc.isEmptyPlace(tr);
+    }
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("序号|姓名|电话、邮箱"), QStringLiteral("1|tn1|tp1\nte1"), QStringLiteral("|tu1|"),
+                                 QStringLiteral("2||"), QStringLiteral("3||"), QStringLiteral("合计||")}));
+    EXPECT_EQ(kept, (QList<bool>{true, true, true, true, false, false}));
+    EXPECT_EQ(empty, (QList<bool>{false, false, false, true, true, false}));
+    for (pugi::xml_node tr = doc.body().child("w:tbl").child("w:tr"); tr; tr = tr.next_sibling("w:tr")) {
+        if (!doc.isEmptyPlace(tr))
+            continue;
+        EXPECT_FALSE(tr.child("w:trPr").child("w:trHeight"));
+        for (pugi::xml_node tc : tr.children("w:tc")) {
+            EXPECT_FALSE(tc.child("w:p").next_sibling("w:p")) << "a cell of two paragraphs";
+            EXPECT_FALSE(tc.child("w:tcPr").child("w:vMerge"));
+        }
+    }
+    for (const char* name : {"tname2", "temail2", "tunit2", "tunit3", "total"})
+        EXPECT_TRUE(doc.hasBookmark(QString::fromLatin1(name))) << name;
+}
+
 }  // namespace

@@ -206,6 +206,7 @@ const LabelRow kMidCheck[] = {
     {"number13", "他人引用"}, {"number14", "会议宣读"},
     {"papername#", "论文 著作 名称"}, {"paperpublic#", "期刊名称 出版社"}, {"papernumber#", "卷期 ISBN"},
     {"papertime#", "发表时间 出版年度"},
+    {"HYtitle#", "题名"}, {"HYfirstauthor#", "第一作者"}, {"HYmeetname#", "会议名称"}, {"HYpulish#", "出版单位"},
     {"postdoctor", "博士后"}, {"doctor", "博士生"}, {"master", "硕士生"},
     {"fruit", "取得的成果"}, {"effect", "显著成效"},
 };

@@ -20,7 +20,7 @@ struct TemplateCase {
 
 // Counts as the exports fix them: every single bookmark and every family member.
 const TemplateCase kTemplates[] = {
-    {"apply", 575},   {"stressapply", 494},     {"task", 293}, {"midcheck", 111},
+    {"apply", 575},   {"stressapply", 494},     {"task", 293}, {"midcheck", 123},
     {"checkapply", 43}, {"finishreporting", 504}, {"plan", 210},
 };
 
