@@ -1,5 +1,6 @@
 #include "pages/fields/StringGrid.h"
 
+#include "pages/fields/EditAtEnd.h"
 #include "pages/fields/FocusRouter.h"
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/SelectionLook.h"
@@ -62,7 +63,12 @@ public:
         if (editor && event->type() == QEvent::FocusOut && qobject_cast<QMenuBar*>(QApplication::focusWidget()))
             return false;
         if (editor && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+            const auto& pressed = *static_cast<QKeyEvent*>(event);
+            const int key = pressed.key();
+            if (isEditKey(pressed)) {
+                editAtEnd(editor);  // an editor open on entry is opened to edit the same way
+                return true;
+            }
             if (key == Qt::Key_Escape) {
                 const QString opened = editor->property(kOpenedWith).toString();
                 const bool typed = editor->text() != opened;
@@ -253,6 +259,8 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     }
     if (!QTableWidget::edit(index, trigger, event))
         return false;
+    if (trigger == EditKeyPressed && QApplication::focusWidget() != this)
+        editAtEnd(QApplication::focusWidget());
     // The view hands the key that opened the editor on to it, but not a word an input method
     // commits without composing it first.
     if (event && event->type() == QEvent::InputMethod) {

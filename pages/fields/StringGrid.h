@@ -12,6 +12,8 @@ namespace fields {
 // row 0 is the grid's first row, not a Qt header. The first fixedRows rows and
 // fixedColumns columns hold headings or totals: they look like headers and the user cannot
 // edit them. A cell never written reads as "". The grid grows, it never shrinks.
+// F2 opens a cell's text to be edited with the cursor at its end (EditAtEnd); a key typed on a
+// cell without it replaces the text, as in a spreadsheet.
 class StringGrid : public QTableWidget {
     Q_OBJECT
 public:
