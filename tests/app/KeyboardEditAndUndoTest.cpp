@@ -1,6 +1,7 @@
 // Editing a text already typed, as in a spreadsheet: F2 opens a cell's text with the cursor at
 // its end (a key typed without F2 still replaces it), Ctrl+Z on a grid takes back the last change
-// committed to its cells even after the cell was left.
+// committed to its cells even after the cell was left, and Ctrl+Shift+Tab leaves a line field
+// backwards as it leaves a memo or a grid.
 #include "KeyboardWindow.h"
 
 namespace {
@@ -122,6 +123,30 @@ TEST_F(KeyboardEditAndUndo, CtrlZTakesBackEachChangeInTurn) {
     keyboard::press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(members.cell(1, 2), sex);
     EXPECT_TRUE(window->state().docModified);
+}
+
+// Ctrl+Shift+Tab leaves a line field for the control before it, Ctrl+Tab for the one after it,
+// so the key typed next goes there and the field keeps its text.
+TEST_F(KeyboardEditAndUndo, CtrlTabLeavesALineField) {
+    newApplication();
+    const QString field = QStringLiteral("EDtitle");
+    keyboard::tabTo(field);
+    keyboard::press(Qt::Key_Tab);
+    const QString after = keyboard::focusedName();
+    keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    const QString before = keyboard::focusedName();
+    keyboard::press(Qt::Key_Tab);
+    ASSERT_EQ(keyboard::focusedName(), field);
+    const QString held = applyPage().fieldText(field);
+
+    keyboard::press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(keyboard::focusedName(), before);
+    keyboard::press(Qt::Key_Tab);
+    ASSERT_EQ(keyboard::focusedName(), field);
+    keyboard::press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(keyboard::focusedName(), after);
+    EXPECT_EQ(applyPage().fieldText(field), held);
 }
 
 }  // namespace
