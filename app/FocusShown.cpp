@@ -97,6 +97,11 @@ public:
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
+        // Fusion frames the default button as it frames a focused one, and marks the focus on a
+        // button only faintly besides: the button holding the focus gets a frame inside its edge,
+        // so the default button shows whether the keys are on it.
+        if (element == CE_PushButton && button && (button->state & State_HasFocus))
+            frame(painter, subElementRect(SE_PushButtonFocusRect, button, widget), outline(option->palette), 1);
     }
 
 private:

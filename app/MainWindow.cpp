@@ -43,6 +43,9 @@
 namespace {
 
 constexpr int kProjectTreeWidth = 112;
+// The widest the tree grows by itself to show its titles: some twenty characters of a title,
+// enough to tell projects apart whose titles begin alike. The clerk may make it wider still.
+constexpr int kProjectTreeWidestFit = 300;
 
 unsigned modeBit(UserMode mode) {
     switch (mode) {
@@ -126,8 +129,8 @@ void MainWindow::buildWorkArea() {
     workArea_->setObjectName(QStringLiteral("FlatPanel1"));
     auto* workRow = new QHBoxLayout(workArea_);
     workRow->setContentsMargins(0, 0, 0, 0);
-    // The project tree beside the pages, at its width at start; the user drags it wider to
-    // read long titles.
+    // The project tree beside the pages, at its width at start; it widens to show the titles of
+    // a list, and the user drags its edge, or moves it by keys, to read longer ones.
     auto* splitter = new QSplitter(Qt::Horizontal, workArea_);
     splitter->setObjectName(QStringLiteral("SplitterProject"));
     splitter->setChildrenCollapsible(false);
@@ -147,6 +150,7 @@ void MainWindow::buildWorkArea() {
     projectTree_->hide();
     connect(projectTree_, &ProjectTree::nodeChosen, this,
             [this](int index) { runGuarded([this, index] { commands_->list.nodeChosen(index); }); });
+    connect(projectTree_, &ProjectTree::widthStepAsked, this, &MainWindow::stepProjectTree);
 
     sideBar_ = new SideBar(pagesArea);
     connect(sideBar_, &SideBar::pageButtonClicked, this, &MainWindow::clickPageButton);
@@ -275,6 +279,7 @@ void MainWindow::refresh() {
             titles << workspace_.projectTitle(i);
         const ListKind* list = workspace_.openList();
         projectTree_->showList(list ? QString::fromUtf8(list->rootCaption) : QString(), titles);
+        fitProjectTree();
     }
     projectTree_->selectNode(s.selected);
 
@@ -352,10 +357,36 @@ void MainWindow::toggleProjectTree() {
     commandSet_.setChecked(QStringLiteral("N11"), show);
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         resize(width() + (show ? treeWidth_ : -treeWidth_), height());
-    if (show) {
-        auto* splitter = static_cast<QSplitter*>(projectTree_->parentWidget());
-        splitter->setSizes({treeWidth_, std::max(splitter->width() - splitter->handleWidth() - treeWidth_, 0)});
+    if (show)
+        setProjectTreeWidth(treeWidth_);
+}
+
+void MainWindow::setProjectTreeWidth(int width) {
+    auto* splitter = static_cast<QSplitter*>(projectTree_->parentWidget());
+    splitter->setSizes({width, std::max(splitter->width() - splitter->handleWidth() - width, 0)});
+}
+
+void MainWindow::fitProjectTree() {
+    const int wanted = std::min(projectTree_->titlesWidth(), kProjectTreeWidestFit);
+    if (projectTree_->isHidden()) {
+        treeWidth_ = std::max(treeWidth_, wanted);  // it comes back wide enough
+        return;
     }
+    const int grow = wanted - projectTree_->width();
+    if (grow <= 0)
+        return;
+    // The pages keep their width, as when the tree is shown; a maximised or full-screen window
+    // keeps its size, and the pages give the room.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(width() + grow, height());
+    setProjectTreeWidth(wanted);
+}
+
+void MainWindow::stepProjectTree(bool wider) {
+    // Two characters of a title at a time; the splitter keeps the tree and the pages at least
+    // as wide as they must be.
+    const int step = 2 * projectTree_->fontMetrics().horizontalAdvance(QChar(0x4E2D));
+    setProjectTreeWidth(std::max(projectTree_->width() + (wider ? step : -step), kProjectTreeWidth));
 }
 
 bool MainWindow::focusNextPrevChild(bool next) {

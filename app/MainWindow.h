@@ -81,6 +81,12 @@ private:
     void showAbout() override;
     void toggleProjectTree() override;
     void focusProjectTree() override;
+    // The project tree beside the pages is widened (never narrowed) to show its titles whole, up
+    // to a limit, the window growing by as much as the tree; the clerk's keys move its edge a
+    // step, as a drag of the edge does.
+    void fitProjectTree();
+    void stepProjectTree(bool wider);
+    void setProjectTreeWidth(int width);
 
     void buildWorkArea();
     // Connects a page just built to the window and the workspace.

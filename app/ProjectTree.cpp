@@ -1,7 +1,10 @@
 #include "app/ProjectTree.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <algorithm>
 
 ProjectTree::ProjectTree(QWidget* parent) : QTreeWidget(parent) {
     setObjectName(QStringLiteral("TVproject"));
@@ -43,7 +46,18 @@ void ProjectTree::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ProjectTree::keyPressEvent(QKeyEvent* event) {
+    const bool ctrlOnly = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    if (ctrlOnly && (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left)) {
+        emit widthStepAsked(event->key() == Qt::Key_Right);
+        return;
+    }
     userEvent([&] { QTreeWidget::keyPressEvent(event); });
+}
+
+int ProjectTree::titlesWidth() const {
+    // The widest node with its indentation, the frame, and a vertical scroll bar's room.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return std::max(sizeHintForColumn(0), 0) + 2 * frameWidth() + scrollBar;
 }
 
 void ProjectTree::focusInEvent(QFocusEvent* event) {

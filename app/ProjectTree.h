@@ -5,7 +5,9 @@
 // The project tree of an institution's list (TVproject): a root node ("申请书" or
 // "任务合同书") and one node per project of the list, captioned with its title. It shows
 // the workspace's list and selection; a node the user chooses, by a click or a key, is
-// reported as nodeChosen and shown only once the workspace has shown it.
+// reported as nodeChosen and shown only once the workspace has shown it. Each node's tooltip is
+// its whole title; Ctrl+Right and Ctrl+Left ask for the tree wider or narrower (widthStepAsked),
+// as a drag of the edge beside it makes it.
 class ProjectTree : public QTreeWidget {
     Q_OBJECT
 public:
@@ -15,9 +17,13 @@ public:
     void showList(const QString& rootCaption, const QStringList& titles);
     // Selects the root (-1), project index, or no node (-2); no choice of the user.
     void selectNode(int index);
+    // The width that shows every caption whole, with room for a scroll bar.
+    int titlesWidth() const;
 
 signals:
     void nodeChosen(int index);
+    // Ctrl+Right (wider) or Ctrl+Left.
+    void widthStepAsked(bool wider);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,5 +1,8 @@
 #include "app/StatisticsGrid.h"
 
+#include "pages/fields/EditAtEnd.h"
+
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -22,6 +25,10 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && fields::isEditKey(*static_cast<QKeyEvent*>(event))) {
+            fields::editAtEnd(static_cast<QWidget*>(object));
+            return true;
+        }
         if (event->type() == QEvent::KeyPress &&
             grid_->tabs_.tabInEditor(*this, static_cast<QWidget*>(object), *static_cast<QKeyEvent*>(event)))
             return true;
@@ -51,6 +58,14 @@ void StatisticsGrid::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && state() != EditingState)
         return;
     FrozenColumnTable::keyPressEvent(event);
+}
+
+bool StatisticsGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!FrozenColumnTable::edit(index, trigger, event))
+        return false;
+    if (trigger == EditKeyPressed && QApplication::focusWidget() != this)
+        fields::editAtEnd(QApplication::focusWidget());  // F2 opens the text to be edited at its end
+    return true;
 }
 
 bool StatisticsGrid::focusNextPrevChild(bool next) {

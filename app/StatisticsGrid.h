@@ -9,8 +9,9 @@
 // The statistics window's grid (GridStat) as the keyboard uses it: Tab and Shift+Tab go from
 // cell to cell over the cells the user may correct, from the last such cell (the first) on to
 // the window's buttons; Ctrl+Tab and Ctrl+Shift+Tab leave from any cell, also from one being
-// edited. Space on a cell not being edited does nothing: a key meant for a button never
-// replaces what a cell holds. A text the user typed reaches its cell through a check.
+// edited. F2 opens a cell's text to be edited with the cursor at its end. Space on a cell not
+// being edited does nothing: a key meant for a button never replaces what a cell holds. A text
+// the user typed reaches its cell through a check.
 class StatisticsGrid : public FrozenColumnTable {
     Q_OBJECT
 public:
@@ -24,6 +25,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    using FrozenColumnTable::edit;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     class Delegate;

@@ -152,6 +152,8 @@ void CurriculaEditor::confirm() {
     close();
     if (writeCell(text))
         markEdited();
+    if (row_ >= 0)
+        grid_->noteChange(row_, column_, opened_);  // a step for the grid's Ctrl+Z
     row_ = column_ = -1;
 }
 

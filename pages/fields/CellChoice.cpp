@@ -33,6 +33,15 @@ CellChoice::CellChoice(StringGrid* grid, int column, const QString& name, std::s
     connect(lineEdit(), &QLineEdit::textEdited, this, changed);
     // Written while the focus moves: the click that leaves may move the grid's current cell.
     whenLeftAtOnce(this, [this] { leave(); });
+    // A choice the grid's Ctrl+Z took back (or Ctrl+Y made again) is followed as a choice made here.
+    connect(grid_, &StringGrid::cellEditFinished, this, [this](int row, int column) {
+        if (column != column_)
+            return;
+        if (onCellChanged)
+            onCellChanged(row);
+        if (onLeft)
+            onLeft();
+    });
     hide();
 }
 
@@ -106,6 +115,7 @@ void CellChoice::leave() {
         return;
     hide();
     writeCell();
+    grid_->noteChange(row_, column_, opened_);  // a step for the grid's Ctrl+Z
     setCurrentIndex(-1);
     setEditText(QString());
     if (onLeft)

@@ -1,5 +1,6 @@
 #include "pages/fields/GbkMemo.h"
 
+#include "pages/fields/FocusLeave.h"
 #include "pages/fields/TypedText.h"
 #include "platform/TextCodec.h"
 
@@ -18,7 +19,11 @@ namespace {
 const QChar kParagraph(0x2029);  // how a selection reports its line breaks
 }
 
-GbkMemo::GbkMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+GbkMemo::GbkMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    // Each visit is its own step for Ctrl+Z: the document joins keys typed one after the other
+    // into one step only while it counts itself modified, so a visit begins it unmodified.
+    whenVisitBegins(this, [this] { document()->setModified(false); });
+}
 
 QString GbkMemo::text() const { return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")); }
 

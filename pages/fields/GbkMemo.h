@@ -9,8 +9,9 @@ namespace fields {
 // control characters a memo cannot hold. A text set from code is shown whole.
 // Entered by Tab, Shift+Tab or a page move it keeps its text, nothing selected, the cursor where
 // it was (at the start of a text just shown), as the desktop's multi-line fields do: a memo
-// shows what a key would join. Each paste is one step for Ctrl+Z, which Ctrl+Y redoes as
-// Ctrl+Shift+Z does; Ctrl+Tab and Ctrl+Shift+Tab leave the memo, as they leave a grid.
+// shows what a key would join. Each paste, and the typing of each visit, is one step for
+// Ctrl+Z, which Ctrl+Y redoes as Ctrl+Shift+Z does; Ctrl+Tab and Ctrl+Shift+Tab leave the memo,
+// as they leave a grid.
 class GbkMemo : public QPlainTextEdit {
     Q_OBJECT
 public:

@@ -47,6 +47,13 @@ void PastingLineEdit::pasteClipboard() {
 }
 
 void PastingLineEdit::keyPressEvent(QKeyEvent* event) {
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the field, as they leave a memo or a grid.
+    const bool ctrlOnly = (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::ControlModifier;
+    if (ctrlOnly && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         pasteClipboard();
         event->accept();

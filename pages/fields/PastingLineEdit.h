@@ -7,6 +7,7 @@ namespace fields {
 // Ctrl+V or Shift+Insert, the context menu's 粘贴, a text dropped from elsewhere or the middle
 // button's selection. The edit takes the text whole or refuses it whole (insertPasted), so that
 // each route puts in the same text; what it takes goes in as one edit the clerk can undo.
+// Ctrl+Tab and Ctrl+Shift+Tab leave it as Tab and Shift+Tab do, as they leave a memo or a grid.
 class PastingLineEdit : public QLineEdit {
     Q_OBJECT
 public:

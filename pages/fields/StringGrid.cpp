@@ -1,5 +1,6 @@
 #include "pages/fields/StringGrid.h"
 
+#include "pages/fields/EditAtEnd.h"
 #include "pages/fields/FocusRouter.h"
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/SelectionLook.h"
@@ -42,6 +43,8 @@ public:
         case StringGrid::Editor::Amount: editor->takeOnly(Characters::Amount); break;
         }
         editor->setProperty(kOpenedWith, index.data(Qt::EditRole).toString());
+        grid_->editing_ = index;
+        grid_->editOpenedWith_ = index.data(Qt::EditRole).toString();
         grid_->visit_.begin(grid_->mark_);
         const QPersistentModelIndex at(index);
         connect(editor, &QLineEdit::textChanged, grid_, [grid = grid_, at](const QString& text) {
@@ -62,7 +65,22 @@ public:
         if (editor && event->type() == QEvent::FocusOut && qobject_cast<QMenuBar*>(QApplication::focusWidget()))
             return false;
         if (editor && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+            const auto& pressed = *static_cast<QKeyEvent*>(event);
+            const int key = pressed.key();
+            if (isEditKey(pressed)) {
+                editAtEnd(editor);  // an editor open on entry is opened to edit the same way
+                return true;
+            }
+            // With nothing of its own to take back (or make again), the editor ends its edit
+            // and the grid steps through the changes of its cells.
+            if (const std::optional<bool> back = changeStepKey(pressed);
+                back && !(*back ? editor->isUndoAvailable() : editor->isRedoAvailable()) &&
+                !(*back ? grid_->done_ : grid_->undone_).isEmpty()) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                grid_->stepChanges(*back);
+                return true;
+            }
             if (key == Qt::Key_Escape) {
                 const QString opened = editor->property(kOpenedWith).toString();
                 const bool typed = editor->text() != opened;
@@ -161,6 +179,52 @@ void StringGrid::finishEditing() {
     tellRefusal();
 }
 
+void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // Before the view goes on: a hint may open the next cell's editor.
+    if (const QPersistentModelIndex at = std::exchange(editing_, QPersistentModelIndex()); at.isValid())
+        noteChange(at.row(), at.column(), editOpenedWith_);
+    QTableWidget::closeEditor(editor, hint);
+}
+
+void StringGrid::noteChange(int row, int column, const QString& before) {
+    const QString after = cell(row, column);
+    if (after == before)
+        return;
+    done_ << CellChange{row, column, before, after};
+    undone_.clear();
+}
+
+std::optional<bool> StringGrid::changeStepKey(const QKeyEvent& key) {
+    if (key.matches(QKeySequence::Undo))
+        return true;
+    // Ctrl+Y on every platform, as in the memos.
+    if (key.matches(QKeySequence::Redo) ||
+        (key.key() == Qt::Key_Y && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier))
+        return false;
+    return std::nullopt;
+}
+
+bool StringGrid::stepChanges(bool back) {
+    QList<CellChange>& from = back ? done_ : undone_;
+    if (from.isEmpty())
+        return false;
+    const CellChange change = from.takeLast();
+    // A cell the program wrote over since (a document shown), or one no longer the clerk's to
+    // edit, holds none of the steps kept.
+    if (cell(change.row, change.column) != (back ? change.after : change.before) ||
+        !isEditable(change.row, change.column)) {
+        done_.clear();
+        undone_.clear();
+        return false;
+    }
+    (back ? undone_ : done_) << change;
+    model()->setData(model()->index(change.row, change.column), back ? change.before : change.after, Qt::EditRole);
+    emit cellEdited(change.row, change.column);
+    emit cellEditFinished(change.row, change.column);
+    setCurrentCell(change.row, change.column);  // the clerk sees what changed
+    return true;
+}
+
 void StringGrid::writeEdited(const QModelIndex& index, const QString& text) {
     if (text == index.data(Qt::EditRole).toString())
         return;
@@ -253,6 +317,8 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     }
     if (!QTableWidget::edit(index, trigger, event))
         return false;
+    if (trigger == EditKeyPressed && QApplication::focusWidget() != this)
+        editAtEnd(QApplication::focusWidget());
     // The view hands the key that opened the editor on to it, but not a word an input method
     // commits without composing it first.
     if (event && event->type() == QEvent::InputMethod) {
@@ -268,6 +334,10 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     emit keyPressed();
     if (tabs_.tabKey(*event, false))
         return;
+    if (const std::optional<bool> back = changeStepKey(*event); back && state() != EditingState) {
+        stepChanges(*back);
+        return;
+    }
     // A paste on a cell not being edited goes into it, as typing does; Delete or Backspace
     // empties it, as in a spreadsheet, its edit open so that Ctrl+Z or Escape bring the text back.
     const bool rubsOut = (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
@@ -401,6 +471,9 @@ void StringGrid::growTo(int rows) {
 }
 
 void StringGrid::clearCells(int fromRow, int fromColumn) {
+    // What the grid shows now is another document's, or none: no step of the last one's is kept.
+    done_.clear();
+    undone_.clear();
     for (int r = fromRow; r < rowCount(); ++r) {
         for (int c = fromColumn; c < columnCount(); ++c)
             setCell(r, c, QString());

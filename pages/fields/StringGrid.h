@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QTableWidget>
 #include <functional>
+#include <optional>
 
 namespace fields {
 
@@ -12,6 +13,8 @@ namespace fields {
 // row 0 is the grid's first row, not a Qt header. The first fixedRows rows and
 // fixedColumns columns hold headings or totals: they look like headers and the user cannot
 // edit them. A cell never written reads as "". The grid grows, it never shrinks.
+// F2 opens a cell's text to be edited with the cursor at its end (EditAtEnd); a key typed on a
+// cell without it replaces the text, as in a spreadsheet.
 class StringGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -101,6 +104,15 @@ public:
     // refusal is told at once and the cell gets back its text from before the edit.
     void finishEditing();
 
+    // The grid keeps the changes committed to its cells, each edit of a cell one step, so that
+    // Ctrl+Z on the grid gives the cell of the last one back what it held before, even after the
+    // cell was left, and Ctrl+Y (or Ctrl+Shift+Z) makes it again; in a cell's editor they do so
+    // once the editor has nothing of its own to undo or redo. A step taken back or made again is
+    // a change of the clerk's: cellEdited and cellEditFinished follow it, and the document is
+    // marked modified as by any change. An edit Escape gave back is no step. An edit laid over a
+    // cell (a list, a larger editor) tells its end here, with the text the cell held before it.
+    void noteChange(int row, int column, const QString& before);
+
     // Sizes the columns to their contents (at least minWidth each); the last one, or with
     // evenly every one, takes the width left over.
     void fitColumns(int minWidth, bool evenly);
@@ -152,6 +164,13 @@ private:
     // No grid searches by keys: a key on a cell the user may not edit goes nowhere.
     void keyboardSearch(const QString&) override {}
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // The in-place editor's edit ends: a change it made is a step for Ctrl+Z.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // Ctrl+Z (back) or Ctrl+Y: takes the last step back, or makes the last one taken back again.
+    // False when there is none.
+    bool stepChanges(bool back);
+    // Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z: true for back, false for again, nothing for another key.
+    static std::optional<bool> changeStepKey(const QKeyEvent& key);
 
     int fixedRows_;
     int fixedColumns_;
@@ -170,6 +189,16 @@ private:
     bool handsOverToLists_ = false;
     ModifiedMark* mark_ = nullptr;
     MarkedVisit visit_;  // of the in-place editor open
+    QPersistentModelIndex editing_;  // the cell of the in-place editor open
+    QString editOpenedWith_;         // and what it held when the editor opened
+    struct CellChange {
+        int row;
+        int column;
+        QString before;
+        QString after;
+    };
+    QList<CellChange> done_;    // the steps Ctrl+Z takes back, the last one last
+    QList<CellChange> undone_;  // the steps Ctrl+Y makes again
     CellTabs tabs_;
     QMetaObject::Connection focusWatch_;  // of the application's focus, for the look of the grid
 };

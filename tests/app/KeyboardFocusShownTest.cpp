@@ -10,6 +10,7 @@
 #include "platform/TextCodec.h"
 #include "platform/ZipArchive.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTreeWidget>
@@ -47,6 +48,24 @@ TEST(FocusShown, OnTheStartFormsChoice) {
         const focusdrawn::Mark mark = markOfFocus();
         EXPECT_TRUE(mark.seen()) << mark;
     }
+}
+
+// The start form's 确认, its default button, shows whether the keys are on it: drawn with the
+// focus on it and with the focus on the choice before it (where Enter would press it all the same).
+TEST(FocusShown, OnTheStartFormsDefaultButton) {
+    Settings::setUserType(QStringLiteral("personal"));
+    StartForm form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(focusIn(&form));
+    ASSERT_NE(qobject_cast<QRadioButton*>(QApplication::focusWidget()), nullptr) << keyboard::focusedName().toStdString();
+    auto* confirm = form.findChild<QPushButton*>(QStringLiteral("suiButton1"));
+    ASSERT_NE(confirm, nullptr);
+    const QImage without = focusdrawn::drawing(confirm);
+    keyboard::tabTo(QStringLiteral("suiButton1"), 4);
+    ASSERT_EQ(QApplication::focusWidget(), confirm);
+    const focusdrawn::Mark mark = focusdrawn::markOf(focusdrawn::drawing(confirm), without);
+    EXPECT_TRUE(mark.seen()) << mark;
 }
 
 class FocusShownWindow : public KeyboardWindow {};

@@ -1,7 +1,7 @@
 // The memos (multi-line fields) by the keyboard: entered by Tab they keep their text, nothing
-// selected, and the cursor where it was, as the desktop's multi-line fields do; each paste is
-// one step for Ctrl+Z, which Ctrl+Y and Ctrl+Shift+Z redo; Ctrl+Tab and Ctrl+Shift+Tab leave a
-// memo as they leave a grid.
+// selected, and the cursor where it was, as the desktop's multi-line fields do; each paste, and
+// the typing of each visit, is one step for Ctrl+Z, which Ctrl+Y and Ctrl+Shift+Z redo;
+// Ctrl+Tab and Ctrl+Shift+Tab leave a memo as they leave a grid.
 #include "KeyboardWindow.h"
 #include "MenuKeys.h"
 
@@ -92,6 +92,28 @@ TEST_F(KeyboardMemos, EachPasteIsItsOwnUndoStep) {
     keyboard::press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(memo(), held + str("第一句。第二句。"));
     EXPECT_TRUE(window->state().docModified);
+}
+
+// Keys typed on three visits of a memo are three steps back: Ctrl+Z takes away the last visit's
+// typing only, and Ctrl+Y brings it back.
+TEST_F(KeyboardMemos, EachVisitIsItsOwnUndoStep) {
+    newApplication();
+    const QString held = memo();
+    keyboard::tabTo(QStringLiteral("Mmcontent"));
+    keyboard::press(Qt::Key_End, Qt::ControlModifier);
+    for (const char* visit : {"ab", "cd", "ef"}) {
+        keyboard::type(QString::fromLatin1(visit));
+        keyboard::press(Qt::Key_Tab);
+        keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(keyboard::focusedName(), QStringLiteral("Mmcontent"));
+    }
+    ASSERT_EQ(memo(), held + QStringLiteral("abcdef"));
+    keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo(), held + QStringLiteral("abcd"));
+    keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo(), held + QStringLiteral("ab"));
+    keyboard::press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(memo(), held + QStringLiteral("abcd"));
 }
 
 // Ctrl+Tab leaves the memo for the control after it, Ctrl+Shift+Tab for the one before; the

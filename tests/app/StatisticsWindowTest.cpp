@@ -771,6 +771,23 @@ TEST_F(StatisticsWindowTest, NoColumnLiesPartlyUnderTheRowNames) {
     EXPECT_TRUE(strips.isEmpty()) << strips.size() << " positions of " << positions << ", the first " << strips.value(0);
 }
 
+// F2 opens a cell's text with the cursor at its end, as in a document's grids: Backspace takes
+// its last character only, and what is typed next goes in after the rest.
+TEST_F(StatisticsWindowTest, F2OpensACellsTextAtItsEnd) {
+    start(QStringLiteral("unit"));
+    openApplications(threeProjects());
+    const Shown list = runWindow("N30", [&](StatisticsWindow& form) {
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+        typeIntoCell(grid, 3, 5, str("约3万元"));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(3, 5)).center());
+        keyboard::press(Qt::Key_F2);
+        keyboard::press(Qt::Key_Backspace);
+        keyboard::type(str("左右"));
+        keyboard::press(Qt::Key_Return);
+    });
+    EXPECT_EQ(list.grid.cell(4, 5), str("约3万左右"));
+}
+
 // A total the user wrote and then emptied follows its cells again.
 TEST_F(StatisticsWindowTest, AnEmptiedTotalFollowsItsCellsAgain) {
     start(QStringLiteral("unit"));

@@ -1,6 +1,7 @@
 // The main window of the unit mode: its menus by the keyboard, and the project tree hidden
 // and shown again.
 #include "ListWindow.h"
+#include "support/Keyboard.h"
 
 #include <QMenu>
 #include <QSplitter>
@@ -91,6 +92,49 @@ TEST_F(UnitWindow, TheTreeComesBackAsWideAsItWasDraggedAndTheWindowWhereItWas) {
     EXPECT_FALSE(tree()->isHidden());
     EXPECT_EQ(tree()->width(), dragged);
     EXPECT_EQ(window->geometry(), before);
+}
+
+// Two projects whose titles begin alike are told apart in the tree: it widens to show each title
+// whole, the window growing by as much so the pages keep their width, and each node's tooltip is
+// its whole title. Ctrl+Right and Ctrl+Left in the tree move its edge a step, as a drag does, and
+// never make it narrower than it starts.
+TEST_F(UnitWindow, TheTreeTellsProjectsApartWhoseTitlesBeginAlike) {
+    start(QStringLiteral("unit"));
+    run("A1");
+    const int pagesWidth = window->width() - tree()->width();
+    const int startWidth = tree()->width();
+    const QString titles[] = {str("城市内涝积水监测预警系统研究"), str("城市内涝积水排放调度平台研发")};
+    open(archive(QStringLiteral("list.zip"),
+                 applicationList({application("城市内涝积水监测预警系统研究", "李四", "b.docx"),
+                                  application("城市内涝积水排放调度平台研发", "王五", "c.docx")}),
+                 {{QStringLiteral("b.docx"), "b"}, {QStringLiteral("c.docx"), "c"}}));
+    ASSERT_EQ(nodes(), (QStringList{titles[0], titles[1]}));
+    QApplication::processEvents();
+    EXPECT_EQ(window->width() - tree()->width(), pagesWidth);
+
+    // The two rows as the clerk sees them, neither selected (the root is).
+    click(tree()->topLevelItem(0));
+    QApplication::processEvents();
+    ASSERT_FALSE(node(0)->isSelected());
+    ASSERT_FALSE(node(1)->isSelected());
+    const QImage drawn = tree()->viewport()->grab().toImage();
+    const QRect first = tree()->visualItemRect(node(0));
+    const QRect second = tree()->visualItemRect(node(1));
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_NE(drawn.copy(first), drawn.copy(second)) << "both titles read alike";
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(node(i)->toolTip(0), titles[i]);
+
+    ASSERT_EQ(QApplication::focusWidget(), tree());
+    const int fitted = tree()->width();
+    keyboard::press(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_GT(tree()->width(), fitted);
+    for (int i = 0; i < 40; ++i)
+        keyboard::press(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(tree()->width(), startWidth);
+    // The keys chose no other node and folded nothing.
+    EXPECT_TRUE(tree()->topLevelItem(0)->isSelected());
+    EXPECT_TRUE(tree()->topLevelItem(0)->isExpanded());
 }
 
 TEST_F(UnitWindow, AMaximisedWindowStaysMaximisedWhileTheTreeIsHiddenAndShown) {

@@ -1,0 +1,152 @@
+// Editing a text already typed, as in a spreadsheet: F2 opens a cell's text with the cursor at
+// its end (a key typed without F2 still replaces it), Ctrl+Z on a grid takes back the last change
+// committed to its cells even after the cell was left, and Ctrl+Shift+Tab leaves a line field
+// backwards as it leaves a memo or a grid.
+#include "KeyboardWindow.h"
+
+namespace {
+
+QString str(const char* text) { return QString::fromUtf8(text); }
+
+class KeyboardEditAndUndo : public KeyboardWindow {};
+
+// F2 then Backspace takes the last character of a filled cell, and the key typed next goes in
+// after the rest, in every kind of grid: a date, a number, a text, a grid that opens its editor as
+// soon as a cell is entered. A key typed on the cell without F2 replaces the whole text.
+TEST_F(KeyboardEditAndUndo, F2OpensACellsTextWithTheCursorAtItsEnd) {
+    const struct {
+        const char* document;
+        const char* grid;
+        int row, column;
+        const char* typedFirst;  // the cell's text, typed before (nullptr: a complete application has it)
+        const char* held;
+        const char* last;     // typed after F2 and Backspace
+        const char* edited;
+        const char* replacing;  // typed on the cell without F2
+        const char* replaced;   // the cell's text then
+    } cases[] = {
+        {"A2", "GridAbroad", 1, 1, nullptr, "2010-09-01", "2", "2010-09-02", "20100903", "2010-09-03"},  // stays abroad
+        {"A2", "GridCounitCondition", 1, 2, nullptr, "300010", "5", "300015", "7", "7"},  // co-operating units
+        {"A2", "GridPerson", 1, 3, nullptr, "27", "8", "28", "9", "9"},                   // members
+        {"A2", "Gridbudgetdetail", 2, 1, nullptr, "1.5", "6", "1.6", "4", "4"},
+        {"N28", "Gridfinmember", 1, 0, "Li Ming", "Li Ming", "a", "Li Mina", "Wu", "Wu"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        newDocument(c.document);
+        fields::StringGrid& g = grid(c.grid);
+        if (c.typedFirst) {
+            clickCell(g, c.row, c.column);
+            keyboard::type(str(c.typedFirst) + u'\t');
+        }
+        ASSERT_EQ(g.cell(c.row, c.column), str(c.held));
+        dialogs->shown.clear();
+
+        clickCell(g, c.row, c.column);
+        keyboard::press(Qt::Key_F2);
+        keyboard::press(Qt::Key_Backspace);
+        keyboard::type(str(c.last) + u'\t');
+        EXPECT_EQ(g.cell(c.row, c.column), str(c.edited));
+
+        clickCell(g, c.row, c.column);
+        keyboard::type(str(c.replacing) + u'\t');
+        EXPECT_EQ(g.cell(c.row, c.column), str(c.replaced));
+        EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+    }
+}
+
+// A date emptied by mistake and left comes back by Ctrl+Z on the grid, after the cell was left
+// and after the grid was left; Ctrl+Y empties it again. Each undo is a change of the document.
+// An edit Escape gave back is no step: Ctrl+Z takes back the change before it.
+TEST_F(KeyboardEditAndUndo, CtrlZOnAGridTakesBackTheLastChangeOfItsCells) {
+    newApplication();
+    fields::StringGrid& abroad = grid("GridAbroad");
+    const QString departure = abroad.cell(1, 1);
+    const QString back = abroad.cell(1, 2);
+    ASSERT_FALSE(departure.isEmpty());
+    clickCell(abroad, 1, 1);
+    keyboard::press(Qt::Key_F2);
+    keyboard::press(Qt::Key_A, Qt::ControlModifier);
+    keyboard::press(Qt::Key_Backspace);
+    keyboard::press(Qt::Key_Tab);  // on to the return date, which is typed over and then given back
+    keyboard::type(QStringLiteral("2011"));
+    keyboard::press(Qt::Key_Escape);
+    ASSERT_EQ(abroad.cell(1, 1), QString());
+    ASSERT_EQ(abroad.cell(1, 2), back);
+
+    window->state().docModified = false;  // as after a save
+    keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(abroad.cell(1, 1), departure);
+    EXPECT_EQ(abroad.cell(1, 2), back);
+    EXPECT_TRUE(window->state().docModified);
+    EXPECT_EQ(abroad.currentRow(), 1);
+    EXPECT_EQ(abroad.currentColumn(), 1);
+
+    keyboard::press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(abroad.cell(1, 1), QString());
+    // Out of the grid and back.
+    keyboard::press(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_FALSE(hasFocus(&abroad));
+    keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(hasFocus(&abroad)) << keyboard::focusedName().toStdString();
+    keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(abroad.cell(1, 1), departure);
+    EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+}
+
+// Steps go back one at a time, the last first, whatever edited the cell: a typed cell of a grid
+// whose cells open their editor on entry (Ctrl+Z there with nothing typed yet), a choice from a
+// list laid over a cell.
+TEST_F(KeyboardEditAndUndo, CtrlZTakesBackEachChangeInTurn) {
+    newApplication();
+    fields::StringGrid& counits = grid("GridCounitCondition");
+    const QString postcode = counits.cell(1, 2);
+    const QString linkman = counits.cell(1, 3);
+    clickCell(counits, 1, 2);
+    keyboard::type(QStringLiteral("300099\t"));
+    keyboard::type(QStringLiteral("Wang\t"));
+    ASSERT_EQ(counits.cell(1, 2), QStringLiteral("300099"));
+    ASSERT_EQ(counits.cell(1, 3), QStringLiteral("Wang"));
+    keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(counits.cell(1, 3), linkman);
+    EXPECT_EQ(counits.cell(1, 2), QStringLiteral("300099"));
+    keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(counits.cell(1, 2), postcode);
+
+    fields::StringGrid& members = grid("GridPerson");
+    const QString sex = members.cell(1, 2);
+    const QString other = sex == str("女") ? str("男") : str("女");
+    clickCell(members, 1, 2);  // the list opens over the cell
+    keyboard::type(other + u'\t');
+    ASSERT_EQ(members.cell(1, 2), other);
+    window->state().docModified = false;
+    keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(members.cell(1, 2), sex);
+    EXPECT_TRUE(window->state().docModified);
+}
+
+// Ctrl+Shift+Tab leaves a line field for the control before it, Ctrl+Tab for the one after it,
+// so the key typed next goes there and the field keeps its text.
+TEST_F(KeyboardEditAndUndo, CtrlTabLeavesALineField) {
+    newApplication();
+    const QString field = QStringLiteral("EDtitle");
+    keyboard::tabTo(field);
+    keyboard::press(Qt::Key_Tab);
+    const QString after = keyboard::focusedName();
+    keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    const QString before = keyboard::focusedName();
+    keyboard::press(Qt::Key_Tab);
+    ASSERT_EQ(keyboard::focusedName(), field);
+    const QString held = applyPage().fieldText(field);
+
+    keyboard::press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(keyboard::focusedName(), before);
+    keyboard::press(Qt::Key_Tab);
+    ASSERT_EQ(keyboard::focusedName(), field);
+    keyboard::press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(keyboard::focusedName(), after);
+    EXPECT_EQ(applyPage().fieldText(field), held);
+}
+
+}  // namespace
