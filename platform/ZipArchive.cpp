@@ -245,7 +245,8 @@ QList<Entry> unpack(const QString& zipPath, const QString& destDir) {
         // Flushed here: a write cut short (a full disk, a limit on file sizes) fails now, not unseen at the close.
         if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.flush()) {
             const int number = errno;
-            out.remove();
+            out.close();  // its own failing flush would keep QFile::remove() from removing it
+            QFile::remove(target);
             throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReason(number, target)));
         }
     });

@@ -88,8 +88,10 @@ void seedProfile(const QString& profileDir, const QString& version, const QList<
                                            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n%1</oor:items>\n")
                                 .arg(items)
                                 .toUtf8();
-    if (file.write(text) != text.size() || !file.flush())
-        file.remove();  // half a settings file is worse than none
+    if (file.write(text) != text.size() || !file.flush()) {
+        file.close();  // its own failing flush would keep QFile::remove() from removing it
+        QFile::remove(file.fileName());  // half a settings file is worse than none
+    }
 }
 
 }  // namespace
