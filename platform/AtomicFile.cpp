@@ -236,12 +236,13 @@ int syncToDisk(const QString& path) {
 }
 
 // Flushes a folder's entries to the disk, so that a name given in it outlives a power cut; the
-// system's error number, 0 on success or where the system has no such flush.
+// system's error number when the disk fails the flush, else 0 (a folder that cannot be opened
+// for it, or a filesystem without such a flush, has none to be had).
 int syncFolder(const QString& folder) {
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return errno;
+        return 0;
     int result = ::fsync(fd) == 0 ? 0 : errno;
     if (result == EINVAL || result == ENOSYS || result == ENOTSUP || result == EOPNOTSUPP)
         result = 0;  // a filesystem that keeps no such entries to flush

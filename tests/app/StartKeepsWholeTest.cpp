@@ -162,34 +162,40 @@ TEST_F(StartKeepsWhole, AnEditWhoseCopyIsCutShortStaysWholeWhereItWasAndTheBoxSa
 }
 
 // A start killed after it moved an edit, whole, beside a document on another disk, and before it
-// said so: the next start tells it once, over the window, and a later one says nothing more.
+// said so (once before the copy's source went as well): the next start tells it once, over the
+// window, leaves it the only copy, and a later one says nothing more.
 TEST_F(StartKeepsWhole, AnEditMovedByAStartKilledBeforeItSaidSoIsToldByTheNextStart) {
-    const QString copy = abandonedEdit();
-    const QByteArray report = ownfs::inOwnMountNamespace([&] {
-        ownfs::Findings found;
-        if (!ownfs::mountSmall(documents(), "size=256k"))
-            return QByteArray("skip: no tmpfs");
-        smalldocx::write(document(), "PK the clerk's document");
-        const QString moved = startKilledAt(AbandonedEdits::Step::Moved);
-        const QString kept = keptIn(documents());
-        found.expect(moved == kept, QStringLiteral("the killed start was keeping ") + moved);
-        found.expect(read(kept) == edited, QStringLiteral("not whole beside the document"));
+    for (const bool sourceLeft : {false, true}) {
+        SCOPED_TRACE(sourceLeft ? "its source left" : "its source gone");
+        const QString copy = abandonedEdit();
+        const QByteArray report = ownfs::inOwnMountNamespace([&] {
+            ownfs::Findings found;
+            if (!ownfs::mountSmall(documents(), "size=256k"))
+                return QByteArray("skip: no tmpfs");
+            smalldocx::write(document(), "PK the clerk's document");
+            const QString moved = startKilledAt(AbandonedEdits::Step::Moved);
+            const QString kept = keptIn(documents());
+            found.expect(moved == kept, QStringLiteral("the killed start was keeping ") + moved);
+            found.expect(read(kept) == edited, QStringLiteral("not whole beside the document"));
+            if (sourceLeft)
+                QFile::copy(kept, copy);  // the kill came before the copy's source went
 
-        const clerksstart::Started next = startProgram();
-        found.expect(next.overTheWindow.size() == 1 && next.overTheWindow.value(0).count(shown(kept)) == 1,
-                     QStringLiteral("the next start: ") + next.overTheWindow.join(u'|') + next.alone.join(u'|'));
-        found.expect(read(kept) == edited, QStringLiteral("not whole after the next start"));
-        found.expect(!QFileInfo::exists(QFileInfo(copy).absolutePath()), QStringLiteral("the edit's folder stays"));
-        found.expect(namesIn(documents()) == QStringList({QStringLiteral("申请书.zip"), QFileInfo(kept).fileName()}),
-                     QStringLiteral("beside the document: ") + namesIn(documents()).join(u' '));
-        const clerksstart::Started later = startProgram();
-        found.expect(later.overTheWindow.isEmpty() && later.alone.isEmpty(),
-                     QStringLiteral("a later start: ") + later.overTheWindow.join(u'|') + later.alone.join(u'|'));
-        return found.report();
-    });
-    if (report.startsWith("skip: "))
-        GTEST_SKIP() << report.constData();
-    EXPECT_EQ(report, QByteArray()) << report.constData();
+            const clerksstart::Started next = startProgram();
+            found.expect(next.overTheWindow.size() == 1 && next.overTheWindow.value(0).count(shown(kept)) == 1,
+                         QStringLiteral("the next start: ") + next.overTheWindow.join(u'|') + next.alone.join(u'|'));
+            found.expect(read(kept) == edited, QStringLiteral("not whole after the next start"));
+            found.expect(!QFileInfo::exists(QFileInfo(copy).absolutePath()), QStringLiteral("the edit's folder stays"));
+            found.expect(namesIn(documents()) == QStringList({QStringLiteral("申请书.zip"), QFileInfo(kept).fileName()}),
+                         QStringLiteral("beside the document: ") + namesIn(documents()).join(u' '));
+            const clerksstart::Started later = startProgram();
+            found.expect(later.overTheWindow.isEmpty() && later.alone.isEmpty(),
+                         QStringLiteral("a later start: ") + later.overTheWindow.join(u'|') + later.alone.join(u'|'));
+            return found.report();
+        });
+        if (report.startsWith("skip: "))
+            GTEST_SKIP() << report.constData();
+        EXPECT_EQ(report, QByteArray()) << report.constData();
+    }
 }
 
 // A start killed while it copied an edit beside a document on another disk leaves a hidden part
