@@ -7,6 +7,7 @@
 #include "app/files/AbandonedEdits.h"
 #include "app/files/SaveLeftovers.h"
 #include "app/files/StartNotices.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/Paths.h"
 #include "platform/ProgramTitle.h"
 #include "platform/SingleInstance.h"
@@ -23,6 +24,9 @@
 namespace Program {
 
 void setupApplication(QApplication& app) {
+    // Before anything is written: a write past the system's limit on file sizes is an error
+    // the program tells, not its end.
+    FileSizeLimit::failWritesInsteadOfEnding();
 #ifdef __GLIBC__
     // An open of a large list builds the new document beside the one shown, in buffers of tens
     // of megabytes. Memory the program has used once stays with it for the next open instead
@@ -47,6 +51,9 @@ void setupApplication(QApplication& app) {
 }
 
 std::unique_ptr<MainWindow> startMainWindow(const Paths& paths) {
+    // Its sweeps move the clerk's files: past a limit on file sizes, a copy fails and is told
+    // (set again here for a start that did not come through setupApplication).
+    FileSizeLimit::failWritesInsteadOfEnding();
     {
         StartForm form;
         form.setWindowTitle(programTitle());  // where the platform names the running program
@@ -59,11 +66,13 @@ std::unique_ptr<MainWindow> startMainWindow(const Paths& paths) {
     // No save of this instance runs yet (one instance per work base); an instance of another
     // work base may be saving into the folder the dialogs start in, and its temporary stays.
     // What an earlier start did not get to tell comes first.
+    // Each file a sweep moves is recorded before it moves, so that a kill at any moment leaves
+    // its notice.
     auto notices = std::make_unique<StartNotices>(paths);
-    notices->add({SaveLeftovers::sweepAtStart(paths)});
+    SaveLeftovers::sweepAtStart(paths, *notices);
     // The edits whose program was killed: those a word processor still holds stay, and an edit
     // nobody wrote back is kept where the clerk finds it.
-    notices->add({AbandonedEdits::keepAtStart()});
+    AbandonedEdits::keepAtStart(*notices);
     // Record dialogs are made by the report pages for each add or change, so the start
     // creates none of them in advance. What is open lives as long as its window.
     auto* workspace = new Workspace(paths);

@@ -197,6 +197,12 @@ void removeLeftoversIn(const QString& folder, const Keep& keep) {
         removeTemporaries(QDir(folder), &isTemporaryName, keep);
 }
 
+void removeLeftoversOf(const QString& target) {
+    const QFileInfo info(target);
+    if (!target.isEmpty() && info.absoluteDir().exists())
+        removeLeftovers(info.absoluteDir(), info.fileName(), {});
+}
+
 }  // namespace AtomicFile
 
 namespace {
@@ -229,27 +235,52 @@ int syncToDisk(const QString& path) {
 #endif
 }
 
+// Flushes a folder's entries to the disk, so that a name given in it outlives a power cut; the
+// system's error number when the disk fails the flush, else 0 (a folder that cannot be opened
+// for it, or a filesystem without such a flush, has none to be had).
+int syncFolder(const QString& folder) {
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    int result = ::fsync(fd) == 0 ? 0 : errno;
+    if (result == EINVAL || result == ENOSYS || result == ENOTSUP || result == EOPNOTSUPP)
+        result = 0;  // a filesystem that keeps no such entries to flush
+    ::close(fd);
+    return result;
+#else
+    Q_UNUSED(folder);
+    return 0;
+#endif
+}
+
 void writeWith(const QString& target, const std::function<void(const QString& tempPath)>& produce, const AtomicFile::Keep& keep,
-               const Place& place) {
+               const Place& place, bool undoPlace) {
     const QFileInfo info(target);
     const QDir dir = info.absoluteDir();
     if (!dir.exists())
-        throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReasonAt(target)));
+        throw FileFailure::WriteFailure(target, FileFailure::writeReasonAt(target));
     removeLeftovers(dir, info.fileName(), keep);
     const QString temp = dir.filePath(temporaryName(info.fileName()));
     const SaveLock lock(temp);  // held until the rename is done
     if (const int error = lock.creationError())
-        throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReason(error, info.absoluteFilePath())));
+        throw FileFailure::WriteFailure(target, FileFailure::writeReason(error, info.absoluteFilePath()));
     try {
         produce(temp);
         // On the disk before it takes the target's name: a rename must not outrun the data.
         if (const int number = syncToDisk(temp))
-            throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReason(number, info.absoluteFilePath())));
+            throw FileFailure::WriteFailure(target, FileFailure::writeReason(number, info.absoluteFilePath()));
         if (const int number = place(temp, info.absoluteFilePath()))
-            throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReason(number, info.absoluteFilePath())));
+            throw FileFailure::WriteFailure(target, FileFailure::writeReason(number, info.absoluteFilePath()));
     } catch (...) {
         QFile::remove(temp);
         throw;
+    }
+    // The new name on the disk too, before anyone counts on it (a move removes its source next).
+    if (const int number = syncFolder(dir.absolutePath())) {
+        if (undoPlace)
+            QFile::remove(info.absoluteFilePath());  // a new file of this write alone: nothing stays under its name
+        throw FileFailure::WriteFailure(target, FileFailure::writeReason(number, info.absoluteFilePath()));
     }
 }
 
@@ -258,11 +289,11 @@ void writeWith(const QString& target, const std::function<void(const QString& te
 namespace AtomicFile {
 
 void write(const QString& target, const std::function<void(const QString& tempPath)>& produce, const Keep& keep) {
-    writeWith(target, produce, keep, &replaceTarget);
+    writeWith(target, produce, keep, &replaceTarget, false);
 }
 
 void writeNew(const QString& target, const std::function<void(const QString& tempPath)>& produce) {
-    writeWith(target, produce, {}, &FileMove::renameNew);
+    writeWith(target, produce, {}, &FileMove::renameNew, true);
 }
 
 }  // namespace AtomicFile

@@ -10,9 +10,11 @@ namespace AtomicFile {
 // does not keep is removed.
 using Keep = std::function<bool(const QString& leftover)>;
 
-// Calls produce(tempPath) to write a temporary file beside target, then renames it over
-// target. When produce throws or the rename fails the temporary file is removed, the
-// target stays as it was, and the error propagates (AppError).
+// Calls produce(tempPath) to write a temporary file beside target, flushes it to the disk,
+// renames it over target and flushes the folder, so that the name too outlives a power cut.
+// When produce throws or the rename fails the temporary file is removed, the target stays as
+// it was, and the error propagates (AppError; FileFailure::WriteFailure for the write's own
+// failures). A folder that cannot be flushed fails the write after the rename.
 // The temporary file is hidden: ".sorvane-save.<target's name>.<32 hex digits>.tmp" (for a
 // name too long for that, its start and "~" with eight hex digits of the whole). One left by
 // a save that was killed halfway is removed by the next save of the same target, unless keep
@@ -23,7 +25,8 @@ using Keep = std::function<bool(const QString& leftover)>;
 void write(const QString& target, const std::function<void(const QString& tempPath)>& produce, const Keep& keep = {});
 
 // The same for a new file: the temporary takes target's name only while no file has it (an
-// AppError then, the temporary removed): a file there is never replaced.
+// AppError then, the temporary removed): a file there is never replaced. Where the folder
+// cannot be flushed after the rename, the new name is removed again before the error.
 void writeNew(const QString& target, const std::function<void(const QString& tempPath)>& produce);
 
 // True for the name of a temporary file of write(), whatever its target.
@@ -38,5 +41,7 @@ QString targetNameOf(const QString& temporaryName);
 // it: one whose lock a live process holds, or, where the lock cannot be told, one changed
 // within the last few minutes.
 void removeLeftoversIn(const QString& folder, const Keep& keep = {});
+// The same for the temporaries of one target only (those a write of it killed halfway left).
+void removeLeftoversOf(const QString& target);
 
 }  // namespace AtomicFile

@@ -20,6 +20,7 @@ const QString kReadOnlyDisk = QStringLiteral("该磁盘只能读取，不能写�
 const QString kDiskFull = QStringLiteral("磁盘已满");
 const QString kInUse = QStringLiteral("文件正被其他程序使用");
 const QString kTooManyOpen = QStringLiteral("同时打开的文件太多，请关闭一些程序后再试");
+const QString kTooLarge = QStringLiteral("文件超过了系统允许本程序写入的大小");
 
 // A folder of the path that is a file stands in the way; else the folder is missing.
 QString missingFolder(const QString& folder) {
@@ -56,6 +57,7 @@ QString writeReason(int errorNumber, const QString& target) {
     case ETXTBSY: return kInUse;
     case EMFILE:
     case ENFILE: return kTooManyOpen;
+    case EFBIG: return kTooLarge;
     default: return writeReasonAt(target);
     }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/AppError.h"
+
 #include <QString>
 
 // Why a file could not be written or read, said in the user's words: the system's own error
@@ -21,5 +23,16 @@ QString readReasonAt(const QString& path);
 // "无法写入文件“target”：reason" and "无法读取文件“path”：reason".
 QString cannotWrite(const QString& target, const QString& reason);
 QString cannotRead(const QString& path, const QString& reason);
+
+// A write that failed: its message is cannotWrite(target, reason); reason() alone says why, for
+// a caller that names the place itself.
+class WriteFailure : public AppError {
+public:
+    WriteFailure(const QString& target, const QString& reason) : AppError(cannotWrite(target, reason)), reason_(reason) {}
+    const QString& reason() const noexcept { return reason_; }
+
+private:
+    QString reason_;
+};
 
 }  // namespace FileFailure

@@ -27,7 +27,7 @@ QByteArray checksum(const QByteArray& data) { return QCryptographicHash::hash(da
 
 bool taken(const QString& path) { return QFileInfo(path).exists() || QFileInfo(path).isSymLink(); }
 
-Result failed(const QString& why) { return {Outcome::Failed, why}; }
+Result failed(const QString& why, const QString& reason) { return {Outcome::Failed, why, reason}; }
 
 // The bytes of a file, read whole; throws AppError when it cannot be read or reads short.
 QByteArray readWhole(const QString& path) {
@@ -94,7 +94,7 @@ bool sameFilesystem(const QString& file, const QString& folder) {
 // Writes data into path whole, or throws an AppError that names target.
 void writeWholeFor(const QString& path, const QByteArray& data, const QString& target) {
     if (const int number = writeFile(path, data))
-        throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReason(number, target)));
+        throw FileFailure::WriteFailure(target, FileFailure::writeReason(number, target));
     // What the disk gives back, not what the write was told.
     QByteArray back;
     try {
@@ -102,15 +102,15 @@ void writeWholeFor(const QString& path, const QByteArray& data, const QString& t
     } catch (const AppError&) {
     }
     if (back.size() != data.size() || checksum(back) != checksum(data))
-        throw AppError(FileFailure::cannotWrite(target, QStringLiteral("写入后读回的内容与要写入的不同（读回%1字节，应为%2字节）")
-                                                            .arg(back.size())
-                                                            .arg(data.size())));
+        throw FileFailure::WriteFailure(target, QStringLiteral("写入后读回的内容与要写入的不同（读回%1字节，应为%2字节）")
+                                                    .arg(back.size())
+                                                    .arg(data.size()));
 }
 
 // Copies from to to, whole or not at all; replace says whether a file at to may be replaced.
 Result copy(const QString& from, const QString& to, bool replace) {
     if (!replace && taken(to))
-        return {Outcome::TargetTaken, {}};
+        return {Outcome::TargetTaken, {}, {}};
     try {
         const QByteArray data = readWhole(from);
         const auto produce = [&](const QString& temp) { writeWholeFor(temp, data, to); };
@@ -121,10 +121,11 @@ Result copy(const QString& from, const QString& to, bool replace) {
     } catch (const AppError& e) {
         // Another file that took the name meanwhile is not the copy's.
         if (!replace && taken(to))
-            return {Outcome::TargetTaken, {}};
-        return failed(e.message());
+            return {Outcome::TargetTaken, {}, {}};
+        const auto* write = dynamic_cast<const FileFailure::WriteFailure*>(&e);
+        return failed(e.message(), write ? write->reason() : e.message());
     }
-    return {Outcome::Done, {}};
+    return {Outcome::Done, {}, {}};
 }
 
 }  // namespace
@@ -163,14 +164,16 @@ int renameNew(const QString& from, const QString& to) {
 
 Result move(const QString& from, const QString& to) {
     if (taken(to))
-        return {Outcome::TargetTaken, {}};
+        return {Outcome::TargetTaken, {}, {}};
     const int number = sameFilesystem(from, QFileInfo(to).absolutePath()) ? renameNew(from, to) : EXDEV;
     if (number == 0)
-        return {Outcome::Done, {}};
+        return {Outcome::Done, {}, {}};
     if (number == EEXIST)
-        return {Outcome::TargetTaken, {}};
-    if (number != EXDEV)
-        return failed(FileFailure::cannotWrite(to, FileFailure::writeReason(number, to)));
+        return {Outcome::TargetTaken, {}, {}};
+    if (number != EXDEV) {
+        const QString reason = FileFailure::writeReason(number, to);
+        return failed(FileFailure::cannotWrite(to, reason), reason);
+    }
     // Another filesystem: the source goes only once its copy is whole under the new name.
     const Result copied = copy(from, to, false);
     if (copied.done())

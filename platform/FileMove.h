@@ -13,7 +13,8 @@ enum class Outcome { Done, TargetTaken, Failed };
 
 struct Result {
     Outcome outcome = Outcome::Failed;
-    QString why;  // what failed, in the user's words ("" unless Failed)
+    QString why;     // what failed, in the user's words, naming the file ("" unless Failed)
+    QString reason;  // why alone ("磁盘已满"), for a message that names the place itself
     bool done() const { return outcome == Outcome::Done; }
 };
 

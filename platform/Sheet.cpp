@@ -3,6 +3,8 @@
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileFailure.h"
+#include "platform/FileSizeLimit.h"
+#include "platform/ZipArchive.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <pugixml.hpp>
 #include <xlsxwriter.h>
 
 #ifdef Q_OS_UNIX
@@ -183,6 +186,29 @@ private:
     QByteArray font_;
     std::map<Style, lxw_format*> formats_;
 };
+
+// The library does not look at what its writes of its temporaries return: one cut short (a
+// limit on file sizes, a full temporary folder) leaves a part of the workbook cut short inside a
+// whole archive, and no error. Every part is read back as the XML it must be; throws AppError,
+// naming the temporary folder and why, when one is not.
+void checkWhole(const QString& workbook, const QString& tempFolder) {
+    QList<ZipArchive::MemberData> parts;
+    try {
+        parts = ZipArchive::readAll(workbook);
+    } catch (const AppError&) {
+        throw AppError(temporaryFailure(tempFolder, 0));
+    }
+    const std::optional<qint64> limit = FileSizeLimit::current();
+    for (const ZipArchive::MemberData& part : parts) {
+        if (!part.name.endsWith(QLatin1String(".xml")) && !part.name.endsWith(QLatin1String(".rels")))
+            continue;
+        pugi::xml_document xml;
+        if (xml.load_buffer(part.data.constData(), size_t(part.data.size())))
+            continue;
+        // A part as long as the limit is one the limit cut.
+        throw AppError(temporaryFailure(tempFolder, limit && part.data.size() >= *limit ? EFBIG : 0));
+    }
+}
 
 // Frees a workbook that is given up before workbook_close (which frees it itself).
 struct BookDeleter {
@@ -368,6 +394,7 @@ void Workbook::writeInto(const QString& tempPath) const {
         const int failure = errno;
         throw AppError(reason(error, target, {}, failure, tempFolder));
     }
+    checkWhole(target, tempFolder);
 }
 
 }  // namespace sheet

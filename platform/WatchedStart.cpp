@@ -153,7 +153,7 @@ long long monotonicMs() {
         sigprocmask(SIG_SETMASK, &none, nullptr);
         struct sigaction defaults {};
         defaults.sa_handler = SIG_DFL;
-        for (int signal : {SIGPIPE, SIGCHLD, SIGINT, SIGTERM, SIGHUP})
+        for (int signal : {SIGPIPE, SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGXFSZ})
             sigaction(signal, &defaults, nullptr);
         execv(path, argv);
         const int error = errno;

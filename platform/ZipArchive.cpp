@@ -242,8 +242,11 @@ QList<Entry> unpack(const QString& zipPath, const QString& destDir) {
             QFile::remove(target);  // a link in its place is replaced, never followed
         QFile out(target);
         errno = 0;
-        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size()) {
+        // Flushed here: a write cut short (a full disk, a limit on file sizes) fails now, not unseen at the close.
+        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.flush()) {
             const int number = errno;
+            out.close();  // its own failing flush would keep QFile::remove() from removing it
+            QFile::remove(target);
             throw AppError(FileFailure::cannotWrite(target, FileFailure::writeReason(number, target)));
         }
     });

@@ -3,6 +3,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class StartNotices;
 
 // What edits in the word processor leave when the program and the word processor both end
 // without 保存修改 or 放弃修改 (killed, a crash, a power cut). A copy someone changed is the only
@@ -18,8 +21,16 @@ namespace AbandonedEdits {
 // where it is and was told of before); true once it is kept.
 bool keep(const word::AbandonedEdit& edit, QStringList& lines);
 
-// At the start: sweeps the edits' folders. Returns what the box says of the copies kept ("" for
-// nothing), for the window the clerk works in to show once it is there.
-QString keepAtStart();
+// At the start: sweeps the edits' folders. What the box says of each file kept or left is
+// recorded in notices before the file moves, for the window the clerk works in to show once it
+// is there, and made true after.
+void keepAtStart(StartNotices& notices);
+
+// Where a keep of a file stands, for a test that ends the program there as a kill would.
+enum class Step {
+    BeforeMove,  // what will be said of it is recorded; nothing is written under target yet
+    Moved,       // it lies whole under target; its source is gone
+};
+void setStepWatchForTests(std::function<void(Step step, const QString& target)> watch);
 
 }  // namespace AbandonedEdits

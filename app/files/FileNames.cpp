@@ -41,22 +41,26 @@ QString zipFilter() { return QStringLiteral("Zip files (*.[zZ][iI][pP])"); }
 
 bool isZipDocumentName(const QString& name) { return name.contains(QLatin1String(".zip"), Qt::CaseInsensitive); }
 
-QString moveUnderFreeName(const QString& file, const QString& folder, QString stem,
-                          const std::function<QString(int n)>& markOf, const QString& suffix) {
+Moved moveUnderFreeName(const QString& file, const QString& folder, QString stem, const std::function<QString(int n)>& markOf,
+                        const QString& suffix, const std::function<void(const QString& target)>& before) {
     constexpr int kTries = 100;
     for (int n = 1; n <= kTries; ++n) {
         const QString ending = markOf(n) + suffix;
         while (!stem.isEmpty() && FileFailure::isNameTooLong(stem + ending))
             stem.chop(stem.size() >= 2 && stem.at(stem.size() - 1).isLowSurrogate() ? 2 : 1);
         const QString target = QDir(folder).filePath(stem + ending);
+        if (QFileInfo(target).exists() || QFileInfo(target).isSymLink())
+            continue;
+        if (before)
+            before(target);
         // Never over a file; across disks the file goes only once its copy is whole.
         const FileMove::Result moved = FileMove::move(file, target);
         if (moved.outcome == FileMove::Outcome::Done)
-            return target;
+            return {target, {}};
         if (moved.outcome == FileMove::Outcome::Failed)
-            return {};  // the folder takes no new file, or not whole
+            return {{}, moved.reason};  // the folder takes no new file, or not whole
     }
-    return {};
+    return {{}, QStringLiteral("可以使用的%1个文件名都已被占用").arg(kTries)};
 }
 
 }  // namespace FileNames

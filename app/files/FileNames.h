@@ -25,11 +25,19 @@ QString zipFilter();
 // True when name contains ".zip" in any mix of upper and lower case.
 bool isZipDocumentName(const QString& name);
 
+// Where moveUnderFreeName put a file: its new path, "" when none was taken; then why
+// ("磁盘已满", or that every name tried is taken).
+struct Moved {
+    QString path;
+    QString reason;
+};
+
 // Moves file into folder under the first free name of stem + markOf(n) + suffix, n counting
 // from 1 (the stem cut short where the whole would pass a file system's limit); a file there
-// is never replaced. Returns the new path; "" when none was taken (the folder takes no new
-// file, or every name tried is taken), the file then staying where it was.
-QString moveUnderFreeName(const QString& file, const QString& folder, QString stem,
-                          const std::function<QString(int n)>& markOf, const QString& suffix);
+// is never replaced. When nothing was taken (the folder takes no new file, or every name tried
+// is taken) the file stays where it was. before, when given, is called with each name the
+// move is about to try, before anything is written under it.
+Moved moveUnderFreeName(const QString& file, const QString& folder, QString stem, const std::function<QString(int n)>& markOf,
+                        const QString& suffix, const std::function<void(const QString& target)>& before = {});
 
 }  // namespace FileNames

@@ -2,6 +2,7 @@
 
 #include "app/files/DocumentArchive.h"
 #include "app/files/FileNames.h"
+#include "app/files/StartNotices.h"
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
@@ -29,23 +30,55 @@ struct Kept {
 };
 
 // Renames the leftover beside itself under the first free name of its target's; "" when none
-// could be taken. A rename never replaces a file.
-QString renameBeside(const QString& leftover, const QString& targetName) {
+// could be taken. A rename never replaces a file. before is called with each name tried.
+QString renameBeside(const QString& leftover, const QString& targetName, const std::function<void(const QString&)>& before) {
     QString stem = targetName;
     if (stem.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
         stem.chop(4);
     return FileNames::moveUnderFreeName(
-        leftover, QFileInfo(leftover).absolutePath(), stem,
-        [](int n) { return n == 1 ? u("（保存中断时的副本）") : u("（保存中断时的副本%1）").arg(n); }, QStringLiteral(".zip"));
+               leftover, QFileInfo(leftover).absolutePath(), stem,
+               [](int n) { return n == 1 ? u("（保存中断时的副本）") : u("（保存中断时的副本%1）").arg(n); },
+               QStringLiteral(".zip"), before)
+        .path;
 }
 
-// Sweeps folder, adding the whole leftovers kept to kept.
-void sweepInto(const QString& folder, QList<Kept>& kept) {
+// What the box says of a leftover kept.
+QString lineOf(const Kept& k) {
+    if (k.keptAs != k.leftover)
+        return u("“%1”（那次要保存为“%2”）").arg(shown(k.keptAs), k.targetName);
+    return u("“%1”（那次要保存为“%2”；它没能改名，仍是隐藏的临时文件：请把它复制为扩展名是 .zip 的文件，再打开那个文件）")
+        .arg(shown(k.keptAs), k.targetName);
+}
+
+// The box around the lines.
+const QString kOpening = u("保存文档时程序曾被中断：那次保存的内容已经完整写出，但没有来得及放到要保存的文件名下，"
+                           "它可能是这份文档最新的内容。程序把它保留为：\n");
+const QString kClosing = u("\n请打开它核对，需要时将它另存为原来的文件名。");
+
+// Sweeps folder, adding the whole leftovers kept to kept. At the start, each rename is recorded
+// in notices before it is made, and made true after.
+void sweepInto(const QString& folder, QList<Kept>& kept, StartNotices* notices = nullptr) {
     AtomicFile::removeLeftoversIn(folder, [&](const QString& leftover) {
+        // A start killed between the leftover's new name and its old name's removal.
+        if (notices && notices->completeInterruptedMove(leftover))
+            return true;
         if (!isWholeDocument(leftover))
             return false;
         const QString targetName = AtomicFile::targetNameOf(QFileInfo(leftover).fileName());
-        const QString renamed = renameBeside(leftover, targetName);
+        int move = 0;
+        const QString renamed = renameBeside(leftover, targetName, [&](const QString& target) {
+            if (!notices)
+                return;
+            if (move)
+                notices->notMoved(move);  // a name taken meanwhile: the next is tried
+            move = notices->beforeMove({target, lineOf({leftover, target, targetName}), kOpening, kClosing}, leftover);
+        });
+        if (move) {
+            if (renamed.isEmpty())
+                notices->notMoved(move);
+            else
+                notices->moved(move);
+        }
         kept.append({leftover, renamed.isEmpty() ? leftover : renamed, targetName});
         return true;
     });
@@ -63,21 +96,16 @@ QSet<QString>& toldInPlace() {
 QString noticeOf(const QList<Kept>& kept, const QString& chosen = {}) {
     QStringList lines;
     for (const Kept& k : kept) {
-        if (k.keptAs != k.leftover) {
-            lines << u("“%1”（那次要保存为“%2”）").arg(shown(k.keptAs), k.targetName);
-            continue;
+        if (k.keptAs == k.leftover) {
+            if (toldInPlace().contains(k.leftover) && k.leftover != chosen)
+                continue;
+            toldInPlace().insert(k.leftover);
         }
-        if (toldInPlace().contains(k.leftover) && k.leftover != chosen)
-            continue;
-        toldInPlace().insert(k.leftover);
-        lines << u("“%1”（那次要保存为“%2”；它没能改名，仍是隐藏的临时文件：请把它复制为扩展名是 .zip 的文件，再打开那个文件）")
-                     .arg(shown(k.keptAs), k.targetName);
+        lines << lineOf(k);
     }
     if (lines.isEmpty())
         return {};
-    return u("保存文档时程序曾被中断：那次保存的内容已经完整写出，但没有来得及放到要保存的文件名下，"
-             "它可能是这份文档最新的内容。程序把它保留为：\n") +
-           lines.join(u'\n') + u("\n请打开它核对，需要时将它另存为原来的文件名。");
+    return kOpening + lines.join(u'\n') + kClosing;
 }
 
 void tell(const QString& notice) {
@@ -123,12 +151,18 @@ QHash<QString, QString> sweepChosen(const QString& folder, const QString& chosen
 
 QHash<QString, QString> sweep(const QString& folder) { return sweepChosen(folder, {}); }
 
-QString sweepAtStart(const Paths& paths) {
+void sweepAtStart(const Paths& paths, StartNotices& notices) {
     QList<Kept> kept;
     for (const QString& folder : {paths.workBase, paths.tempFilesDir(), paths.personFileDir(), paths.workTemplateDir(),
                                   Dialogs::startFolder()})
-        sweepInto(folder, kept);
-    return noticeOf(kept);
+        sweepInto(folder, kept, &notices);
+    // Those renamed are recorded; one left in place is told once in a run of the program.
+    for (const Kept& k : kept) {
+        if (k.keptAs != k.leftover || toldInPlace().contains(k.leftover))
+            continue;
+        toldInPlace().insert(k.leftover);
+        notices.add({k.leftover, lineOf(k), kOpening, kClosing});
+    }
 }
 
 QString documentToRead(const QString& chosen) {

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 
+class StartNotices;
+
 // What saves killed before their rename left beside their targets (hidden temporaries of the
 // program's own pattern). One killed between its write and its rename left a whole document
 // file, which may be the newest copy of the work: it is kept under a name the clerk sees and
@@ -25,9 +27,10 @@ bool isWholeDocument(const QString& path);
 QHash<QString, QString> sweep(const QString& folder);
 
 // At the start: sweeps the work folders and the folder the file dialogs start in (where the
-// user's documents were saved last). Returns what the box would say ("" for nothing), for the
-// window the clerk works in to show once it is there.
-QString sweepAtStart(const Paths& paths);
+// user's documents were saved last). What the box says of each leftover kept is recorded in
+// notices, before a rename and made true after it, for the window the clerk works in to show
+// once it is there.
+void sweepAtStart(const Paths& paths, StartNotices& notices);
 
 // The file an open or an add reads for the file the clerk chose, once the folder is swept: the
 // file itself; for a leftover holding a whole document, the name it is kept under; "" for a

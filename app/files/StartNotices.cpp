@@ -6,47 +6,215 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
 const QString kFileName = QStringLiteral("untold-notices.json");
 
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool exists(const QString& path) { return QFileInfo(path).exists() || QFileInfo(path).isSymLink(); }
+
 }  // namespace
 
 StartNotices::StartNotices(const Paths& paths) : file_(QDir(paths.workBase).filePath(kFileName)) {
-    QFile file(file_);
-    if (!file.open(QIODevice::ReadOnly))
+    const QJsonDocument json = QJsonDocument::fromJson(contentsOf(file_));
+    if (json.isArray()) {
+        // Whole boxes, as an earlier version of the program kept them.
+        for (const QJsonValue& box : json.array())
+            if (!box.toString().isEmpty())
+                entries_.append({{{}, box.toString(), {}, {}}, {}, false, nextNumber_++});
+    }
+    for (const QJsonValue& value : json.object().value(QStringLiteral("notices")).toArray()) {
+        const QJsonObject o = value.toObject();
+        Entry entry{{o.value(QStringLiteral("file")).toString(), o.value(QStringLiteral("line")).toString(),
+                     o.value(QStringLiteral("opening")).toString(), o.value(QStringLiteral("closing")).toString()},
+                    o.value(QStringLiteral("from")).toString(),
+                    o.value(QStringLiteral("pending")).toBool(),
+                    nextNumber_++};
+        if (!entry.notice.line.isEmpty())
+            entries_.append(entry);
+    }
+    // Moves a killed start began: one whose file has its new name got through (its source may
+    // still be there, whole, when the kill came before it went), and what was told of the file
+    // at its old place is past; one whose file never got its name did not happen, and a copy it
+    // cut short may lie hidden beside that name.
+    bool settled = false;
+    for (qsizetype i = 0; i < entries_.size();) {
+        Entry& entry = entries_[i];
+        if (!entry.pending) {
+            ++i;
+            continue;
+        }
+        settled = true;
+        if (!exists(entry.notice.file)) {
+            AtomicFile::removeLeftoversOf(entry.notice.file);
+            entries_.removeAt(i);
+            continue;
+        }
+        entry.pending = false;
+        const QString from = entry.from;
+        for (qsizetype j = entries_.size() - 1; j >= 0; --j)
+            if (j != i && entries_[j].notice.file == from) {
+                entries_.removeAt(j);
+                if (j < i)
+                    --i;
+            }
+        ++i;
+    }
+    if (settled)
+        keep();
+}
+
+QList<QList<qsizetype>> StartNotices::boxes() const {
+    QList<QList<qsizetype>> result;
+    for (qsizetype i = 0; i < entries_.size(); ++i) {
+        const StartNotice& notice = entries_[i].notice;
+        bool joined = false;
+        // A box of its own text stands alone.
+        if (!notice.opening.isEmpty() || !notice.closing.isEmpty()) {
+            for (QList<qsizetype>& box : result) {
+                const StartNotice& first = entries_[box.first()].notice;
+                if (first.opening == notice.opening && first.closing == notice.closing) {
+                    box.append(i);
+                    joined = true;
+                    break;
+                }
+            }
+        }
+        if (!joined)
+            result.append(QList<qsizetype>{i});
+    }
+    return result;
+}
+
+QString StartNotices::textOf(const QList<Entry>& entries, const QList<qsizetype>& box) {
+    QStringList lines;
+    for (qsizetype i : box)
+        lines << entries[i].notice.line;
+    const StartNotice& first = entries[box.first()].notice;
+    return first.opening + lines.join(u'\n') + first.closing;
+}
+
+QStringList StartNotices::untold() const {
+    QStringList result;
+    for (const QList<qsizetype>& box : boxes())
+        result << textOf(entries_, box);
+    return result;
+}
+
+void StartNotices::told(const QString& box) {
+    for (const QList<qsizetype>& entries : boxes()) {
+        if (textOf(entries_, entries) != box)
+            continue;
+        for (auto it = entries.crbegin(); it != entries.crend(); ++it)
+            entries_.removeAt(*it);
+        keep();
         return;
-    for (const QJsonValue& notice : QJsonDocument::fromJson(file.readAll()).array())
-        if (!notice.toString().isEmpty())
-            untold_ << notice.toString();
+    }
 }
 
-void StartNotices::add(const QStringList& notices) {
-    // A leftover that could not be moved is found again by this start's sweep: told once.
-    for (const QString& notice : notices)
-        if (!notice.isEmpty() && !untold_.contains(notice))
-            untold_ << notice;
-    if (!notices.isEmpty())
-        keep();
+qsizetype StartNotices::indexOf(int number) const {
+    for (qsizetype i = 0; i < entries_.size(); ++i)
+        if (entries_[i].number == number)
+            return i;
+    return -1;
 }
 
-void StartNotices::told(const QString& notice) {
-    if (untold_.removeOne(notice))
-        keep();
+void StartNotices::placeOnce(qsizetype i) {
+    const Entry& entry = entries_[i];
+    for (qsizetype j = 0; j < entries_.size(); ++j) {
+        if (j == i)
+            continue;
+        const StartNotice& other = entries_[j].notice;
+        const bool same = entry.notice.file.isEmpty() ? other.file.isEmpty() && other.line == entry.notice.line
+                                                      : other.file == entry.notice.file;
+        if (same) {
+            entries_[j] = entry;
+            entries_.removeAt(i);
+            return;
+        }
+    }
+}
+
+void StartNotices::add(const StartNotice& notice) {
+    if (notice.line.isEmpty())
+        return;
+    entries_.append({notice, {}, false, nextNumber_++});
+    placeOnce(entries_.size() - 1);
+    keep();
+}
+
+int StartNotices::beforeMove(const StartNotice& notice, const QString& from) {
+    const int number = nextNumber_++;
+    entries_.append({notice, from, true, number});
+    placeOnce(entries_.size() - 1);
+    keep();
+    return number;
+}
+
+void StartNotices::moved(int move) {
+    const qsizetype i = indexOf(move);
+    if (i < 0)
+        return;
+    const QString from = entries_[i].from;
+    entries_[i].pending = false;
+    entries_[i].from.clear();
+    // What was said of the file at its old place is past.
+    for (qsizetype j = entries_.size() - 1; j >= 0; --j)
+        if (entries_[j].notice.file == from)
+            entries_.removeAt(j);
+    keep();
+}
+
+void StartNotices::notMoved(int move) {
+    const qsizetype i = indexOf(move);
+    if (i < 0)
+        return;
+    entries_.removeAt(i);
+    keep();
+}
+
+bool StartNotices::completeInterruptedMove(const QString& from) {
+    for (const Entry& entry : entries_) {
+        if (entry.pending || entry.from.isEmpty() || entry.from != from)
+            continue;
+        const QByteArray moved = contentsOf(entry.notice.file);
+        if (moved.isEmpty() || moved != contentsOf(from))
+            return false;
+        return QFile::remove(from);
+    }
+    return false;
 }
 
 void StartNotices::keep() const {
     // A work base that takes no file loses only the telling at a later start, never the
     // telling now: the boxes come all the same.
     try {
-        if (untold_.isEmpty()) {
+        if (entries_.isEmpty()) {
             QFile::remove(file_);
             return;
         }
-        const QByteArray text = QJsonDocument(QJsonArray::fromStringList(untold_)).toJson();
+        QJsonArray notices;
+        for (const Entry& entry : entries_) {
+            QJsonObject o{{QStringLiteral("file"), entry.notice.file},
+                          {QStringLiteral("line"), entry.notice.line},
+                          {QStringLiteral("opening"), entry.notice.opening},
+                          {QStringLiteral("closing"), entry.notice.closing}};
+            if (!entry.from.isEmpty())
+                o.insert(QStringLiteral("from"), entry.from);
+            if (entry.pending)
+                o.insert(QStringLiteral("pending"), true);
+            notices.append(o);
+        }
+        const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("notices"), notices}}).toJson();
         AtomicFile::write(file_, [&](const QString& temp) { FileMove::writeWhole(temp, text); });
     } catch (const AppError&) {
     }

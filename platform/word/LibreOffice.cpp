@@ -82,12 +82,16 @@ void seedProfile(const QString& profileDir, const QString& version, const QList<
     QFile file(profileDir + QStringLiteral("/user/registrymodifications.xcu"));
     if (!file.open(QIODevice::WriteOnly))
         return;  // an unseeded profile only makes the start slower
-    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                              "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
-                              "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
-                              "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n%1</oor:items>\n")
-                   .arg(items)
-                   .toUtf8());
+    const QByteArray text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                           "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+                                           "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+                                           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n%1</oor:items>\n")
+                                .arg(items)
+                                .toUtf8();
+    if (file.write(text) != text.size() || !file.flush()) {
+        file.close();  // its own failing flush would keep QFile::remove() from removing it
+        QFile::remove(file.fileName());  // half a settings file is worse than none
+    }
 }
 
 }  // namespace

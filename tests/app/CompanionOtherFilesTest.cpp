@@ -7,6 +7,7 @@
 // after the applicant's document and the box names the project.
 #include "CompanionEditWindow.h"
 #include "app/files/AbandonedEdits.h"
+#include "app/files/StartNotices.h"
 #include "dialogs/CompanionEditForm.h"
 #include "support/TempFolderOverride.h"
 
@@ -353,7 +354,9 @@ TEST_F(CompanionOtherFiles, TheInstitutionsKeptFileIsNamedAfterTheApplicantsDocu
     });
     button(DocKind::Apply, "suiButton1")->click();
     ASSERT_EQ(left, QStringLiteral("b.docx"));
-    const QString box = AbandonedEdits::keepAtStart();
+    StartNotices notices(window->paths());
+    AbandonedEdits::keepAtStart(notices);
+    const QString box = notices.untold().join(u'\n');
     const QString keptCopy = stem + kMark + QStringLiteral(".docx");
     EXPECT_EQ(read(keptCopy), edited) << keptBeside(list).join(u' ').toStdString();
     EXPECT_TRUE(box.contains(QDir::toNativeSeparators(keptCopy))) << box.toStdString();

@@ -7,6 +7,8 @@
 #include "CompleteApplication.h"
 #include "pages/apply/ApplyPage.h"
 #include "platform/AtomicFile.h"
+#include "support/OwnFilesystems.h"
+#include "support/RunAlone.h"
 
 #include <QDir>
 #include <QFile>
@@ -442,6 +444,48 @@ TEST_F(SaveLeftovers, AWholeLeftoverThatCannotBeRenamedIsToldOnce) {
     started.window->commandSet().action(QStringLiteral("O1"))->trigger();
     EXPECT_EQ(naming(dialogs->messageTexts(), leftover), 1) << dialogs->messageTexts().join(u'|').toStdString();
     EXPECT_TRUE(QFile::exists(leftover));
+}
+
+// A whole leftover that cannot be renamed, left untold by a start killed before its box came,
+// is found again by the next start beside a new one: that start tells each file once, the one
+// found again included.
+TEST_F(SaveLeftovers, ALeftoverFoundAgainBesideANewOneIsToldOnce) {
+    if (runalone::ranElsewhere())
+        GTEST_SKIP() << "run alone in a process of its own, with the result there";
+    const QString zip = savedWithLeftover(folder(), Leftover::Whole);
+    const QString leftover = onlyLeftover();
+    for (int n = 1; n <= 100; ++n)
+        writeFile(QDir(folder()).filePath(n == 1 ? QStringLiteral("申请书（保存中断时的副本）.zip")
+                                                 : QStringLiteral("申请书（保存中断时的副本%1）.zip").arg(n)),
+                  "taken");
+    const Paths paths = window->paths();
+    const QByteArray otherBytes = read(out.filePath(QStringLiteral("另一份.zip")));
+    window.reset();
+    workspace.reset();
+    Dialogs::rememberFolderOf(zip);
+    // Each start a program of its own: what one run has told stays with it.
+    const QByteArray first = ownfs::inChild([&] {
+        const clerksstart::Started started = startProgram(paths, clerksstart::Shown::Never);
+        return started.overTheWindow.isEmpty() && started.alone.isEmpty() ? QByteArray() : QByteArray("a box came");
+    });
+    ASSERT_EQ(first, QByteArray()) << first.constData();
+    ASSERT_TRUE(QFile::exists(leftover));
+    const QString newOne = QDir(folder()).filePath(QStringLiteral("又一份.zip"));
+    killSaveOf(newOne, otherBytes);
+    const QStringList visible = visibleIn(folder());
+
+    const QByteArray next = ownfs::inChild([&] {
+        ownfs::Findings found;
+        const clerksstart::Started started = startProgram(paths);
+        const QString kept = onlyNew(folder(), visible);
+        found.expect(!kept.isEmpty() && read(kept) == otherBytes, QStringLiteral("the new one is not kept"));
+        found.expect(naming(started.overTheWindow, leftover) == 1 && started.overTheWindow.join(u'|').count(leftover) == 1,
+                     QStringLiteral("the one found again: ") + started.overTheWindow.join(u'|'));
+        found.expect(naming(started.overTheWindow, kept) == 1, QStringLiteral("the new one: ") + started.overTheWindow.join(u'|'));
+        found.expect(started.alone.isEmpty(), started.alone.join(u'|'));
+        return found.report();
+    });
+    EXPECT_EQ(next, QByteArray()) << next.constData();
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // What the start keeps of an edit nobody wrote back lands whole where its box says, or stays
 // where it was: a document on another filesystem that is full, or a write cut short, never
-// leaves a part under the kept name nor takes the only whole copy away.
+// leaves a part under the kept name nor takes the only whole copy away. What it moves is told,
+// whenever the start is killed.
 #include "AppFixture.h"
 #include "ClerksStart.h"
+#include "app/files/AbandonedEdits.h"
+#include "platform/AtomicFile.h"
 #include "platform/word/EditingCopy.h"
 #include "support/ChildProcess.h"
 #include "support/OwnFilesystems.h"
@@ -12,6 +15,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
+#include <functional>
 
 namespace {
 
@@ -29,6 +34,8 @@ QByteArray editedBytes() {
 QStringList namesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 class StartKeepsWhole : public AppFixture {
 protected:
@@ -73,6 +80,28 @@ protected:
     }
 
     clerksstart::Started startProgram() { return clerksstart::start(*boxes, Paths{QStringLiteral(SORVANE_BIN_DIR), work.path()}); }
+
+    // A start in a process of its own, stopped for good where the keep of a file reaches step
+    // (as a kill there would end it), then killed. Returns the file it was keeping.
+    QString startKilledAt(AbandonedEdits::Step step) {
+        QByteArray target;
+        Child start = runInChild(
+            [&](int tellTo) {
+                AbandonedEdits::setStepWatchForTests([tellTo, step](AbandonedEdits::Step reached, const QString& file) {
+                    if (reached != step)
+                        return;
+                    const QByteArray line = QFile::encodeName(file) + '\n';
+                    [[maybe_unused]] const auto written = ::write(tellTo, line.constData(), size_t(line.size()));
+                    for (;;)
+                        pause();
+                });
+                startProgram();
+                return QByteArray("the start went through");
+            },
+            &target);
+        start.kill();
+        return QFile::decodeName(target);
+    }
 
     FocusTakingDialogs* boxes = nullptr;
     QTemporaryDir out;
@@ -130,6 +159,133 @@ TEST_F(StartKeepsWhole, AnEditWhoseCopyIsCutShortStaysWholeWhereItWasAndTheBoxSa
     if (report.startsWith("skip: "))
         GTEST_SKIP() << report.constData();
     EXPECT_EQ(report, QByteArray()) << report.constData();
+}
+
+// A start killed after it moved an edit, whole, beside a document on another disk, and before it
+// said so (once before the copy's source went as well): the next start tells it once, over the
+// window, leaves it the only copy, and a later one says nothing more.
+TEST_F(StartKeepsWhole, AnEditMovedByAStartKilledBeforeItSaidSoIsToldByTheNextStart) {
+    for (const bool sourceLeft : {false, true}) {
+        SCOPED_TRACE(sourceLeft ? "its source left" : "its source gone");
+        const QString copy = abandonedEdit();
+        const QByteArray report = ownfs::inOwnMountNamespace([&] {
+            ownfs::Findings found;
+            if (!ownfs::mountSmall(documents(), "size=256k"))
+                return QByteArray("skip: no tmpfs");
+            smalldocx::write(document(), "PK the clerk's document");
+            const QString moved = startKilledAt(AbandonedEdits::Step::Moved);
+            const QString kept = keptIn(documents());
+            found.expect(moved == kept, QStringLiteral("the killed start was keeping ") + moved);
+            found.expect(read(kept) == edited, QStringLiteral("not whole beside the document"));
+            if (sourceLeft)
+                QFile::copy(kept, copy);  // the kill came before the copy's source went
+
+            const clerksstart::Started next = startProgram();
+            found.expect(next.overTheWindow.size() == 1 && next.overTheWindow.value(0).count(shown(kept)) == 1,
+                         QStringLiteral("the next start: ") + next.overTheWindow.join(u'|') + next.alone.join(u'|'));
+            found.expect(read(kept) == edited, QStringLiteral("not whole after the next start"));
+            found.expect(!QFileInfo::exists(QFileInfo(copy).absolutePath()), QStringLiteral("the edit's folder stays"));
+            found.expect(namesIn(documents()) == QStringList({QStringLiteral("申请书.zip"), QFileInfo(kept).fileName()}),
+                         QStringLiteral("beside the document: ") + namesIn(documents()).join(u' '));
+            const clerksstart::Started later = startProgram();
+            found.expect(later.overTheWindow.isEmpty() && later.alone.isEmpty(),
+                         QStringLiteral("a later start: ") + later.overTheWindow.join(u'|') + later.alone.join(u'|'));
+            return found.report();
+        });
+        if (report.startsWith("skip: "))
+            GTEST_SKIP() << report.constData();
+        EXPECT_EQ(report, QByteArray()) << report.constData();
+    }
+}
+
+// A start killed while it copied an edit beside a document on another disk leaves a hidden part
+// of the copy there; the clerk then removes the document. The next start keeps the edit where
+// the file dialogs start, tells it once, and leaves nothing hidden beside the document.
+TEST_F(StartKeepsWhole, NoPartOfACopyCutShortByAKillStaysBesideTheDocument) {
+    const QString copy = abandonedEdit();
+    const QByteArray report = ownfs::inOwnMountNamespace([&] {
+        ownfs::Findings found;
+        if (!ownfs::mountSmall(documents(), "size=256k"))
+            return QByteArray("skip: no tmpfs");
+        smalldocx::write(document(), "PK the clerk's document");
+        const QString target = startKilledAt(AbandonedEdits::Step::BeforeMove);
+        found.expect(target == keptIn(documents()), QStringLiteral("the killed start was to keep ") + target);
+        // What the copy had written when the kill came, under the temporary name of its write.
+        const QString part = QDir(documents()).filePath(QStringLiteral(".sorvane-save.%1.0123456789abcdef0123456789abcdef.tmp")
+                                                            .arg(QFileInfo(target).fileName()));
+        smalldocx::write(part, edited.left(2048));
+        found.expect(AtomicFile::isTemporaryName(QFileInfo(part).fileName()), QStringLiteral("not a temporary's name"));
+        QFile::remove(document());
+
+        const clerksstart::Started next = startProgram();
+        const QString kept = keptIn(startFolder());
+        found.expect(read(kept) == edited, QStringLiteral("not whole where the file dialogs start"));
+        found.expect(namesIn(documents()).isEmpty(), QStringLiteral("beside the document: ") + namesIn(documents()).join(u' '));
+        found.expect(next.overTheWindow.size() == 1 && next.overTheWindow.value(0).count(shown(kept)) == 1 &&
+                         !next.overTheWindow.value(0).contains(shown(target)),
+                     QStringLiteral("the next start: ") + next.overTheWindow.join(u'|') + next.alone.join(u'|'));
+        found.expect(!QFileInfo::exists(QFileInfo(copy).absolutePath()), QStringLiteral("the edit's folder stays"));
+        return found.report();
+    });
+    if (report.startsWith("skip: "))
+        GTEST_SKIP() << report.constData();
+    EXPECT_EQ(report, QByteArray()) << report.constData();
+}
+
+// Where the edit cannot be kept, the start tells it where it stays and why for each folder it
+// tried, naming each folder once: under a limit on file sizes set as the shell sets it (the
+// program must not end by the signal the limit sends, and leaves no part of its copy), on a
+// full disk, on a disk that is only read.
+TEST_F(StartKeepsWhole, AnEditThatCannotBeKeptIsToldWithTheCauseOfEachFolderTried) {
+    const struct {
+        const char* name;
+        bool besideTheDocument;  // the file dialogs start in the document's folder
+        const char* cause;
+        std::function<bool(const QString& documents)> prepare;  // the document's disk, the document on it
+    } cases[] = {
+        {"a limit on file sizes", false, "超过了系统允许", [](const QString&) { return ownfs::limitFileSizesAsTheShellDoes(4096); }},
+        {"a full disk", true, "磁盘已满",
+         [](const QString& documents) {
+             ownfs::fill(documents);
+             return true;
+         }},
+        {"a disk only read", true, "只能读取", [](const QString& documents) { return ownfs::makeReadOnly(documents); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString copy = abandonedEdit();
+        if (c.besideTheDocument)
+            Dialogs::rememberFolderOf(document());
+        const QByteArray report = ownfs::inOwnMountNamespace([&] {
+            ownfs::Findings found;
+            if (!ownfs::mountSmall(documents(), "size=64k") || (!c.besideTheDocument && !ownfs::mountSmall(startFolder(), "size=64k")))
+                return QByteArray("skip: no tmpfs");
+            smalldocx::write(document(), "PK the clerk's document");
+            const QStringList before = namesIn(documents()) << QStringLiteral("filler");
+            found.expect(c.prepare(documents()), QStringLiteral("not prepared"));
+            const clerksstart::Started started = startProgram();
+            found.expect(read(copy) == edited, QStringLiteral("the copy is no longer whole where it was"));
+            QStringList after = namesIn(documents());
+            found.expect(QSet<QString>(after.begin(), after.end()).subtract(QSet<QString>(before.begin(), before.end())).isEmpty(),
+                         QStringLiteral("beside the document: ") + after.join(u' '));
+            found.expect(c.besideTheDocument || namesIn(startFolder()).isEmpty(),
+                         QStringLiteral("in the start folder: ") + namesIn(startFolder()).join(u' '));
+            const QString box = started.overTheWindow.value(0);
+            found.expect(started.overTheWindow.size() == 1 && box.contains(shown(copy)),
+                         QStringLiteral("the box: ") + started.overTheWindow.join(u'|') + started.alone.join(u'|'));
+            found.expect(box.count(QString::fromUtf8(c.cause)) == (c.besideTheDocument ? 1 : 2),
+                         QStringLiteral("the cause of each folder tried: ") + box);
+            // The document's folder is named in the document's path.
+            found.expect(box.count(shown(documents())) == 1 && (c.besideTheDocument || box.count(shown(startFolder())) == 1),
+                         QStringLiteral("a folder named twice: ") + box);
+            return found.report();
+        });
+        if (report.startsWith("skip: "))
+            GTEST_SKIP() << report.constData();
+        EXPECT_EQ(report, QByteArray()) << report.constData();
+        QDir(QFileInfo(copy).absolutePath()).removeRecursively();
+        Dialogs::rememberFolderOf(QDir(startFolder()).filePath(QStringLiteral("last.zip")));
+    }
 }
 
 }  // namespace

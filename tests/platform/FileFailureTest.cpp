@@ -19,6 +19,7 @@ TEST(FileFailure, EachErrorNumberHasItsReason) {
     } cases[] = {
         {EACCES, "没有在该文件夹中写入文件的权限"}, {EPERM, "没有在该文件夹中写入文件的权限"}, {ENOSPC, "磁盘已满"},
         {ENAMETOOLONG, "文件名太长"},           {EROFS, "该磁盘只能读取，不能写入"},        {ENOENT, "文件夹不存在"},
+        {EFBIG, "文件超过了系统允许本程序写入的大小"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FileFailure::writeReason(c.number, target), QString::fromUtf8(c.reason)) << c.number;

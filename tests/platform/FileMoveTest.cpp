@@ -68,6 +68,7 @@ TEST(FileMove, ACopyCutShortLeavesNoPartAndTheTargetAsItWas) {
         found.expect(ownfs::limitFileSizes(4096), QStringLiteral("no limit"));
         const FileMove::Result added = FileMove::copyNew(from, QDir(folder).filePath(QStringLiteral("new.docx")));
         found.expect(added.outcome == FileMove::Outcome::Failed && !added.why.isEmpty(), QStringLiteral("a new copy: ") + added.why);
+        found.expect(added.reason == QStringLiteral("文件超过了系统允许本程序写入的大小"), QStringLiteral("its reason: ") + added.reason);
         const FileMove::Result over = FileMove::copyOver(from, replaced);
         found.expect(over.outcome == FileMove::Outcome::Failed, QStringLiteral("a copy over a file was done"));
         return found.report();

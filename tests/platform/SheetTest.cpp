@@ -3,12 +3,14 @@
 #include "platform/AppError.h"
 #include "platform/Sheet.h"
 #include "platform/word/LibreOffice.h"
+#include "support/OwnFilesystems.h"
 #include "support/PrintedSizes.h"
 #include "support/QtPrinters.h"
 #include "support/XlsxReader.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -253,6 +255,36 @@ TEST(Sheet, AFailedSaveLeavesTheOldFile) {
     } catch (const AppError& e) {
         EXPECT_TRUE(e.message().contains(dir.filePath(QStringLiteral("gone")))) << e.message().toStdString();
     }
+}
+
+// Past a limit on file sizes the library's temporary of a large sheet is cut short while the
+// compressed workbook is not: the save fails, saying why, and the old file stays.
+TEST(Sheet, ASheetCutShortByALimitOnFileSizesFailsTheSave) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.xlsx"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old workbook");
+    }
+    const QByteArray report = ownfs::inChild([&] {
+        ownfs::Findings found;
+        sheet::Workbook book = smallBook();
+        for (int row = 10; row < 3000; ++row)
+            for (int column = 1; column <= 5; ++column)
+                book.write(1, row, column, QString::number(row * column), kBox);
+        found.expect(ownfs::limitFileSizes(60000), QStringLiteral("no limit"));
+        try {
+            book.save(path);
+            found.expect(false, QStringLiteral("saved: ") + QString::number(QFileInfo(path).size()) + QStringLiteral(" bytes"));
+        } catch (const AppError& e) {
+            found.expect(e.message().contains(u("超过了系统允许")), e.message());
+        }
+        return found.report();
+    });
+    EXPECT_EQ(report, QByteArray()) << report.constData();
+    EXPECT_EQ(contents(path), QByteArray("old workbook"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.xlsx")});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/AppError.h"
 #include "platform/TextCodec.h"
 #include "platform/ZipArchive.h"
+#include "support/OwnFilesystems.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -155,6 +156,27 @@ TEST(ZipArchive, MemoryRoundTrip) {
     ASSERT_EQ(members.size(), 2);
     EXPECT_EQ(members[1].name, QStringLiteral("word/document.xml"));
     EXPECT_EQ(members[1].data, QByteArray("b"));
+}
+
+// An entry cut short by a limit on file sizes fails the unpack and leaves no part of itself.
+TEST(ZipArchive, AnEntryCutShortFailsTheUnpack) {
+    QTemporaryDir dir;
+    const QString zip = dir.filePath(QStringLiteral("m.zip"));
+    ZipArchive::write(zip, {{QStringLiteral("a.xml"), QByteArray(6000, 'a')}});
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const QByteArray report = ownfs::inChild([&] {
+        ownfs::Findings found;
+        found.expect(ownfs::limitFileSizes(4096), QStringLiteral("no limit"));
+        try {
+            ZipArchive::unpack(zip, out);
+            found.expect(false, QStringLiteral("unpacked"));
+        } catch (const AppError& e) {
+            found.expect(e.message().contains(QStringLiteral("a.xml")), e.message());
+        }
+        return found.report();
+    });
+    EXPECT_EQ(report, QByteArray()) << report.constData();
+    EXPECT_FALSE(QFile::exists(QDir(out).filePath(QStringLiteral("a.xml"))));
 }
 
 }  // namespace

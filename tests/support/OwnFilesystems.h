@@ -18,7 +18,8 @@
 
 namespace ownfs {
 
-// Runs check in a child process of the test and returns what it reported.
+// Runs check in a child process of the test and returns what it reported, and how it ended
+// when a signal ended it (as one past a limit on file sizes does).
 inline QByteArray inChild(const std::function<QByteArray()>& check) {
     int fds[2];
     if (pipe(fds) != 0)
@@ -36,7 +37,9 @@ inline QByteArray inChild(const std::function<QByteArray()>& check) {
     for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
         report.append(buffer, n);
     close(fds[0]);
-    waitpid(pid, nullptr, 0);
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFSIGNALED(status))
+        report += "\nended by the signal " + QByteArray(::strsignal(WTERMSIG(status)));
     return pid < 0 ? QByteArray("skip: no child process") : report;
 }
 
@@ -55,6 +58,11 @@ inline bool mountSmall(const QString& folder, const char* size) {
     return QDir().mkpath(folder) && ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, size) == 0;
 }
 
+// Makes the filesystem mounted at folder read-only.
+inline bool makeReadOnly(const QString& folder) {
+    return ::mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 // Fills the filesystem of folder to its last byte with a file "filler".
 inline void fill(const QString& folder) {
     const int fd = ::open(QFile::encodeName(QDir(folder).filePath(QStringLiteral("filler"))).constData(), O_WRONLY | O_CREAT, 0644);
@@ -70,6 +78,14 @@ inline void fill(const QString& folder) {
 // write fails instead of ending the process); false when the limit cannot be set.
 inline bool limitFileSizes(rlim_t bytes) {
     ::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit {bytes, bytes};
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// The same as the shell's "ulimit -f" sets it: a write past it ends this process by the signal
+// SIGXFSZ, unless the code run here ignores it.
+inline bool limitFileSizesAsTheShellDoes(rlim_t bytes) {
+    ::signal(SIGXFSZ, SIG_DFL);
     const struct rlimit limit {bytes, bytes};
     return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
