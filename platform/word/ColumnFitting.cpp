@@ -14,14 +14,14 @@
 // All but the heights depend on each column's width alone (a cell breaks by its own column's
 // width): given each row's height, a cell's lines past it costing as the row's height grows,
 // the cheapest table is found exactly, over every split of the table's width in small steps
-// (ColumnSplits). The heights are then settled: each split found gives the rows their heights
-// for the next search, until a search finds no cheaper table, first from rows of one line, then
-// from the heights of the widths a browser or a word processor gives a table by its content
-// (each column its whole lines where the table has the room, else its least width and a share
-// of the rest). Each split found is settled further by moves: room moved from one column to
-// another while the table gets cheaper, each move the least that changes what some cell that
-// costs prints, or that cell's room taken from what the others can spare without printing
-// otherwise. The cheapest table found wins.
+// (ColumnSplits). The heights are then settled: from rows of one line, each split found gives
+// the rows their heights for the next search, until a search finds no cheaper table. The
+// cheapest split is settled further by moves: room moved from one column to another while the
+// table gets cheaper, each move the least that changes what some cell that costs prints, or that
+// cell's room taken from what the others can spare without printing otherwise. The same moves
+// from the widths a browser or a word processor gives a table by its content (each column its
+// whole lines where the table has the room, else its least width and a share of the rest) are
+// the other candidate; the cheaper of the two wins.
 // The table keeps its width, and each column what it keeps whatever: its codes and Latin words
 // whole, two characters, its labels with no character alone on a line.
 #include "platform/word/CellText.h"
@@ -180,7 +180,34 @@ struct Line {
     QString text;
     QList<Part> parts;
     bool apart = false;  // values between blanks (or codes of a list): broken only between them
+    // The room the characters before each index take on one line after one another, and what
+    // the character at each index takes there and as a line's first (thousandths of a twip).
+    QList<qint64> sum;
+    QList<qint64> after;
+    QList<qint64> first;
 };
+
+// Reckons the room each character of a line takes, once for every width it is laid out in.
+void measureCharacters(Line& line) {
+    const qsizetype n = line.text.size();
+    line.sum = QList<qint64>(n + 1, 0);
+    line.after = QList<qint64>(n, 0);
+    line.first = QList<qint64>(n, 0);
+    int at = 0;
+    char32_t before = 0;
+    for (const metrics::Piece& p : line.pieces)
+        for (qsizetype i = 0; i < p.text.size(); ++i, ++at) {
+            const int index = at;
+            char32_t c = p.text.at(i).unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < p.text.size() && p.text.at(i + 1).isLowSurrogate())
+                c = QChar::surrogateToUcs4(p.text.at(i), p.text.at(i + 1)), ++i, ++at;
+            line.after[index] = metrics::advanceAfter(before, c, p.halfPoints);
+            line.first[index] = metrics::advanceAfter(0, c, p.halfPoints);
+            before = c;
+        }
+    for (qsizetype i = 0; i < n; ++i)
+        line.sum[i + 1] = line.sum[i] + line.after[i];
+}
 
 // The text widths between which a cell prints the same: from least, up to but not including most.
 struct Range {
@@ -228,11 +255,14 @@ QList<Break> breaksAmongFreeText(const Line& line, int text, Range& range) {
     return breaks;
 }
 
-// The room characters from, to of a line take on one line, blanks at its end not counted.
-int reach(const Line& line, int from, int to) {
-    while (to > from && line.text[to - 1].isSpace())
+// The room characters from, to of a line take on one line, blanks at its end not counted but
+// when asked for.
+int reach(const Line& line, int from, int to, bool blanksAtTheEnd = false) {
+    while (!blanksAtTheEnd && to > from && line.text[to - 1].isSpace())
         --to;
-    return oneLine(line.pieces, from, to);
+    if (to <= from)
+        return 0;
+    return metrics::twipsOf(line.sum[to] - line.sum[from] - line.after[from] + line.first[from]);
 }
 
 // Where a line of values and labels (no free text) breaks, as a typesetter breaks it: each
@@ -295,7 +325,7 @@ QList<Break> breaksAtEdges(const Line& line, int text, Range& range) {
         }
         if (chosen) {
             // After a blank that does not fit, the word processor breaks by itself.
-            const bool written = !line.text[chosen->at - 1].isSpace() || oneLine(line.pieces, start, chosen->at) <= room;
+            const bool written = !line.text[chosen->at - 1].isSpace() || reach(line, start, chosen->at, true) <= room;
             breaks.append(Break{chosen->at, written});
             start = chosen->at;
             continue;
@@ -318,19 +348,20 @@ QList<Break> breaksOf(const Line& line, int text, Range& range) {
 // Where each printed line of a line starts, its values broken between them as given, in a room
 // (reduced: the room of a text width, else the width itself).
 QList<int> printedLines(const Line& line, const QList<Break>& breaks, int room, bool reduced, Range& range) {
-    if (breaks.isEmpty()) {
-        metrics::Layout l = metrics::layOut(line.pieces, room);
-        range.take(l, reduced);
-        return l.starts;
-    }
     QList<int> starts;
     int from = 0;
     for (qsizetype k = 0; k <= breaks.size(); ++k) {
         const int to = k < breaks.size() ? breaks[k].at : int(line.text.size());
-        const metrics::Layout l = metrics::layOut(slice(line.pieces, from, to), room);
-        range.take(l, reduced);
-        for (const int s : l.starts)
-            starts.append(from + s);
+        // What fits on a line is laid out on one without reading it again.
+        if (const int width = reach(line, from, to); width <= room) {
+            range.take(reduced ? textFor(width) : width, kUnbounded);
+            starts.append(from);
+        } else {
+            const metrics::Layout l = metrics::layOut(slice(line.pieces, from, to), room);
+            range.take(l, reduced);
+            for (const int s : l.starts)
+                starts.append(from + s);
+        }
         from = to;
     }
     return starts;
@@ -434,6 +465,7 @@ Content contentOf(const Cell& cell, int tableWidth) {
                 tab = tab || is(piece.node, "w:tab");
                 size = std::max(size, piece.halfPoints);
             }
+            measureCharacters(line);
             const int em = size * 10;
             int from = 0;
             int to = int(line.text.size());
@@ -565,32 +597,34 @@ public:
         return true;
     }
 
-    // The widths the measure finds best: the moves from the content widths, then, from rows of
-    // one line and from the heights the content widths give, the exact cheapest split for the
-    // rows' heights and the moves from it, each split giving the heights of the next search
-    // while it finds a cheaper table. Where a table costs no more than its rows' least heights,
-    // nothing is cheaper.
+    // The widths the measure finds best: the moves from the content widths, or the moves from
+    // the cheapest of the exact splits for the rows' heights, the first for rows of one line and
+    // each after it for the heights the one before gives, while they get cheaper. Where a table
+    // costs no more than its rows' least heights, nothing is cheaper.
     QList<int> fit() {
         QList<int> best = descend(start_);
         Cost bestCost = scoreOf(best);
         const Cost least = leastCost();
-        for (QList<int> heights : {QList<int>(rows_, 1), heightsAt(best)}) {
-            for (int round = 0; round < kMostRounds && bestCost > least; ++round) {
-                const std::optional<QList<int>> exact = cheapest(heights);
-                if (!exact)
-                    break;
-                const QList<int> settled = descend(*exact);
-                const Cost cost = scoreOf(settled);
-                const bool cheaper = cost < bestCost;
-                if (cheaper)
-                    best = settled, bestCost = cost;
-                const QList<int> next = heightsAt(settled);
-                if (!cheaper && round > 0)
-                    break;
-                if (next == heights)
-                    break;
-                heights = next;
-            }
+        QList<int> heights(rows_, 1);
+        std::optional<QList<int>> found;  // the cheapest split the searches found
+        Cost foundCost = kNever;
+        for (int round = 0; round < kMostRounds && bestCost > least; ++round) {
+            const std::optional<QList<int>> exact = cheapest(heights);
+            if (!exact)
+                break;
+            const Cost cost = scoreOf(*exact);
+            const bool cheaper = cost < foundCost;
+            if (cheaper)
+                found = exact, foundCost = cost;
+            const QList<int> next = heightsAt(*exact);
+            if ((!cheaper && round > 0) || next == heights)
+                break;
+            heights = next;
+        }
+        if (found) {
+            const QList<int> settled = descend(*found);
+            if (const Cost cost = scoreOf(settled); cost < bestCost)
+                best = settled;
         }
         return best;
     }
