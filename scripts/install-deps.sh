@@ -7,6 +7,8 @@ packages=(
   cmake ninja-build pkg-config g++
   qt6-base-dev qt6-translations-l10n
   libpugixml-dev libminizip-dev zlib1g-dev libxlsxwriter-dev
+  # Where the words of a Chinese value meet (the column widths of the Word forms).
+  libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # The fuzz targets: clang, and the fuzzer and sanitizer runtimes it only recommends.
   clang libclang-rt-14-dev

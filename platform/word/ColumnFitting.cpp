@@ -2,28 +2,28 @@
 // given column widths, and a search finds the widths it judges best.
 //
 // The measure lays out every cell's lines as they will print (broken as the row heights are
-// measured) and counts, in this order of weight:
-//   1. values broken inside: a value of up to ten characters or sixteen ems (a name, a unit, an
-//      instrument, a maker, a place, a short task) or a code of up to twenty-four characters;
-//   2. free text set narrower than six characters a line;
-//   3. orphans: lines holding a single character of a value or a sentence ("开发" as "开/发");
-//   4. the table's height in lines;
-//   5. among tables alike, how short the values broken are: a short value broken reads worse
-//      than a long one (an address broken rather than a superior unit of more characters).
-// Any gain in a heavier count outweighs every lighter one, so no column's break is traded for
-// another's.
+// measured) and adds up what each break and line costs, as a typesetter weighs it (the weights
+// and their reasons: BreakCosts.h): a value broken inside a word, beside a character that reads
+// with its word or between words; a label of the form broken; a character alone on a line; free
+// text by how far its lines fall short of six ems; and each row by its height, the tallest of
+// its cells. A heading wrapped in a row that is already that tall costs nothing. A value or a
+// label that runs over its cell breaks as a typesetter breaks it, where its words meet (a
+// dictionary tells them: WordEdges), the break written into the cell; free text runs on as the
+// word processor breaks it.
 //
-// The first three counts depend on each column's width alone (a cell breaks by its own
-// column's width): their best is found exactly, over every split of the table's width in small
-// steps (ColumnSplits), the lines of all the cells standing for the height there. Moves then
-// settle the height: room moved from one column to another while the measure gets better, each
-// move the least that changes what some cell that falls short prints, or that cell's room taken
-// from what the others can spare without printing otherwise. The same moves from the widths a
-// browser or a word processor gives a table by its content (each column its whole lines where
-// the table has the room, else its least width and a share of the rest) are the other
-// candidate, so the better of the two is never worse than what the moves find alone.
-// The table keeps its width, and each column what it keeps whatever: its labels on the lines the
-// form gives them, its codes and Latin words whole, two characters.
+// All but the heights depend on each column's width alone (a cell breaks by its own column's
+// width): given each row's height, a cell's lines past it costing as the row's height grows,
+// the cheapest table is found exactly, over every split of the table's width in small steps
+// (ColumnSplits). The heights are then settled: from rows of one line, each split found gives
+// the rows their heights for the next search, until a search finds no cheaper table. The
+// cheapest split is settled further by moves: room moved from one column to another while the
+// table gets cheaper, each move the least that changes what some cell that costs prints, or that
+// cell's room taken from what the others can spare without printing otherwise. The same moves
+// from the widths a browser or a word processor gives a table by its content (each column its
+// whole lines where the table has the room, else its least width and a share of the rest) are
+// the other candidate; the cheaper of the two wins.
+// The table keeps its width, and each column what it keeps whatever: its codes and Latin words
+// whole, two characters, its labels with no character alone on a line.
 #include "platform/word/CellText.h"
 #include "platform/word/ColumnFitting.h"
 #include "platform/word/ColumnSplits.h"
@@ -31,11 +31,12 @@
 #include "platform/word/Ooxml.h"
 #include "platform/word/TableGrid.h"
 #include "platform/word/TextMetrics.h"
+#include "platform/word/WordEdges.h"
+#include "platform/word/BreakCosts.h"
 
 #include <QList>
 #include <QRegularExpression>
 #include <algorithm>
-#include <compare>
 #include <limits>
 #include <map>
 #include <memory>
@@ -47,11 +48,15 @@ namespace word {
 
 using namespace ooxml;
 using namespace celltext;
+using columnsplits::Cost;
+using columnsplits::kNever;
+using wordedges::Edge;
 
 namespace {
 
 constexpr int kLeastColumn = 60;  // twips a grid column keeps whatever
 constexpr int kMostMoves = 200;   // the search's bound, far above what a form's table takes
+constexpr int kMostRounds = 6;    // searches for the rows' heights, more than a form's table takes
 constexpr int kUnbounded = std::numeric_limits<int>::max();
 
 // LibreOffice sets a line up to 3 twips wider than we reckon it (measured under every font set,
@@ -80,13 +85,13 @@ bool isSentence(const QString& text) {
 }
 
 // What a part of a cell's text is: the form's own label; a code kept whole whatever (up to
-// twenty-four characters); a value the measure keeps whole (up to ten characters, or sixteen
-// ems of a text that is no sentence); or free text, a longer code among it (it may wrap).
+// twenty-four characters); a value whose breaks cost (up to ten characters, or sixteen ems of a
+// text that is no sentence; a longer code); or free text, a longer code among it (it may wrap).
 enum class Kind { Label, Code, Value, Free };
 
 Kind kindOf(const QString& value, int width, int em) {
     if (isCode(value))
-        return value.size() <= metrics::kLongestCode ? Kind::Code : Kind::Free;
+        return value.size() <= metrics::kLongestCode ? Kind::Code : Kind::Value;
     if (value.size() <= metrics::kShortText)
         return Kind::Value;
     return !isSentence(value) && width <= metrics::kLongestValue * em ? Kind::Value : Kind::Free;
@@ -165,6 +170,7 @@ struct Part {
     Kind kind = Kind::Free;
     int width = 0;  // on one line (twips)
     int em = 0;
+    QList<Edge> edges;  // a value's or a label's: the place before each of its characters
 };
 
 // A line of a cell's paragraph, up to a line break, in the parts the measure judges.
@@ -174,7 +180,34 @@ struct Line {
     QString text;
     QList<Part> parts;
     bool apart = false;  // values between blanks (or codes of a list): broken only between them
+    // The room the characters before each index take on one line after one another, and what
+    // the character at each index takes there and as a line's first (thousandths of a twip).
+    QList<qint64> sum;
+    QList<qint64> after;
+    QList<qint64> first;
 };
+
+// Reckons the room each character of a line takes, once for every width it is laid out in.
+void measureCharacters(Line& line) {
+    const qsizetype n = line.text.size();
+    line.sum = QList<qint64>(n + 1, 0);
+    line.after = QList<qint64>(n, 0);
+    line.first = QList<qint64>(n, 0);
+    int at = 0;
+    char32_t before = 0;
+    for (const metrics::Piece& p : line.pieces)
+        for (qsizetype i = 0; i < p.text.size(); ++i, ++at) {
+            const int index = at;
+            char32_t c = p.text.at(i).unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < p.text.size() && p.text.at(i + 1).isLowSurrogate())
+                c = QChar::surrogateToUcs4(p.text.at(i), p.text.at(i + 1)), ++i, ++at;
+            line.after[index] = metrics::advanceAfter(before, c, p.halfPoints);
+            line.first[index] = metrics::advanceAfter(0, c, p.halfPoints);
+            before = c;
+        }
+    for (qsizetype i = 0; i < n; ++i)
+        line.sum[i + 1] = line.sum[i] + line.after[i];
+}
 
 // The text widths between which a cell prints the same: from least, up to but not including most.
 struct Range {
@@ -198,7 +231,7 @@ struct Break {
     bool written = true;
 };
 
-QList<Break> breaksBetweenValues(const Line& line, int text, Range& range) {
+QList<Break> breaksAmongFreeText(const Line& line, int text, Range& range) {
     QList<Break> breaks;
     if (!line.apart)
         return breaks;
@@ -222,44 +255,147 @@ QList<Break> breaksBetweenValues(const Line& line, int text, Range& range) {
     return breaks;
 }
 
+// The room characters from, to of a line take on one line, blanks at its end not counted but
+// when asked for.
+int reach(const Line& line, int from, int to, bool blanksAtTheEnd = false) {
+    while (!blanksAtTheEnd && to > from && line.text[to - 1].isSpace())
+        --to;
+    if (to <= from)
+        return 0;
+    return metrics::twipsOf(line.sum[to] - line.sum[from] - line.after[from] + line.first[from]);
+}
+
+// Where a line of values and labels (no free text) breaks, as a typesetter breaks it: each
+// printed line holds as much as fits, ending where two values meet or between the words of a
+// value or a label, else beside a character that reads with its word; a word wider than the room
+// runs out where the word processor breaks it. Every break but those is written.
+QList<Break> breaksAtEdges(const Line& line, int text, Range& range) {
+    struct Place {
+        int at;
+        bool between;  // between values or words, else beside a character that reads with its word
+        int least = 0;  // the least the line ending there takes: a value as long as free text keeps
+                        // six characters a line
+    };
+    QList<Place> places;
+    for (qsizetype k = 0; k < line.parts.size(); ++k) {
+        const Part& part = line.parts[k];
+        if (k > 0)
+            places.append(Place{part.from, true});
+        if (part.kind == Kind::Code)
+            continue;
+        const int least = part.width > breakcosts::kWeights.shortValueEms * part.em ? metrics::kLeastMeasure * part.em : 0;
+        for (int i = part.from + 1; i < part.to; ++i) {
+            const Edge edge = part.edges.value(i - part.from, Edge::Inside);
+            const QChar c = line.text[i];
+            if (edge == Edge::Inside || c.isSpace() || c.isLowSurrogate() || metrics::isClosing(c.unicode()) ||
+                metrics::isOpening(line.text[i - 1].unicode()))
+                continue;
+            places.append(Place{i, edge == Edge::Between, least});
+        }
+    }
+    const int room = roomOf(text);
+    const int end = int(line.text.size());
+    QList<Break> breaks;
+    for (int start = 0;;) {
+        const int rest = reach(line, start, end);
+        if (rest <= room) {
+            range.take(textFor(rest), kUnbounded);
+            return breaks;
+        }
+        range.take(0, textFor(rest));
+        // The farthest place of the better kind whose line fits; the next place of that kind, or
+        // the line's end, does not.
+        std::optional<Place> chosen;
+        for (const bool between : {true, false}) {
+            for (const Place& place : places) {
+                if (place.at <= start || place.between != between)
+                    continue;
+                const int width = reach(line, start, place.at);
+                if (width < place.least)
+                    continue;
+                if (width > room) {
+                    range.take(0, textFor(width));
+                    break;
+                }
+                range.take(textFor(width), kUnbounded);
+                chosen = place;
+            }
+            if (chosen)
+                break;
+        }
+        if (chosen) {
+            // After a blank that does not fit, the word processor breaks by itself.
+            const bool written = !line.text[chosen->at - 1].isSpace() || reach(line, start, chosen->at, true) <= room;
+            breaks.append(Break{chosen->at, written});
+            start = chosen->at;
+            continue;
+        }
+        const metrics::Layout l = metrics::layOut(slice(line.pieces, start, end), room);
+        range.take(l, true);
+        if (l.starts.size() < 2)
+            return breaks;
+        start += l.starts[1];
+        breaks.append(Break{start, false});
+    }
+}
+
+// Where a line breaks besides where the word processor breaks it by itself.
+QList<Break> breaksOf(const Line& line, int text, Range& range) {
+    const bool free = std::any_of(line.parts.begin(), line.parts.end(), [](const Part& p) { return p.kind == Kind::Free; });
+    return free ? breaksAmongFreeText(line, text, range) : breaksAtEdges(line, text, range);
+}
+
 // Where each printed line of a line starts, its values broken between them as given, in a room
 // (reduced: the room of a text width, else the width itself).
 QList<int> printedLines(const Line& line, const QList<Break>& breaks, int room, bool reduced, Range& range) {
-    if (breaks.isEmpty()) {
-        metrics::Layout l = metrics::layOut(line.pieces, room);
-        range.take(l, reduced);
-        return l.starts;
-    }
     QList<int> starts;
     int from = 0;
     for (qsizetype k = 0; k <= breaks.size(); ++k) {
         const int to = k < breaks.size() ? breaks[k].at : int(line.text.size());
-        const metrics::Layout l = metrics::layOut(slice(line.pieces, from, to), room);
-        range.take(l, reduced);
-        for (const int s : l.starts)
-            starts.append(from + s);
+        // What fits on a line is laid out on one without reading it again.
+        if (const int width = reach(line, from, to); width <= room) {
+            range.take(reduced ? textFor(width) : width, kUnbounded);
+            starts.append(from);
+        } else {
+            const metrics::Layout l = metrics::layOut(slice(line.pieces, from, to), room);
+            range.take(l, reduced);
+            for (const int s : l.starts)
+                starts.append(from + s);
+        }
         from = to;
     }
     return starts;
 }
 
-// The measure's counts of what a cell prints, or a table (its lines: its height, each row as
-// high as its tallest cell); compared the heavier first.
-using columnsplits::Counts;
+// What a cell prints costs, and the lines it takes (its row's height is its tallest cell's).
+struct Marks {
+    Cost cost = 0;
+    int lines = 0;
+};
 
-void count(const Line& line, const QList<int>& starts, Counts& counts) {
-    counts.lines += int(starts.size());
+// The cost of a value or a label broken before its character at (an index into the part).
+Cost breakCost(const Part& part, int at) {
+    const breakcosts::Weights& w = breakcosts::kWeights;
+    const Edge edge = part.edges.value(at, Edge::Inside);
+    if (part.kind == Kind::Label)
+        return edge == Edge::Inside ? w.labelInsideWord : edge == Edge::BesideOneCharacter ? w.labelBesideOneCharacter : 0;
+    return edge == Edge::Inside ? w.valueInsideWord : edge == Edge::BesideOneCharacter ? w.valueBesideOneCharacter : w.valueBetweenWords;
+}
+
+void mark(const Line& line, const QList<int>& starts, Marks& marks) {
+    const breakcosts::Weights& w = breakcosts::kWeights;
+    marks.lines += int(starts.size());
     auto lineOf = [&starts](int at) { return int(std::upper_bound(starts.begin(), starts.end(), at) - starts.begin()) - 1; };
     for (const Part& part : line.parts) {
         const int first = lineOf(part.from);
         const int last = lineOf(part.to - 1);
-        if (part.kind == Kind::Label || first == last)
+        if (first == last)
             continue;
-        if (part.kind != Kind::Free) {
-            ++counts.broken;
-            counts.shortBroken += std::max(metrics::kLongestValue * part.em - part.width, 0);
-        }
-        bool narrow = false;
+        if (part.kind != Kind::Free)
+            for (int l = first + 1; l <= last; ++l)
+                marks.cost += breakCost(part, starts[l] - part.from);
+        if (part.kind == Kind::Value || part.kind == Kind::Code)
+            marks.cost += Cost(w.shortValueEm) * std::max(w.shortValueEms * part.em - part.width, 0) / part.em;
         for (int l = first; l <= last; ++l) {
             const int from = std::max(part.from, starts[l]);
             const int to = std::min(part.to, l + 1 < starts.size() ? starts[l + 1] : int(line.text.size()));
@@ -274,13 +410,32 @@ void count(const Line& line, const QList<int>& starts, Counts& counts) {
                     ++letters;
             }
             if (letters == 1)
-                ++counts.orphans;
-            // A whole line of it: not its last, nor a first that follows other text.
+                marks.cost += part.kind == Kind::Label ? w.labelAlone : w.alone;
+            // A whole line of free text (or of a value as long): not its last, nor a first that
+            // follows other text.
             const bool whole = l < last && (l > first || line.text.left(from).mid(starts[l]).trimmed().isEmpty());
-            narrow = narrow || (whole && halves < 2 * metrics::kLeastMeasure);
+            const bool long_ = part.kind == Kind::Free || (part.kind == Kind::Value && part.width > w.shortValueEms * part.em);
+            if (long_ && whole && halves < 2 * metrics::kLeastMeasure)
+                marks.cost += Cost(w.narrowFreeTextEm) * (2 * metrics::kLeastMeasure - halves) / 2;
         }
-        if (narrow && part.kind == Kind::Free)
-            ++counts.narrow;
+    }
+}
+
+// The least text width from least up in which a line prints no character alone on a line of its
+// own: what a label of the form keeps whatever.
+int leastWithoutAlone(const Line& line, int least) {
+    for (int text = least;;) {
+        Range range;
+        const QList<int> starts = printedLines(line, breaksOf(line, text, range), roomOf(text), true, range);
+        bool alone = false;
+        for (qsizetype l = 0; l < starts.size() && !alone; ++l) {
+            const int end = l + 1 < starts.size() ? starts[l + 1] : int(line.text.size());
+            const QString printed = line.text.mid(starts[l], end - starts[l]);
+            alone = std::count_if(printed.begin(), printed.end(), [](QChar c) { return c.isLetterOrNumber(); }) == 1;
+        }
+        if (!alone || range.most >= kUnbounded / 2)
+            return text;
+        text = std::max(range.most, text + 1);
     }
 }
 
@@ -302,7 +457,6 @@ Content contentOf(const Cell& cell, int tableWidth) {
             bool label = false;
             bool tab = false;
             int size = p.mark;
-            int labelWidth = 0;  // a bold label a little wider than reckoned
             for (const Piece& piece : source) {
                 line.pieces.append(metrics::Piece{piece.text, piece.halfPoints});
                 line.text += piece.text;
@@ -310,8 +464,8 @@ Content contentOf(const Cell& cell, int tableWidth) {
                     (piece.typed ? typed : label) = true;
                 tab = tab || is(piece.node, "w:tab");
                 size = std::max(size, piece.halfPoints);
-                labelWidth += metrics::textWidth(piece.text.trimmed(), piece.halfPoints, piece.bold);
             }
+            measureCharacters(line);
             const int em = size * 10;
             int from = 0;
             int to = int(line.text.size());
@@ -322,15 +476,14 @@ Content contentOf(const Cell& cell, int tableWidth) {
             if (from < to) {
                 auto part = [&](int a, int b) {
                     const int width = oneLine(line.pieces, a, b);
-                    return Part{a, b, kindOf(line.text.mid(a, b - a), width, em), width, em};
+                    return Part{a, b, kindOf(line.text.mid(a, b - a), width, em), width, em, {}};
                 };
                 const Part whole = part(from, to);
                 content.whole = std::max(content.whole, whole.width);
                 if (!typed) {
-                    // A label up to twelve characters on one line; a longer one the room its form
-                    // gave it: twelve characters.
-                    line.parts.append(Part{from, to, Kind::Label, whole.width, em});
-                    content.floor = std::max(content.floor, std::min(labelWidth, metrics::kLongestLabel * em));
+                    // A label may wrap, at a cost; its Latin words and codes stay whole.
+                    line.parts.append(Part{from, to, Kind::Label, whole.width, em, {}});
+                    content.floor = std::max(content.floor, longestWord(source));
                 } else if (label || tab || to - from <= metrics::kShortText) {
                     line.parts.append(whole);
                 } else {
@@ -363,12 +516,16 @@ Content contentOf(const Cell& cell, int tableWidth) {
                     if (!line.apart)
                         line.parts = {whole};
                 }
-                for (const Part& part : line.parts) {
+                for (Part& part : line.parts) {
+                    if (part.kind != Kind::Free)
+                        part.edges = wordedges::edgesOf(line.text.mid(part.from, part.to - part.from));
                     if (part.kind == Kind::Code)
                         content.floor = std::max(content.floor, part.width);
                     else if (part.kind == Kind::Free)
                         content.floor = std::max(content.floor, std::min(longestWord(source), tableWidth / 2));
                 }
+                if (!typed)
+                    content.floor = std::max(content.floor, leastWithoutAlone(line, 2 * em));
             }
             content.lines.append(line);
         }
@@ -376,27 +533,24 @@ Content contentOf(const Cell& cell, int tableWidth) {
     return content;
 }
 
-// What a cell prints in a text width: the widths it prints the same in, and the counts. A line
-// is laid out in the whole width and in its room; a value is whole when it is whole in the room,
-// and a line's break falls where either puts it.
+// What a cell prints in a text width: the widths it prints the same in, its cost and its lines.
+// A line is laid out in the whole width and in its room; a value is whole when it is whole in
+// the room, and a line's break falls where either puts it.
 struct Printing {
     Range range;
-    Counts counts;
+    Cost cost = 0;
+    int lines = 0;
 };
 
 Printing printingOf(const Content& content, int text) {
     Printing printing;
     for (const Line& line : content.lines) {
-        const QList<Break> breaks = breaksBetweenValues(line, text, printing.range);
-        Counts inWidth, inRoom;
-        count(line, printedLines(line, breaks, text, false, printing.range), inWidth);
-        count(line, printedLines(line, breaks, roomOf(text), true, printing.range), inRoom);
-        Counts& c = printing.counts;
-        c.broken += std::max(inWidth.broken, inRoom.broken);
-        c.narrow += std::max(inWidth.narrow, inRoom.narrow);
-        c.orphans += std::max(inWidth.orphans, inRoom.orphans);
-        c.lines += std::max(inWidth.lines, inRoom.lines);
-        c.shortBroken += std::max(inWidth.shortBroken, inRoom.shortBroken);
+        const QList<Break> breaks = breaksOf(line, text, printing.range);
+        Marks inWidth, inRoom;
+        mark(line, printedLines(line, breaks, text, false, printing.range), inWidth);
+        mark(line, printedLines(line, breaks, roomOf(text), true, printing.range), inRoom);
+        printing.cost += std::max(inWidth.cost, inRoom.cost);
+        printing.lines += std::max(inWidth.lines, inRoom.lines);
     }
     return printing;
 }
@@ -443,36 +597,51 @@ public:
         return true;
     }
 
-    // The widths the measure finds best: the exact best of the counts that each cell has by its
-    // own width (every split in steps, the lines of all the cells for the height), then single
-    // moves while the height gets lower. The moves from the content widths first, so that nothing
-    // they find alone is lost; where they leave nothing broken, narrow or alone, nothing is
-    // better.
+    // The widths the measure finds best: the moves from the content widths, or the moves from
+    // the cheapest of the exact splits for the rows' heights, the first for rows of one line and
+    // each after it for the heights the one before gives, while they get cheaper. Where a table
+    // costs no more than its rows' least heights, nothing is cheaper.
     QList<int> fit() {
         QList<int> best = descend(start_);
-        if (const Counts found = scoreOf(best); found.broken == 0 && found.narrow == 0 && found.orphans == 0)
-            return best;
-        if (const std::optional<QList<int>> exact = cheapest()) {
-            const QList<int> settled = descend(*exact);
-            if (scoreOf(settled) < scoreOf(best))
+        Cost bestCost = scoreOf(best);
+        const Cost least = leastCost();
+        QList<int> heights(rows_, 1);
+        std::optional<QList<int>> found;  // the cheapest split the searches found
+        Cost foundCost = kNever;
+        for (int round = 0; round < kMostRounds && bestCost > least; ++round) {
+            const std::optional<QList<int>> exact = cheapest(heights);
+            if (!exact)
+                break;
+            const Cost cost = scoreOf(*exact);
+            const bool cheaper = cost < foundCost;
+            if (cheaper)
+                found = exact, foundCost = cost;
+            const QList<int> next = heightsAt(*exact);
+            if ((!cheaper && round > 0) || next == heights)
+                break;
+            heights = next;
+        }
+        if (found) {
+            const QList<int> settled = descend(*found);
+            if (const Cost cost = scoreOf(settled); cost < bestCost)
                 best = settled;
         }
         return best;
     }
 
-    // The table's counts at these widths; never where they do not keep what a column keeps
+    // The table's cost at these widths; never where they do not keep what a column keeps
     // whatever.
-    Counts judge(const QList<int>& widths) { return keeps(widths) ? scoreOf(widths) : Counts::never(); }
+    Cost judge(const QList<int>& widths) { return keeps(widths) ? scoreOf(widths) : kNever; }
     int step() const { return columnsplits::stepFor(tableWidth_, int(template_.size()), splitSpans()); }
 
 private:
     QList<int> descend(const QList<int>& start) {
         widths_ = start;
-        Counts score = scoreOf(widths_);
+        Cost score = scoreOf(widths_);
         for (int move = 0; move < kMostMoves; ++move) {
             QList<int> better;
             for (const QList<int>& candidate : moves()) {
-                if (const Counts s = scoreOf(candidate); s < score)
+                if (const Cost s = scoreOf(candidate); s < score)
                     score = s, better = candidate;
             }
             if (better.isEmpty())
@@ -489,20 +658,45 @@ private:
         return spans;
     }
 
-    std::optional<QList<int>> cheapest() {
+    // The exact cheapest split for the rows' heights given: what a cell's lines add past its
+    // row's height costs as the row grows by them.
+    std::optional<QList<int>> cheapest(const QList<int>& heights) {
         // A column alone in its cells keeps what they keep whatever.
         QList<int> least(template_.size(), kLeastColumn);
         for (const Span& s : spans_)
             if (s.count == 1)
                 least[s.first] = std::max(least[s.first], s.floor);
-        return columnsplits::cheapestSplit(tableWidth_, least, splitSpans(), [this](int s, int width) {
+        return columnsplits::cheapestSplit(tableWidth_, least, splitSpans(), [&](int s, int width) {
             if (width < spans_[s].floor)
-                return Counts::never();
-            Counts sum;
-            for (const int c : cellsOf_[s])
-                sum += printing(cells_[c], width - cells_[c].margins).counts;
+                return kNever;
+            Cost sum = 0;
+            for (const int c : cellsOf_[s]) {
+                CellOf& cell = cells_[c];
+                const Printing& p = printing(cell, width - cell.margins);
+                sum += p.cost + Cost(breakcosts::kWeights.rowLine) * std::max(p.lines - heights[cell.row], 0);
+            }
             return sum;
         });
+    }
+
+    // Each row's height in lines at these widths: its tallest cell's.
+    QList<int> heightsAt(const QList<int>& widths) {
+        QList<int> heights(rows_, 1);
+        for (CellOf& cell : cells_)
+            heights[cell.row] = std::max(heights[cell.row], printing(cell, textIn(cell, widths)).lines);
+        return heights;
+    }
+
+    // What no widths make the table cheaper than: each row as low as its tallest cell across the
+    // whole table.
+    Cost leastCost() {
+        QList<int> heights(rows_, 1);
+        for (CellOf& cell : cells_)
+            heights[cell.row] = std::max(heights[cell.row], printing(cell, tableWidth_ - cell.margins).lines);
+        Cost cost = 0;
+        for (const int h : heights)
+            cost += Cost(breakcosts::kWeights.rowLine) * h;
+        return cost;
     }
 
     struct Span {
@@ -538,20 +732,17 @@ private:
         return *cell.seen.insert(after, printingOf(cell.content, text));
     }
 
-    // The table's counts at these widths.
-    Counts scoreOf(const QList<int>& widths) {
-        Counts score;
+    // The table's cost at these widths: its cells' and its rows' heights.
+    Cost scoreOf(const QList<int>& widths) {
+        Cost score = 0;
         QList<int> rowLines(rows_, 0);
         for (CellOf& cell : cells_) {
-            const Counts& c = printing(cell, textIn(cell, widths)).counts;
-            score.broken += c.broken;
-            score.narrow += c.narrow;
-            score.orphans += c.orphans;
-            score.shortBroken += c.shortBroken;
-            rowLines[cell.row] = std::max(rowLines[cell.row], c.lines);
+            const Printing& p = printing(cell, textIn(cell, widths));
+            score += p.cost;
+            rowLines[cell.row] = std::max(rowLines[cell.row], p.lines);
         }
         for (const int lines : rowLines)
-            score.lines += lines;
+            score += Cost(breakcosts::kWeights.rowLine) * lines;
         return score;
     }
 
@@ -627,17 +818,16 @@ private:
     QList<QList<int>> moves() {
         QList<int> rowLines(rows_, 0);
         for (CellOf& cell : cells_)
-            rowLines[cell.row] = std::max(rowLines[cell.row], printing(cell, textIn(cell, widths_)).counts.lines);
+            rowLines[cell.row] = std::max(rowLines[cell.row], printing(cell, textIn(cell, widths_)).lines);
         std::set<std::pair<int, int>> targets;  // a span and a width
         for (CellOf& cell : cells_) {
             const int text = textIn(cell, widths_);
             const Printing p = printing(cell, text);
-            const bool short_ = p.counts.broken > 0 || p.counts.narrow > 0 || p.counts.orphans > 0;
-            if (!short_ && !(p.counts.lines == rowLines[cell.row] && p.counts.lines > 1))
+            if (p.cost == 0 && !(p.lines == rowLines[cell.row] && p.lines > 1))
                 continue;
             if (p.range.most < kUnbounded)
                 targets.insert({cell.span, cell.margins + p.range.most});
-            if (p.counts.orphans > 0 && p.range.least > 0)
+            if (p.cost > 0 && p.range.least > 0)
                 targets.insert({cell.span, cell.margins + p.range.least - 1});
             for (const Line& line : cell.content.lines)
                 for (const Part& part : line.parts) {
@@ -721,15 +911,14 @@ void setWidths(pugi::xml_node table, const QList<int>& widths) {
         }
 }
 
-// Values in a row of them that runs over its cell (names; a name, a telephone number and an
-// e-mail address; codes of a list) break only between them, as the measure laid them out: a
-// line break after the blank (or the sign) before each value that starts a line.
-void breakBetweenValues(pugi::xml_node node, const Content& content) {
+// A line that runs over its cell breaks where the measure laid it out: between values in a row
+// of them (names; a name, a telephone number and an e-mail address; codes of a list), after the
+// blank (or the sign) before each value that starts a line, and inside a value or a label at the
+// edge of its words: a line break written there.
+void writeBreaks(pugi::xml_node node, const Content& content) {
     for (const Line& line : content.lines) {
-        if (!line.apart)
-            continue;
         Range range;
-        const QList<Break> breaks = breaksBetweenValues(line, textWidthOf(node), range);
+        const QList<Break> breaks = breaksOf(line, textWidthOf(node), range);
         // From the last: a split leaves the offsets before it as they were.
         for (auto b = breaks.rbegin(); b != breaks.rend(); ++b) {
             if (!b->written)
@@ -798,7 +987,7 @@ void Document::fitTableColumns() {
         if (Fitting fitting; fitting.read(table, cells))
             setWidths(table, fitting.fit());
         for (const auto& [node, content] : cells)
-            breakBetweenValues(node, content);
+            writeBreaks(node, content);
     }
 }
 

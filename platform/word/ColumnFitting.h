@@ -13,14 +13,15 @@ class Document;
 
 namespace columnfitting {
 
-using columnsplits::Counts;
+using columnsplits::Cost;
+using columnsplits::kNever;
 
-// A table of the document as it stands, nothing changed: what the measure counts at widths
-// (never: widths that do not keep what a column keeps whatever), and the widths the fitting
+// A table of the document as it stands, nothing changed: what the measure says its print costs
+// at widths (kNever: widths that do not keep what a column keeps whatever), and the widths the fitting
 // gives it, and the step its search splits the table's width in. Empty where the fitting leaves
 // the table as it is.
 struct TableMeasure {
-    std::function<Counts(const QList<int>& widths)> countsAt;
+    std::function<Cost(const QList<int>& widths)> costAt;
     std::function<QList<int>()> fitted;
     int step = 0;
 };

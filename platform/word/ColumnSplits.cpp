@@ -17,7 +17,7 @@ namespace {
 constexpr double kMostSteps = 1e6;
 
 struct Entry {
-    Counts counts = Counts::never();
+    Cost cost = kNever;
     int before = -1;  // the state at the boundary before
 };
 
@@ -51,7 +51,7 @@ int stepFor(int width, int columns, const QList<Span>& spans) {
 }
 
 std::optional<QList<int>> cheapestSplit(int width, const QList<int>& least, const QList<Span>& spans,
-                                        const std::function<Counts(int span, int width)>& cost) {
+                                        const std::function<Cost(int span, int width)>& cost) {
     const int n = int(least.size());
     // What the columns from each on keep together.
     std::vector<int> kept(n + 1, 0);
@@ -68,10 +68,10 @@ std::optional<QList<int>> cheapestSplit(int width, const QList<int>& least, cons
 
     // Each span's cost by its width: between two inner places the width is a multiple of the
     // step, up to the right edge it is what the start leaves.
-    std::vector<std::vector<std::optional<Counts>>> costs(spans.size(), std::vector<std::optional<Counts>>(radix));
-    auto spanCost = [&](int s, int from, int to) -> const Counts& {
+    std::vector<std::vector<std::optional<Cost>>> costs(spans.size(), std::vector<std::optional<Cost>>(radix));
+    auto spanCost = [&](int s, int from, int to) -> Cost {
         const int key = to == edge ? from : to - from;
-        std::optional<Counts>& c = costs[s][key];
+        std::optional<Cost>& c = costs[s][key];
         if (!c)
             c = cost(s, placeOf(to) - placeOf(from));
         return *c;
@@ -88,7 +88,7 @@ std::optional<QList<int>> cheapestSplit(int width, const QList<int>& least, cons
     };
     std::vector<std::vector<Entry>> states(n + 1);
     states[0].assign(sizeOf(0), Entry{});
-    states[0][0].counts = Counts{};
+    states[0][0].cost = 0;
     std::vector<int> at(n + 1, 0);  // places of the boundaries held
     for (int k = 0; k < n; ++k) {
         states[k + 1].assign(sizeOf(k + 1), Entry{});
@@ -96,7 +96,7 @@ std::optional<QList<int>> cheapestSplit(int width, const QList<int>& least, cons
         const std::vector<int>& next = open[k + 1];
         for (std::size_t index = 0; index < states[k].size(); ++index) {
             const Entry& from = states[k][index];
-            if (from.counts.isNever())
+            if (from.cost >= kNever)
                 continue;
             std::size_t rest = index;
             for (const int b : held)
@@ -108,15 +108,15 @@ std::optional<QList<int>> cheapestSplit(int width, const QList<int>& least, cons
                 if (placeOf(g) - placeOf(at[k]) < least[k])
                     continue;
                 at[k + 1] = g;
-                Counts counts = from.counts;
+                Cost cost = from.cost;
                 bool possible = true;
                 for (const int s : ending[k + 1]) {
-                    const Counts& c = spanCost(s, at[spans[s].first], g);
-                    if (c.isNever()) {
+                    const Cost c = spanCost(s, at[spans[s].first], g);
+                    if (c >= kNever) {
                         possible = false;
                         break;
                     }
-                    counts += c;
+                    cost += c;
                 }
                 if (!possible)
                     continue;
@@ -124,14 +124,14 @@ std::optional<QList<int>> cheapestSplit(int width, const QList<int>& least, cons
                 for (auto b = next.rbegin(); b != next.rend(); ++b)
                     to = to * radix + std::size_t(at[*b]);
                 Entry& e = states[k + 1][to];
-                if (counts < e.counts)
-                    e = Entry{counts, int(index)};
+                if (cost < e.cost)
+                    e = Entry{cost, int(index)};
                 if (k + 1 == n)
                     break;
             }
         }
     }
-    if (states[n][0].counts.isNever())
+    if (states[n][0].cost >= kNever)
         return std::nullopt;
     // Back from the right edge: each state holds its boundary's place.
     QList<int> places(n + 1, 0);

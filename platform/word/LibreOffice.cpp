@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -178,7 +179,7 @@ QString describe(const RunResult& result) {
 
 // One start of soffice converting files with filter into outDir under the given profile.
 RunResult runOnce(const QString& program, const QString& profile, const QStringList& files, const QString& filter,
-                  const QString& outDir, int timeoutMs) {
+                  const QString& outDir, int timeoutMs, const QStringList& environment) {
     QStringList args{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
                      QStringLiteral("--headless"),  QStringLiteral("--norestore"),
                      QStringLiteral("--convert-to"), filter,
@@ -188,6 +189,12 @@ RunResult runOnce(const QString& program, const QString& profile, const QStringL
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!environment.isEmpty()) {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const QString& v : environment)
+            variables.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+        process.setProcessEnvironment(variables);
+    }
     process.start(program, args);
     if (!process.waitForStarted(30000))
         throw AppError(QStringLiteral("无法启动 LibreOffice（%1）").arg(QDir::toNativeSeparators(program)));
@@ -205,14 +212,20 @@ RunResult runOnce(const QString& program, const QString& profile, const QStringL
 // the profile up and may stop there): the files still missing get a second run on the profile the
 // first one has set up, and only a second miss fails, with what soffice said.
 void run(const QStringList& files, const QString& filter, const QString& outDir, const QList<Output>& outputs,
-         int timeoutMs, const QList<Setting>& settings = {}) {
+         int timeoutMs, const QList<Setting>& settings = {}, const QStringList& environment = {}) {
     const QString program = executable();
     if (program.isEmpty())
         throw AppError(QStringLiteral("本机没有安装 LibreOffice，无法转换文档"));
+    // Conversions may run side by side: the versions read so far are shared.
+    static QMutex reading;
     static QHash<QString, QString> versions;
-    if (!versions.contains(program))
-        versions.insert(program, productVersion(program));
-    const QString version = versions.value(program);
+    QString version;
+    {
+        const QMutexLocker locked(&reading);
+        if (!versions.contains(program))
+            versions.insert(program, productVersion(program));
+        version = versions.value(program);
+    }
 
     QTemporaryDir profile;
     if (!profile.isValid() || !QDir().mkpath(outDir))
@@ -223,7 +236,7 @@ void run(const QStringList& files, const QString& filter, const QString& outDir,
 
     QStringList pending = files;
     for (int attempt = 1;; ++attempt) {
-        const RunResult result = runOnce(program, profile.path(), pending, filter, outDir, timeoutMs);
+        const RunResult result = runOnce(program, profile.path(), pending, filter, outDir, timeoutMs, environment);
         QStringList missing;
         for (const Output& output : outputs)
             if (!QFileInfo(output.path).isFile() && !missing.contains(output.source))
@@ -247,7 +260,7 @@ Setting smartArtAsShapes() {
 }
 
 QStringList convert(const QStringList& files, const QString& filter, const QString& outDir, int timeoutMs,
-                    const QList<Setting>& settings) {
+                    const QList<Setting>& settings, const QStringList& environment) {
     const QString extension = filter.section(QLatin1Char(':'), 0, 0);
     QStringList paths;
     QList<Output> outputs;
@@ -258,7 +271,7 @@ QStringList convert(const QStringList& files, const QString& filter, const QStri
         paths << path;
         outputs << Output{path, f};
     }
-    run(files, filter, outDir, outputs, timeoutMs, settings);
+    run(files, filter, outDir, outputs, timeoutMs, settings, environment);
     return paths;
 }
 

@@ -24,9 +24,11 @@ struct Setting {
 // output is checked; the files whose output is missing get one more run (a first start on a
 // fresh profile may end before converting). An output still missing throws AppError with what
 // soffice printed and its exit status; so do a missing soffice and a run over the time limit.
-// settings go into the profile besides the installed version.
+// settings go into the profile besides the installed version; environment ("NAME=value") is set
+// for soffice besides the program's own (a fontconfig file of its own: conversions may then run
+// side by side, each with its own faces).
 QStringList convert(const QStringList& files, const QString& filter, const QString& outDir, int timeoutMs = 180000,
-                    const QList<Setting>& settings = {});
+                    const QList<Setting>& settings = {}, const QStringList& environment = {});
 
 // LibreOffice reads a SmartArt diagram of a .docx as the shapes of its drawing part, words and
 // all, instead of showing a picture of it.

@@ -39,11 +39,12 @@ bool isOpening(char32_t c);
 // Room a table cell keeps besides its text and margins, for a line set a little wider than
 // reckoned (a bold face, a kerning pair).
 inline constexpr int kCellSlack = 30;
-// Characters of a label a table's column is made wide enough for on one line (longer ones
-// wrap); ems of a value typed into it (a name, a title, a unit, a plan's category: a Latin
-// letter about half an em), and characters of any value, a sentence's included.
+// Characters of a label a template's column is made wide enough for on one line (longer ones
+// wrap); ems of a value typed into a table (a name, a title, a unit, a bank, an address: a Latin
+// letter about half an em), whose breaks are weighed by where its words meet, and characters of
+// any value, a sentence's included.
 inline constexpr int kLongestLabel = 12;
-inline constexpr int kLongestValue = 16;
+inline constexpr int kLongestValue = 24;
 inline constexpr int kShortText = 10;
 // Characters of a code (no Chinese character, no blank: a bank account, a contract number) a line
 // never breaks inside; a longer one (a project's number at its limit) may wrap.

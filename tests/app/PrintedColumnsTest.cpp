@@ -1,16 +1,17 @@
 // The columns of the printed forms' tables, as LibreOffice prints them under every font set:
 // values of up to sixteen characters (a unit, an instrument, its maker, where it stands, an
-// address, a superior unit) print on one line where the row has the room, taken from the free
-// text beside them down to six characters a line; codes of up to twenty-four characters (a bank
-// account) never break inside; free text keeps six characters a line wherever a neighbour has
-// room to give, at the limits too; no line holds a single character of a value or a sentence;
-// and a label of a form's table breaks only where the form breaks it. Documents made through the main window (one of them opened from a file as the
-// original program writes them) and exported by its command.
+// address, a superior unit) print whole, or broken only where their words meet; codes of up to
+// twenty-four characters (a bank account) never break inside; free text keeps six characters a
+// line wherever a neighbour has room to give, at the limits too; no line holds a single
+// character of a value or a sentence; and a label of a form's table breaks only where the form
+// breaks it or where its words meet. Documents made through the main window (one of them opened
+// from a file as the original program writes them) and exported by its command.
 #include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "CompleteReports.h"
 #include "FieldLimits.h"
 #include "support/PrintedPages.h"
+#include "support/WordBoundaries.h"
 #include "support/TableLabels.h"
 #include "output/export/WordExport.h"
 #include "pages/FormPage.h"
@@ -135,33 +136,39 @@ QList<Label> tableLabelsOf(const char* source) {
     return labels;
 }
 
-// Each printing of each label breaks its lines only where its template does.
+// Each printing of each label breaks its lines only where its template does or where its words
+// meet, and leaves no character of it alone on a line.
 void expectLabelsBreakOnlyWhereTheTemplateDoes(const Printed& printed, const char* source) {
     const QList<Label> labels = tableLabelsOf(source);
     for (int p = 0; p < printed.pages.size(); ++p)
-        for (const Label& label : labels)
+        for (const Label& label : labels) {
+            const QList<int> words = wordStarts(label.text);
+            EXPECT_EQ(orphanedTexts(printed.pages[p], {label.text}), QStringList()) << "page " << p + 1;
             for (const Printing& printing : printingsOfWord(printed.pages[p], label.text)) {
                 int at = 0;
                 for (qsizetype l = 0; l + 1 < printing.lines.size(); ++l) {
                     at += int(printing.lines[l].size());
-                    EXPECT_TRUE(label.breaks.contains(at))
+                    EXPECT_TRUE(label.breaks.contains(at) || words.contains(at))
                         << "page " << p + 1 << ": " << printing.lines.join(QLatin1Char('/')).toStdString() << " where the form sets "
                         << label.text.toStdString();
                 }
             }
+        }
 }
 
-// A document prints its values whole (of rivals all but one), no line holding a single character
-// of them or of its free text, its free text six characters a line or more, its labels as its
-// template sets them, and (at realistic values) nothing smaller than 9 pt.
+// A document prints its values never broken inside a word (of rivals all but one whole), no line
+// holding a single character of them or of its free text, its free text six characters a line or
+// more, its labels as its template sets them or broken where their words meet, and (at realistic
+// values) nothing smaller than 9 pt.
 void expectColumns(const Printed& printed, const PrintedDocument& document, bool realistic) {
     SCOPED_TRACE(document.file);
     ASSERT_FALSE(printed.pages.isEmpty());
     QStringList printedWhole;
     for (int p = 0; p < printed.pages.size(); ++p) {
         SCOPED_TRACE(QStringLiteral("page %1 of %2").arg(p + 1).arg(printed.pages.size()).toStdString());
-        EXPECT_EQ(brokenWords(printed.pages[p], document.whole), QStringList()) << "values broken inside";
-        EXPECT_LE(brokenWords(printed.pages[p], document.rivals).size(), 1) << "values broken inside";
+        EXPECT_EQ(brokenInsideWords(printed.pages[p], document.whole), QStringList()) << "values broken inside a word";
+        EXPECT_LE(brokenWords(printed.pages[p], document.rivals).size(), 1) << "values broken";
+        EXPECT_EQ(brokenInsideWords(printed.pages[p], document.rivals), QStringList()) << "values broken inside a word";
         EXPECT_EQ(orphanedTexts(printed.pages[p], document.whole + document.free + document.rivals), QStringList())
             << "a character alone on a line";
         EXPECT_EQ(narrowTexts(printed.pages[p], document.free, 6), QStringList()) << "free text narrower than six characters a line";

@@ -26,6 +26,7 @@
 #include "CompleteReports.h"
 #include "FieldLimits.h"
 #include "support/PrintedPages.h"
+#include "support/WordBoundaries.h"
 #include "app/files/WorkFolders.h"
 #include "output/export/WordExport.h"
 #include "pages/FormPage.h"
@@ -243,7 +244,8 @@ bool holdsAGrowingBox(const QList<TextRun>& runs, const TableRow& row) {
 }
 
 // What every printed form passes besides its pages being well set: no label of its tables and
-// none of the given words broken inside across lines; no text smaller than smallest, no label,
+// none of the given words broken inside a word across lines, nor a character of a label alone on
+// a line (a label may wrap where its words meet); no text smaller than smallest, no label,
 // heading or caption smaller than 9 pt, signature lines in the body size; no page holding
 // nothing but headings. No table row is taller than a third of the body, but where its text is
 // set as small as it may be (then the row grows: at realistic lengths it never does) or it is a
@@ -255,8 +257,9 @@ void expectReadsWell(const Printed& printed, const char* source, const QStringLi
     const QStringList fixed = wordLabelsOf(source) + headings;
     for (int p = 0; p < printed.pages.size(); ++p) {
         SCOPED_TRACE(QStringLiteral("page %1 of %2").arg(p + 1).arg(printed.pages.size()).toStdString());
-        EXPECT_EQ(brokenWords(printed.pages[p], labels), QStringList()) << "labels broken inside";
-        EXPECT_EQ(brokenWords(printed.pages[p], words), QStringList()) << "words broken inside";
+        EXPECT_EQ(brokenInsideWords(printed.pages[p], labels), QStringList()) << "labels broken inside a word";
+        EXPECT_EQ(orphanedTexts(printed.pages[p], labels), QStringList()) << "a character of a label alone on a line";
+        EXPECT_EQ(brokenInsideWords(printed.pages[p], words), QStringList()) << "words broken inside a word";
         EXPECT_EQ(narrowTexts(printed.pages[p], freeTexts, kLeastMeasure), QStringList()) << "free text set narrower than "
                                                                                           << kLeastMeasure << " characters a line";
         const QList<TextRun> runs = printed.runs.value(p);

@@ -148,7 +148,7 @@ TEST_F(ReportExport, CompleteAcceptanceApplicationReadsAsTheApplication) {
     EXPECT_EQ(proposedName(), QStringLiteral("李明-结题申请表"));
     expectInOrder(text, {
         "项目编号：QN2015-0042", "项目验收申请书", "项目名称\n城市供水管网水质异常的早期预警方法研究\n验收形式\n会议评审验收",
-        "承担单位\nVelmora理工大学", "协作单位\nVelmora市水务科学研究院", "项目负责人\n李明\n联系电话\n022-27401234",
+        "承担单位\nVelmora理工大学", "协作单位\nVelmora市水务科学研究院", "负责人\n李明\n联系电话\n022-27401234",
         "起止时间\n2015-04 至 2018-03\n申请验收日期\n2018-04-10", "所属学科\n环境科学技术\n学科代码\n610",
         "相关学科\n水利工程\n学科代码\n570", "是否交叉学科项目\n是", "完成了供水管网多源监测数据的融合方法研究",
         "项目负责人（签字）", "1\n项目任务合同书\n18", "2\n工作总结报告\n12", "3\n技术总结报告\n46",

@@ -132,28 +132,6 @@ inline QString writeFontConfig(const FontSet& set, const QStringList& folders, c
     return path;
 }
 
-// Sets an environment variable for as long as it lives (LibreOffice inherits it).
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QString& value) : name_(name), had_(qEnvironmentVariableIsSet(name)) {
-        old_ = qgetenv(name);
-        qputenv(name, value.toLocal8Bit());
-    }
-    ~ScopedVariable() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
-
 inline QString pdftotext(const QStringList& arguments) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), arguments);
@@ -352,13 +330,19 @@ inline Printed printedOf(const QString& pdf) {
 }
 
 // Converts the files to PDF under each font set, each set in its own folder, and hands the
-// printed pages of every file to check, in the order of files. Returns the sets that are not
-// installed (their packages, with fonts-liberation for the Latin faces).
+// printed pages of every file to check, in the order of files, set after set. The sets convert
+// side by side, each LibreOffice with its own fontconfig file, and each file is read back at once
+// with the others: the converters and readers are programs of their own. Returns the sets that
+// are not installed (their packages, with fonts-liberation for the Latin faces).
 inline QStringList underEachFontSet(const QStringList& files, const QDir& out, std::span<const FontSet> sets,
                              const std::function<void(const QList<Printed>&)>& check) {
     QStringList missing;
+    struct Run {
+        const FontSet* set;
+        std::future<QList<Printed>> printed;
+    };
+    std::vector<Run> runs;
     for (const FontSet& set : sets) {
-        SCOPED_TRACE(set.name);
         const QStringList fontFolders = foldersOf(set);
         if (fontFolders.isEmpty()) {
             if (!missing.contains(QString::fromUtf8(set.package)))
@@ -369,15 +353,22 @@ inline QStringList underEachFontSet(const QStringList& files, const QDir& out, s
         const QString config = writeFontConfig(set, fontFolders, folder);
         if (config.isEmpty())
             continue;
-        const ScopedVariable fonts("FONTCONFIG_FILE", config);
-        // Each file read back at once with the others: the readers are programs of their own.
-        std::vector<std::future<Printed>> reading;
-        for (const QString& pdf : word::LibreOffice::convert(files, QStringLiteral("pdf"), folder.filePath(QStringLiteral("pdf"))))
-            reading.push_back(std::async(std::launch::async, printedOf, pdf));
-        QList<Printed> printed;
-        for (std::future<Printed>& r : reading)
-            printed << r.get();
-        check(printed);
+        runs.push_back({&set, std::async(std::launch::async, [files, folder, config] {
+                            const QStringList pdfs =
+                                word::LibreOffice::convert(files, QStringLiteral("pdf"), folder.filePath(QStringLiteral("pdf")),
+                                                           180000, {}, {QStringLiteral("FONTCONFIG_FILE=") + config});
+                            std::vector<std::future<Printed>> reading;
+                            for (const QString& pdf : pdfs)
+                                reading.push_back(std::async(std::launch::async, printedOf, pdf));
+                            QList<Printed> printed;
+                            for (std::future<Printed>& r : reading)
+                                printed << r.get();
+                            return printed;
+                        })});
+    }
+    for (Run& run : runs) {
+        SCOPED_TRACE(run.set->name);
+        check(run.printed.get());
     }
     return missing;
 }

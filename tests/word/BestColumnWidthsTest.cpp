@@ -1,14 +1,13 @@
 // The widths the column fitting finds are the best its measure allows: tried against every split
-// of a small table's width in the same steps, none prints fewer values broken, less free text
-// narrower than six characters a line, fewer characters alone on a line, or (the rest alike)
-// fewer lines or longer values broken.
+// of a small table's width in the same steps, none costs less (values broken, characters alone
+// on a line, free text narrower than six characters a line, the rows' heights).
 #include "WordTestSupport.h"
 #include "platform/word/ColumnFitting.h"
 
 #include <gtest/gtest.h>
 
 using namespace wordtest;
-using word::columnfitting::Counts;
+using word::columnfitting::Cost;
 
 namespace {
 
@@ -57,15 +56,15 @@ void setTableWidth(pugi::xml_node table, int width) {
     }
 }
 
-// The least counts of every split of width into columns: boundaries on the steps from the left
+// The least cost of every split of width into columns: boundaries on the steps from the left
 // edge, the last column what is left.
-Counts bestOfEverySplit(const std::function<Counts(const QList<int>&)>& countsAt, int columns, int width, int step) {
-    Counts best = Counts::never();
+Cost bestOfEverySplit(const std::function<Cost(const QList<int>&)>& costAt, int columns, int width, int step) {
+    Cost best = word::columnfitting::kNever;
     QList<int> widths(columns, 0);
     std::function<void(int, int)> split = [&](int column, int at) {
         if (column + 1 == columns) {
             widths[column] = width - at;
-            best = std::min(best, countsAt(widths));
+            best = std::min(best, costAt(widths));
             return;
         }
         for (int next = at + step; next < width; next += step) {
@@ -91,16 +90,12 @@ TEST(BestColumnWidths, NoSplitInTheSameStepsPrintsBetter) {
         const int columns = int(std::distance(table.child("w:tblGrid").children("w:gridCol").begin(),
                                               table.child("w:tblGrid").children("w:gridCol").end()));
         const word::columnfitting::TableMeasure measure = word::columnfitting::measureOf(doc, table);
-        ASSERT_TRUE(measure.countsAt);
+        ASSERT_TRUE(measure.costAt);
         ASSERT_GE(measure.step, word::columnsplits::kStep);
-        const Counts best = bestOfEverySplit(measure.countsAt, columns, t.width, measure.step);
-        ASSERT_FALSE(best.isNever());
-        const QList<int> fitted = measure.fitted();
-        const Counts found = measure.countsAt(fitted);
-        auto said = [](const Counts& c) {
-            return QStringLiteral("%1 broken, %2 narrow, %3 alone, %4 lines").arg(c.broken).arg(c.narrow).arg(c.orphans).arg(c.lines).toStdString();
-        };
-        EXPECT_LE(found, best) << "found " << said(found) << ", every split's best " << said(best);
+        const Cost best = bestOfEverySplit(measure.costAt, columns, t.width, measure.step);
+        ASSERT_LT(best, word::columnfitting::kNever);
+        const Cost found = measure.costAt(measure.fitted());
+        EXPECT_LE(found, best) << "found a table costing " << found << ", every split's best costs " << best;
     }
 }
 

@@ -87,12 +87,12 @@ const struct {
       {"e1", "雨量与水位一体化监测仪", 11 * 210},
       {"u1", "Velmora大学环境科学与工程学院", (722 + 444 + 278 + 778 + 500 + 333 + 444) * 21 / 100 + 11 * 210},
       {"r1", "无", 0}}},
-    // Free text keeps six characters a line beside a code of thirty kept whole, and beside titles
-    // and short values.
+    // Free text beside a code of thirty kept whole, and beside titles and short values: of
+    // twenty-five characters, it keeps five a line where six would leave the last alone.
     {"[w=17:21:13:9:9:10:13 pt=9] | 项目编号 | 项目名称 | 起止年月 | 负责 | 经费 | 状态 | 进展 |\n"
      "[1..2] | {id#} | {t#} | {d#} | {c#} | {f#} | {s#} | {p#} |",
      {{"id1", "15QA1401234-2015-0042-VWRI-001", 0},
-      {"t1", "城市供水管网水质异常早期预警方法与示范应用研究多源", 6 * 180},
+      {"t1", "城市供水管网水质异常早期预警方法与示范应用研究多源", 5 * 180},
       {"d1", "2015.04-2018.03", 0},
       {"p1", "城市供水管网水质异常早期预警方法与示范应用研究多源", 6 * 180}},
      2 * 57},

@@ -1,12 +1,14 @@
 // The forms' tables as LibreOffice prints them under every font set, their columns chosen by
-// what prints in them. A table of tables: each a table of a form, its rows as the form's
+// what their print costs. A table of tables: each a table of a form, its rows as the form's
 // template source has them, filled with the texts the documents hold (at realistic values, and
 // at a field's limit), and exported as the Word exports do. Wherever widths exist that give it:
-// every value of up to sixteen ems prints whole, no line holds a single character of a value or
-// a sentence, free text keeps six characters a line, and a value with a blank prints no empty
-// line between its words.
+// no value breaks inside a word (it prints whole or breaks where its words meet), no line holds
+// a single character of a value or a sentence, free text keeps six characters a line, and a
+// value with a blank prints no empty line between its words. Where a realistic document's
+// values printed badly, the case says how they print: whole, or broken at the places given.
 #include "WordTestSupport.h"
 #include "support/PrintedPages.h"
+#include "support/WordBoundaries.h"
 #include "platform/word/LibreOffice.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,12 @@ struct Typed {
     const char* text;
 };
 
+// How a text prints: each way allowed, its lines joined by "/" (the text itself: whole).
+struct Prints {
+    const char* text;
+    std::initializer_list<const char*> ways;
+};
+
 struct TableCase {
     const char* name;
     const char* source;  // the table as its form's template source has it
@@ -29,6 +37,7 @@ struct TableCase {
     // What the table has no room for beside the rest: a value that may break, free text that may
     // be narrower (values weigh more).
     std::initializer_list<const char*> mayGive = {};
+    std::initializer_list<Prints> prints = {};
 };
 
 // The completion report's members: the work done beside the unit, as every completion report
@@ -65,6 +74,42 @@ const char kExpenditure[] =
     "| 人员费 | > {budgetmoney2} | > {finance2} | {computeby2} |\n"
     "| 设备费 | > {budgetmoney3} | > {finance3} | {computeby3} |\n"
     "| 试验外协费 | > {budgetmoney5} | > {finance5} | {computeby5} |";
+
+// The application's equipment to be bought, six instruments of a realistic application.
+const char kPurchasesSix[] =
+    "[w=7:25:6:6:7:11:12] | 序号 | 仪器设备及\\n其他资产名称 | 单位 | 数量 | 单价 | 拨款资助资金 | 备注 |\n"
+    "[1..6] | ^ {equipID#} | {equipName#} | ^ {equipunit#} | > {equipnum#} | > {equipprice#} | > {equipfee#} | {equipremark#} |\n"
+    "[sample] | 10 | | 台 | 10 | 0.8 | 1.6 | |";
+// The application's co-operating units, six of them.
+const char kUnitsSix[] =
+    "[w=2:2:3:2:2 pt=9] | 单位名称 | 地址、\\n邮政编码 | 联系人、电话、\\n电子邮箱 | 性质、\\n上级单位 | 主要承担任务 |\n"
+    "[1..6] | {counitname#} | {counitadd#}\\n{counitpostcode#} | {colinkman#}\\n{colinkphone#}\\n{colinkemail#} | "
+    "{counitproperty#}\\n{cochargeunit#} | {cotask#} |";
+// The application's applicant unit, its bank last.
+const char kApplicantUnit[] =
+    "| 单位名称 | {unitName1} | 单位代码 | {unitID} |\n| 单位地址 | {unitadd} | 邮政编码 | {unitpostcode} |\n"
+    "| 法定代表人 | {corporation} | 注册地点 | {enroll} |\n| 所属系统 | {system} | 单位性质 | {unitproperty} |\n"
+    "| 企业类型 | {style} | 企业规模 | {size} |\n| 独立研发机构 | {if_institu} | 中央驻\\nVelmora单位 | {if_stavrel} |\n"
+    "| 联系人 | {linkman} | 联系人电话 | {linkphone} |\n| 联系人电子邮箱 | {linkemail} | 上级单位 | {chargeunit} |\n"
+    "| 开户银行 | {bank1} | 银行账号 | {bankID1} |";
+// The completion report's members, sixteen rows.
+const char kMembersSixteen[] =
+    "[head w=480:820:1880:1120:800:1600:1606 pt=9] | 序号 | 姓名 | 身份证号 | 职称 | 职务 | 工作单位 | 完成的\\n具体工作 |\n"
+    "[1..16] | # | {member#} | {memberID#} | {memberards#} | {memberduty#} | {memberunit#} | {memberwork#} |\n"
+    "[sample] | 15 | 欧阳晓明 | 31010419820303202X | 助理研究员 | 系副主任 | | |";
+// The completion report's patents.
+const char kPatents[] =
+    "[head w=9:7:9:4] | 专利名称 | 专利申请号 | 申请日期/批准日期 | 申请国别 |\n"
+    "[1..4] | {patentname#} | {patentapplyID#} | {patentapplytime#} | {patentnation#} |\n"
+    "[sample] | | 201510001234.5 | 2015-11-02/2016-08-30 | 中国 |";
+// The application's members, each on two rows.
+const char kTeam[] =
+    "[w=540:900:540:1850:1280:2296:900 pt=9] | 序号 | 姓名 | 性别 | 身份证号 | 职称、学位 | 电话、\\n电子邮箱 | 每年工作\\n月数 |\n"
+    "[w=540:2400:1500:3866] | ~ | 工作单位 | 从事专业 | 项目分工 |\n"
+    "[1..2 group=2 w=540:900:540:1850:1280:2296:900] | # | {tname#} | {tsex#} | {tidcard#} | {tards#}\\n{tdegree#} | {tphone#}\\n{temail#} | {ttime#} |\n"
+    "[w=540:2400:1500:3866] | ~ | {tunit#} | {tfield#} | {twork#} |\n"
+    "[sample w=540:900:540:1850:1280:2296:900] | 15 | 欧阳晓明 | 男 | 31010419820303202X | 助理研究员\\n硕士学位 | 021-64081234\\nouyangxm@vaes.org.cn | 10 |\n"
+    "[sample w=540:2400:1500:3866] | ~ | Velmora市环境科学研究院 | 水文学及水资源 | 模型验证与数据分析 |";
 
 const TableCase kCases[] = {
     // A unit of fourteen ems and a half in one row: the work done, in the others, prints whole.
@@ -151,6 +196,118 @@ const TableCase kCases[] = {
       {"eqfactory1", "Velmora仪器仪表有限公司水质分析仪器分公司第三事业部"}, {"eqtime1", "2016-06"}, {"eqmoney1", "1.2"},
       {"eqamount1", "10"}, {"eqplace1", "Velmora市中心城区供水管网示范区东城泵站二号机房"}},
      {"Velmora仪器仪表有限公司水质分析仪器分公司第三事业部", "Velmora市中心城区供水管网示范区东城泵站二号机房"}},
+    // A realistic application's instruments: the instruments and where they go print whole or
+    // between their words, beside units, numbers and a heading that wraps where its words meet.
+    {"instruments of a realistic application", kPurchasesSix,
+     {{"equipID1", "1"}, {"equipName1", "翻斗式雨量计（0.2毫米）"}, {"equipunit1", "台"}, {"equipnum1", "4"}, {"equipprice1", "0.3"},
+      {"equipfee1", "1.2"}, {"equipremark1", "示范区积水点安装"},
+      {"equipID2", "2"}, {"equipName2", "雷达式明渠流量计"}, {"equipunit2", "套"}, {"equipnum2", "2"}, {"equipprice2", "1.5"},
+      {"equipfee2", "3.0"}, {"equipremark2", "排水干管出口"},
+      {"equipID3", "3"}, {"equipName3", "压力式液位计"}, {"equipunit3", "台"}, {"equipnum3", "10"}, {"equipprice3", "0.2"},
+      {"equipfee3", "2.0"}, {"equipremark3", "检查井内安装"},
+      {"equipID4", "4"}, {"equipName4", "超声波积水深度传感器"}, {"equipunit4", "台"}, {"equipnum4", "12"}, {"equipprice4", "0.15"},
+      {"equipfee4", "1.8"}, {"equipremark4", "下立交与低洼路段"},
+      {"equipID5", "5"}, {"equipName5", "数据采集遥测终端（RTU）"}, {"equipunit5", "台"}, {"equipnum5", "12"}, {"equipprice5", "0.12"},
+      {"equipfee5", "1.44"}, {"equipremark5", "配套各监测点"},
+      {"equipID6", "6"}, {"equipName6", "便携式多普勒流速仪"}, {"equipunit6", "台"}, {"equipnum6", "1"}, {"equipprice6", "2.8"},
+      {"equipfee6", "2.8"}, {"equipremark6", "管道流速率定"}},
+     {},
+     {},
+     {{"翻斗式雨量计（0.2毫米）", {"翻斗式雨量计（0.2毫米）"}},
+      {"超声波积水深度传感器", {"超声波积水深度传感器"}},
+      {"数据采集遥测终端（RTU）", {"数据采集遥测终端（RTU）"}},
+      {"示范区积水点安装", {"示范区积水点安装", "示范区积水点/安装", "示范区/积水点安装"}},
+      {"下立交与低洼路段", {"下立交与低洼路段", "下立交/与低洼路段"}},
+      {"1.44", {"1.44"}}}},
+    // A realistic application's co-operating units: each unit's name whole or between its words.
+    {"co-operating units of a realistic application", kUnitsSix,
+     {{"counitname1", "Velmora大学环境科学与工程学院"}, {"counitadd1", "Velmora市大学路1号"}, {"counitpostcode1", "200092"},
+      {"colinkman1", "李堃"}, {"colinkphone1", "02165430001"}, {"colinkemail1", "likun@example.edu"},
+      {"counitproperty1", "A.高校"}, {"cochargeunit1", "Velmora市教育委员会"}, {"cotask1", "降雨径流模拟与模型验证"},
+      {"counitname2", "Velmora市气象局信息中心"}, {"counitadd2", "Velmora市蒲西路166号"}, {"counitpostcode2", "200030"},
+      {"colinkman2", "孙文静"}, {"colinkphone2", "02164870015"}, {"colinkemail2", "sunwj@example.gov"},
+      {"counitproperty2", "D.其他事业单位"}, {"cochargeunit2", "Velmora市气象局"}, {"cotask2", "提供短时强降水预报数据"},
+      {"counitname3", "河海大学水文水资源学院"}, {"counitadd3", "南京市鼓楼区西康路1号"}, {"counitpostcode3", "210098"},
+      {"colinkman3", "陈思远"}, {"colinkphone3", "02583787001"}, {"colinkemail3", "chensy@example.edu"},
+      {"counitproperty3", "A.高校"}, {"cochargeunit3", "中华人民共和国教育部"}, {"cotask3", "内涝风险图件编制与方法比较"},
+      {"counitname4", "Velmora市排水管理处"}, {"counitadd4", "Velmora市厦门路180号"}, {"counitpostcode4", "200001"},
+      {"colinkman4", "张晓燕"}, {"colinkphone4", "02155550020"}, {"colinkemail4", "zhangxy@example.org"},
+      {"counitproperty4", "D.其他事业单位"}, {"cochargeunit4", "Velmora市水务局"}, {"cotask4", "提供管网资料并配合现场监测"},
+      {"counitname5", "Velmora市城市排水有限公司"}, {"counitadd5", "Velmora市江西中路250号"}, {"counitpostcode5", "200002"},
+      {"colinkman5", "唐国强"}, {"colinkphone5", "02156780012"}, {"colinkemail5", "tanggq@example.com"},
+      {"counitproperty5", "C.企业"}, {"cochargeunit5", "Velmora城投控股股份有限公司"}, {"cotask5", "泵站运行数据与调度试验"},
+      {"counitname6", "中国科学院大气物理研究所"}, {"counitadd6", "北京市朝阳区华严里40号"}, {"counitpostcode6", "100029"},
+      {"colinkman6", "刘振宇"}, {"colinkphone6", "01082995000"}, {"colinkemail6", "iap@example.cn"},
+      {"counitproperty6", "B.科研院所"}, {"cochargeunit6", "中国科学院"}, {"cotask6", "城市降水数值预报技术支持"}},
+     {},
+     {},
+     {{"Velmora市排水管理处", {"Velmora市排水管理处", "Velmora市/排水管理处", "Velmora市排水/管理处"}},
+      {"中国科学院大气物理研究所", {"中国科学院大气物理研究所", "中国科学院/大气物理研究所", "中国科学院大气/物理研究所"}},
+      {"Velmora市气象局信息中心", {"Velmora市气象局信息中心", "Velmora市/气象局信息中心", "Velmora市气象局/信息中心"}}}},
+    // A realistic applicant's unit: its bank whole or between the bank, the branch and the sub-branch.
+    {"a realistic applicant's unit", kApplicantUnit,
+     {{"unitName1", "Velmora市水务研究院"}, {"unitID", "KY02"}, {"unitadd", "Velmora市中山路100号"}, {"unitpostcode", "200000"},
+      {"corporation", "陈建国"}, {"enroll", "东城区"}, {"system", "规划建设系统"}, {"unitproperty", "E.科研院所"},
+      {"style", "无"}, {"size", "年销售收入500万以下"}, {"if_institu", "是"}, {"if_stavrel", "否"},
+      {"linkman", "刘晓燕"}, {"linkphone", "021-55550010"}, {"linkemail", "keyan@example.org"},
+      {"chargeunit", "Velmora市环境科学研究院"}, {"bank1", "中国工商银行Velmora市分行中山路支行"}, {"bankID1", "1001234509000067890"}},
+     {},
+     {},
+     {{"中国工商银行Velmora市分行中山路支行",
+       {"中国工商银行Velmora市分行中山路支行", "中国工商银行/Velmora市分行中山路支行", "中国工商银行Velmora市分行/中山路支行"}},
+      {"1001234509000067890", {"1001234509000067890"}}}},
+    // A realistic completion report's sixteen members: units, titles, posts and work done whole
+    // or between their words, none of the empty posts' column kept for them.
+    {"members of a realistic completion report", kMembersSixteen,
+     {{"member1", "李堃"}, {"memberID1", "310104198201012009"}, {"memberards1", "研究员"}, {"memberduty1", "室主任"}, {"memberunit1", "Velmora大学环境科学与工程学院"}, {"memberwork1", "分布式水文模型构建与参数率定"},
+      {"member2", "张晓燕"}, {"memberID2", "310105199005081243"}, {"memberards2", "工程师"}, {"memberduty2", ""}, {"memberunit2", "Velmora市排水管理处"}, {"memberwork2", "监测站网布设、数据采集与质量控制"},
+      {"member3", "赵一鸣"}, {"memberID3", "310115198909170036"}, {"memberards3", "助理研究员"}, {"memberduty3", ""}, {"memberunit3", "Velmora大学计算机学院"}, {"memberwork3", "预警系统软件开发"},
+      {"member4", "孙文静"}, {"memberID4", "310107198811230029"}, {"memberards4", "工程师"}, {"memberduty4", ""}, {"memberunit4", "Velmora市气象局信息中心"}, {"memberwork4", "雷达短临降雨预报产品的融合与降尺度处理"},
+      {"member5", "周立新"}, {"memberID5", "310106197804153017"}, {"memberards5", "高级工程师"}, {"memberduty5", "科长"}, {"memberunit5", "Velmora市水务规划设计研究院"}, {"memberwork5", "排水管网拓扑数据库建设"},
+      {"member6", "陈思远"}, {"memberID6", "320102198706214512"}, {"memberards6", "副教授"}, {"memberduty6", ""}, {"memberunit6", "河海大学水文水资源学院"}, {"memberwork6", "内涝风险图件编制"},
+      {"member7", "吴佳琪"}, {"memberID7", "310109199103052248"}, {"memberards7", "助理工程师"}, {"memberduty7", ""}, {"memberunit7", "Velmora市排水管理处"}, {"memberwork7", "易涝点地形测量"},
+      {"member8", "郑浩然"}, {"memberID8", "310110199207183314"}, {"memberards8", "研究实习员"}, {"memberduty8", ""}, {"memberunit8", "Velmora市水务研究院"}, {"memberwork8", "模型参数敏感性分析"},
+      {"member9", "王海燕"}, {"memberID9", "310112198512306627"}, {"memberards9", "高级工程师"}, {"memberduty9", ""}, {"memberunit9", "Velmora市环境监测中心"}, {"memberwork9", "水质同步监测与评价"},
+      {"member10", "刘振宇"}, {"memberID10", "310113198009127719"}, {"memberards10", "教授"}, {"memberduty10", "副院长"}, {"memberunit10", "Velmora大学力学系"}, {"memberwork10", "地表二维漫流数值格式"},
+      {"member11", "黄丽娟"}, {"memberID11", "310114199405224420"}, {"memberards11", "助理研究员"}, {"memberduty11", ""}, {"memberunit11", "Velmora大学环境科学与工程学院"}, {"memberwork11", "数据同化算法实现"},
+      {"member12", "马俊杰"}, {"memberID12", "310115199312038815"}, {"memberards12", "研究实习员"}, {"memberduty12", ""}, {"memberunit12", "Velmora大学计算机学院"}, {"memberwork12", "并行计算程序调试"},
+      {"member13", "何雪梅"}, {"memberID13", "310116198702146041"}, {"memberards13", "工程师"}, {"memberduty13", ""}, {"memberunit13", "Velmora市防汛信息中心"}, {"memberwork13", "预警信息发布流程设计"},
+      {"member14", "唐国强"}, {"memberID14", "310117197611085536"}, {"memberards14", "正高级工程师"}, {"memberduty14", "部门经理"}, {"memberunit14", "Velmora市城市排水有限公司"}, {"memberwork14", "泵站运行数据整理"},
+      {"member15", "许明辉"}, {"memberID15", "310118198804207731"}, {"memberards15", "工程师"}, {"memberduty15", ""}, {"memberunit15", "Velmora市水务研究院"}, {"memberwork15", "监测设备安装与运行维护"},
+      {"member16", "韩冰"}, {"memberID16", "310119199006016628"}, {"memberards16", "助理研究员"}, {"memberduty16", ""}, {"memberunit16", "Velmora市气象局信息中心"}, {"memberwork16", "短时强降水预报检验"}},
+     {},
+     {},
+     {{"Velmora市气象局信息中心", {"Velmora市气象局信息中心", "Velmora市/气象局信息中心", "Velmora市气象局/信息中心", "Velmora市气象局信息/中心"}},
+      {"模型参数敏感性分析", {"模型参数敏感性分析", "模型参数/敏感性分析"}},
+      {"预警信息发布流程设计", {"预警信息发布流程设计", "预警信息/发布流程设计", "预警信息发布/流程设计", "预警信息发布流程/设计"}},
+      {"正高级工程师", {"正高级工程师", "正高级/工程师"}},
+      {"室主任", {"室主任"}},
+      {"副院长", {"副院长"}},
+      {"部门经理", {"部门经理", "部门/经理"}}}},
+    // A realistic report's patents beside the country they were applied in.
+    {"patents of a realistic report", kPatents,
+     {{"patentname1", "一种雷达降雨与雨量计数据融合方法"}, {"patentapplyID1", "201610556677.0"},
+      {"patentapplytime1", "2016-7-1/"}, {"patentnation1", "中国"},
+      {"patentname2", "城市易涝点积水深度超声波测量装置"}, {"patentapplyID2", "201720112233.5"},
+      {"patentapplytime2", "2017-2-10/2017-9-12"}, {"patentnation2", "中国"},
+      {"patentname3", "一种管网水力模型参数自动率定方法"}, {"patentapplyID3", "201710998877.2"},
+      {"patentapplytime3", "2017-10-30/"}, {"patentnation3", "中国"},
+      {"patentname4", "一种基于分布式水文模型的城市内涝预警方法"}, {"patentapplyID4", "201510987654.3"},
+      {"patentapplytime4", "2015-12-15/2018-1-9"}, {"patentnation4", "中国"}},
+     {},
+     {},
+     {{"中国", {"中国"}}}},
+    // An e-mail address of thirty-four characters prints whole where the table has room for it.
+    {"a long e-mail address", kTeam,
+     {{"tname1", "张三丰"}, {"tsex1", "男"}, {"tidcard1", "310104198201012009"}, {"tards1", "高级工程师"}, {"tdegree1", "博士学位"},
+      {"tphone1", "021-65430001"}, {"temail1", "zhang.sanfeng@velmora-water.edu.cn"}, {"ttime1", "8"},
+      {"tunit1", "Velmora水务集团有限公司"}, {"tfield1", "给水排水工程"}, {"twork1", "管网水力模型构建"},
+      {"tname2", "李四"}, {"tsex2", "女"}, {"tidcard2", "310105199005081243"}, {"tards2", "工程师"}, {"tdegree2", "硕士学位"},
+      {"tphone2", "021-55550020"}, {"temail2", "lisi@example.org"}, {"ttime2", "10"},
+      {"tunit2", "Velmora市排水管理处"}, {"tfield2", "环境工程"}, {"twork2", "监测数据质量控制"}},
+     {},
+     {},
+     {{"zhang.sanfeng@velmora-water.edu.cn", {"zhang.sanfeng@velmora-water.edu.cn"}}}},
 };
 
 // Each case's table in a document of its own, exported as the Word exports do.
@@ -189,21 +346,22 @@ QStringList emptyLinesIn(const QList<TextRun>& runs, const QStringList& values) 
     return gaps;
 }
 
-TEST(PrintedTables, ValuesWholeNoOrphansFreeTextSixCharactersALine) {
+TEST(PrintedTables, ValuesBreakOnlyBetweenWordsNoOrphansFreeTextSixCharactersALine) {
     if (!canPrint())
         GTEST_SKIP() << kCannotPrint;
     Workspace space;
     struct Expected {
         QString name;
-        QStringList values;  // printed whole
+        QStringList values;  // never broken inside a word
         QStringList free;
         QStringList typed;
+        QList<std::pair<QString, QStringList>> prints;
     };
     QList<Expected> expected;
     QStringList files;
     for (const TableCase& c : kCases) {
         QList<std::pair<QString, QString>> typed;
-        Expected e{QString::fromUtf8(c.name), {}, {}, {}};
+        Expected e{QString::fromUtf8(c.name), {}, {}, {}, {}};
         for (const char* f : c.free)
             e.free << QString::fromUtf8(f);
         QStringList mayGive;
@@ -219,6 +377,12 @@ TEST(PrintedTables, ValuesWholeNoOrphansFreeTextSixCharactersALine) {
         }
         for (const QString& m : mayGive)
             e.free.removeAll(m);
+        for (const Prints& p : c.prints) {
+            QStringList ways;
+            for (const char* w : p.ways)
+                ways << QString::fromUtf8(w);
+            e.prints << std::pair{QString::fromUtf8(p.text), ways};
+        }
         files << exportTable(space, QStringLiteral("table%1").arg(files.size()), c.source, typed);
         expected << e;
     }
@@ -235,8 +399,8 @@ TEST(PrintedTables, ValuesWholeNoOrphansFreeTextSixCharactersALine) {
             for (const QString& v : e.values)
                 values << v.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             auto said = [](const QStringList& texts) { return texts.join(QStringLiteral(" | ")).toStdString(); };
-            const QStringList broken = brokenWords(page, values);
-            EXPECT_TRUE(broken.isEmpty()) << "values broken inside: " << said(broken);
+            const QStringList broken = brokenInsideWords(page, values);
+            EXPECT_TRUE(broken.isEmpty()) << "values broken inside a word: " << said(broken);
             const QStringList orphans = orphanedTexts(page, e.typed);
             EXPECT_TRUE(orphans.isEmpty()) << "a character alone on a line: " << said(orphans);
             const QStringList narrow = narrowTexts(page, e.free, 6);
@@ -245,6 +409,14 @@ TEST(PrintedTables, ValuesWholeNoOrphansFreeTextSixCharactersALine) {
             EXPECT_TRUE(gaps.isEmpty()) << "an empty line inside a value: " << said(gaps);
             for (const QString& v : values)
                 EXPECT_FALSE(printingsOfWord(page, v).isEmpty()) << v.toStdString() << " is not printed";
+            for (const auto& [text, ways] : e.prints) {
+                const QList<Printing> printings = printingsOfWord(page, text);
+                EXPECT_FALSE(printings.isEmpty()) << text.toStdString() << " is not printed";
+                for (const Printing& printing : printings)
+                    EXPECT_TRUE(ways.contains(printing.lines.join(QLatin1Char('/'))))
+                        << text.toStdString() << " prints as " << printing.lines.join(QLatin1Char('/')).toStdString()
+                        << ", where it prints as " << said(ways);
+            }
         }
     });
     expectSameLayout(underEachSet);

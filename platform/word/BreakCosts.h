@@ -1,0 +1,48 @@
+#pragma once
+// What a table's printed lines cost, as a typesetter weighs them: a table's columns are as wide
+// as makes the sum least. One table of weights, each with the reason it is what it is; the
+// weights only matter beside each other.
+namespace word::breakcosts {
+
+struct Weights {
+    // A value (a name, a unit, a title, an instrument, a place; a code longer than a code kept
+    // whole) broken inside a word: "安/装", "毫/米". The reader stops at it and puts the word back
+    // together: the heaviest of the breaks, worth more than a row made several lines taller.
+    int valueInsideWord = 100;
+    // A value broken beside a character that reads with the word next to it ("工程/师", "管理/处",
+    // "Velmora/市"): the break parts a word from its own syllable, nearly as badly as one inside
+    // a word.
+    int valueBesideOneCharacter = 80;
+    // A value broken between two words ("示范区积水点/安装"): it reads on, but the value is no
+    // longer one piece, so it still costs more than a line added to a row.
+    int valueBetweenWords = 30;
+    // A value broken costs this much more for each em it falls short of sixteen: a short value
+    // broken reads worse than a long one (a task of eight characters against a unit's name of
+    // fifteen), so between breaks alike the longer value gives way.
+    int shortValueEm = 1;
+    int shortValueEms = 16;
+    // The form's own label (a heading) broken inside a word, or beside a word of one character:
+    // read once per page and known to every reader, it costs little, and nothing between words;
+    // what it adds to its row's height is counted with the row.
+    int labelInsideWord = 12;
+    int labelBesideOneCharacter = 6;
+    // A character alone on a line ("中/心", "处/理"): it reads as a stray mark, whatever the text;
+    // as bad as a value broken inside a word. One of the form's own labels, over every page the
+    // table runs onto, is worse than any value broken.
+    int alone = 90;
+    int labelAlone = 400;
+    // Free text (sentences, long descriptions) breaks anywhere, as Chinese text does; it is judged
+    // by its lines' lengths: each em a whole line of it falls short of six ems costs this much
+    // (a column of free text narrower than a short clause reads as a list of syllables). So does
+    // a value longer than sixteen ems, besides its breaks.
+    int narrowFreeTextEm = 15;
+    // Each line of a row's height, the tallest cell's: a taller table takes more paper and more
+    // of the reader's eye. A little beside a broken value, so a row grows a line before a value
+    // breaks, while many rows made taller outweigh one break. A heading wrapped in a row that is
+    // already that tall adds nothing.
+    int rowLine = 8;
+};
+
+inline constexpr Weights kWeights{};
+
+}  // namespace word::breakcosts
