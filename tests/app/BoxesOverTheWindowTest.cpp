@@ -107,7 +107,7 @@ TEST_F(BoxesOverTheWindow, EveryBoxKindAndTheFileDialogsStandCentredOverTheWindo
 TEST_F(BoxesOverTheWindow, TheStartsBoxStandsOverTheMainWindowOnceItIsPlaced) {
     const OwnTempFolder temp{work.path()};  // the start sweeps the temporary folder
     const Paths paths{QStringLiteral(SORVANE_BIN_DIR), work.path()};
-    StartNotices(paths).add({QStringLiteral("上次启动时保留的文件在这里。")});
+    StartNotices(paths).add({QString(), QStringLiteral("上次启动时保留的文件在这里。"), QString(), QString()});
     Settings::setUserType(QStringLiteral("personal"));
     whenModalShown([](QWidget* form) {
         if (QTest::qWaitForWindowActive(form))
