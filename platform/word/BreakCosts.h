@@ -26,6 +26,10 @@ struct Weights {
     // what it adds to its row's height is counted with the row.
     int labelInsideWord = 12;
     int labelBesideOneCharacter = 6;
+    // A label beside the value it names (not a heading over a column), for each line it wraps
+    // to, whatever its row's height: it reads best whole, so it wraps only to save a value a
+    // break, never for the room a row left over ("合同/编号" beside a short value).
+    int labelLine = 10;
     // A character alone on a line ("中/心", "处/理"): it reads as a stray mark, whatever the text;
     // as bad as a value broken inside a word. One of the form's own labels, over every page the
     // table runs onto, is worse than any value broken.

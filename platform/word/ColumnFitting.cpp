@@ -265,22 +265,85 @@ int reach(const Line& line, int from, int to, bool blanksAtTheEnd = false) {
     return metrics::twipsOf(line.sum[to] - line.sum[from] - line.after[from] + line.first[from]);
 }
 
+// A place a line of values may break at.
+struct EdgePlace {
+    int at;
+    bool between;  // between values or words, else beside a character that reads with its word
+    int least = 0;  // the least the line ending there takes: a value as long as free text keeps
+                    // six characters a line
+    bool meet = false;  // where two values meet
+};
+
+// The places, of those given, where a line breaks into lines lines + 1 that fit the room, as a
+// typesetter evens them: as many as may ending where values meet or after a blank or a sign
+// ("、", "，"), then the shortest as long as it can be, then the later places. A line but the
+// last takes least at least. None where no lines fit.
+QList<int> evenly(const Line& line, const QList<EdgePlace>& places, int breaks, int least, int room, Range& range) {
+    const int end = int(line.text.size());
+    QList<int> at{0};
+    QList<bool> strong{false};
+    for (const EdgePlace& place : places) {
+        at << place.at;
+        strong << (place.meet || line.text[place.at - 1].isSpace() || QStringLiteral("、，；").contains(line.text[place.at - 1]));
+    }
+    at << end;
+    strong << false;
+    const qsizetype n = at.size();
+    auto fits = [&](qsizetype i, qsizetype j) {
+        const int width = reach(line, at[i], at[j]);
+        if (width > room) {
+            range.take(0, textFor(width));
+            return -1;
+        }
+        range.take(textFor(width), kUnbounded);
+        return width;
+    };
+    // best[k][j]: the lines 0..k ending at place j (the strong places ended at, then the
+    // shortest line), and the place the last of them starts at.
+    struct Best {
+        int shortest = -1;
+        int signs = 0;
+        qsizetype from = -1;
+    };
+    QList<QList<Best>> best(breaks + 1, QList<Best>(n));
+    for (int k = 0; k <= breaks; ++k)
+        for (qsizetype j = 1; j < n; ++j) {
+            if ((k == breaks) != (j == n - 1))
+                continue;
+            for (qsizetype i = k == 0 ? 0 : 1; i < j; ++i) {
+                if ((k == 0) != (i == 0) || (k > 0 && best[k - 1][i].shortest < 0))
+                    continue;
+                const int width = fits(i, j);
+                if (width < 0 || (j < n - 1 && width < least))
+                    continue;
+                const int shortest = k == 0 ? width : std::min(best[k - 1][i].shortest, width);
+                const int signs = (k == 0 ? 0 : best[k - 1][i].signs) + (strong[j] ? 1 : 0);
+                Best& b = best[k][j];
+                if (b.shortest < 0 || signs > b.signs || (signs == b.signs && shortest >= b.shortest))
+                    b = Best{shortest, signs, i};
+            }
+        }
+    if (best[breaks][n - 1].shortest < 0)
+        return {};
+    QList<int> result;
+    for (qsizetype k = breaks, j = n - 1; k > 0; --k) {
+        j = best[k][j].from;
+        result.prepend(at[j]);
+    }
+    return result;
+}
+
 // Where a line of values and labels (no free text) breaks, as a typesetter breaks it: each
 // printed line holds as much as fits, ending where two values meet or between the words of a
 // value or a label, else beside a character that reads with its word; a word wider than the room
 // runs out where the word processor breaks it. Every break but those is written.
 QList<Break> breaksAtEdges(const Line& line, int text, Range& range) {
-    struct Place {
-        int at;
-        bool between;  // between values or words, else beside a character that reads with its word
-        int least = 0;  // the least the line ending there takes: a value as long as free text keeps
-                        // six characters a line
-    };
+    using Place = EdgePlace;
     QList<Place> places;
     for (qsizetype k = 0; k < line.parts.size(); ++k) {
         const Part& part = line.parts[k];
         if (k > 0)
-            places.append(Place{part.from, true});
+            places.append(Place{part.from, true, 0, true});
         if (part.kind == Kind::Code)
             continue;
         const int least = part.width > breakcosts::kWeights.shortValueEms * part.em ? metrics::kLeastMeasure * part.em : 0;
@@ -296,10 +359,26 @@ QList<Break> breaksAtEdges(const Line& line, int text, Range& range) {
     const int room = roomOf(text);
     const int end = int(line.text.size());
     QList<Break> breaks;
+    bool allBetween = true;  // every break falls between values or words
     for (int start = 0;;) {
         const int rest = reach(line, start, end);
         if (rest <= room) {
             range.take(textFor(rest), kUnbounded);
+            if (allBetween && !breaks.isEmpty()) {
+                QList<Place> between;
+                for (const Place& place : places)
+                    if (place.between)
+                        between << place;
+                const int least = places.isEmpty() ? 0 : std::max_element(places.begin(), places.end(), [](const Place& a, const Place& b) {
+                                                             return a.least < b.least;
+                                                         })->least;
+                const QList<int> even = evenly(line, between, int(breaks.size()), least, room, range);
+                if (!even.isEmpty()) {
+                    breaks.clear();
+                    for (int at = 0, k = 0; k < even.size(); at = even[k++])
+                        breaks.append(Break{even[k], !line.text[even[k] - 1].isSpace() || reach(line, at, even[k], true) <= room});
+                }
+            }
             return breaks;
         }
         range.take(0, textFor(rest));
@@ -323,6 +402,7 @@ QList<Break> breaksAtEdges(const Line& line, int text, Range& range) {
             if (chosen)
                 break;
         }
+        allBetween = allBetween && chosen && chosen->between;
         if (chosen) {
             // After a blank that does not fit, the word processor breaks by itself.
             const bool written = !line.text[chosen->at - 1].isSpace() || reach(line, start, chosen->at, true) <= room;
@@ -371,6 +451,7 @@ QList<int> printedLines(const Line& line, const QList<Break>& breaks, int room, 
 struct Marks {
     Cost cost = 0;
     int lines = 0;
+    int labelWraps = 0;  // the lines a label of the form takes past those its form gives it
 };
 
 // The cost of a value or a label broken before its character at (an index into the part).
@@ -391,6 +472,8 @@ void mark(const Line& line, const QList<int>& starts, Marks& marks) {
         const int last = lineOf(part.to - 1);
         if (first == last)
             continue;
+        if (part.kind == Kind::Label)
+            marks.labelWraps += last - first;
         if (part.kind != Kind::Free)
             for (int l = first + 1; l <= last; ++l)
                 marks.cost += breakCost(part, starts[l] - part.from);
@@ -540,6 +623,7 @@ struct Printing {
     Range range;
     Cost cost = 0;
     int lines = 0;
+    int labelWraps = 0;
 };
 
 Printing printingOf(const Content& content, int text) {
@@ -551,6 +635,7 @@ Printing printingOf(const Content& content, int text) {
         mark(line, printedLines(line, breaks, roomOf(text), true, printing.range), inRoom);
         printing.cost += std::max(inWidth.cost, inRoom.cost);
         printing.lines += std::max(inWidth.lines, inRoom.lines);
+        printing.labelWraps += std::max(inWidth.labelWraps, inRoom.labelWraps);
     }
     return printing;
 }
@@ -591,6 +676,13 @@ public:
         }
         if (cells_.isEmpty())
             return false;
+        QList<bool> typedIn(rows_, false);
+        for (const CellOf& cell : cells_)
+            for (const Line& line : cell.content.lines)
+                for (const Part& part : line.parts)
+                    typedIn[cell.row] = typedIn[cell.row] || part.kind != Kind::Label;
+        for (CellOf& cell : cells_)
+            cell.besideValues = typedIn[cell.row];
         start_ = contentWidths();
         for (Span& span : spans_)
             span.floor = std::min(span.floor, widthOf(span, start_));
@@ -673,7 +765,7 @@ private:
             for (const int c : cellsOf_[s]) {
                 CellOf& cell = cells_[c];
                 const Printing& p = printing(cell, width - cell.margins);
-                sum += p.cost + Cost(breakcosts::kWeights.rowLine) * std::max(p.lines - heights[cell.row], 0);
+                sum += costOf(cell, p) + Cost(breakcosts::kWeights.rowLine) * std::max(p.lines - heights[cell.row], 0);
             }
             return sum;
         });
@@ -712,7 +804,14 @@ private:
         int margins = 0;
         Content content;
         QList<Printing> seen;  // what it prints in the rooms measured so far, by where they start
+        bool besideValues = false;  // in a row that holds what was typed: a label, not a heading
     };
+
+    // What a cell prints costs: a label beside a value (not a heading over a column) wrapped
+    // costs its lines too, whatever the row's height.
+    static Cost costOf(const CellOf& cell, const Printing& p) {
+        return p.cost + (cell.besideValues ? Cost(breakcosts::kWeights.labelLine) * p.labelWraps : 0);
+    }
 
     static int widthOf(const Span& span, const QList<int>& widths) {
         int sum = 0;
@@ -738,7 +837,7 @@ private:
         QList<int> rowLines(rows_, 0);
         for (CellOf& cell : cells_) {
             const Printing& p = printing(cell, textIn(cell, widths));
-            score += p.cost;
+            score += costOf(cell, p);
             rowLines[cell.row] = std::max(rowLines[cell.row], p.lines);
         }
         for (const int lines : rowLines)
@@ -823,7 +922,7 @@ private:
         for (CellOf& cell : cells_) {
             const int text = textIn(cell, widths_);
             const Printing p = printing(cell, text);
-            if (p.cost == 0 && !(p.lines == rowLines[cell.row] && p.lines > 1))
+            if (costOf(cell, p) == 0 && !(p.lines == rowLines[cell.row] && p.lines > 1))
                 continue;
             if (p.range.most < kUnbounded)
                 targets.insert({cell.span, cell.margins + p.range.most});

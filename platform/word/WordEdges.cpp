@@ -42,6 +42,24 @@ icu::BreakIterator* wordBreaks() {
     return iterator.get();
 }
 
+// A short text in brackets reads as one word with them: "（0.2毫米）", "（出版年度）".
+void keepBracketsWhole(const QString& text, QList<Edge>& edges) {
+    static const QString kOpening = QStringLiteral("（(【《“「");
+    static const QString kClosing = QStringLiteral("）)】》”」");
+    constexpr int kShortInBrackets = 8;  // characters
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype kind = kOpening.indexOf(text[i]);
+        if (kind < 0)
+            continue;
+        const qsizetype close = text.indexOf(kClosing[kind], i + 1);
+        if (close < 0 || close - i - 1 > kShortInBrackets)
+            continue;
+        for (qsizetype at = i + 1; at <= close; ++at)
+            edges[at] = Edge::Inside;
+        i = close;
+    }
+}
+
 }  // namespace
 
 QList<Edge> edgesOf(const QString& text) {
@@ -87,6 +105,7 @@ QList<Edge> edgesOf(const QString& text) {
     };
     for (qsizetype k = 1; k < words.size(); ++k)
         edges[words[k].first] = edgeBetween(words[k - 1], words[k]);
+    keepBracketsWhole(text, edges);
     return edges;
 }
 

@@ -244,7 +244,8 @@ const TableCase kCases[] = {
      {{"Velmora市排水管理处", {"Velmora市排水管理处", "Velmora市/排水管理处", "Velmora市排水/管理处"}},
       {"中国科学院大气物理研究所", {"中国科学院大气物理研究所", "中国科学院/大气物理研究所", "中国科学院大气/物理研究所"}},
       {"Velmora市气象局信息中心", {"Velmora市气象局信息中心", "Velmora市/气象局信息中心", "Velmora市气象局/信息中心"}}}},
-    // A realistic applicant's unit: its bank whole or between the bank, the branch and the sub-branch.
+    // A realistic applicant's unit: its bank whole or between the bank, the branch and the
+    // sub-branch, its labels whole.
     {"a realistic applicant's unit", kApplicantUnit,
      {{"unitName1", "Velmora市水务研究院"}, {"unitID", "KY02"}, {"unitadd", "Velmora市中山路100号"}, {"unitpostcode", "200000"},
       {"corporation", "陈建国"}, {"enroll", "东城区"}, {"system", "规划建设系统"}, {"unitproperty", "E.科研院所"},
@@ -255,7 +256,10 @@ const TableCase kCases[] = {
      {},
      {{"中国工商银行Velmora市分行中山路支行",
        {"中国工商银行Velmora市分行中山路支行", "中国工商银行/Velmora市分行中山路支行", "中国工商银行Velmora市分行/中山路支行"}},
-      {"1001234509000067890", {"1001234509000067890"}}}},
+      {"1001234509000067890", {"1001234509000067890"}},
+      // The form's labels beside the values they name read whole, though their rows are tall.
+      {"独立研发机构", {"独立研发机构"}},
+      {"法定代表人", {"法定代表人"}}}},
     // A realistic completion report's sixteen members: units, titles, posts and work done whole
     // or between their words, none of the empty posts' column kept for them.
     {"members of a realistic completion report", kMembersSixteen,
