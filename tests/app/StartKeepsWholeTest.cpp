@@ -79,7 +79,7 @@ protected:
         return copy;
     }
 
-    clerksstart::Started startProgram() { return clerksstart::start(*boxes, Paths{QStringLiteral(SORVANE_BIN_DIR), work.path()}); }
+    clerksstart::Started startProgram() { return clerksstart::start(*boxes, Paths{QStringLiteral(SORVANE_BIN_DIR), workBase}); }
 
     // A start in a process of its own, stopped for good where the keep of a file reaches step
     // (as a kill there would end it), then killed. Returns the file it was keeping.
@@ -104,6 +104,7 @@ protected:
     }
 
     FocusTakingDialogs* boxes = nullptr;
+    QString workBase = work.path();  // where the start keeps what it has to tell
     QTemporaryDir out;
     QString original;
     const QByteArray edited = editedBytes();
@@ -286,6 +287,33 @@ TEST_F(StartKeepsWhole, AnEditThatCannotBeKeptIsToldWithTheCauseOfEachFolderTrie
         QDir(QFileInfo(copy).absolutePath()).removeRecursively();
         Dialogs::rememberFolderOf(QDir(startFolder()).filePath(QStringLiteral("last.zip")));
     }
+}
+
+// A work base full to its last byte takes no notice: a start killed after it moved an edit beside
+// its document (or once it got as far as it goes there) leaves the edit to be told. Once there is
+// room, the next start tells it, whole beside the document.
+TEST_F(StartKeepsWhole, AnEditMovedWhileTheWorkBaseWasFullIsToldByTheNextStart) {
+    const QString copy = abandonedEdit();
+    const QByteArray report = ownfs::inOwnMountNamespace([&] {
+        ownfs::Findings found;
+        workBase = out.filePath(QStringLiteral("work base"));
+        if (!ownfs::mountSmall(documents(), "size=256k") || !ownfs::mountSmall(workBase, "size=16k"))
+            return QByteArray("skip: no tmpfs");
+        smalldocx::write(document(), "PK the clerk's document");
+        ownfs::fill(workBase);
+        startKilledAt(AbandonedEdits::Step::Moved);
+        QFile::remove(QDir(workBase).filePath(QStringLiteral("filler")));
+
+        const clerksstart::Started next = startProgram();
+        const QString kept = keptIn(documents());
+        found.expect(read(kept) == edited, QStringLiteral("not whole beside the document"));
+        found.expect(next.overTheWindow.size() == 1 && next.overTheWindow.value(0).count(shown(kept)) == 1,
+                     QStringLiteral("the next start: ") + next.overTheWindow.join(u'|') + next.alone.join(u'|'));
+        return found.report();
+    });
+    if (report.startsWith("skip: "))
+        GTEST_SKIP() << report.constData();
+    EXPECT_EQ(report, QByteArray()) << report.constData();
 }
 
 }  // namespace
