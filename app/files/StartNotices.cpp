@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileFailure.h"
 #include "platform/FileMove.h"
 
 #include <QDir>
@@ -153,10 +154,16 @@ void StartNotices::add(const StartNotice& notice) {
 }
 
 int StartNotices::beforeMove(const StartNotice& notice, const QString& from) {
+    const QList<Entry> before = entries_;
     const int number = nextNumber_++;
     entries_.append({notice, from, true, number});
     placeOnce(entries_.size() - 1);
-    keep();
+    try {
+        write();
+    } catch (const AppError&) {
+        entries_ = before;
+        throw;
+    }
     return number;
 }
 
@@ -194,9 +201,7 @@ bool StartNotices::completeInterruptedMove(const QString& from) {
     return false;
 }
 
-void StartNotices::keep() const {
-    // A work base that takes no file loses only the telling at a later start, never the
-    // telling now: the boxes come all the same.
+void StartNotices::write() const {
     try {
         if (entries_.isEmpty()) {
             QFile::remove(file_);
@@ -216,6 +221,16 @@ void StartNotices::keep() const {
         }
         const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("notices"), notices}}).toJson();
         AtomicFile::write(file_, [&](const QString& temp) { FileMove::writeWhole(temp, text); });
+    } catch (const AppError& e) {
+        // Named by the notices' own file, not by the temporary the write went to.
+        const auto* failure = dynamic_cast<const FileFailure::WriteFailure*>(&e);
+        throw FileFailure::WriteFailure(file_, failure ? failure->reason() : e.message());
+    }
+}
+
+void StartNotices::keep() const {
+    try {
+        write();
     } catch (const AppError&) {
     }
 }

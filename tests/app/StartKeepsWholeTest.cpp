@@ -289,10 +289,11 @@ TEST_F(StartKeepsWhole, AnEditThatCannotBeKeptIsToldWithTheCauseOfEachFolderTrie
     }
 }
 
-// A work base full to its last byte takes no notice: a start killed after it moved an edit beside
-// its document (or once it got as far as it goes there) leaves the edit to be told. Once there is
-// room, the next start tells it, whole beside the document.
-TEST_F(StartKeepsWhole, AnEditMovedWhileTheWorkBaseWasFullIsToldByTheNextStart) {
+// A work base full to its last byte takes no notice of a move, and a start killed after a move
+// it could not record would leave the edit told by nobody: the edit stays where it is, and this
+// start tells where it lies and why it is not beside its document. Once there is room, the next
+// start keeps it there and tells that.
+TEST_F(StartKeepsWhole, NothingMovesUntoldWhileTheWorkBaseIsFull) {
     const QString copy = abandonedEdit();
     const QByteArray report = ownfs::inOwnMountNamespace([&] {
         ownfs::Findings found;
@@ -301,7 +302,14 @@ TEST_F(StartKeepsWhole, AnEditMovedWhileTheWorkBaseWasFullIsToldByTheNextStart) 
             return QByteArray("skip: no tmpfs");
         smalldocx::write(document(), "PK the clerk's document");
         ownfs::fill(workBase);
-        startKilledAt(AbandonedEdits::Step::Moved);
+        const clerksstart::Started started = startProgram();
+        found.expect(read(copy) == edited, QStringLiteral("the copy is no longer whole where it was"));
+        found.expect(namesIn(documents()) == QStringList{QStringLiteral("申请书.zip")},
+                     QStringLiteral("beside the document: ") + namesIn(documents()).join(u' '));
+        const QString box = started.overTheWindow.value(0);
+        found.expect(started.overTheWindow.size() == 1 && box.count(shown(copy)) == 1 && box.contains(shown(workBase)) &&
+                         box.contains(QStringLiteral("磁盘已满")),
+                     QStringLiteral("this start: ") + started.overTheWindow.join(u'|') + started.alone.join(u'|'));
         QFile::remove(QDir(workBase).filePath(QStringLiteral("filler")));
 
         const clerksstart::Started next = startProgram();
