@@ -324,4 +324,28 @@ TEST_F(StartKeepsWhole, NothingMovesUntoldWhileTheWorkBaseIsFull) {
     EXPECT_EQ(report, QByteArray()) << report.constData();
 }
 
+// Under a limit on file sizes of 4 KiB the record of what the start tells still takes six edits
+// kept beside their document, each said once.
+TEST_F(StartKeepsWhole, SixEditsAreKeptAndToldUnderALimitOnFileSizes) {
+    for (int i = 0; i < 6; ++i)
+        abandonedEdit();
+    ASSERT_TRUE(QDir().mkpath(documents()));
+    smalldocx::write(document(), "PK the clerk's document");
+    const QByteArray report = ownfs::inChild([&] {
+        ownfs::Findings found;
+        found.expect(ownfs::limitFileSizes(4096), QStringLiteral("no limit on file sizes"));
+        const clerksstart::Started started = startProgram();
+        const QString box = started.overTheWindow.value(0);
+        for (int n = 1; n <= 6; ++n) {
+            const QString kept = QDir(documents()).filePath(
+                n == 1 ? QStringLiteral("申请书—第四五六项内容（编辑后未写回的副本）.docx")
+                       : QStringLiteral("申请书—第四五六项内容（编辑后未写回的副本%1）.docx").arg(n));
+            found.expect(read(kept) == edited && box.count(shown(kept)) == 1, QStringLiteral("not kept and told: ") + kept);
+        }
+        found.expect(started.overTheWindow.size() == 1, QStringLiteral("the boxes: ") + started.overTheWindow.join(u'|') + started.alone.join(u'|'));
+        return found.report();
+    });
+    EXPECT_EQ(report, QByteArray()) << report.constData();
+}
+
 }  // namespace
