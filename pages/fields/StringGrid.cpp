@@ -73,14 +73,11 @@ public:
             }
             // With nothing of its own to take back (or make again), the editor ends its edit
             // and the grid steps through the changes of its cells.
-            if (const std::optional<bool> back = changeStepKey(pressed);
-                back && !(*back ? editor->isUndoAvailable() : editor->isRedoAvailable()) &&
-                !(*back ? grid_->done_ : grid_->undone_).isEmpty()) {
-                emit commitData(editor);
-                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-                grid_->stepChanges(*back);
+            if (grid_->stepChangesFromEdit(pressed, *editor, [&] {
+                    emit commitData(editor);
+                    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                }))
                 return true;
-            }
             if (key == Qt::Key_Escape) {
                 const QString opened = editor->property(kOpenedWith).toString();
                 const bool typed = editor->text() != opened;
@@ -202,6 +199,15 @@ std::optional<bool> StringGrid::changeStepKey(const QKeyEvent& key) {
         (key.key() == Qt::Key_Y && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier))
         return false;
     return std::nullopt;
+}
+
+bool StringGrid::stepChangesFromEdit(const QKeyEvent& key, const QLineEdit& line, const std::function<void()>& end) {
+    const std::optional<bool> back = changeStepKey(key);
+    if (!back || (*back ? line.isUndoAvailable() : line.isRedoAvailable()) || (*back ? done_ : undone_).isEmpty())
+        return false;
+    end();
+    stepChanges(*back);
+    return true;
 }
 
 bool StringGrid::stepChanges(bool back) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class QLineEdit;
+
 namespace fields {
 
 // A grid of text cells addressed as (row, column), both from 0, like the documents' tables:
@@ -112,6 +114,11 @@ public:
     // marked modified as by any change. An edit Escape gave back is no step. An edit laid over a
     // cell (a list, a larger editor) tells its end here, with the text the cell held before it.
     void noteChange(int row, int column, const QString& before);
+    // Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z in an edit over a cell (the in-place editor, a list laid
+    // over the cell) whose line has nothing of its own to take back or make again: end ends the
+    // edit and the grid takes its step; true then. False, nothing done, for another key, for a
+    // line with a step of its own, or for a grid with none.
+    bool stepChangesFromEdit(const QKeyEvent& key, const QLineEdit& line, const std::function<void()>& end);
 
     // Sizes the columns to their contents (at least minWidth each); the last one, or with
     // evenly every one, takes the width left over.

@@ -150,7 +150,8 @@ TEST_F(KeyboardEditAndUndo, CtrlTabLeavesALineField) {
 }
 
 // Tab from a member's age opens the title's list over the next cell, as Tab onto a listed column
-// does: Ctrl+Z there takes back the age just typed, as it does from any other cell of the grid.
+// does: Ctrl+Z there takes back the age just typed, as it does from any other cell of the grid,
+// and the list goes with nothing chosen, the keys back in the grid.
 TEST_F(KeyboardEditAndUndo, CtrlZWithTheNextCellsListOpenTakesBackTheLastChange) {
     newApplication();
     fields::StringGrid& members = grid("GridPerson");
@@ -163,6 +164,7 @@ TEST_F(KeyboardEditAndUndo, CtrlZWithTheNextCellsListOpenTakesBackTheLastChange)
     keyboard::press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(members.cell(1, 3), age);
     EXPECT_EQ(members.cell(1, 4), title);
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("GridPerson"));
 }
 
 }  // namespace
