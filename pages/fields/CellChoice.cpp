@@ -89,7 +89,7 @@ bool CellChoice::eventFilter(QObject* watched, QEvent* event) {
         }
         // With nothing typed here to take back, Ctrl+Z takes back the grid's last change, as from
         // any cell: the list goes with nothing chosen.
-        if (grid_->stepChangesFromEdit(key, *lineEdit(), [this] { giveBack(); }))
+        if (grid_->steps().stepFromEdit(key, *lineEdit(), [this] { giveBack(); }))
             return true;
     }
     return QComboBox::eventFilter(watched, event);
@@ -125,7 +125,7 @@ void CellChoice::leave() {
         return;
     hide();
     writeCell();
-    grid_->noteChange(row_, column_, opened_);  // a step for the grid's Ctrl+Z
+    grid_->steps().noteChange(row_, column_, opened_);  // a step for the grid's Ctrl+Z
     setCurrentIndex(-1);
     setEditText(QString());
     if (onLeft)
