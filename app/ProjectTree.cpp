@@ -10,6 +10,9 @@ ProjectTree::ProjectTree(QWidget* parent) : QTreeWidget(parent) {
     setObjectName(QStringLiteral("TVproject"));
     header()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A title longer than the tree is cut in its middle: titles that begin alike for longer than
+    // the tree is wide still read apart by their ends.
+    setTextElideMode(Qt::ElideMiddle);
     // A key or a press that moves the current node chooses it; a click on the current node
     // chooses it again (the click also checks the project's Word file).
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {

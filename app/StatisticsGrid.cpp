@@ -13,6 +13,11 @@ class StatisticsGrid::Delegate : public QStyledItemDelegate {
 public:
     explicit Delegate(StatisticsGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        grid_->steps_.editorOpened(index);
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         auto* edit = qobject_cast<QLineEdit*>(editor);
         if (!edit || !grid_->check_) {
@@ -30,7 +35,8 @@ protected:
             return true;
         }
         if (event->type() == QEvent::KeyPress &&
-            grid_->tabs_.tabInEditor(*this, static_cast<QWidget*>(object), *static_cast<QKeyEvent*>(event)))
+            (grid_->tabs_.tabInEditor(*this, static_cast<QWidget*>(object), *static_cast<QKeyEvent*>(event)) ||
+             grid_->steps_.stepInEditor(*this, static_cast<QWidget*>(object), *static_cast<QKeyEvent*>(event))))
             return true;
         return QStyledItemDelegate::eventFilter(object, event);
     }
@@ -47,7 +53,11 @@ StatisticsGrid::StatisticsGrid(QWidget* parent)
           [this](const QModelIndex& next, bool fromEditor) {
               if (fromEditor)
                   edit(next);  // as from one editor to the next
-          }) {
+          }),
+      steps_(*this, [this](int row, int column) {
+          const QTableWidgetItem* cell = item(row, column);
+          return cell && (cell->flags() & Qt::ItemIsEditable);
+      }) {
     setItemDelegate(new Delegate(this));
 }
 
@@ -56,6 +66,8 @@ void StatisticsGrid::keyPressEvent(QKeyEvent* event) {
     if (tabs_.tabKey(*event, false))
         return;
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && state() != EditingState)
+        return;
+    if (state() != EditingState && steps_.stepKey(*event))
         return;
     FrozenColumnTable::keyPressEvent(event);
 }
@@ -66,6 +78,12 @@ bool StatisticsGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent*
     if (trigger == EditKeyPressed && QApplication::focusWidget() != this)
         fields::editAtEnd(QApplication::focusWidget());  // F2 opens the text to be edited at its end
     return true;
+}
+
+void StatisticsGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // Before the view goes on: a hint may open the next cell's editor.
+    steps_.editorClosed();
+    FrozenColumnTable::closeEditor(editor, hint);
 }
 
 bool StatisticsGrid::focusNextPrevChild(bool next) {

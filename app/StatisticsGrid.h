@@ -1,5 +1,6 @@
 #pragma once
 #include "app/FrozenColumnTable.h"
+#include "pages/fields/CellSteps.h"
 #include "pages/fields/CellTabs.h"
 
 #include <QString>
@@ -11,7 +12,8 @@
 // the window's buttons; Ctrl+Tab and Ctrl+Shift+Tab leave from any cell, also from one being
 // edited. F2 opens a cell's text to be edited with the cursor at its end. Space on a cell not
 // being edited does nothing: a key meant for a button never replaces what a cell holds. A text
-// the user typed reaches its cell through a check.
+// the user typed reaches its cell through a check. Ctrl+Z takes back the last change committed
+// to a cell, even after the cell was left, and Ctrl+Y makes it again, as in a document's grids.
 class StatisticsGrid : public FrozenColumnTable {
     Q_OBJECT
 public:
@@ -21,12 +23,15 @@ public:
     // its text from before).
     using CellCheck = std::function<std::optional<QString>(const QModelIndex& cell, const QString& typed)>;
     void setCellCheck(CellCheck check) { check_ = std::move(check); }
+    // The grid shows another table: no step of the last one's is kept.
+    void forgetSteps() { steps_.clear(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     using FrozenColumnTable::edit;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     class Delegate;
@@ -35,4 +40,5 @@ private:
 
     CellCheck check_;
     fields::CellTabs tabs_;
+    fields::CellSteps steps_;
 };

@@ -120,6 +120,7 @@ void StatisticsWindow::showTable(statistics::TableKind kind, const model::CellTa
     const QScopedValueRollback<bool> filling(fillingTotals_, true);
     grid_->setFirstColumnFrozen(false);
     grid_->clear();
+    grid_->forgetSteps();
     grid_->setColumnCount(int(header.size()));
     grid_->setRowCount(std::max(table.rowCount() - 1, 0));
     grid_->setHorizontalHeaderLabels(header);

@@ -2,6 +2,7 @@
 
 #include "app/files/FileNames.h"
 #include "app/files/StartNotices.h"
+#include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/FileFailure.h"
 #include "platform/word/EditingCopy.h"
@@ -32,7 +33,8 @@ void reached(Step step, const QString& target) {
 class Telling {
 public:
     virtual ~Telling() = default;
-    // The file is about to be moved to target; line is what is said of it there.
+    // The file is about to be moved to target; line is what is said of it there. Throws
+    // AppError when that cannot be recorded: the file does not move then.
     virtual void beforeMove(const QString& target, const QString& line) = 0;
     // The move told last went through, or did not happen.
     virtual void moved() = 0;
@@ -140,7 +142,7 @@ struct Place {
 };
 
 // Moves the copy into place under a free name of its own, telling of it first; the path kept,
-// or "" with why it was not.
+// or "" with why it was not. Throws AppError, nothing moved, when the telling cannot record it.
 FileNames::Moved keepIn(const word::AbandonedEdit& edit, const Place& place, Telling& telling,
                         const std::function<QString(const QString& kept)>& lineOf) {
     if (!QFileInfo(place.folder).isDir())
@@ -183,11 +185,22 @@ bool keepTelling(const word::AbandonedEdit& edit, Telling& telling) {
             const QString said = why.isEmpty() ? QString() : u("；") + why.join(u("；")) + u("，所以放在这里");
             return u("“%1”（%2%3）").arg(shown(kept), whatOf(edit), said);
         };
-        const FileNames::Moved moved = keepIn(edit, place, telling, lineOf);
+        FileNames::Moved moved;
+        bool recorded = true;
+        try {
+            moved = keepIn(edit, place, telling, lineOf);
+        } catch (const AppError& e) {
+            // Nothing moves that the start could not record it tells, for a start killed after
+            // the move would leave the file told by nobody; no other place fares better.
+            moved.reason = u("移动前程序要先记下它的新位置（以免移动后程序被中断时没有人告诉您它在哪里），但") + e.message();
+            recorded = false;
+        }
         if (!moved.path.isEmpty())
             return true;
         why << (tried ? u("也没能放到%1中：%2") : u("没能放到%1中：%2")).arg(place.name, moved.reason);
         tried = true;
+        if (!recorded)
+            break;
     }
     telling.stays(edit.copy, edit.toldBefore ? QString()
                                              : u("“%1”（%2；%3；所以它仍留在原处：请把它复制到别处）")

@@ -36,7 +36,8 @@ struct Moved {
 // from 1 (the stem cut short where the whole would pass a file system's limit); a file there
 // is never replaced. When nothing was taken (the folder takes no new file, or every name tried
 // is taken) the file stays where it was. before, when given, is called with each name the
-// move is about to try, before anything is written under it.
+// move is about to try, before anything is written under it; when it throws, nothing more is
+// tried and the exception propagates.
 Moved moveUnderFreeName(const QString& file, const QString& folder, QString stem, const std::function<QString(int n)>& markOf,
                         const QString& suffix, const std::function<void(const QString& target)>& before = {});
 

@@ -27,27 +27,29 @@ struct Kept {
     QString leftover;
     QString keptAs;
     QString targetName;
+    QString why = {};  // why it could not be renamed
 };
 
-// Renames the leftover beside itself under the first free name of its target's; "" when none
-// could be taken. A rename never replaces a file. before is called with each name tried.
-QString renameBeside(const QString& leftover, const QString& targetName, const std::function<void(const QString&)>& before) {
+// Renames the leftover beside itself under the first free name of its target's; "" with why
+// when none could be taken. A rename never replaces a file. before is called with each name
+// tried; when it throws, nothing is renamed and the exception propagates.
+FileNames::Moved renameBeside(const QString& leftover, const QString& targetName,
+                              const std::function<void(const QString&)>& before) {
     QString stem = targetName;
     if (stem.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
         stem.chop(4);
     return FileNames::moveUnderFreeName(
-               leftover, QFileInfo(leftover).absolutePath(), stem,
-               [](int n) { return n == 1 ? u("（保存中断时的副本）") : u("（保存中断时的副本%1）").arg(n); },
-               QStringLiteral(".zip"), before)
-        .path;
+        leftover, QFileInfo(leftover).absolutePath(), stem,
+        [](int n) { return n == 1 ? u("（保存中断时的副本）") : u("（保存中断时的副本%1）").arg(n); }, QStringLiteral(".zip"),
+        before);
 }
 
 // What the box says of a leftover kept.
 QString lineOf(const Kept& k) {
     if (k.keptAs != k.leftover)
         return u("“%1”（那次要保存为“%2”）").arg(shown(k.keptAs), k.targetName);
-    return u("“%1”（那次要保存为“%2”；它没能改名，仍是隐藏的临时文件：请把它复制为扩展名是 .zip 的文件，再打开那个文件）")
-        .arg(shown(k.keptAs), k.targetName);
+    return u("“%1”（那次要保存为“%2”；它没能改名：%3；它仍是隐藏的临时文件：请把它复制为扩展名是 .zip 的文件，再打开那个文件）")
+        .arg(shown(k.keptAs), k.targetName, k.why);
 }
 
 // The box around the lines.
@@ -66,20 +68,28 @@ void sweepInto(const QString& folder, QList<Kept>& kept, StartNotices* notices =
             return false;
         const QString targetName = AtomicFile::targetNameOf(QFileInfo(leftover).fileName());
         int move = 0;
-        const QString renamed = renameBeside(leftover, targetName, [&](const QString& target) {
-            if (!notices)
-                return;
-            if (move)
-                notices->notMoved(move);  // a name taken meanwhile: the next is tried
-            move = notices->beforeMove({target, lineOf({leftover, target, targetName}), kOpening, kClosing}, leftover);
-        });
+        FileNames::Moved renamed;
+        try {
+            renamed = renameBeside(leftover, targetName, [&](const QString& target) {
+                if (!notices)
+                    return;
+                if (move)
+                    notices->notMoved(move);  // a name taken meanwhile: the next is tried
+                move = 0;
+                move = notices->beforeMove({target, lineOf({leftover, target, targetName}), kOpening, kClosing}, leftover);
+            });
+        } catch (const AppError& e) {
+            // Nothing is renamed that the start could not record it tells, for a start killed
+            // after the rename would leave the file told by nobody.
+            renamed.reason = u("改名前程序要先记下它的新名称（以免改名后程序被中断时没有人告诉您它在哪里），但") + e.message();
+        }
         if (move) {
-            if (renamed.isEmpty())
+            if (renamed.path.isEmpty())
                 notices->notMoved(move);
             else
                 notices->moved(move);
         }
-        kept.append({leftover, renamed.isEmpty() ? leftover : renamed, targetName});
+        kept.append({leftover, renamed.path.isEmpty() ? leftover : renamed.path, targetName, renamed.reason});
         return true;
     });
 }

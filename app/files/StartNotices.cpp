@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileFailure.h"
 #include "platform/FileMove.h"
 
 #include <QDir>
@@ -32,10 +33,14 @@ StartNotices::StartNotices(const Paths& paths) : file_(QDir(paths.workBase).file
             if (!box.toString().isEmpty())
                 entries_.append({{{}, box.toString(), {}, {}}, {}, false, nextNumber_++});
     }
+    // The words around the lines are kept once per box, each notice naming its box by number
+    // (an earlier version kept them with each notice).
+    const QJsonArray boxes = json.object().value(QStringLiteral("boxes")).toArray();
     for (const QJsonValue& value : json.object().value(QStringLiteral("notices")).toArray()) {
         const QJsonObject o = value.toObject();
+        const QJsonObject words = o.contains(QStringLiteral("box")) ? boxes.at(o.value(QStringLiteral("box")).toInt()).toObject() : o;
         Entry entry{{o.value(QStringLiteral("file")).toString(), o.value(QStringLiteral("line")).toString(),
-                     o.value(QStringLiteral("opening")).toString(), o.value(QStringLiteral("closing")).toString()},
+                     words.value(QStringLiteral("opening")).toString(), words.value(QStringLiteral("closing")).toString()},
                     o.value(QStringLiteral("from")).toString(),
                     o.value(QStringLiteral("pending")).toBool(),
                     nextNumber_++};
@@ -153,10 +158,16 @@ void StartNotices::add(const StartNotice& notice) {
 }
 
 int StartNotices::beforeMove(const StartNotice& notice, const QString& from) {
+    const QList<Entry> before = entries_;
     const int number = nextNumber_++;
     entries_.append({notice, from, true, number});
     placeOnce(entries_.size() - 1);
-    keep();
+    try {
+        write();
+    } catch (const AppError&) {
+        entries_ = before;
+        throw;
+    }
     return number;
 }
 
@@ -194,28 +205,46 @@ bool StartNotices::completeInterruptedMove(const QString& from) {
     return false;
 }
 
-void StartNotices::keep() const {
-    // A work base that takes no file loses only the telling at a later start, never the
-    // telling now: the boxes come all the same.
+void StartNotices::write() const {
     try {
         if (entries_.isEmpty()) {
             QFile::remove(file_);
             return;
         }
+        // The words around the lines once per box, so that a record of many notices stays small.
+        QList<std::pair<QString, QString>> around;  // of each box
+        QJsonArray boxes;
         QJsonArray notices;
         for (const Entry& entry : entries_) {
+            const std::pair<QString, QString> words{entry.notice.opening, entry.notice.closing};
+            qsizetype box = around.indexOf(words);
+            if (box < 0) {
+                box = around.size();
+                around.append(words);
+                boxes.append(QJsonObject{{QStringLiteral("opening"), words.first}, {QStringLiteral("closing"), words.second}});
+            }
             QJsonObject o{{QStringLiteral("file"), entry.notice.file},
                           {QStringLiteral("line"), entry.notice.line},
-                          {QStringLiteral("opening"), entry.notice.opening},
-                          {QStringLiteral("closing"), entry.notice.closing}};
+                          {QStringLiteral("box"), int(box)}};
             if (!entry.from.isEmpty())
                 o.insert(QStringLiteral("from"), entry.from);
             if (entry.pending)
                 o.insert(QStringLiteral("pending"), true);
             notices.append(o);
         }
-        const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("notices"), notices}}).toJson();
+        const QByteArray text =
+            QJsonDocument(QJsonObject{{QStringLiteral("boxes"), boxes}, {QStringLiteral("notices"), notices}}).toJson(QJsonDocument::Compact);
         AtomicFile::write(file_, [&](const QString& temp) { FileMove::writeWhole(temp, text); });
+    } catch (const AppError& e) {
+        // Named by the notices' own file, not by the temporary the write went to.
+        const auto* failure = dynamic_cast<const FileFailure::WriteFailure*>(&e);
+        throw FileFailure::WriteFailure(file_, failure ? failure->reason() : e.message());
+    }
+}
+
+void StartNotices::keep() const {
+    try {
+        write();
     } catch (const AppError&) {
     }
 }

@@ -37,6 +37,9 @@ public:
 
     // Before a move of the file at from into notice.file: records the notice as what the start
     // will tell once the move is through. Returns the number that moved or notMoved takes.
+    // Throws FileFailure::WriteFailure, the notices as they were, when the work base does not
+    // take the record: the file must not move then, for a start killed after the move would
+    // leave it told by nobody.
     int beforeMove(const StartNotice& notice, const QString& from);
     // The move went through: its notice holds, and one of the file at its old place goes.
     void moved(int move);
@@ -62,6 +65,10 @@ private:
     qsizetype indexOf(int number) const;
     // Entry i now names its file: an earlier entry of that file takes its notice, in its place.
     void placeOnce(qsizetype i);
+    // Writes the notices into the work base; throws FileFailure::WriteFailure naming the file.
+    void write() const;
+    // The same where only the telling at a later start depends on it: a work base that takes
+    // no file loses that, never the telling now (the boxes come all the same).
     void keep() const;
 
     QString file_;

@@ -153,7 +153,7 @@ void CurriculaEditor::confirm() {
     if (writeCell(text))
         markEdited();
     if (row_ >= 0)
-        grid_->noteChange(row_, column_, opened_);  // a step for the grid's Ctrl+Z
+        grid_->steps().noteChange(row_, column_, opened_);  // a step for the grid's Ctrl+Z
     row_ = column_ = -1;
 }
 

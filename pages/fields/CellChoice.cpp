@@ -81,15 +81,25 @@ bool CellChoice::event(QEvent* event) {
 }
 
 bool CellChoice::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == this && event->type() == QEvent::KeyPress && row_ >= 0 && !view()->isVisible() &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        setEditText(opened_);
-        const int row = row_;
-        grid_->setFocus(Qt::OtherFocusReason);  // the clerk's; leaving writes the cell and puts the list away
-        grid_->setCurrentCell(row, column_);
-        return true;
+    if (watched == this && event->type() == QEvent::KeyPress && row_ >= 0 && !view()->isVisible()) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.key() == Qt::Key_Escape) {
+            giveBack();
+            return true;
+        }
+        // With nothing typed here to take back, Ctrl+Z takes back the grid's last change, as from
+        // any cell: the list goes with nothing chosen.
+        if (grid_->steps().stepFromEdit(key, *lineEdit(), [this] { giveBack(); }))
+            return true;
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+void CellChoice::giveBack() {
+    setEditText(opened_);
+    const int row = row_;
+    grid_->setFocus(Qt::OtherFocusReason);  // the clerk's; leaving writes the cell and puts the list away
+    grid_->setCurrentCell(row, column_);
 }
 
 void CellChoice::writeCell() {
@@ -115,7 +125,7 @@ void CellChoice::leave() {
         return;
     hide();
     writeCell();
-    grid_->noteChange(row_, column_, opened_);  // a step for the grid's Ctrl+Z
+    grid_->steps().noteChange(row_, column_, opened_);  // a step for the grid's Ctrl+Z
     setCurrentIndex(-1);
     setEditText(QString());
     if (onLeft)

@@ -35,10 +35,12 @@ protected:
     // Tab and Enter leave the list for the grid, which moves on as from a typed cell.
     bool event(QEvent* event) override;
     // Escape gives the cell back its text from before the list opened and the grid the
-    // keyboard, as Escape in a typed cell does (ahead of the box's own Escape).
+    // keyboard, as Escape in a typed cell does (ahead of the box's own Escape); so does Ctrl+Z
+    // (or Ctrl+Y) with nothing typed here to take back, and the grid takes its step.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void giveBack();
     void writeCell();
     void leave();
 

@@ -43,8 +43,7 @@ public:
         case StringGrid::Editor::Amount: editor->takeOnly(Characters::Amount); break;
         }
         editor->setProperty(kOpenedWith, index.data(Qt::EditRole).toString());
-        grid_->editing_ = index;
-        grid_->editOpenedWith_ = index.data(Qt::EditRole).toString();
+        grid_->steps_.editorOpened(index);
         grid_->visit_.begin(grid_->mark_);
         const QPersistentModelIndex at(index);
         connect(editor, &QLineEdit::textChanged, grid_, [grid = grid_, at](const QString& text) {
@@ -73,14 +72,8 @@ public:
             }
             // With nothing of its own to take back (or make again), the editor ends its edit
             // and the grid steps through the changes of its cells.
-            if (const std::optional<bool> back = changeStepKey(pressed);
-                back && !(*back ? editor->isUndoAvailable() : editor->isRedoAvailable()) &&
-                !(*back ? grid_->done_ : grid_->undone_).isEmpty()) {
-                emit commitData(editor);
-                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-                grid_->stepChanges(*back);
+            if (grid_->steps_.stepInEditor(*this, editor, pressed))
                 return true;
-            }
             if (key == Qt::Key_Escape) {
                 const QString opened = editor->property(kOpenedWith).toString();
                 const bool typed = editor->text() != opened;
@@ -181,48 +174,8 @@ void StringGrid::finishEditing() {
 
 void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     // Before the view goes on: a hint may open the next cell's editor.
-    if (const QPersistentModelIndex at = std::exchange(editing_, QPersistentModelIndex()); at.isValid())
-        noteChange(at.row(), at.column(), editOpenedWith_);
+    steps_.editorClosed();
     QTableWidget::closeEditor(editor, hint);
-}
-
-void StringGrid::noteChange(int row, int column, const QString& before) {
-    const QString after = cell(row, column);
-    if (after == before)
-        return;
-    done_ << CellChange{row, column, before, after};
-    undone_.clear();
-}
-
-std::optional<bool> StringGrid::changeStepKey(const QKeyEvent& key) {
-    if (key.matches(QKeySequence::Undo))
-        return true;
-    // Ctrl+Y on every platform, as in the memos.
-    if (key.matches(QKeySequence::Redo) ||
-        (key.key() == Qt::Key_Y && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier))
-        return false;
-    return std::nullopt;
-}
-
-bool StringGrid::stepChanges(bool back) {
-    QList<CellChange>& from = back ? done_ : undone_;
-    if (from.isEmpty())
-        return false;
-    const CellChange change = from.takeLast();
-    // A cell the program wrote over since (a document shown), or one no longer the clerk's to
-    // edit, holds none of the steps kept.
-    if (cell(change.row, change.column) != (back ? change.after : change.before) ||
-        !isEditable(change.row, change.column)) {
-        done_.clear();
-        undone_.clear();
-        return false;
-    }
-    (back ? undone_ : done_) << change;
-    model()->setData(model()->index(change.row, change.column), back ? change.before : change.after, Qt::EditRole);
-    emit cellEdited(change.row, change.column);
-    emit cellEditFinished(change.row, change.column);
-    setCurrentCell(change.row, change.column);  // the clerk sees what changed
-    return true;
 }
 
 void StringGrid::writeEdited(const QModelIndex& index, const QString& text) {
@@ -246,6 +199,12 @@ StringGrid::StringGrid(int columns, int rows, int fixedRows, int fixedColumns, Q
                   edit(next);  // as the view does after Tab in an editor (a list, the larger editor)
               else
                   openListAtCurrent();  // a listed column's list opens whatever cell Tab came from
+          }),
+      steps_(
+          *this, [this](int row, int column) { return isEditable(row, column); },
+          [this](int row, int column) {
+              emit cellEdited(row, column);
+              emit cellEditFinished(row, column);
           }) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -334,10 +293,8 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     emit keyPressed();
     if (tabs_.tabKey(*event, false))
         return;
-    if (const std::optional<bool> back = changeStepKey(*event); back && state() != EditingState) {
-        stepChanges(*back);
+    if (state() != EditingState && steps_.stepKey(*event))
         return;
-    }
     // A paste on a cell not being edited goes into it, as typing does; Delete or Backspace
     // empties it, as in a spreadsheet, its edit open so that Ctrl+Z or Escape bring the text back.
     const bool rubsOut = (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
@@ -472,8 +429,7 @@ void StringGrid::growTo(int rows) {
 
 void StringGrid::clearCells(int fromRow, int fromColumn) {
     // What the grid shows now is another document's, or none: no step of the last one's is kept.
-    done_.clear();
-    undone_.clear();
+    steps_.clear();
     for (int r = fromRow; r < rowCount(); ++r) {
         for (int c = fromColumn; c < columnCount(); ++c)
             setCell(r, c, QString());

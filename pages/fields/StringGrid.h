@@ -1,11 +1,11 @@
 #pragma once
+#include "pages/fields/CellSteps.h"
 #include "pages/fields/CellTabs.h"
 #include "pages/fields/ModifiedMark.h"
 
 #include <QHash>
 #include <QTableWidget>
 #include <functional>
-#include <optional>
 
 namespace fields {
 
@@ -104,14 +104,12 @@ public:
     // refusal is told at once and the cell gets back its text from before the edit.
     void finishEditing();
 
-    // The grid keeps the changes committed to its cells, each edit of a cell one step, so that
-    // Ctrl+Z on the grid gives the cell of the last one back what it held before, even after the
-    // cell was left, and Ctrl+Y (or Ctrl+Shift+Z) makes it again; in a cell's editor they do so
-    // once the editor has nothing of its own to undo or redo. A step taken back or made again is
-    // a change of the clerk's: cellEdited and cellEditFinished follow it, and the document is
-    // marked modified as by any change. An edit Escape gave back is no step. An edit laid over a
-    // cell (a list, a larger editor) tells its end here, with the text the cell held before it.
-    void noteChange(int row, int column, const QString& before);
+    // The grid keeps the changes committed to its cells (CellSteps): Ctrl+Z and Ctrl+Y step
+    // through them, on a cell or in an edit over it with nothing of its own to take back. A step
+    // taken back or made again is a change of the clerk's: cellEdited and cellEditFinished
+    // follow it, and the document is marked modified as by any change. An edit laid over a cell
+    // (a list, a larger editor) tells its end there, with the text the cell held before it.
+    CellSteps& steps() { return steps_; }
 
     // Sizes the columns to their contents (at least minWidth each); the last one, or with
     // evenly every one, takes the width left over.
@@ -166,11 +164,6 @@ private:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     // The in-place editor's edit ends: a change it made is a step for Ctrl+Z.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
-    // Ctrl+Z (back) or Ctrl+Y: takes the last step back, or makes the last one taken back again.
-    // False when there is none.
-    bool stepChanges(bool back);
-    // Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z: true for back, false for again, nothing for another key.
-    static std::optional<bool> changeStepKey(const QKeyEvent& key);
 
     int fixedRows_;
     int fixedColumns_;
@@ -189,17 +182,8 @@ private:
     bool handsOverToLists_ = false;
     ModifiedMark* mark_ = nullptr;
     MarkedVisit visit_;  // of the in-place editor open
-    QPersistentModelIndex editing_;  // the cell of the in-place editor open
-    QString editOpenedWith_;         // and what it held when the editor opened
-    struct CellChange {
-        int row;
-        int column;
-        QString before;
-        QString after;
-    };
-    QList<CellChange> done_;    // the steps Ctrl+Z takes back, the last one last
-    QList<CellChange> undone_;  // the steps Ctrl+Y makes again
     CellTabs tabs_;
+    CellSteps steps_;
     QMetaObject::Connection focusWatch_;  // of the application's focus, for the look of the grid
 };
 

@@ -125,4 +125,20 @@ TEST_F(BoxesOverTheWindow, TheStartsBoxStandsOverTheMainWindowOnceItIsPlaced) {
     keyboard::settle();
 }
 
+// The box of a start without a user type comes over the main window too, once it is shown.
+TEST_F(BoxesOverTheWindow, TheBoxOfAStartWithoutAUserTypeStandsOverTheMainWindow) {
+    forgetUserType();
+    whenModalShown([](QWidget* form) { QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("suiButton1")), Qt::LeftButton); });
+    window = Program::startMainWindow(Paths{QStringLiteral(SORVANE_BIN_DIR), work.path()});
+    ASSERT_NE(window, nullptr);
+    const QRect screen = window->screen()->availableGeometry();
+    window->move(screen.topLeft());
+    const auto places = watchNextBox(window.get(), screen.topLeft() + QPoint(40, 0));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return places->size() == 2; }, 5000));
+    EXPECT_TRUE(centred(places->at(0))) << "as it came: " << said(places->at(0));
+    EXPECT_TRUE(centred(places->at(1))) << "once the window was placed: " << said(places->at(1));
+    keyboard::settle();
+}
+
 }  // namespace

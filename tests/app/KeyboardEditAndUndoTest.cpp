@@ -149,4 +149,22 @@ TEST_F(KeyboardEditAndUndo, CtrlTabLeavesALineField) {
     EXPECT_EQ(applyPage().fieldText(field), held);
 }
 
+// Tab from a member's age opens the title's list over the next cell, as Tab onto a listed column
+// does: Ctrl+Z there takes back the age just typed, as it does from any other cell of the grid,
+// and the list goes with nothing chosen, the keys back in the grid.
+TEST_F(KeyboardEditAndUndo, CtrlZWithTheNextCellsListOpenTakesBackTheLastChange) {
+    newApplication();
+    fields::StringGrid& members = grid("GridPerson");
+    const QString age = members.cell(1, 3);
+    const QString title = members.cell(1, 4);
+    clickCell(members, 1, 3);
+    keyboard::type(QStringLiteral("44\t"));
+    ASSERT_EQ(members.cell(1, 3), QStringLiteral("44"));
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("CBoxmemberards"));  // the title's list
+    keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(members.cell(1, 3), age);
+    EXPECT_EQ(members.cell(1, 4), title);
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("GridPerson"));
+}
+
 }  // namespace

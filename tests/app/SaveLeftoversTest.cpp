@@ -488,4 +488,41 @@ TEST_F(SaveLeftovers, ALeftoverFoundAgainBesideANewOneIsToldOnce) {
     EXPECT_EQ(next, QByteArray()) << next.constData();
 }
 
+// A start whose work base is full cannot record what it will tell of a rename, and a start
+// killed after the rename would leave the leftover told by nobody: it stays hidden where it is,
+// and this start tells it with why. Once there is room, the next start keeps it under a name the
+// clerk sees and tells that.
+TEST_F(SaveLeftovers, NothingIsRenamedUntoldWhileTheWorkBaseIsFull) {
+    if (runalone::ranElsewhere())
+        GTEST_SKIP() << "run alone in a process of its own, with the result there";
+    const QString zip = savedWithLeftover(folder(), Leftover::Whole);
+    const QString leftover = onlyLeftover();
+    const QStringList visible = visibleIn(folder());
+    const Paths paths = window->paths();
+    window.reset();
+    workspace.reset();
+    Dialogs::rememberFolderOf(zip);
+    const QByteArray report = ownfs::inOwnMountNamespace([&] {
+        ownfs::Findings found;
+        if (!ownfs::mountSmall(paths.workBase, "size=16k"))
+            return QByteArray("skip: no tmpfs");
+        ownfs::fill(paths.workBase);
+        const clerksstart::Started started = startProgram(paths);
+        found.expect(QFile::exists(leftover) && visibleIn(folder()) == visible,
+                     QStringLiteral("renamed: ") + visibleIn(folder()).join(u' '));
+        found.expect(naming(started.overTheWindow, leftover) == 1 && started.overTheWindow.join(u'|').contains(QStringLiteral("磁盘已满")),
+                     QStringLiteral("this start: ") + started.overTheWindow.join(u'|') + started.alone.join(u'|'));
+        QFile::remove(QDir(paths.workBase).filePath(QStringLiteral("filler")));
+
+        const clerksstart::Started next = startProgram(paths);
+        const QString kept = onlyNew(folder(), visible);
+        found.expect(!kept.isEmpty() && naming(next.overTheWindow, kept) == 1,
+                     QStringLiteral("the next start: ") + next.overTheWindow.join(u'|') + next.alone.join(u'|'));
+        return found.report();
+    });
+    if (report.startsWith("skip: "))
+        GTEST_SKIP() << report.constData();
+    EXPECT_EQ(report, QByteArray()) << report.constData();
+}
+
 }  // namespace

@@ -79,7 +79,7 @@ protected:
         return copy;
     }
 
-    clerksstart::Started startProgram() { return clerksstart::start(*boxes, Paths{QStringLiteral(SORVANE_BIN_DIR), work.path()}); }
+    clerksstart::Started startProgram() { return clerksstart::start(*boxes, Paths{QStringLiteral(SORVANE_BIN_DIR), workBase}); }
 
     // A start in a process of its own, stopped for good where the keep of a file reaches step
     // (as a kill there would end it), then killed. Returns the file it was keeping.
@@ -104,6 +104,7 @@ protected:
     }
 
     FocusTakingDialogs* boxes = nullptr;
+    QString workBase = work.path();  // where the start keeps what it has to tell
     QTemporaryDir out;
     QString original;
     const QByteArray edited = editedBytes();
@@ -286,6 +287,65 @@ TEST_F(StartKeepsWhole, AnEditThatCannotBeKeptIsToldWithTheCauseOfEachFolderTrie
         QDir(QFileInfo(copy).absolutePath()).removeRecursively();
         Dialogs::rememberFolderOf(QDir(startFolder()).filePath(QStringLiteral("last.zip")));
     }
+}
+
+// A work base full to its last byte takes no notice of a move, and a start killed after a move
+// it could not record would leave the edit told by nobody: the edit stays where it is, and this
+// start tells where it lies and why it is not beside its document. Once there is room, the next
+// start keeps it there and tells that.
+TEST_F(StartKeepsWhole, NothingMovesUntoldWhileTheWorkBaseIsFull) {
+    const QString copy = abandonedEdit();
+    const QByteArray report = ownfs::inOwnMountNamespace([&] {
+        ownfs::Findings found;
+        workBase = out.filePath(QStringLiteral("work base"));
+        if (!ownfs::mountSmall(documents(), "size=256k") || !ownfs::mountSmall(workBase, "size=16k"))
+            return QByteArray("skip: no tmpfs");
+        smalldocx::write(document(), "PK the clerk's document");
+        ownfs::fill(workBase);
+        const clerksstart::Started started = startProgram();
+        found.expect(read(copy) == edited, QStringLiteral("the copy is no longer whole where it was"));
+        found.expect(namesIn(documents()) == QStringList{QStringLiteral("申请书.zip")},
+                     QStringLiteral("beside the document: ") + namesIn(documents()).join(u' '));
+        const QString box = started.overTheWindow.value(0);
+        found.expect(started.overTheWindow.size() == 1 && box.count(shown(copy)) == 1 && box.contains(shown(workBase)) &&
+                         box.contains(QStringLiteral("磁盘已满")),
+                     QStringLiteral("this start: ") + started.overTheWindow.join(u'|') + started.alone.join(u'|'));
+        QFile::remove(QDir(workBase).filePath(QStringLiteral("filler")));
+
+        const clerksstart::Started next = startProgram();
+        const QString kept = keptIn(documents());
+        found.expect(read(kept) == edited, QStringLiteral("not whole beside the document"));
+        found.expect(next.overTheWindow.size() == 1 && next.overTheWindow.value(0).count(shown(kept)) == 1,
+                     QStringLiteral("the next start: ") + next.overTheWindow.join(u'|') + next.alone.join(u'|'));
+        return found.report();
+    });
+    if (report.startsWith("skip: "))
+        GTEST_SKIP() << report.constData();
+    EXPECT_EQ(report, QByteArray()) << report.constData();
+}
+
+// Under a limit on file sizes of 4 KiB the record of what the start tells still takes six edits
+// kept beside their document, each said once.
+TEST_F(StartKeepsWhole, SixEditsAreKeptAndToldUnderALimitOnFileSizes) {
+    for (int i = 0; i < 6; ++i)
+        abandonedEdit();
+    ASSERT_TRUE(QDir().mkpath(documents()));
+    smalldocx::write(document(), "PK the clerk's document");
+    const QByteArray report = ownfs::inChild([&] {
+        ownfs::Findings found;
+        found.expect(ownfs::limitFileSizes(4096), QStringLiteral("no limit on file sizes"));
+        const clerksstart::Started started = startProgram();
+        const QString box = started.overTheWindow.value(0);
+        for (int n = 1; n <= 6; ++n) {
+            const QString kept = QDir(documents()).filePath(
+                n == 1 ? QStringLiteral("申请书—第四五六项内容（编辑后未写回的副本）.docx")
+                       : QStringLiteral("申请书—第四五六项内容（编辑后未写回的副本%1）.docx").arg(n));
+            found.expect(read(kept) == edited && box.count(shown(kept)) == 1, QStringLiteral("not kept and told: ") + kept);
+        }
+        found.expect(started.overTheWindow.size() == 1, QStringLiteral("the boxes: ") + started.overTheWindow.join(u'|') + started.alone.join(u'|'));
+        return found.report();
+    });
+    EXPECT_EQ(report, QByteArray()) << report.constData();
 }
 
 }  // namespace

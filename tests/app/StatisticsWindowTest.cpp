@@ -901,4 +901,32 @@ TEST_F(StatisticsWindowTest, SpaceOnACellLeavesItsText) {
     }
 }
 
+// Ctrl+Z takes back the last change committed to a cell, as in a document's grids, after the
+// cell was left: the cell and the total that follows it; Ctrl+Y makes it again.
+TEST_F(StatisticsWindowTest, CtrlZTakesBackTheLastChangeOfACell) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A", "12.5"), item("乙", "一般项目", "B", "2")});
+    QStringList amount, total;  // after the edit, Ctrl+Z and Ctrl+Y
+    runWindow("N30", [&](StatisticsWindow& form) {
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+        const auto shown = [&] {
+            amount << grid->item(0, 5)->text();
+            total << grid->item(2, 5)->text();
+        };
+        shown();
+        clickCell(grid, 0, 5);
+        keyboard::press(Qt::Key_F2);
+        for (int i = 0; i < 3; ++i)
+            keyboard::press(Qt::Key_Backspace);
+        keyboard::press(Qt::Key_Return);
+        shown();
+        keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+        shown();
+        keyboard::press(Qt::Key_Y, Qt::ControlModifier);
+        shown();
+    });
+    EXPECT_EQ(amount, (QStringList{QStringLiteral("12.5"), QStringLiteral("1"), QStringLiteral("12.5"), QStringLiteral("1")}));
+    EXPECT_EQ(total, (QStringList{str("14.5万元"), str("3万元"), str("14.5万元"), str("3万元")}));
+}
+
 }  // namespace

@@ -31,6 +31,19 @@ protected:
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     }
+    // The tree's two projects as the clerk sees them, neither selected (the root is), do not
+    // read alike.
+    void expectRowsDrawnApart() {
+        click(tree()->topLevelItem(0));
+        QApplication::processEvents();
+        ASSERT_FALSE(node(0)->isSelected());
+        ASSERT_FALSE(node(1)->isSelected());
+        const QImage drawn = tree()->viewport()->grab().toImage();
+        const QRect first = tree()->visualItemRect(node(0));
+        const QRect second = tree()->visualItemRect(node(1));
+        ASSERT_EQ(first.size(), second.size());
+        EXPECT_NE(drawn.copy(first), drawn.copy(second)) << "both titles read alike";
+    }
 };
 
 TEST_F(UnitWindow, AltAndAMenusLetterOpensThatMenu) {
@@ -112,16 +125,7 @@ TEST_F(UnitWindow, TheTreeTellsProjectsApartWhoseTitlesBeginAlike) {
     QApplication::processEvents();
     EXPECT_EQ(window->width() - tree()->width(), pagesWidth);
 
-    // The two rows as the clerk sees them, neither selected (the root is).
-    click(tree()->topLevelItem(0));
-    QApplication::processEvents();
-    ASSERT_FALSE(node(0)->isSelected());
-    ASSERT_FALSE(node(1)->isSelected());
-    const QImage drawn = tree()->viewport()->grab().toImage();
-    const QRect first = tree()->visualItemRect(node(0));
-    const QRect second = tree()->visualItemRect(node(1));
-    ASSERT_EQ(first.size(), second.size());
-    EXPECT_NE(drawn.copy(first), drawn.copy(second)) << "both titles read alike";
+    expectRowsDrawnApart();
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(node(i)->toolTip(0), titles[i]);
 
@@ -135,6 +139,21 @@ TEST_F(UnitWindow, TheTreeTellsProjectsApartWhoseTitlesBeginAlike) {
     // The keys chose no other node and folded nothing.
     EXPECT_TRUE(tree()->topLevelItem(0)->isSelected());
     EXPECT_TRUE(tree()->topLevelItem(0)->isExpanded());
+}
+
+// Titles alike for longer than the tree grows to read apart by their ends: a title is cut in
+// its middle.
+TEST_F(UnitWindow, TitlesAlikeForLongerThanTheTreeReadApartByTheirEnds) {
+    start(QStringLiteral("unit"));
+    run("A1");
+    const QString title = str("城市内涝积水监测预警与排水管网实时调度系统研究及示范（一期）");
+    open(archive(QStringLiteral("list.zip"),
+                 applicationList({application("城市内涝积水监测预警与排水管网实时调度系统研究及示范（一期）", "李四", "b.docx"),
+                                  application("城市内涝积水监测预警与排水管网实时调度系统研究及示范（二期）", "王五", "c.docx")}),
+                 {{QStringLiteral("b.docx"), "b"}, {QStringLiteral("c.docx"), "c"}}));
+    QApplication::processEvents();
+    ASSERT_LT(tree()->viewport()->width(), tree()->fontMetrics().horizontalAdvance(title)) << "a title must be wider than the tree";
+    expectRowsDrawnApart();
 }
 
 TEST_F(UnitWindow, AMaximisedWindowStaysMaximisedWhileTheTreeIsHiddenAndShown) {

@@ -1,0 +1,93 @@
+#include "pages/fields/CellSteps.h"
+
+#include <QAbstractItemDelegate>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+#include <utility>
+
+namespace fields {
+
+QString CellSteps::textAt(int row, int column) const {
+    return view_.model()->index(row, column, view_.rootIndex()).data(Qt::EditRole).toString();
+}
+
+void CellSteps::editorOpened(const QModelIndex& cell) {
+    editing_ = cell;
+    editOpenedWith_ = cell.data(Qt::EditRole).toString();
+}
+
+void CellSteps::editorClosed() {
+    if (const QPersistentModelIndex at = std::exchange(editing_, QPersistentModelIndex()); at.isValid())
+        noteChange(at.row(), at.column(), editOpenedWith_);
+}
+
+void CellSteps::noteChange(int row, int column, const QString& before) {
+    const QString after = textAt(row, column);
+    if (after == before)
+        return;
+    done_ << Change{row, column, before, after};
+    undone_.clear();
+}
+
+std::optional<bool> CellSteps::direction(const QKeyEvent& key) {
+    if (key.matches(QKeySequence::Undo))
+        return true;
+    // Ctrl+Y on every platform, as in the memos.
+    if (key.matches(QKeySequence::Redo) ||
+        (key.key() == Qt::Key_Y && (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier))
+        return false;
+    return std::nullopt;
+}
+
+bool CellSteps::stepKey(const QKeyEvent& key) {
+    const std::optional<bool> back = direction(key);
+    if (back)
+        step(*back);
+    return back.has_value();
+}
+
+bool CellSteps::stepFromEdit(const QKeyEvent& key, const QLineEdit& line, const std::function<void()>& end) {
+    const std::optional<bool> back = direction(key);
+    if (!back || (*back ? line.isUndoAvailable() : line.isRedoAvailable()) || (*back ? done_ : undone_).isEmpty())
+        return false;
+    end();
+    step(*back);
+    return true;
+}
+
+bool CellSteps::stepInEditor(QAbstractItemDelegate& delegate, QWidget* editor, const QKeyEvent& key) {
+    const auto* line = qobject_cast<const QLineEdit*>(editor);
+    return line && stepFromEdit(key, *line, [&] {
+               emit delegate.commitData(editor);
+               emit delegate.closeEditor(editor, QAbstractItemDelegate::NoHint);
+           });
+}
+
+void CellSteps::clear() {
+    done_.clear();
+    undone_.clear();
+}
+
+bool CellSteps::step(bool back) {
+    QList<Change>& from = back ? done_ : undone_;
+    if (from.isEmpty())
+        return false;
+    const Change change = from.takeLast();
+    // A cell the program wrote over since (a document shown), or one no longer the clerk's to
+    // edit, holds none of the steps kept.
+    if (textAt(change.row, change.column) != (back ? change.after : change.before) ||
+        (isEditable_ && !isEditable_(change.row, change.column))) {
+        clear();
+        return false;
+    }
+    (back ? undone_ : done_) << change;
+    const QModelIndex cell = view_.model()->index(change.row, change.column, view_.rootIndex());
+    view_.model()->setData(cell, back ? change.before : change.after, Qt::EditRole);
+    if (stepped_)
+        stepped_(change.row, change.column);
+    view_.setCurrentIndex(cell);  // the clerk sees what changed
+    return true;
+}
+
+}  // namespace fields
