@@ -34,7 +34,7 @@ public:
     void editorOpened(const QModelIndex& cell);
     // The in-place editor closes, its text taken or not: a change its edit made is a step.
     void editorClosed();
-    // An edit laid over a cell (a list, a larger editor) ended; the cell held before before it.
+    // An edit laid over a cell (a list, a larger editor) ended; before is what the cell held before it.
     void noteChange(int row, int column, const QString& before);
 
     // Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z pressed on the grid itself, no edit open: takes the step

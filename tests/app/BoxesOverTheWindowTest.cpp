@@ -59,6 +59,20 @@ protected:
         ScriptedDialogs::install();  // no real box after the test
         AppFixture::TearDown();
     }
+    // The program started in paths (its start form answered already): the first box it shows
+    // stands centred over the main window as it comes and once the window system placed it.
+    void expectTheStartsBoxOverItsWindow(const Paths& paths) {
+        window = Program::startMainWindow(paths);
+        ASSERT_NE(window, nullptr);
+        const QRect screen = window->screen()->availableGeometry();
+        window->move(screen.topLeft());
+        const auto places = watchNextBox(window.get(), screen.topLeft() + QPoint(40, 0));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return places->size() == 2; }, 5000));
+        EXPECT_TRUE(centred(places->at(0))) << "as it came: " << said(places->at(0));
+        EXPECT_TRUE(centred(places->at(1))) << "once the window was placed: " << said(places->at(1));
+        keyboard::settle();
+    }
 };
 
 TEST_F(BoxesOverTheWindow, EveryBoxKindAndTheFileDialogsStandCentredOverTheWindow) {
@@ -113,32 +127,14 @@ TEST_F(BoxesOverTheWindow, TheStartsBoxStandsOverTheMainWindowOnceItIsPlaced) {
         if (QTest::qWaitForWindowActive(form))
             keyboard::press(Qt::Key_Return);  // 确认
     });
-    window = Program::startMainWindow(paths);
-    ASSERT_NE(window, nullptr);
-    const QRect screen = window->screen()->availableGeometry();
-    window->move(screen.topLeft());
-    const auto places = watchNextBox(window.get(), screen.topLeft() + QPoint(40, 0));
-    window->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return places->size() == 2; }, 5000));
-    EXPECT_TRUE(centred(places->at(0))) << "as it came: " << said(places->at(0));
-    EXPECT_TRUE(centred(places->at(1))) << "once the window was placed: " << said(places->at(1));
-    keyboard::settle();
+    expectTheStartsBoxOverItsWindow(paths);
 }
 
 // The box of a start without a user type comes over the main window too, once it is shown.
 TEST_F(BoxesOverTheWindow, TheBoxOfAStartWithoutAUserTypeStandsOverTheMainWindow) {
     forgetUserType();
     whenModalShown([](QWidget* form) { QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("suiButton1")), Qt::LeftButton); });
-    window = Program::startMainWindow(Paths{QStringLiteral(SORVANE_BIN_DIR), work.path()});
-    ASSERT_NE(window, nullptr);
-    const QRect screen = window->screen()->availableGeometry();
-    window->move(screen.topLeft());
-    const auto places = watchNextBox(window.get(), screen.topLeft() + QPoint(40, 0));
-    window->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return places->size() == 2; }, 5000));
-    EXPECT_TRUE(centred(places->at(0))) << "as it came: " << said(places->at(0));
-    EXPECT_TRUE(centred(places->at(1))) << "once the window was placed: " << said(places->at(1));
-    keyboard::settle();
+    expectTheStartsBoxOverItsWindow(Paths{QStringLiteral(SORVANE_BIN_DIR), work.path()});
 }
 
 }  // namespace

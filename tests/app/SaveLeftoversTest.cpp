@@ -520,9 +520,7 @@ TEST_F(SaveLeftovers, NothingIsRenamedUntoldWhileTheWorkBaseIsFull) {
                      QStringLiteral("the next start: ") + next.overTheWindow.join(u'|') + next.alone.join(u'|'));
         return found.report();
     });
-    if (report.startsWith("skip: "))
-        GTEST_SKIP() << report.constData();
-    EXPECT_EQ(report, QByteArray()) << report.constData();
+    ownfs::expectNothingFound(report);
 }
 
 }  // namespace

@@ -132,9 +132,7 @@ TEST_F(StartKeepsWhole, AnEditWhoseDocumentsDiskIsFullLandsWholeWhereTheFileDial
                      QStringLiteral("the box: ") + started.overTheWindow.join(u'|') + started.alone.join(u'|'));
         return found.report();
     });
-    if (report.startsWith("skip: "))
-        GTEST_SKIP() << report.constData();
-    EXPECT_EQ(report, QByteArray()) << report.constData();
+    ownfs::expectNothingFound(report);
 }
 
 // Every write is cut short past 4 KiB (a limit on file sizes) and both the document's folder and
@@ -157,9 +155,7 @@ TEST_F(StartKeepsWhole, AnEditWhoseCopyIsCutShortStaysWholeWhereItWasAndTheBoxSa
                      QStringLiteral("the box: ") + started.overTheWindow.join(u'|') + started.alone.join(u'|'));
         return found.report();
     });
-    if (report.startsWith("skip: "))
-        GTEST_SKIP() << report.constData();
-    EXPECT_EQ(report, QByteArray()) << report.constData();
+    ownfs::expectNothingFound(report);
 }
 
 // A start killed after it moved an edit, whole, beside a document on another disk, and before it
@@ -193,9 +189,7 @@ TEST_F(StartKeepsWhole, AnEditMovedByAStartKilledBeforeItSaidSoIsToldByTheNextSt
                          QStringLiteral("a later start: ") + later.overTheWindow.join(u'|') + later.alone.join(u'|'));
             return found.report();
         });
-        if (report.startsWith("skip: "))
-            GTEST_SKIP() << report.constData();
-        EXPECT_EQ(report, QByteArray()) << report.constData();
+        ownfs::expectNothingFound(report);
     }
 }
 
@@ -228,9 +222,7 @@ TEST_F(StartKeepsWhole, NoPartOfACopyCutShortByAKillStaysBesideTheDocument) {
         found.expect(!QFileInfo::exists(QFileInfo(copy).absolutePath()), QStringLiteral("the edit's folder stays"));
         return found.report();
     });
-    if (report.startsWith("skip: "))
-        GTEST_SKIP() << report.constData();
-    EXPECT_EQ(report, QByteArray()) << report.constData();
+    ownfs::expectNothingFound(report);
 }
 
 // Where the edit cannot be kept, the start tells it where it stays and why for each folder it
@@ -281,9 +273,7 @@ TEST_F(StartKeepsWhole, AnEditThatCannotBeKeptIsToldWithTheCauseOfEachFolderTrie
                          QStringLiteral("a folder named twice: ") + box);
             return found.report();
         });
-        if (report.startsWith("skip: "))
-            GTEST_SKIP() << report.constData();
-        EXPECT_EQ(report, QByteArray()) << report.constData();
+        ownfs::expectNothingFound(report);
         QDir(QFileInfo(copy).absolutePath()).removeRecursively();
         Dialogs::rememberFolderOf(QDir(startFolder()).filePath(QStringLiteral("last.zip")));
     }
@@ -319,9 +309,7 @@ TEST_F(StartKeepsWhole, NothingMovesUntoldWhileTheWorkBaseIsFull) {
                      QStringLiteral("the next start: ") + next.overTheWindow.join(u'|') + next.alone.join(u'|'));
         return found.report();
     });
-    if (report.startsWith("skip: "))
-        GTEST_SKIP() << report.constData();
-    EXPECT_EQ(report, QByteArray()) << report.constData();
+    ownfs::expectNothingFound(report);
 }
 
 // Under a limit on file sizes of 4 KiB the record of what the start tells still takes six edits

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -51,6 +52,14 @@ inline QByteArray inOwnMountNamespace(const std::function<QByteArray()>& check) 
             return "skip: no mount namespace: " + QByteArray(std::strerror(errno));
         return check();
     });
+}
+
+// A child's report judged by the test: skipped where the child's world could not be made,
+// else nothing found.
+inline void expectNothingFound(const QByteArray& report) {
+    if (report.startsWith("skip: "))
+        GTEST_SKIP() << report.constData();
+    EXPECT_EQ(report, QByteArray()) << report.constData();
 }
 
 // A small filesystem of its own at folder (made when missing), in the namespace of the caller.
