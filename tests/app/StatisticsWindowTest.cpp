@@ -929,4 +929,61 @@ TEST_F(StatisticsWindowTest, CtrlZTakesBackTheLastChangeOfACell) {
     EXPECT_EQ(total, (QStringList{str("14.5万元"), str("3万元"), str("14.5万元"), str("3万元")}));
 }
 
+// A total Ctrl+Z or Ctrl+Y writes back is the clerk's only where it is not what its cells give:
+// a total typed and taken back follows its cells again, one typed and kept stays.
+TEST_F(StatisticsWindowTest, ATotalTakenBackByCtrlZFollowsItsCellsAgain) {
+    // Steps: "row,column=text" typed into a cell and Enter, "row,column=" the cell emptied by F2
+    // and Backspace, "Z" Ctrl+Z, "Y" Ctrl+Y. Expected: "row,column=text" of the grid at the end.
+    const struct {
+        const char* name;
+        const char* command;
+        std::initializer_list<const char*> steps;
+        std::initializer_list<const char*> expected;
+    } cases[] = {
+        // 青年项目 is row 2 (two projects), 农业科学 column 15, the totals row 3 and column 16.
+        {"a typed total taken back", "N32", {"2,16=7", "2,15=3", "Z", "Z", "2,15=5"}, {"2,16=6", "3,16=7"}},
+        {"a typed total kept while a count is taken back", "N32", {"2,16=7", "2,15=3", "Z"}, {"2,15=1", "2,16=7", "3,16=8"}},
+        {"a count and then its total, both taken back", "N32", {"2,15=3", "2,16=9", "Z", "Z"}, {"2,15=1", "2,16=2", "3,16=3"}},
+        {"an emptied total taken back and emptied again", "N32", {"2,16=7", "2,16=", "Z", "Y", "2,15=5"}, {"2,16=6", "3,16=7"}},
+        // The project list's total is row 3, column 5.
+        {"the list's typed total taken back", "N30", {"3,5=100", "Z", "0,5=4"}, {"3,5=7.25万元"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(QStringLiteral("unit"));
+        openApplications({item("甲", "青年项目", "A", "1.5"), item("乙", "青年项目", "S", "2.25"), item("丙", "一般项目", "A", "1")});
+        QStringList shown, expected;
+        runWindow(c.command, [&](StatisticsWindow& form) {
+            auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+            for (const char* step : c.steps) {
+                const QString text = str(step);
+                if (text == u"Z" || text == u"Y") {
+                    keyboard::press(text == u"Z" ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+                    continue;
+                }
+                const QStringList at = text.section(u'=', 0, 0).split(u',');
+                const int row = at[0].toInt(), column = at[1].toInt();
+                const QString typed = text.section(u'=', 1);
+                if (!typed.isEmpty()) {
+                    typeIntoCell(grid, row, column, typed);
+                    continue;
+                }
+                clickCell(grid, row, column);
+                keyboard::press(Qt::Key_F2);
+                for (qsizetype i = grid->item(row, column)->text().size(); i > 0; --i)
+                    keyboard::press(Qt::Key_Backspace);
+                keyboard::press(Qt::Key_Return);
+            }
+            for (const char* cell : c.expected) {
+                const QString text = str(cell);
+                const QStringList at = text.section(u'=', 0, 0).split(u',');
+                expected << text;
+                shown << text.section(u'=', 0, 0) + u'=' + grid->item(at[0].toInt(), at[1].toInt())->text();
+            }
+        });
+        EXPECT_EQ(shown, expected);
+        EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+    }
+}
+
 }  // namespace
