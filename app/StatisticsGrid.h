@@ -25,6 +25,8 @@ public:
     void setCellCheck(CellCheck check) { check_ = std::move(check); }
     // The grid shows another table: no step of the last one's is kept.
     void forgetSteps() { steps_.clear(); }
+    // True while Ctrl+Z or Ctrl+Y writes a cell's text from before or after a change.
+    bool isTakingAStep() const { return steps_.stepping(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -177,28 +177,39 @@ void StatisticsWindow::fitToTable() {
 void StatisticsWindow::followTotals(QTableWidgetItem* edited) {
     if (fillingTotals_ || !edited)
         return;
-    // A total the user empties follows its cells again.
-    if (isTotalCell(edited->row(), edited->column())) {
-        if (edited->text().trimmed().isEmpty())
-            typedTotals_.remove({edited->row(), edited->column()});
-        else
-            typedTotals_.insert({edited->row(), edited->column()});
+    // A total the user empties follows its cells again. One that Ctrl+Z or Ctrl+Y wrote back
+    // is the user's only where it is not what its cells give (a total typed and taken back
+    // follows them again).
+    if (const std::pair<int, int> at{edited->row(), edited->column()}; isTotalCell(at.first, at.second)) {
+        typedTotals_.remove(at);
+        if (!edited->text().trimmed().isEmpty() &&
+            (!grid_->isTakingAStep() || edited->text() != totalled().cell(at.first + 1, at.second)))
+            typedTotals_.insert(at);
     }
-    const auto typed = [this](int tableRow, int column) { return typedTotals_.contains({tableRow - 1, column}); };
-    model::CellTable table = gridTexts();
-    if (kind_ == statistics::TableKind::Statistics)
-        statistics::totalStatistics(table, typed);
-    else
-        statistics::totalProjectList(table, amountsLeftOut_);
+    const model::CellTable table = totalled();
     // Only the totals the user has not written change; writing them is no edit of the user's.
     const QScopedValueRollback<bool> filling(fillingTotals_, true);
     for (int r = 0; r < grid_->rowCount(); ++r)
         for (int c = 0; c < grid_->columnCount(); ++c)
             if (QTableWidgetItem* item = grid_->item(r, c);
-                item && !typed(r + 1, c) && item->text() != table.cell(r + 1, c)) {
+                item && !typedTotal(r + 1, c) && item->text() != table.cell(r + 1, c)) {
                 item->setText(table.cell(r + 1, c));
                 showWhole(item);
             }
+}
+
+bool StatisticsWindow::typedTotal(int tableRow, int column) const {
+    return typedTotals_.contains({tableRow - 1, column});
+}
+
+model::CellTable StatisticsWindow::totalled() const {
+    const auto typed = [this](int tableRow, int column) { return typedTotal(tableRow, column); };
+    model::CellTable table = gridTexts();
+    if (kind_ == statistics::TableKind::Statistics)
+        statistics::totalStatistics(table, typed);
+    else
+        statistics::totalProjectList(table, amountsLeftOut_);
+    return table;
 }
 
 bool StatisticsWindow::isCountCell(int row, int column) const {

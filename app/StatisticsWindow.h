@@ -38,6 +38,10 @@ private:
     void fitToTable();
     // The totals follow a cell the user changed; a total the user changed stays as typed.
     void followTotals(QTableWidgetItem* edited);
+    // The grid's texts with the totals its cells give, those the user wrote kept.
+    model::CellTable totalled() const;
+    // Whether the user wrote the total at a row of the table (the header its row 0) and column.
+    bool typedTotal(int tableRow, int column) const;
     // What a cell keeps of the text the user typed into it; nothing when it is refused.
     std::optional<QString> acceptedText(const QModelIndex& cell, const QString& typed);
     bool isCountCell(int row, int column) const;

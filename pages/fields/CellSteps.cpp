@@ -3,6 +3,7 @@
 #include <QAbstractItemDelegate>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <utility>
 
@@ -83,9 +84,12 @@ bool CellSteps::step(bool back) {
     }
     (back ? undone_ : done_) << change;
     const QModelIndex cell = view_.model()->index(change.row, change.column, view_.rootIndex());
-    view_.model()->setData(cell, back ? change.before : change.after, Qt::EditRole);
-    if (stepped_)
-        stepped_(change.row, change.column);
+    {
+        const QScopedValueRollback<bool> writing(stepping_, true);
+        view_.model()->setData(cell, back ? change.before : change.after, Qt::EditRole);
+        if (stepped_)
+            stepped_(change.row, change.column);
+    }
     view_.setCurrentIndex(cell);  // the clerk sees what changed
     return true;
 }

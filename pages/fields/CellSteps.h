@@ -48,6 +48,8 @@ public:
     bool stepInEditor(QAbstractItemDelegate& delegate, QWidget* editor, const QKeyEvent& key);
     // What the grid shows is another's: no step is kept.
     void clear();
+    // True while a step is written into its cell (not typed there).
+    bool stepping() const { return stepping_; }
 
 private:
     struct Change {
@@ -68,6 +70,7 @@ private:
     QString editOpenedWith_;         // and what it held when the editor opened
     QList<Change> done_;             // the steps Ctrl+Z takes back, the last one last
     QList<Change> undone_;           // the steps Ctrl+Y makes again
+    bool stepping_ = false;
 };
 
 }  // namespace fields
