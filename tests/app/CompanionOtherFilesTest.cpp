@@ -25,23 +25,11 @@ const QString kMark = QStringLiteral("（编辑后未写回的副本）");
 // The home folder (HOME) pointed at a folder of the test's own while it lives.
 class OwnHomeFolder {
 public:
-    explicit OwnHomeFolder(const QString& folder)
-        : path(folder), before_(qEnvironmentVariableIsSet("HOME") ? std::optional(qgetenv("HOME")) : std::nullopt) {
-        QDir().mkpath(folder);
-        qputenv("HOME", folder.toLocal8Bit());
-    }
-    ~OwnHomeFolder() {
-        if (before_)
-            qputenv("HOME", *before_);
-        else
-            qunsetenv("HOME");
-    }
-    OwnHomeFolder(const OwnHomeFolder&) = delete;
-    OwnHomeFolder& operator=(const OwnHomeFolder&) = delete;
+    explicit OwnHomeFolder(const QString& folder) : path(madeFolder(folder)), home_("HOME", folder.toLocal8Bit()) {}
     const QString path;
 
 private:
-    std::optional<QByteArray> before_;
+    EnvironmentOverride home_;
 };
 
 class CompanionOtherFiles : public CompanionEdit {

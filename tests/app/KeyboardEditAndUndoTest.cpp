@@ -130,13 +130,7 @@ TEST_F(KeyboardEditAndUndo, CtrlZTakesBackEachChangeInTurn) {
 TEST_F(KeyboardEditAndUndo, CtrlTabLeavesALineField) {
     newApplication();
     const QString field = QStringLiteral("EDtitle");
-    keyboard::tabTo(field);
-    keyboard::press(Qt::Key_Tab);
-    const QString after = keyboard::focusedName();
-    keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
-    keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
-    const QString before = keyboard::focusedName();
-    keyboard::press(Qt::Key_Tab);
+    const auto [before, after] = keyboard::tabNeighbours(field);
     ASSERT_EQ(keyboard::focusedName(), field);
     const QString held = applyPage().fieldText(field);
 

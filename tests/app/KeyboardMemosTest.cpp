@@ -13,16 +13,7 @@ class KeyboardMemos : public KeyboardWindow {
 protected:
     QString memo() const { return applyPage().fieldText(QStringLiteral("Mmcontent")); }
     // The controls Tab reaches before and after the memo.
-    std::pair<QString, QString> neighbours() {
-        keyboard::tabTo(QStringLiteral("Mmcontent"));
-        keyboard::press(Qt::Key_Tab);
-        const QString after = keyboard::focusedName();
-        keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
-        keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
-        const QString before = keyboard::focusedName();
-        keyboard::press(Qt::Key_Tab);
-        return {before, after};
-    }
+    std::pair<QString, QString> neighbours() { return keyboard::tabNeighbours(QStringLiteral("Mmcontent")); }
 };
 
 // Entered by Tab, Shift+Tab, Ctrl+Shift+Tab or a page move onto its panel, a memo keeps its

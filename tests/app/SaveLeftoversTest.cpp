@@ -123,6 +123,14 @@ protected:
         action("O1")->trigger();
     }
     QString folder() const { return out.filePath(QStringLiteral("我的文档")); }
+    // Every name a leftover of 申请书.zip could be renamed to is taken, as in a folder that takes
+    // no new name.
+    void takeEveryNameOfACopy() const {
+        for (int n = 1; n <= 100; ++n)
+            writeFile(QDir(folder()).filePath(n == 1 ? QStringLiteral("申请书（保存中断时的副本）.zip")
+                                                     : QStringLiteral("申请书（保存中断时的副本%1）.zip").arg(n)),
+                      "taken");
+    }
     // The one leftover beside the document.
     QString onlyLeftover() const {
         const QStringList leftovers = hiddenBeside(folder());
@@ -411,10 +419,7 @@ TEST_F(SaveLeftovers, TheStartsBoxComesWithTheWindowShownAndOnceNeverShownAtTheN
 TEST_F(SaveLeftovers, AWholeLeftoverThatCannotBeRenamedIsToldOnce) {
     const QString zip = savedWithLeftover(folder(), Leftover::Whole);
     const QString leftover = onlyLeftover();
-    for (int n = 1; n <= 100; ++n)
-        writeFile(QDir(folder()).filePath(n == 1 ? QStringLiteral("申请书（保存中断时的副本）.zip")
-                                                 : QStringLiteral("申请书（保存中断时的副本%1）.zip").arg(n)),
-                  "taken");
+    takeEveryNameOfACopy();
     QStringList said;
     const auto saidOfIt = [&] { return naming(said, leftover); };
 
@@ -454,10 +459,7 @@ TEST_F(SaveLeftovers, ALeftoverFoundAgainBesideANewOneIsToldOnce) {
         GTEST_SKIP() << "run alone in a process of its own, with the result there";
     const QString zip = savedWithLeftover(folder(), Leftover::Whole);
     const QString leftover = onlyLeftover();
-    for (int n = 1; n <= 100; ++n)
-        writeFile(QDir(folder()).filePath(n == 1 ? QStringLiteral("申请书（保存中断时的副本）.zip")
-                                                 : QStringLiteral("申请书（保存中断时的副本%1）.zip").arg(n)),
-                  "taken");
+    takeEveryNameOfACopy();
     const Paths paths = window->paths();
     const QByteArray otherBytes = read(out.filePath(QStringLiteral("另一份.zip")));
     window.reset();

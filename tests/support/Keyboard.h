@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace keyboard {
@@ -130,6 +131,18 @@ inline void tabTo(const QString& control, int presses = 1000) {
         press(Qt::Key_Tab);
     if (focusedName() != control)
         ADD_FAILURE() << control.toStdString() << " never reached by Tab";
+}
+
+// The controls Tab reaches before and after the named one (left with the focus on it again).
+inline std::pair<QString, QString> tabNeighbours(const QString& control) {
+    tabTo(control);
+    press(Qt::Key_Tab);
+    const QString after = focusedName();
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    const QString before = focusedName();
+    press(Qt::Key_Tab);
+    return {before, after};
 }
 
 }  // namespace keyboard

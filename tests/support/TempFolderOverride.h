@@ -8,23 +8,36 @@
 #include <QtGlobal>
 #include <optional>
 
-class TempFolderOverride {
+// An environment variable set to a value while it lives, then given back what it was (or unset).
+class EnvironmentOverride {
 public:
-    explicit TempFolderOverride(const QString& folder)
-        : before_(qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt) {
-        qputenv("TMPDIR", folder.toLocal8Bit());
+    EnvironmentOverride(const char* name, const QByteArray& value)
+        : name_(name), before_(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
+        qputenv(name, value);
     }
-    ~TempFolderOverride() {
+    ~EnvironmentOverride() {
         if (before_)
-            qputenv("TMPDIR", *before_);
+            qputenv(name_, *before_);
         else
-            qunsetenv("TMPDIR");
+            qunsetenv(name_);
     }
-    TempFolderOverride(const TempFolderOverride&) = delete;
-    TempFolderOverride& operator=(const TempFolderOverride&) = delete;
+    EnvironmentOverride(const EnvironmentOverride&) = delete;
+    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
 
 private:
+    const char* name_;
     std::optional<QByteArray> before_;
+};
+
+// The folder, made when missing.
+inline QString madeFolder(const QString& folder) {
+    QDir().mkpath(folder);
+    return folder;
+}
+
+class TempFolderOverride : public EnvironmentOverride {
+public:
+    explicit TempFolderOverride(const QString& folder) : EnvironmentOverride("TMPDIR", folder.toLocal8Bit()) {}
 };
 
 // A folder "tmp" inside a test's work folder, made and set as the temporary folder while it
@@ -33,13 +46,9 @@ private:
 class OwnTempFolder {
 public:
     explicit OwnTempFolder(const QString& workFolder)
-        : path(made(QDir(workFolder).filePath(QStringLiteral("tmp")))), override_(path) {}
+        : path(madeFolder(QDir(workFolder).filePath(QStringLiteral("tmp")))), override_(path) {}
     const QString path;
 
 private:
-    static QString made(const QString& folder) {
-        QDir().mkpath(folder);
-        return folder;
-    }
     TempFolderOverride override_;
 };
