@@ -228,14 +228,18 @@ TEST(Sheet, AWideSheetRunsOverPagesAtNinePointsWithItsRowNamesOnEach) {
             })) << name << " is not on page " << p + 1;
 }
 
+// A file "old.xlsx" in dir holding "old workbook", for a save over it.
+QString oldWorkbookIn(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("old.xlsx"));
+    QFile old(path);
+    EXPECT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old workbook");
+    return path;
+}
+
 TEST(Sheet, AFailedSaveLeavesTheOldFile) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("old.xlsx"));
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old workbook");
-    }
+    const QString path = oldWorkbookIn(dir);
     sheet::Workbook book = smallBook();
     book.write(1, 9, 2, QString(40000, u'x'));  // past the spreadsheet's limit of a cell
     try {
@@ -261,12 +265,7 @@ TEST(Sheet, AFailedSaveLeavesTheOldFile) {
 // compressed workbook is not: the save fails, saying why, and the old file stays.
 TEST(Sheet, ASheetCutShortByALimitOnFileSizesFailsTheSave) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("old.xlsx"));
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old workbook");
-    }
+    const QString path = oldWorkbookIn(dir);
     const QByteArray report = ownfs::inChild([&] {
         ownfs::Findings found;
         sheet::Workbook book = smallBook();
