@@ -5,6 +5,7 @@
 #include "support/QtPrinters.h"
 
 #include <QSet>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace wordtest;
@@ -159,6 +160,57 @@ TEST(RowFamily, AnEmptyPlaceIsOneLineOnThePageOfTheRowAboveIt) {
     }
     for (const char* name : {"tname2", "temail2", "tunit2", "tunit3", "total"})
         EXPECT_TRUE(doc.hasBookmark(QString::fromLatin1(name))) << name;
+}
+
+// Rows beside a list whose bookmarks only happen to end in a place's number are not of its
+// family: a total under a three-place list ({eqtotal3}) and a row above it ({eqsum1}) stay
+// where they are, with their bookmarks, when a place is left empty or the list grows.
+TEST(RowFamily, RowsBesideTheListEndingInAPlacesNumberAreNotOfItsFamily) {
+    const QString source = QString::fromUtf8("| 序号 | 名称 |\n"
+                                             "| 小计 | {eqsum1} |\n"
+                                             "[1..3] | # | {eqname#} |\n"
+                                             "| 合计 | {eqtotal3} |");
+    const auto rowsOf = [](word::Document& doc) {
+        QStringList rows;
+        for (pugi::xml_node tr : doc.body().child("w:tbl").children("w:tr")) {
+            QStringList cells;
+            for (pugi::xml_node tc : tr.children("w:tc"))
+                cells.append(plainText(tc));
+            rows.append(cells.join(QLatin1Char('|')));
+        }
+        return rows;
+    };
+    const struct {
+        const char* road;
+        std::function<void(word::Document&)> act;
+        QStringList rows;
+    } cases[] = {
+        {"the first and last places left empty",
+         [](word::Document& doc) {
+             doc.leaveFamilyPlaceEmpty(QStringLiteral("eqname"), 3);
+             doc.leaveFamilyPlaceEmpty(QStringLiteral("eqname"), 1);
+         },
+         {QStringLiteral("序号|名称"), QStringLiteral("小计|"), QStringLiteral("1|"), QStringLiteral("2|"), QStringLiteral("3|"),
+          QStringLiteral("合计|")}},
+        {"grown to five", [](word::Document& doc) { doc.ensureFamilyRows(QStringLiteral("eqname"), 5); },
+         {QStringLiteral("序号|名称"), QStringLiteral("小计|"), QStringLiteral("1|"), QStringLiteral("2|"), QStringLiteral("3|"),
+          QStringLiteral("4|"), QStringLiteral("5|"), QStringLiteral("合计|")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        Workspace space;
+        word::Document doc(space.buildTemplate(source));
+        c.act(doc);
+        EXPECT_EQ(rowsOf(doc), c.rows);
+        for (const char* name : {"eqsum1", "eqtotal3"}) {
+            ASSERT_TRUE(doc.hasBookmark(QString::fromLatin1(name))) << name;
+            doc.selection().goTo(QString::fromLatin1(name));
+            doc.selection().typeText(QStringLiteral("9"));
+        }
+        EXPECT_TRUE(rowsOf(doc).contains(QStringLiteral("小计|9")));
+        EXPECT_TRUE(rowsOf(doc).contains(QStringLiteral("合计|9")));
+        EXPECT_FALSE(doc.hasBookmark(QStringLiteral("eqtotal4")));
+    }
 }
 
 }  // namespace
