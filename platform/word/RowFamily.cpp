@@ -67,28 +67,47 @@ void renumberRow(Document& doc, pugi::xml_node row, int number, int next) {
 }
 
 // The rows of one record of a family: the row holding the bookmark and the rows beside it
-// whose bookmarks all carry the same number (a record printed on two rows).
-bool holdsOnlyNumber(pugi::xml_node row, int number) {
-    bool any = false;
-    for (pugi::xpath_node x : row.select_nodes(".//w:bookmarkStart")) {
-        if (stemFor(qs(x.node().attribute("w:name").value()), number).isEmpty())
-            return false;
-        any = true;
+// whose bookmarks all carry the same number and stand in another record of the family too (a
+// record printed on two rows). A row beside the list whose bookmarks only happen to end in that
+// number (a total "eqtotal3" under three places) is not of the record.
+class RecordRows {
+public:
+    RecordRows(Document& doc, const QString& stem, int number) : doc_(doc), number_(number) {
+        // Another record of the family, 0 for a family of one place: then every row beside it
+        // whose bookmarks carry its number is taken as its own.
+        if (number > 1 && doc.hasBookmark(stem + QString::number(number - 1)))
+            other_ = number - 1;
+        else if (doc.hasBookmark(stem + QString::number(number + 1)))
+            other_ = number + 1;
     }
-    return any;
-}
 
-// The rows of the record of a family row: it and the rows beside it whose bookmarks all carry
-// the same number.
-std::pair<pugi::xml_node, pugi::xml_node> recordRows(pugi::xml_node row, int number) {
-    pugi::xml_node first = row;
-    pugi::xml_node last = row;
-    while (first.previous_sibling("w:tr") && holdsOnlyNumber(first.previous_sibling("w:tr"), number))
-        first = first.previous_sibling("w:tr");
-    while (last.next_sibling("w:tr") && holdsOnlyNumber(last.next_sibling("w:tr"), number))
-        last = last.next_sibling("w:tr");
-    return {first, last};
-}
+    // The first and last rows of the record of row.
+    std::pair<pugi::xml_node, pugi::xml_node> around(pugi::xml_node row) {
+        pugi::xml_node first = row;
+        pugi::xml_node last = row;
+        while (first.previous_sibling("w:tr") && ofRecord(first.previous_sibling("w:tr")))
+            first = first.previous_sibling("w:tr");
+        while (last.next_sibling("w:tr") && ofRecord(last.next_sibling("w:tr")))
+            last = last.next_sibling("w:tr");
+        return {first, last};
+    }
+
+private:
+    bool ofRecord(pugi::xml_node row) {
+        bool any = false;
+        for (pugi::xpath_node x : row.select_nodes(".//w:bookmarkStart")) {
+            const QString stem = stemFor(qs(x.node().attribute("w:name").value()), number_);
+            if (stem.isEmpty() || (other_ && !doc_.hasBookmark(stem + QString::number(other_))))
+                return false;
+            any = true;
+        }
+        return any;
+    }
+
+    Document& doc_;
+    int number_;
+    int other_ = 0;
+};
 
 // Moves what a paragraph holds but its properties to the end of another.
 void moveContent(pugi::xml_node from, pugi::xml_node to) {
@@ -106,7 +125,7 @@ void Document::leaveFamilyPlaceEmpty(const QString& stem, int number) {
     const pugi::xml_node row = ancestorRow(findBookmarkStart(name));
     if (!row)
         unsupported(QStringLiteral("书签“%1”不在表格行中，无法留作空行").arg(name));
-    const auto [first, last] = recordRows(row, number);
+    const auto [first, last] = RecordRows(*this, stem, number).around(row);
     // The place keeps with the row after it as its record's last row did.
     const bool keptWithNext = tablegrid::keepsWithNext(last);
     pugi::xml_node keep = first.child("w:tc").child("w:p");
@@ -149,7 +168,7 @@ void Document::ensureFamilyRows(const QString& stem, int last) {
     const pugi::xml_node row = ancestorRow(findBookmarkStart(stem + QString::number(highest)));
     if (!row)
         unsupported(QStringLiteral("书签“%1”不在表格行中，无法重复该行").arg(stem + QString::number(highest)));
-    auto [first, lastRow] = recordRows(row, highest);
+    auto [first, lastRow] = RecordRows(*this, stem, highest).around(row);
     // A table's last record grown: the table goes on holding together as it did, whole (a
     // short table) or its last two records.
     const pugi::xml_node above = first.previous_sibling("w:tr");
