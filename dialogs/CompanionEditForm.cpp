@@ -31,6 +31,22 @@ struct WaitCursor {
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 };
 
+// Files as a box lists them, one a line.
+QString listed(const QStringList& files) {
+    QStringList lines;
+    for (const QString& file : files)
+        lines << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(file));
+    return lines.join(u'\n');
+}
+
+// The folders a "Save As" may have gone to, as a box names them.
+QString foldersLookedIn() {
+    QStringList folders;
+    for (const QString& folder : word::SavedElsewhere::folders())
+        folders << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(folder));
+    return folders.isEmpty() ? QStringLiteral("主文件夹") : folders.join(QStringLiteral("和"));
+}
+
 // What tells one saved state of a file from the next.
 QString stampOf(const QString& path) {
     const QFileInfo info(path);
@@ -184,12 +200,12 @@ void CompanionEditForm::showText() {
 }
 
 void CompanionEditForm::saveAndClose() {
-    if (!copy_.isChanged()) {
-        tellUnchanged();
+    // A copy nobody changed has nothing to write back but what the clerk takes in its place.
+    QString taken;
+    if (!copy_.isChanged() && (taken = offerSavedFile()).isEmpty())
         return;
-    }
     // What lies beside the copy first: written back or not, it is the clerk's.
-    if (!keepOtherFiles())
+    if (!keepOtherFiles(taken))
         return;
     try {
         const WaitCursor wait;
@@ -203,21 +219,25 @@ void CompanionEditForm::saveAndClose() {
     accept();
 }
 
-void CompanionEditForm::tellUnchanged() {
+QStringList CompanionEditForm::savedElsewhere() const {
+    return copy_.exists() ? word::SavedElsewhere::filesSince(copy_.madeAt()) : QStringList();
+}
+
+bool CompanionEditForm::wordProcessorSavedAny() const {
+    return copy_.exists() && (copy_.isChanged() || !copy_.otherFiles().isEmpty() || !savedElsewhere().isEmpty());
+}
+
+QString CompanionEditForm::offerSavedFile() {
     const QFileInfo copy(copy_.path());
-    const bool legacy = copy.suffix().compare(QLatin1String("doc"), Qt::CaseInsensitive) == 0;
-    const auto listed = [](const QStringList& files) {
-        QStringList lines;
-        for (const QString& file : files)
-            lines << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(file));
-        return lines.join(u'\n');
-    };
     const QStringList beside = copy_.otherFiles();
-    const QStringList elsewhere = word::SavedElsewhere::filesSince(copy_.madeAt());
-    QStringList folders;
-    for (const QString& folder : word::SavedElsewhere::folders())
-        folders << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(folder));
-    const QString lookedIn = folders.isEmpty() ? QStringLiteral("主文件夹") : folders.join(QStringLiteral("和"));
+    const QStringList elsewhere = savedElsewhere();
+    // The last save is the clerk's latest text.
+    QString latest;
+    for (const QString& file : beside + elsewhere)
+        if (word::SavedElsewhere::isDocument(file) &&
+            (latest.isEmpty() || QFileInfo(file).lastModified() > QFileInfo(latest).lastModified()))
+            latest = file;
+    const QString lookedIn = foldersLookedIn();
     QString found;
     if (!beside.isEmpty())
         found += QStringLiteral("副本所在的文件夹中有文字处理程序保存的其他文件，修改可能在其中（以另一种格式或另一个名称保存的）：\n%1\n")
@@ -226,23 +246,53 @@ void CompanionEditForm::tellUnchanged() {
         found += QStringLiteral("编辑开始后，%1中保存了以下 Word 或 ODF 文件，修改可能在其中（文字处理程序的“另存为”可能从那里开始）：\n%2\n")
                      .arg(lookedIn, listed(elsewhere));
     if (found.isEmpty())
-        found = QStringLiteral("副本所在的文件夹中没有文字处理程序保存的其他文件，%1中也没有编辑开始后保存的 Word 或 ODF 文件。"
-                               "如果在文字处理程序中用“另存为”保存到了别处，修改在另存的文件中。\n")
+        found = QStringLiteral("副本所在的文件夹中没有文字处理程序保存的其他文件，%1中也没有编辑开始后保存的 Word 或 ODF 文件。\n")
                     .arg(lookedIn);
-    Dialogs::inform(
-        QStringLiteral("文档的副本“%1”没有修改：文字处理程序没有按原来的格式和名称保存修改，没有可以写回文档的内容。\n%2\n"
-                       "要写回修改：请在文字处理程序中用“另存为”，选择%3格式，以“%4”为文件名保存到文件夹“%5”中"
-                       "（替换副本），再点击“保存修改”。不需要写回时，点击“放弃修改”。\n%6")
-            .arg(QDir::toNativeSeparators(copy.absoluteFilePath()), found,
-                 legacy ? QStringLiteral(" Word 97-2003（.doc）") : QStringLiteral(" Word（.docx）"), copy.fileName(),
-                 QDir::toNativeSeparators(copy.absolutePath()),
-                 beside.isEmpty() && elsewhere.isEmpty() ? QStringLiteral("副本没有删除。") : QStringLiteral("副本和上面的文件都没有删除。")),
-        kCaption, Dialogs::Ok | Dialogs::IconWarning);
+    const QString unchanged =
+        QStringLiteral("文档的副本“%1”没有修改：文字处理程序没有按原来的格式和名称保存修改，没有可以写回文档的内容。\n%2\n")
+            .arg(QDir::toNativeSeparators(copy.absoluteFilePath()), found);
+    if (latest.isEmpty()) {
+        // Steps that work wherever the clerk is: a save the program finds is offered next time.
+        Dialogs::inform(unchanged +
+                            QStringLiteral("要写回修改：请在文字处理程序中把修改后的文档用“另存为”以 Word 或 ODF 格式保存到%1中"
+                                           "（文件名任取），再点击“保存修改”，程序会提出把它写回文档。不需要写回时，点击“放弃修改”。\n%2")
+                                .arg(lookedIn, beside.isEmpty() ? QStringLiteral("副本没有删除。")
+                                                                : QStringLiteral("副本和上面的文件都没有删除。")),
+                        kCaption, Dialogs::Ok | Dialogs::IconWarning);
+        return {};
+    }
+    const bool converted = QFileInfo(latest).suffix().compare(copy.suffix(), Qt::CaseInsensitive) != 0;
+    const int answer = Dialogs::get().message(
+        unchanged + QStringLiteral("要把其中最近保存的“%1”写回文档吗？\n"
+                                   "点击“是”，程序%2用它替换副本，写回文档；点击“否”，什么也不写回，编辑窗口、副本和上面的文件都保持原样。"
+                                   "不需要写回时，点击“放弃修改”。")
+                        .arg(QDir::toNativeSeparators(latest),
+                             converted ? QStringLiteral("用 LibreOffice 把它转换为 Word 格式（.%1），").arg(copy.suffix().toLower())
+                                       : QString()),
+        kCaption, Dialogs::YesNo | Dialogs::IconQuestion);
+    if (answer != Dialogs::IdYes)
+        return {};
+    try {
+        const WaitCursor wait;
+        copy_.take(latest);
+    } catch (const AppError& e) {
+        Dialogs::inform(e.message() +
+                            QStringLiteral("\n文档和副本都没有改动，编辑窗口保持打开。也可以在文字处理程序中打开“%1”，"
+                                           "用“另存为”以 Word 格式（.%2）保存到%3中（文件名任取），再点击“保存修改”。")
+                                .arg(QDir::toNativeSeparators(latest), copy.suffix().toLower(), lookedIn),
+                        kCaption, Dialogs::Ok | Dialogs::IconWarning);
+        return {};
+    }
+    return latest;
 }
 
-bool CompanionEditForm::keepOtherFiles() {
-    const QStringList others = copy_.otherFiles();
-    if (others.isEmpty())
+bool CompanionEditForm::keepOtherFiles(const QString& taken) {
+    QStringList others = copy_.otherFiles();
+    QStringList elsewhere = savedElsewhere();
+    // What was taken is in the document now.
+    others.removeAll(taken);
+    elsewhere.removeAll(taken);
+    if (others.isEmpty() && elsewhere.isEmpty())
         return true;
     QStringList said;
     bool kept = true;
@@ -254,11 +304,19 @@ bool CompanionEditForm::keepOtherFiles() {
                 said << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(file));
         }
     }
-    Dialogs::inform(
-        QStringLiteral("文字处理程序在文档的副本旁还保存了其他文件（以另一种格式或另一个名称保存的），它们没有写回文档。%1\n%2")
-            .arg(kept ? QStringLiteral("程序把它们保留为：") : QStringLiteral("它们不能全部保留，编辑窗口保持打开："),
-                 said.join(u'\n')),
-        kCaption, Dialogs::Ok | (kept ? Dialogs::IconInformation : Dialogs::IconWarning));
+    QStringList parts;
+    if (!others.isEmpty())
+        parts << QStringLiteral("文字处理程序在文档的副本旁还保存了其他文件（以另一种格式或另一个名称保存的），它们没有写回文档。%1\n%2")
+                     .arg(kept ? QStringLiteral("程序把它们保留为：") : QStringLiteral("它们不能全部保留，编辑窗口保持打开："),
+                          said.join(u'\n'));
+    if (!elsewhere.isEmpty())
+        parts << QStringLiteral("编辑开始后，%1中保存了以下 Word 或 ODF 文件（文字处理程序的“另存为”可能保存到了那里），"
+                                "它们没有写回文档，仍在原处：\n%2\n"
+                                "要把其中的修改写回文档：点击“编辑文档”，再点击“进入编辑状态”；在文字处理程序中另外打开那个文件，"
+                                "全选并复制其内容，粘贴到正在编辑的文档中替换原来的内容，按原来的格式保存后关闭；再点击“保存修改”。")
+                     .arg(foldersLookedIn(), listed(elsewhere));
+    Dialogs::inform(parts.join(QStringLiteral("\n\n")), kCaption,
+                    Dialogs::Ok | (kept ? Dialogs::IconInformation : Dialogs::IconWarning));
     return kept;
 }
 
@@ -302,8 +360,8 @@ void CompanionEditForm::dropCopy() {
 void CompanionEditForm::discardChanges() {
     if (!copyMayGo(Leaving::Discard))
         return;
-    // A change the word processor saved is not dropped by one click.
-    if (copy_.exists() && (copy_.isChanged() || !copy_.otherFiles().isEmpty()) && askToSave()) {
+    // Nothing the word processor saved is dropped by one click, wherever it went.
+    if (wordProcessorSavedAny() && askToSave()) {
         saveAndClose();
         return;
     }
@@ -323,7 +381,8 @@ void CompanionEditForm::reject() {
     if (starting_ || !copyMayGo(Leaving::Close))
         return;  // a close during the start waits for its outcome
     // Only a change has something to save: over a copy nobody changed the close closes, and
-    // what the word processor saved beside the copy is kept and named all the same.
+    // what the word processor saved beside the copy is kept and named, and what it saved where
+    // a "Save As" may have gone is named, all the same.
     if (copy_.exists() && copy_.isChanged() && askToSave()) {
         saveAndClose();
         return;

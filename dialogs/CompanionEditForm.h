@@ -16,9 +16,10 @@ class QTimer;
 // the copy holds a change, or 放弃修改 once the word processor saved anything, asks
 // "当前文档是否保存？". While the word processor still holds the copy open, none of the three
 // lets the copy go unless the clerk says it has ended. 保存修改 over a copy nobody changed says
-// so, names what the word processor may have saved elsewhere, and keeps the copy. What the word
-// processor saved beside the copy (in another format, under another name) never goes with it:
-// it is handed to the keeper and said.
+// so, names what the word processor may have saved elsewhere and offers to take the latest of
+// it in the copy's place. What the word processor saved beside the copy (in another format,
+// under another name) never goes with it: it is handed to the keeper and said; what it saved in
+// the folders a "Save As" may start in is named at every close.
 class CompanionEditForm : public QDialog {
     Q_OBJECT
 public:
@@ -61,16 +62,26 @@ private:
     void enterEditing();   // "进入编辑状态"
     void saveChanges();    // "保存修改"
     void discardChanges(); // "放弃修改"
-    // Writes the copy back and closes the form once the files beside the copy are kept; says so
-    // and keeps the form and the copy open when the copy holds no change.
+    // Writes the copy back and closes the form once the files beside the copy are kept. Over a
+    // copy that holds no change it writes back only a file the clerk takes at the offer; else
+    // the form and the copy stay open.
     void saveAndClose();
     // "当前文档是否保存？"
     bool askToSave();
-    // Says that the copy holds no change, what lies beside it or was saved in the folders a
-    // "Save As" may start in since the edit began, and how to save the edit.
-    void tellUnchanged();
-    // Keeps the files beside the copy and says where; false (said too) when one could not be.
-    bool keepOtherFiles();
+    // Over a copy that holds no change: says so and names what lies beside it or was saved in
+    // the folders a "Save As" may start in since the edit began; offers to take the latest
+    // Word or ODF file of them in the copy's place. The file taken, "" when none was (the box
+    // told why, and nothing changed).
+    QString offerSavedFile();
+    // Keeps the files beside the copy, but taken, and says where; names the Word and ODF files
+    // saved elsewhere since the edit began, but taken. False (said too) when one beside the
+    // copy could not be kept.
+    bool keepOtherFiles(const QString& taken = {});
+    // The Word and ODF files saved in the folders a "Save As" may start in since the edit began.
+    QStringList savedElsewhere() const;
+    // True when the word processor saved anything of the edit: a change of the copy, a file
+    // beside it, or a Word or ODF file where a "Save As" may have gone.
+    bool wordProcessorSavedAny() const;
     // True when the copy may go (be written back and dropped, or dropped): no word processor
     // holds it open, or the clerk, told that one does, answers that it has ended.
     bool copyMayGo(Leaving how);

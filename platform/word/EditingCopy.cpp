@@ -6,6 +6,7 @@
 #include "platform/FileMove.h"
 #include "platform/word/DocumentText.h"
 #include "platform/word/EditFolders.h"
+#include "platform/word/LibreOffice.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -51,6 +52,9 @@ AppError incomplete(const QString& original) {
 }
 
 bool isLegacyName(const QString& path) { return path.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive); }
+
+// How long a conversion of a file taken into the copy may take: the form waits for it.
+constexpr int kConvertMs = 60000;
 
 // The private folders of the edits, in the temporary folder, the lock an edit holds in its
 // own while it runs, and the record of what the edit is of.
@@ -217,7 +221,8 @@ QStringList filesBesideCopy(const QString& folder, const QString& copyName) {
         const bool top = file.absolutePath() == QFileInfo(folder).absoluteFilePath();
         if (top && (isOwnMark(file.fileName()) || file.fileName() == copyName))
             continue;
-        if (!isWordProcessorsLock(file.fileName()))
+        // A take into the copy killed halfway may leave its temporary: none of the clerk's files.
+        if (!isWordProcessorsLock(file.fileName()) && !(top && AtomicFile::isTemporaryName(file.fileName())))
             files << file.absoluteFilePath();
     }
     files.sort();
@@ -325,6 +330,45 @@ void EditingCopy::writeCopy(const QString& folder, const QByteArray& bytes) cons
     writeFile(dir.filePath(kPartName), bytes);
     if (const FileMove::Result moved = FileMove::move(dir.filePath(kPartName), dir.filePath(name)); !moved.done())
         throw AppError(moved.why);
+}
+
+QByteArray EditingCopy::inCopysFormat(const QString& file) const {
+    const bool legacy = isLegacyName(original_);
+    const QString format = legacy ? QStringLiteral("doc") : QStringLiteral("docx");
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    // Staged apart from the copy's folder, whose files are all the clerk's. The converter reads a
+    // copy under a plain name, never the file's own.
+    QTemporaryDir staging;
+    if (!staging.isValid())
+        throw AppError(QStringLiteral("无法创建所需的临时文件夹：%1").arg(staging.errorString()));
+    const QString plain = staging.filePath(QStringLiteral("taken.") + suffix);
+    writeFile(plain, readFile(file));
+    QString staged = plain;
+    if (suffix != format) {
+        try {
+            staged = LibreOffice::convert({plain}, format, staging.filePath(QStringLiteral("converted")), kConvertMs)
+                         .constFirst();
+        } catch (const AppError& e) {
+            throw AppError(QStringLiteral("它没能转换为 Word 格式（.%1）：%2").arg(format, e.message()));
+        }
+    }
+    const QByteArray taken = readFile(staged);
+    if (legacy ? !taken.startsWith(kWord97Signature) : !isCompletePackage(staged))
+        throw AppError(staged == plain ? QStringLiteral("它不是完整的 Word 文档（文字处理程序可能还在保存它，或者它已经损坏）")
+                                       : QStringLiteral("转换得到的不是完整的 Word 文档"));
+    return taken;
+}
+
+void EditingCopy::take(const QString& file) {
+    const QString shown = QDir::toNativeSeparators(file);
+    if (!dir_)
+        throw AppError(QStringLiteral("“%1”没有写回文档：文档不在编辑中").arg(shown));
+    try {
+        const QByteArray bytes = inCopysFormat(file);
+        AtomicFile::write(path(), [&](const QString& temp) { writeFile(temp, bytes); });
+    } catch (const AppError& e) {
+        throw AppError(QStringLiteral("“%1”没有写回文档：%2").arg(shown, e.message()));
+    }
 }
 
 void EditingCopy::drop() {

@@ -57,6 +57,13 @@ public:
     // is incomplete (a .docx that is no complete package; a legacy .doc without its signature
     // or whose size still changes) or the write fails.
     bool writeBack();
+    // Puts what file holds in the copy's place: file is one the word processor saved elsewhere,
+    // in Word's or OpenDocument's format. A file of the copy's own format is taken as it is,
+    // another is converted to it by LibreOffice, run headless in a profile of its own. All is
+    // staged before the copy is replaced in one step: throws AppError naming file and why (it
+    // cannot be read, is no complete file of the copy's format, or cannot be converted) and the
+    // copy stays as it was.
+    void take(const QString& file);
     // Removes the copy and its folder (a file the word processor still holds may stay behind).
     void drop();
     // True when the copy differs from what it was made from, or cannot be read.
@@ -90,6 +97,8 @@ public:
 private:
     // Writes the record and the copy of bytes into the edit's folder; throws AppError.
     void writeCopy(const QString& folder, const QByteArray& bytes) const;
+    // What file holds, in the copy's format; throws AppError saying why not.
+    QByteArray inCopysFormat(const QString& file) const;
     // The copy's bytes when complete; throws AppError otherwise.
     QByteArray completeCopy() const;
 

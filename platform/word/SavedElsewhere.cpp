@@ -41,4 +41,6 @@ QStringList filesSince(const QDateTime& since) {
     return files;
 }
 
+bool isDocument(const QString& path) { return QDir::match(kDocumentNames, QFileInfo(path).fileName()); }
+
 }  // namespace word::SavedElsewhere

@@ -14,4 +14,7 @@ QStringList folders();
 // full paths by name; a word processor's lock files are none of them.
 QStringList filesSince(const QDateTime& since);
 
+// True for the name of a Word or ODF file, by its extension.
+bool isDocument(const QString& path);
+
 }  // namespace word::SavedElsewhere

@@ -5,6 +5,7 @@
 #include "ListWindow.h"
 #include "app/WordEditor.h"
 #include "support/SmallDocx.h"
+#include "support/TempFolderOverride.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -84,6 +85,8 @@ protected:
 
     QString replacement;
     QByteArray edited;
+    // Where a "Save As" may go: the test's own, so that no file of another program counts.
+    const OwnHomeFolder home{QDir(work.path()).filePath(QStringLiteral("home"))};
 };
 
 }  // namespace companionedit

@@ -9,6 +9,8 @@
 #include "app/files/AbandonedEdits.h"
 #include "app/files/StartNotices.h"
 #include "dialogs/CompanionEditForm.h"
+#include "platform/word/DocumentText.h"
+#include "platform/word/LibreOffice.h"
 #include "support/TempFolderOverride.h"
 
 #include <QDateTime>
@@ -21,22 +23,12 @@ using namespace companionedit;
 
 const QString kQuestion = QStringLiteral("当前文档是否保存？");
 const QString kMark = QStringLiteral("（编辑后未写回的副本）");
-
-// The home folder (HOME) pointed at a folder of the test's own while it lives.
-class OwnHomeFolder {
-public:
-    explicit OwnHomeFolder(const QString& folder) : path(madeFolder(folder)), home_("HOME", folder.toLocal8Bit()) {}
-    const QString path;
-
-private:
-    EnvironmentOverride home_;
-};
+const char* const kMainWindow = "the main window";
 
 class CompanionOtherFiles : public CompanionEdit {
 protected:
     const OwnTempFolder temp{work.path()};
     const QString& ownTemp = temp.path;
-    const OwnHomeFolder home{QDir(work.path()).filePath(QStringLiteral("home"))};
 
     void SetUp() override {
         CompanionEdit::SetUp();
@@ -60,11 +52,42 @@ protected:
         Settings::setValue(QString::fromLatin1(WordEditor::kSetting), script);
     }
 
+    // The stand-in word processor saving elsewhere: with lockName it opens the copy (its lock
+    // file lies beside it) and holds it until the test's release file appears; it saves each
+    // file of saves into the home folder under its name, and the edits over the copy when
+    // saveCopy.
+    void wordProcessorSavesInHome(const QList<QPair<QString, QString>>& saves, bool saveCopy,
+                                  const QString& lockName = {}) {
+        const QString script = out.filePath(QStringLiteral("home-editor.sh"));
+        QString body = QStringLiteral("#!/bin/sh\n");
+        if (!lockName.isEmpty())
+            body += QStringLiteral("lock=\"$(dirname \"$1\")\"/'%1'\n: > \"$lock\"\n").arg(lockName);
+        for (const auto& [source, name] : saves)
+            body += QStringLiteral("cp '%1' \"$HOME/%2.part\" && mv \"$HOME/%2.part\" \"$HOME/%2\"\n").arg(source, name);
+        if (saveCopy)
+            body += QStringLiteral("cp '%1' \"$1.part\" && mv \"$1.part\" \"$1\"\n").arg(replacement);
+        if (!lockName.isEmpty())
+            body += QStringLiteral("i=0\nwhile [ ! -e '%1' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n"
+                                   "rm -f \"$lock\"\n: > '%2'\n")
+                        .arg(release, released);
+        smalldocx::write(script, body.toUtf8());
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Settings::setValue(QString::fromLatin1(WordEditor::kSetting), script);
+    }
+    // Has the word processor close the copy, as the clerk does there, and waits until it has.
+    std::function<void()> closeTheCopyThere() const {
+        return [release = release, released = released] {
+            smalldocx::write(release, "");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(released); }, 15000));
+        };
+    }
+
     // One step in the form: a button pressed (none: the title bar's close) with queued answers,
     // and what it left.
     struct Step {
-        const char* button;
+        const char* button;  // kMainWindow: the program's windows close, as at the end of a session
         QList<int> answers;
+        std::function<void()> first = {};  // done before the press
     };
     struct Seen {
         QStringList said;
@@ -95,9 +118,13 @@ protected:
             for (const Step& step : steps) {
                 if (!form->isVisible())
                     break;
+                if (step.first)
+                    step.first();
                 shown->shown.clear();
                 shown->answers = step.answers;
-                if (step.button)
+                if (step.button == kMainWindow)
+                    QApplication::closeAllWindows();
+                else if (step.button)
                     edit->findChild<QPushButton*>(QString::fromLatin1(step.button))->click();
                 else
                     form->close();
@@ -130,7 +157,29 @@ protected:
     }
 
     QString odt;
+    QString release = out.filePath(QStringLiteral("release"));
+    QString released = out.filePath(QStringLiteral("released"));
 };
+
+// An ODF text document (as Writer saves one) of one paragraph.
+QByteArray writeOdt(const QString& path, const QString& text) {
+    ZipArchive::write(
+        path,
+        {{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
+         {QStringLiteral("META-INF/manifest.xml"),
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest "
+          "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" manifest:version=\"1.2\">"
+          "<manifest:file-entry manifest:full-path=\"/\" manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>"
+          "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/></manifest:manifest>"},
+         {QStringLiteral("content.xml"),
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
+          "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+          "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\">"
+          "<office:body><office:text><text:p>" +
+              text.toUtf8() + "</text:p></office:text></office:body></office:document-content>"}},
+        0);  // stored, the mimetype first, as ODF asks
+    return read(path);
+}
 
 // 保存修改 over a copy nobody changed says the copy holds no change and names what it found: the
 // word processor's ODF file beside it, or a Word or ODF file saved in the home folder since the
@@ -352,6 +401,136 @@ TEST_F(CompanionOtherFiles, TheInstitutionsKeptFileIsNamedAfterTheApplicantsDocu
     EXPECT_FALSE(QFileInfo::exists(leftover));
     for (const QString& name : keptBeside(list))
         EXPECT_TRUE(name.startsWith(QStringLiteral("申请书-乙申请人—"))) << name.toStdString();
+}
+
+// A Word and an ODF file saved in the home folder while the copy was edited (a Save As whose
+// dialog started there) are named at every close of the form: the title bar's, 放弃修改's, which
+// asks first, 保存修改's over the copy nobody changed and over a changed one, and the main
+// window's at the end of a session. Nothing of them is taken away.
+TEST_F(CompanionOtherFiles, FilesSavedInTheHomeFolderAreNamedAtEveryClose) {
+    savedApplication();
+    const QByteArray before = read(workingCopy("temp.docx"));
+    const QString wordFile = out.filePath(QStringLiteral("word.docx"));
+    const QByteArray wordBytes = smalldocx::writeText(wordFile, QStringLiteral("另存的修改"));
+    const QString homeOdt = QDir(home.path).filePath(QStringLiteral("temp.odt"));
+    const QString homeWord = QDir(home.path).filePath(QStringLiteral("我的修改.docx"));
+    const struct {
+        const char* name;
+        bool saveCopy;
+        Step step;
+        QStringList asked;  // before the box that names the files
+        bool formOpen;
+    } cases[] = {
+        {"the title bar's close", false, {nullptr, {}}, {}, false},
+        {"放弃修改, 否", false, {"suiButton4", {Dialogs::IdNo}}, {kQuestion}, false},
+        {"保存修改 over a copy nobody changed, 否", false, {"suiButton1", {Dialogs::IdNo}}, {}, true},
+        {"保存修改 over a changed copy", true, {"suiButton1", {}}, {}, false},
+        {"the main window's close", false, {kMainWindow, {}}, {}, false},  // last: the window goes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(homeOdt);
+        QFile::remove(homeWord);
+        smalldocx::write(workingCopy("temp.docx"), before);
+        window->state().docModified = false;
+        wordProcessorSavesInHome({{odt, QStringLiteral("temp.odt")}, {wordFile, QStringLiteral("我的修改.docx")}}, c.saveCopy);
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), c.saveCopy, {}, {c.step}, homeWord);
+        ASSERT_EQ(run.steps.size(), 1);
+        const QStringList said = run.steps[0].said;
+        EXPECT_EQ(said.size(), c.asked.size() + 1) << said.join(u'|').toStdString();
+        EXPECT_EQ(said.mid(0, c.asked.size()), c.asked);
+        if (said.size() > c.asked.size()) {
+            for (const QString& file : {homeOdt, homeWord}) {
+                EXPECT_TRUE(said.last().contains(QStringLiteral("“%1”").arg(QDir::toNativeSeparators(file))))
+                    << said.last().toStdString();
+            }
+        }
+        EXPECT_EQ(run.steps[0].formOpen, c.formOpen);
+        EXPECT_EQ(read(workingCopy("temp.docx")), c.saveCopy ? edited : before);
+        EXPECT_EQ(read(homeOdt), QByteArray("an ODF document"));
+        EXPECT_EQ(read(homeWord), wordBytes);
+    }
+}
+
+// The way back from 保存修改 over a copy nobody changed, by its box: it offers the file the word
+// processor saved in the home folder, and 是 writes it back, a Word file as it is, an ODF file
+// converted by LibreOffice, with the word processor closed. The file itself stays.
+TEST_F(CompanionOtherFiles, TheFileSavedInTheHomeFolderIsTakenAtTheOfferOfSaving) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const QByteArray blank = read(workingCopy("temp.docx"));
+    const QString taken = QStringLiteral("在主文件夹中另存的立项依据");
+    const QString wordFile = out.filePath(QStringLiteral("taken.docx"));
+    const QString odf = out.filePath(QStringLiteral("taken.odt"));
+    const struct {
+        const char* name;
+        QString source;
+        QByteArray bytes;
+        QString savedAs;
+        bool converted;
+    } cases[] = {
+        {"a Word file", wordFile, smalldocx::writeText(wordFile, taken), QStringLiteral("我的修改.docx"), false},
+        {"an ODF file", odf, writeOdt(odf, taken), QStringLiteral("temp.odt"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.converted && !word::LibreOffice::isInstalled()) {
+            ADD_FAILURE() << "LibreOffice is not installed: the ODF file cannot be converted";
+            continue;
+        }
+        smalldocx::write(workingCopy("temp.docx"), blank);
+        window->state().docModified = false;
+        const QString inHome = QDir(home.path).filePath(c.savedAs);
+        wordProcessorSavesInHome({{c.source, c.savedAs}}, false);
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {}, {{"suiButton1", {Dialogs::IdYes}}}, inHome);
+        ASSERT_EQ(run.steps.size(), 1);
+        const QStringList said = run.steps[0].said;
+        ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
+        EXPECT_TRUE(said[0].contains(QStringLiteral("“%1”").arg(QDir::toNativeSeparators(inHome)))) << said[0].toStdString();
+        EXPECT_EQ(dialogs->shown[0].flags & 0x0F, int(Dialogs::YesNo));
+        EXPECT_FALSE(run.steps[0].formOpen);
+        if (c.converted) {
+            EXPECT_EQ(word::documentText(workingCopy("temp.docx")), taken);
+        } else {
+            EXPECT_EQ(read(workingCopy("temp.docx")), c.bytes);
+        }
+        EXPECT_TRUE(window->state().docModified);
+        EXPECT_EQ(read(inHome), c.bytes);
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(run.copy).absolutePath()));
+        QFile::remove(inHome);
+    }
+}
+
+// The same with the word processor still holding the copy open (its lock file lies beside it):
+// 保存修改 says so and changes nothing; as its box says, the clerk closes the document there and
+// presses 保存修改 again, and 是 at the offer writes the file saved in the home folder back.
+TEST_F(CompanionOtherFiles, TheFileSavedInTheHomeFolderIsTakenOnceTheWordProcessorLetsTheCopyGo) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    window->state().docModified = false;
+    const QByteArray blank = read(workingCopy("temp.docx"));
+    const QString wordFile = out.filePath(QStringLiteral("taken.docx"));
+    const QByteArray bytes = smalldocx::writeText(wordFile, QStringLiteral("在主文件夹中另存的立项依据"));
+    const QString inHome = QDir(home.path).filePath(QStringLiteral("我的修改.docx"));
+    wordProcessorSavesInHome({{wordFile, QStringLiteral("我的修改.docx")}}, false, QStringLiteral(".~lock.temp.docx#"));
+    const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {},
+                                 {{"suiButton1", {}}, {"suiButton1", {Dialogs::IdYes}, closeTheCopyThere()}}, inHome);
+    ASSERT_EQ(run.steps.size(), 2);
+    const QStringList held = run.steps[0].said;
+    ASSERT_EQ(held.size(), 1) << held.join(u'|').toStdString();
+    EXPECT_TRUE(held[0].contains(QStringLiteral("还在文字处理程序中打开"))) << held[0].toStdString();
+    EXPECT_TRUE(held[0].contains(QStringLiteral("关闭文档，再点击“保存修改”"))) << held[0].toStdString();
+    EXPECT_TRUE(run.steps[0].formOpen);
+    EXPECT_TRUE(run.steps[0].copyThere);
+
+    const QStringList offered = run.steps[1].said;
+    ASSERT_EQ(offered.size(), 1) << offered.join(u'|').toStdString();
+    EXPECT_TRUE(offered[0].contains(QStringLiteral("“%1”").arg(QDir::toNativeSeparators(inHome)))) << offered[0].toStdString();
+    EXPECT_FALSE(run.steps[1].formOpen);
+    EXPECT_EQ(read(workingCopy("temp.docx")), bytes);
+    EXPECT_NE(bytes, blank);
+    EXPECT_TRUE(window->state().docModified);
+    EXPECT_EQ(read(inHome), bytes);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // it saves the private copy the form hands out, in place or by renaming a new file over it.
 #include "dialogs/CompanionEditForm.h"
 #include "platform/AppError.h"
+#include "platform/word/LibreOffice.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SmallDocx.h"
+#include "support/TempFolderOverride.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,6 +56,9 @@ protected:
     }
 
     QTemporaryDir folder;
+    // The home folder, where a word processor's "Save As" may go, is the test's own.
+    const OwnHomeFolder ownHome{folder.filePath(QStringLiteral("home"))};
+    const QString& home = ownHome.path;
     QString file;
     QByteArray before, edited;
     QStringList opened;
@@ -233,6 +238,53 @@ TEST_F(EditForm, AFailedStartAgainKeepsTheCopyWithItsEdits) {
     EXPECT_EQ(smalldocx::read(opened[0]), edited);
     click("suiButton1");
     EXPECT_EQ(smalldocx::read(file), edited);
+}
+
+// 保存修改 over a copy nobody changed offers the file saved in the home folder since the edit
+// began. One that cannot be taken (a Word file cut short, an ODF file the converter leaves
+// unconverted) is named with why, and nothing changes: the file, the copy, the form and the
+// file in the home folder stay as they were.
+TEST_F(EditForm, AFileThatCannotBeTakenIsNamedWithWhyAndNothingChanges) {
+    const QString converter = folder.filePath(QStringLiteral("soffice"));
+    smalldocx::write(converter, "#!/bin/sh\necho 'no filter took the file'\n");
+    QFile::setPermissions(converter, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    word::LibreOffice::setExecutableForTests(converter);
+    const struct RealConverterAgain {
+        ~RealConverterAgain() { word::LibreOffice::setExecutableForTests({}); }
+    } realAgain;
+    const QByteArray whole = smalldocx::bytes(smalldocx::paragraph(QStringLiteral("另存的修改")));
+    const struct {
+        const char* name;
+        const char* savedAs;
+        QByteArray bytes;
+        QString why;
+    } cases[] = {
+        {"a Word file cut short", "我的修改.docx", whole.left(whole.size() / 2), QStringLiteral("不是完整的")},
+        {"an ODF file not converted", "temp.odt", "an ODF document", QStringLiteral("no filter took the file")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        open();
+        click("suiButton3");
+        ASSERT_EQ(opened.size(), 1);
+        const QString saved = QDir(home).filePath(QString::fromUtf8(c.savedAs));
+        smalldocx::write(saved, c.bytes);
+        dialogs->answers = {Dialogs::IdYes};
+        click("suiButton1");
+        const QStringList said = dialogs->messageTexts();
+        ASSERT_EQ(said.size(), 2) << said.join(u'|').toStdString();
+        EXPECT_TRUE(said[0].contains(QDir::toNativeSeparators(saved))) << said[0].toStdString();
+        EXPECT_TRUE(said[1].contains(QDir::toNativeSeparators(saved))) << said[1].toStdString();
+        EXPECT_TRUE(said[1].contains(c.why)) << said[1].toStdString();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_FALSE(form->savedChanges());
+        EXPECT_EQ(smalldocx::read(file), before);
+        EXPECT_EQ(smalldocx::read(opened[0]), before);
+        EXPECT_EQ(smalldocx::read(saved), c.bytes);
+        form->close();
+        QFile::remove(saved);
+    }
 }
 
 }  // namespace

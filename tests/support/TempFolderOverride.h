@@ -52,3 +52,14 @@ public:
 private:
     TempFolderOverride override_;
 };
+
+// The home folder (HOME) pointed at a folder of the test's own while it lives: what a word
+// processor's "Save As" may have left there is the test's alone.
+class OwnHomeFolder {
+public:
+    explicit OwnHomeFolder(const QString& folder) : path(madeFolder(folder)), home_("HOME", folder.toLocal8Bit()) {}
+    const QString path;
+
+private:
+    EnvironmentOverride home_;
+};

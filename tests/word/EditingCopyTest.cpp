@@ -100,4 +100,39 @@ TEST(EditingCopy, ALegacyCopyIsWrittenBackWithItsSignatureOnceItsSizeStaysPut) {
     EXPECT_EQ(smalldocx::read(original), edited);
 }
 
+// A legacy copy takes a Word 97 file of its own format as it is, and refuses one without its
+// signature, naming it, the copy as it was. A temporary that a take killed halfway left beside
+// the copy is none of the clerk's files.
+TEST(EditingCopy, ALegacyCopyTakesALegacyFileWholeAndLeavesNoTemporaryAsTheClerks) {
+    Workspace space;
+    const QString original = space.path(QStringLiteral("temp.doc"));
+    const QByteArray before = kWord97 + QByteArray(504, 'a');
+    ASSERT_TRUE(smalldocx::write(original, before));
+    word::EditingCopy copy(original);
+    copy.make();
+
+    const QString broken = space.path(QStringLiteral("另存的.doc"));
+    ASSERT_TRUE(smalldocx::write(broken, QByteArray(512, 'b')));
+    try {
+        copy.take(broken);
+        ADD_FAILURE() << "a file without the signature was taken";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(broken))) << e.message().toStdString();
+    }
+    EXPECT_EQ(smalldocx::read(copy.path()), before);
+
+    const QString saved = space.path(QStringLiteral("另存的修改.doc"));
+    const QByteArray edited = kWord97 + QByteArray(1024, 'c');
+    ASSERT_TRUE(smalldocx::write(saved, edited));
+    copy.take(saved);
+    EXPECT_EQ(smalldocx::read(copy.path()), edited);
+    EXPECT_TRUE(copy.isChanged());
+    EXPECT_TRUE(copy.otherFiles().isEmpty());
+
+    const QString left = QFileInfo(copy.path()).dir().filePath(QStringLiteral(".sorvane-save.temp.doc.") +
+                                                              QString(32, u'0') + QStringLiteral(".tmp"));
+    ASSERT_TRUE(smalldocx::write(left, edited.left(100)));
+    EXPECT_TRUE(copy.otherFiles().isEmpty()) << copy.otherFiles().join(u' ').toStdString();
+}
+
 }  // namespace
