@@ -58,6 +58,46 @@ TEST_F(KeyboardEditAndUndo, F2OpensACellsTextWithTheCursorAtItsEnd) {
     }
 }
 
+// F2 on a cell whose value is chosen from a list laid over it opens the list with the cursor at
+// the end of the text, as in every other cell, whether the keys came onto the cell (an arrow)
+// or the list is open over it already (a click): Backspace takes the last character only, and
+// what is typed next goes in after the rest, completed to the item it begins.
+TEST_F(KeyboardEditAndUndo, F2OnACellWithAListOpensItsTextAtItsEnd) {
+    const struct {
+        const char* document;
+        const char* grid;
+        const char* list;
+        int row, column;
+        bool byArrow;  // onto the cell from the one before it, else clicked
+    } cases[] = {
+        {"N28", "Gridfinmember", "CBoxfinmemberards", 1, 2, true},
+        {"N28", "Gridfinmember", "CBoxfinmemberards", 1, 2, false},
+        {"A2", "GridPerson", "CBoxmemberards", 1, 4, true},
+        {"A2", "GridPerson", "CBoxmemberards", 1, 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + (c.byArrow ? " by an arrow" : " clicked"));
+        newDocument(c.document);
+        fields::StringGrid& g = grid(c.grid);
+        clickCell(g, c.row, c.column);
+        keyboard::type(str("副研\t"));  // completed: the first title it begins
+        ASSERT_EQ(g.cell(c.row, c.column), str("副研究员"));
+
+        if (c.byArrow) {
+            clickCell(g, c.row, c.column - 1);
+            keyboard::press(Qt::Key_Right);
+        } else {
+            clickCell(g, c.row, c.column);
+        }
+        keyboard::press(Qt::Key_F2);
+        ASSERT_EQ(keyboard::focusedName(), QString::fromLatin1(c.list));
+        keyboard::press(Qt::Key_Backspace);
+        EXPECT_EQ(g.cell(c.row, c.column), str("副研究"));
+        keyboard::type(str("馆\t"));
+        EXPECT_EQ(g.cell(c.row, c.column), str("副研究馆员"));
+    }
+}
+
 // A date emptied by mistake and left comes back by Ctrl+Z on the grid, after the cell was left
 // and after the grid was left; Ctrl+Y empties it again. Each undo is a change of the document.
 // An edit Escape gave back is no step: Ctrl+Z takes back the change before it.
