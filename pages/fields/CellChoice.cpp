@@ -1,6 +1,7 @@
 #include "pages/fields/CellChoice.h"
 
 #include "pages/fields/ChangeFilters.h"
+#include "pages/fields/EditAtEnd.h"
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/StringGrid.h"
@@ -21,7 +22,7 @@ CellChoice::CellChoice(StringGrid* grid, int column, const QString& name, std::s
     for (const char* item : items)
         addItem(QString::fromUtf8(item));
     setCurrentIndex(-1);
-    completeListedText(this);
+    completeListedText(this, ListedDeletion::KeepsBeginning);
     installEventFilter(this);  // after the completion's own watch, so Escape comes here first
     // Connected after the completion of the listed items: the cell takes the completed text.
     const auto changed = [this] {
@@ -85,6 +86,10 @@ bool CellChoice::eventFilter(QObject* watched, QEvent* event) {
         const auto& key = *static_cast<QKeyEvent*>(event);
         if (key.key() == Qt::Key_Escape) {
             giveBack();
+            return true;
+        }
+        if (isEditKey(key)) {
+            editAtEnd(this);  // a list open on entry is opened to edit as F2 on the cell opens it
             return true;
         }
         // With nothing typed here to take back, Ctrl+Z takes back the grid's last change, as from

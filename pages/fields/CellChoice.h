@@ -11,9 +11,10 @@ class StringGrid;
 // the list: opened over the cell with the cell's text, it writes its text into that cell on
 // every change the user makes (so whatever reads the grid while it is open sees what it
 // shows) and when the user leaves it, and then empties itself. Only listed items stay in it
-// (a key that begins none of them is refused). Tab and Enter end the choice and move on in
-// the grid as from a typed cell, so the next key goes into the next cell; Escape ends it with
-// the cell's text from before.
+// (a key that begins none of them is refused); as in a typed cell, F2 opens its text with the
+// cursor at the end, and Backspace there takes the last character, what is left beginning an
+// item. Tab and Enter end the choice and move on in the grid as from a typed cell, so the next
+// key goes into the next cell; Escape ends it with the cell's text from before.
 class CellChoice : public QComboBox {
     Q_OBJECT
 public:

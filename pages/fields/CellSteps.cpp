@@ -90,7 +90,17 @@ bool CellSteps::step(bool back) {
         if (stepped_)
             stepped_(change.row, change.column);
     }
-    view_.setCurrentIndex(cell);  // the clerk sees what changed
+    // The clerk sees what changed, and the next key goes there: the cell is current and the one
+    // selected. The view alone would take the Ctrl still held for a pick added to its selection
+    // (or taken out of it), and leave the mark on cells the keys no longer go to.
+    view_.setCurrentIndex(cell);
+    if (view_.selectionMode() != QAbstractItemView::NoSelection) {
+        const auto behaviour = view_.selectionBehavior();
+        view_.selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect |
+                                                 (behaviour == QAbstractItemView::SelectRows      ? QItemSelectionModel::Rows
+                                                  : behaviour == QAbstractItemView::SelectColumns ? QItemSelectionModel::Columns
+                                                                                                  : QItemSelectionModel::NoUpdate));
+    }
     return true;
 }
 

@@ -18,8 +18,8 @@ namespace fields {
 // cell was left, and Ctrl+Y (or Ctrl+Shift+Z) makes it again; in an edit over a cell (its
 // in-place editor, a list laid over it) they do so once its line has nothing of its own to take
 // back or make again. A step is written into the cell through the model, as an edit's text is,
-// and its cell made current, so that the clerk sees what changed. An edit Escape gave back
-// changed nothing and is no step.
+// and its cell made current and the one selected, so that the clerk sees what changed and the
+// next key goes where the mark is. An edit Escape gave back changed nothing and is no step.
 class CellSteps {
 public:
     // Whether the clerk may edit the cell: a step into one that is no longer the clerk's is not taken.

@@ -43,6 +43,14 @@ namespace fields {
 
 namespace {
 
+// True when the text begins one of the box's items (letter case ignored).
+bool beginsItem(const QComboBox* combo, const QString& text) {
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 // The user's input into a listed box. A key, an input method's text or a paste that begins
 // no item is refused before it changes anything; one that does is marked typed, so that its
 // change is completed to that item. What the box held when the user's visit began (or what the
@@ -108,7 +116,7 @@ private:
                 return Acceptable;  // a deletion: what it leaves is emptied unless it is an item
             const QString taken = listInput(inserted);
             const QString after = QString(input).replace(head, inserted.size(), taken);
-            if (taken.isEmpty() || !watch_->beginsItem(after))
+            if (taken.isEmpty() || !beginsItem(watch_->combo_, after))
                 return Invalid;
             watch_->typed_ = true;
             if (after != input) {
@@ -122,12 +130,6 @@ private:
         TypingWatch* watch_;
     };
 
-    bool beginsItem(const QString& text) const {
-        for (int i = 0; i < combo_->count(); ++i)
-            if (combo_->itemText(i).startsWith(text, Qt::CaseInsensitive))
-                return true;
-        return false;
-    }
     // A drop the box refuses is refused before the edit sees it: the edit would accept the drop
     // first and refuse its text only then, and the drag's source would give the text up. The
     // text goes in at the drop's point, in the form a paste takes.
@@ -136,7 +138,7 @@ private:
             return false;
         const QString taken = listInput(drop.mimeData()->text());
         const QString after = QString(edit_->text()).insert(edit_->cursorPositionAt(drop.position().toPoint()), taken);
-        if (!taken.isEmpty() && beginsItem(after))
+        if (!taken.isEmpty() && beginsItem(combo_, after))
             return false;
         drop.ignore();
         return true;
@@ -148,7 +150,7 @@ private:
         if (edit_->hasSelectedText())
             after.remove(at, edit_->selectedText().size());
         after.insert(at, typed);
-        return typed_ = beginsItem(after);
+        return typed_ = beginsItem(combo_, after);
     }
     // The keys with which the box steps through its list from its current item.
     static bool steps(const QKeyEvent& key) {
@@ -197,7 +199,7 @@ private:
 
 }  // namespace
 
-void completeListedText(QComboBox* combo) {
+void completeListedText(QComboBox* combo, ListedDeletion deletion) {
     QLineEdit* edit = combo->lineEdit();
     if (!edit)
         return;
@@ -210,13 +212,15 @@ void completeListedText(QComboBox* combo) {
     auto before = std::make_shared<QString>(edit->text());
     // The text as it stands: a change made while the user's edit is reported passes stale texts on.
     QObject::connect(edit, &QLineEdit::textChanged, combo, [edit, before] { *before = edit->text(); });
-    QObject::connect(edit, &QLineEdit::textEdited, combo, [combo, edit, before, watch](const QString& text) {
+    QObject::connect(edit, &QLineEdit::textEdited, combo, [combo, edit, before, watch, deletion](const QString& text) {
         const bool typed = watch->takeTyped();
         if (watch->restoring || isListed(combo, text))
             return;
         // Text taken off the end (the completed rest, a character) is a deletion; a character
         // typed over the completed rest ("0" over "003" of "2003") is not.
         const bool deleting = !typed && text.size() < before->size() && before->startsWith(text);
+        if (deleting && deletion == ListedDeletion::KeepsBeginning && beginsItem(combo, text))
+            return;  // edited on from here
         for (int i = 0; !deleting && !text.isEmpty() && i < combo->count(); ++i) {
             const QString item = combo->itemText(i);
             if (item.startsWith(text, Qt::CaseInsensitive)) {

@@ -27,13 +27,19 @@ struct NumberFields {
 // filterTyping for every field of the groups.
 void filterTyping(const FieldForm& form, std::span<const NumberFields> groups);
 
+// What a deletion from the end of a listed box's text leaves that is no item: emptied, or kept
+// while it begins an item (a list laid over a grid's cell, whose text F2 opens to be edited at
+// its end as every cell's: Backspace takes the last character, and typing on completes again).
+enum class ListedDeletion { EmptiesNonItem, KeepsBeginning };
+
 // The combo box holds only its items (the whole text, blanks included, letter case ignored).
 // With the completion users of such lists expect, a year or a word can be typed whole: a typed
 // beginning of an item shows that item, the completed rest selected so that typing on
 // replaces it; a key or a paste that begins no item is refused, the box showing what it did. A
-// deletion completes nothing, so what it leaves that is no item is emptied. Escape gives back
-// the text the box held when the user's visit began, as a change of the user's.
-void completeListedText(QComboBox* combo);
+// deletion completes nothing, so what it leaves that is no item is emptied, or kept as
+// deletion says. Escape gives back the text the box held when the user's visit began, as a
+// change of the user's.
+void completeListedText(QComboBox* combo, ListedDeletion deletion = ListedDeletion::EmptiesNonItem);
 
 // The text the box shows, set by the program (a document's value loaded, a page cleared),
 // is what it held when the user's visit began: an Escape gives back this one.

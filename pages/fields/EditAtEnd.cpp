@@ -1,5 +1,6 @@
 #include "pages/fields/EditAtEnd.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -10,7 +11,10 @@ bool isEditKey(const QKeyEvent& key) {
 }
 
 void editAtEnd(QWidget* editor) {
-    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (const auto* list = qobject_cast<const QComboBox*>(editor))
+        line = list->lineEdit();
+    if (line) {
         line->deselect();
         line->end(false);
     }

@@ -11,7 +11,8 @@ namespace fields {
 
 // F2 alone, whether it opens a cell's editor or is pressed in one already open.
 bool isEditKey(const QKeyEvent& key);
-// A line editor laid over a cell: nothing selected, the cursor at the end of its text.
+// A line editor laid over a cell, or the line of a list laid over it: nothing selected, the
+// cursor at the end of its text.
 void editAtEnd(QWidget* editor);
 
 }  // namespace fields

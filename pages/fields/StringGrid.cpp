@@ -254,6 +254,11 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     const bool starts = trigger == AllEditTriggers || (editTriggers() & trigger);
     if (trigger != NoEditTriggers && !starts)
         return false;
+    // F2 opens the text to be edited at its end, in the cell's editor or a list over the cell.
+    const auto f2OpensAtEnd = [trigger, this] {
+        if (QWidget* opened = QApplication::focusWidget(); trigger == EditKeyPressed && opened != this)
+            editAtEnd(opened);
+    };
     if (trigger != NoEditTriggers && index.isValid()) {
         if (!isEditable(index.row(), index.column()))
             return false;
@@ -271,13 +276,13 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
                 const QScopedValueRollback<bool> handing(handingOver_, true);
                 QCoreApplication::sendEvent(taker, event);
             }
+            f2OpensAtEnd();
             return typed || trigger == EditKeyPressed || trigger == AllEditTriggers;
         }
     }
     if (!QTableWidget::edit(index, trigger, event))
         return false;
-    if (trigger == EditKeyPressed && QApplication::focusWidget() != this)
-        editAtEnd(QApplication::focusWidget());
+    f2OpensAtEnd();
     // The view hands the key that opened the editor on to it, but not a word an input method
     // commits without composing it first.
     if (event && event->type() == QEvent::InputMethod) {

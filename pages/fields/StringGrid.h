@@ -50,7 +50,8 @@ public:
     bool isEditable(int row, int column) const;
     // Cells edited elsewhere (a larger editor, a list over the cell): true takes the request
     // over and no in-place editor opens. toEdit: F2, Enter or a double click asked to edit the
-    // text (a larger editor opens with the cursor at its end); otherwise a key or a paste comes
+    // text (a larger editor opens with the cursor at its end, and F2 opens a list so too);
+    // otherwise a key or a paste comes
     // next, or Tab moved onto the cell, and what is typed replaces the text. Cells chosen from
     // lists open theirs also when Enter from a cell being edited moves onto them, as Tab from
     // such a cell does; the other cells edited elsewhere open on Enter, to edit.

@@ -2,7 +2,10 @@
 // Whether a control shows where the focus is, judged as the clerk judges it: the control drawn
 // while it holds the focus and drawn again without it, compared pixel by pixel. A frame the
 // style was asked for and drew in a colour 2 of 255 away from the ground is no mark.
+#include <QAbstractItemView>
 #include <QImage>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -52,6 +55,42 @@ inline Mark markOf(const QImage& withFocus, const QImage& without) {
 
 inline std::ostream& operator<<(std::ostream& out, const Mark& mark) {
     return out << mark.pixels << " pixels changed, " << mark.needed << " make a mark";
+}
+
+// The cells of a grid drawn with a mark (the current one, a selected one): each cell as the
+// grid draws it now against the same cell drawn with no cell current and none selected, the
+// views laid over the grid that show its cells (a frozen column) included. The grid's current
+// cell and selection are put back as they were, quietly, so nothing follows the look-up.
+inline QList<QModelIndex> markedCells(QAbstractItemView& grid) {
+    QItemSelectionModel& selection = *grid.selectionModel();
+    const QSignalBlocker quiet(&selection);
+    const QImage now = drawing(&grid);
+    const QModelIndex current = selection.currentIndex();
+    const QItemSelection selected = selection.selection();
+    selection.clear();
+    const QImage plain = drawing(&grid);
+    selection.setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    selection.select(selected, QItemSelectionModel::ClearAndSelect);
+
+    QList<QAbstractItemView*> views{&grid};
+    for (QAbstractItemView* laid : grid.findChildren<QAbstractItemView*>())
+        if (laid->model() == grid.model() && laid->isVisible())
+            views << laid;
+    QList<QModelIndex> marked;
+    const QAbstractItemModel& model = *grid.model();
+    for (int row = 0; row < model.rowCount(); ++row)
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QModelIndex cell = model.index(row, column);
+            for (const QAbstractItemView* view : views) {
+                const QRect shown = view->visualRect(cell).intersected(view->viewport()->rect());
+                if (shown.isEmpty())
+                    continue;
+                const QRect at(view->viewport()->mapTo(&grid, shown.topLeft()), shown.size());
+                if (markOf(now.copy(at), plain.copy(at)).seen() && !marked.contains(cell))
+                    marked << cell;
+            }
+        }
+    return marked;
 }
 
 }  // namespace focusdrawn

@@ -3,6 +3,9 @@
 // committed to its cells even after the cell was left, and Ctrl+Shift+Tab leaves a line field
 // backwards as it leaves a memo or a grid.
 #include "KeyboardWindow.h"
+#include "NextKeyCell.h"
+
+#include <vector>
 
 namespace {
 
@@ -52,6 +55,46 @@ TEST_F(KeyboardEditAndUndo, F2OpensACellsTextWithTheCursorAtItsEnd) {
         keyboard::type(str(c.replacing) + u'\t');
         EXPECT_EQ(g.cell(c.row, c.column), str(c.replaced));
         EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(u'|').toStdString();
+    }
+}
+
+// F2 on a cell whose value is chosen from a list laid over it opens the list with the cursor at
+// the end of the text, as in every other cell, whether the keys came onto the cell (an arrow)
+// or the list is open over it already (a click): Backspace takes the last character only, and
+// what is typed next goes in after the rest, completed to the item it begins.
+TEST_F(KeyboardEditAndUndo, F2OnACellWithAListOpensItsTextAtItsEnd) {
+    const struct {
+        const char* document;
+        const char* grid;
+        const char* list;
+        int row, column;
+        bool byArrow;  // onto the cell from the one before it, else clicked
+    } cases[] = {
+        {"N28", "Gridfinmember", "CBoxfinmemberards", 1, 2, true},
+        {"N28", "Gridfinmember", "CBoxfinmemberards", 1, 2, false},
+        {"A2", "GridPerson", "CBoxmemberards", 1, 4, true},
+        {"A2", "GridPerson", "CBoxmemberards", 1, 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + (c.byArrow ? " by an arrow" : " clicked"));
+        newDocument(c.document);
+        fields::StringGrid& g = grid(c.grid);
+        clickCell(g, c.row, c.column);
+        keyboard::type(str("副研\t"));  // completed: the first title it begins
+        ASSERT_EQ(g.cell(c.row, c.column), str("副研究员"));
+
+        if (c.byArrow) {
+            clickCell(g, c.row, c.column - 1);
+            keyboard::press(Qt::Key_Right);
+        } else {
+            clickCell(g, c.row, c.column);
+        }
+        keyboard::press(Qt::Key_F2);
+        ASSERT_EQ(keyboard::focusedName(), QString::fromLatin1(c.list));
+        keyboard::press(Qt::Key_Backspace);
+        EXPECT_EQ(g.cell(c.row, c.column), str("副研究"));
+        keyboard::type(str("馆\t"));
+        EXPECT_EQ(g.cell(c.row, c.column), str("副研究馆员"));
     }
 }
 
@@ -159,6 +202,67 @@ TEST_F(KeyboardEditAndUndo, CtrlZWithTheNextCellsListOpenTakesBackTheLastChange)
     EXPECT_EQ(members.cell(1, 3), age);
     EXPECT_EQ(members.cell(1, 4), title);
     EXPECT_EQ(keyboard::focusedName(), QStringLiteral("GridPerson"));
+}
+
+// After each Ctrl+Z or Ctrl+Y the cell the step went to is drawn as the current cell, and alone:
+// no other cell keeps a mark, it is the one cell selected, and the next key goes into it. In
+// the completion report's budget and members grids, after cells typed in turn, each left by Tab
+// (into the next cell's editor, or the list laid over it, where the first Ctrl+Z is pressed).
+TEST_F(KeyboardEditAndUndo, AStepMarksItsCellAloneAndTheNextKeyGoesThere) {
+    struct Cell {
+        int row, column;
+    };
+    struct Typed {
+        Cell cell;
+        const char* text;
+    };
+    const struct {
+        const char* document;
+        const char* grid;
+        std::vector<Typed> typed;  // the last two are the ones stepped through
+    } grids[] = {
+        // 国家部委拨款 and 市财政拨款 of 核定预算数, after a third source that keeps the total
+        // from ever reading the digit typed at the end.
+        {"N28", "Gridfinbudget", {{{2, 0}, "3"}, {{0, 0}, "1"}, {{1, 0}, "2"}}},
+        // A member's 职务 and 工作单位.
+        {"N28", "Gridfinmember", {{{1, 3}, "ab"}, {{1, 4}, "cd"}}},
+        // A member's name and age: Tab from the age opens the title's list.
+        {"A2", "GridPerson", {{{1, 0}, "Wu"}, {{1, 3}, "44"}}},
+    };
+    // "Z" Ctrl+Z, "Y" Ctrl+Y, "D" Down (the clerk's own move, nothing checked after it); the
+    // cells the steps go to: 2 the last cell typed, 1 the one before it.
+    const struct {
+        const char* keys;
+        std::vector<int> to;
+    } runs[] = {{"Z", {2}}, {"ZZY", {2, 1, 1}}, {"ZDY", {2, 2}}};
+    for (const auto& g : grids)
+        for (const auto& r : runs) {
+            SCOPED_TRACE(std::string(g.grid) + " " + r.keys);
+            newDocument(g.document);
+            fields::StringGrid& grid = this->grid(g.grid);
+            for (const Typed& t : g.typed) {
+                clickCell(grid, t.cell.row, t.cell.column);
+                keyboard::type(QString::fromLatin1(t.text) + u'\t');
+            }
+            QStringList drawn, selected, current, to;
+            for (const char* key = r.keys; *key; ++key) {
+                if (*key == 'D') {
+                    keyboard::press(Qt::Key_Down);
+                    continue;
+                }
+                keyboard::press(*key == 'Z' ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+                const nextkey::Seen seen = nextkey::seen(grid);
+                drawn << seen.drawn;
+                selected << seen.selected;
+                current << seen.current;
+                const Cell cell = g.typed[g.typed.size() - 3 + r.to[to.size()]].cell;
+                to << nextkey::named(cell.row, cell.column);
+            }
+            EXPECT_EQ(drawn, to) << "drawn with a mark";
+            EXPECT_EQ(selected, to) << "selected";
+            EXPECT_EQ(current, to) << "current";
+            EXPECT_EQ(nextkey::writtenByAKey(grid), to.last()) << "the next key";
+        }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The project list and the statistics table of an institution's list through the main
 // window: the statistics window's grid, its spreadsheet export, refusals and failures.
 #include "ListWindow.h"
+#include "NextKeyCell.h"
 #include "app/StatisticsCommands.h"
 #include "app/StatisticsWindow.h"
 #include "platform/Clock.h"
@@ -927,6 +928,49 @@ TEST_F(StatisticsWindowTest, CtrlZTakesBackTheLastChangeOfACell) {
     });
     EXPECT_EQ(amount, (QStringList{QStringLiteral("12.5"), QStringLiteral("1"), QStringLiteral("12.5"), QStringLiteral("1")}));
     EXPECT_EQ(total, (QStringList{str("14.5万元"), str("3万元"), str("14.5万元"), str("3万元")}));
+}
+
+// After each Ctrl+Z or Ctrl+Y the cell the step went to is drawn as the current cell, and alone:
+// no other cell keeps a mark, it is the one cell selected, and the next key goes into it, as in
+// a document's grids. Two amounts typed in turn; "Z" Ctrl+Z, "Y" Ctrl+Y, "D" Down (the clerk's
+// own move), with the cells the steps go to.
+TEST_F(StatisticsWindowTest, AStepMarksItsCellAloneAndTheNextKeyGoesThere) {
+    const struct {
+        const char* keys;
+        QStringList to;
+    } runs[] = {
+        {"Z", {"(1,5)"}},
+        {"ZZY", {"(1,5)", "(0,5)", "(0,5)"}},
+        {"ZDY", {"(1,5)", "(1,5)"}},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.keys);
+        start(QStringLiteral("unit"));
+        openApplications({item("甲", "青年项目", "A", "1.5"), item("乙", "一般项目", "B", "2.25")});
+        QStringList drawn, selected, current;
+        QString written;
+        runWindow("N30", [&](StatisticsWindow& form) {
+            auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+            typeIntoCell(grid, 0, 5, QStringLiteral("3"));
+            typeIntoCell(grid, 1, 5, QStringLiteral("4"));
+            for (const char* key = r.keys; *key; ++key) {
+                if (*key == 'D') {
+                    keyboard::press(Qt::Key_Down);
+                    continue;
+                }
+                keyboard::press(*key == 'Z' ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+                const nextkey::Seen seen = nextkey::seen(*grid);
+                drawn << seen.drawn;
+                selected << seen.selected;
+                current << seen.current;
+            }
+            written = nextkey::writtenByAKey(*grid);
+        });
+        EXPECT_EQ(drawn, r.to) << "drawn with a mark";
+        EXPECT_EQ(selected, r.to) << "selected";
+        EXPECT_EQ(current, r.to) << "current";
+        EXPECT_EQ(written, r.to.last()) << "the next key";
+    }
 }
 
 // A total Ctrl+Z or Ctrl+Y writes back is the clerk's only where it is not what its cells give:
