@@ -303,14 +303,20 @@ void CompanionEditForm::discardChanges() {
     if (!copyMayGo(Leaving::Discard))
         return;
     // A change the word processor saved is not dropped by one click.
-    if (copy_.exists() && (copy_.isChanged() || !copy_.otherFiles().isEmpty()) && askToSave()) {
-        saveAndClose();
+    if (copy_.exists() && (copy_.isChanged() || !copy_.otherFiles().isEmpty())) {
+        askToSaveAndLeave();
         return;
     }
     leave();
 }
 
-bool CompanionEditForm::askToSave() { return Dialogs::askYesNo(QStringLiteral("当前文档是否保存？")); }
+void CompanionEditForm::askToSaveAndLeave() {
+    switch (Dialogs::askToSaveChanges()) {
+    case Dialogs::IdYes: saveAndClose(); break;
+    case Dialogs::IdNo: leave(); break;
+    default: break;  // backed out: the form stays with its copy
+    }
+}
 
 void CompanionEditForm::leave() {
     if (!keepOtherFiles())
@@ -324,8 +330,8 @@ void CompanionEditForm::reject() {
         return;  // a close during the start waits for its outcome
     // Only a change has something to save: over a copy nobody changed the close closes, and
     // what the word processor saved beside the copy is kept and named all the same.
-    if (copy_.exists() && copy_.isChanged() && askToSave()) {
-        saveAndClose();
+    if (copy_.exists() && copy_.isChanged()) {
+        askToSaveAndLeave();
         return;
     }
     leave();

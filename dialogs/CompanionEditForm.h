@@ -64,8 +64,8 @@ private:
     // Writes the copy back and closes the form once the files beside the copy are kept; says so
     // and keeps the form and the copy open when the copy holds no change.
     void saveAndClose();
-    // "当前文档是否保存？"
-    bool askToSave();
+    // "当前文档是否保存？": 是 saves and closes, 否 leaves, Escape or the box's close backs out.
+    void askToSaveAndLeave();
     // Says that the copy holds no change, what lies beside it or was saved in the folders a
     // "Save As" may start in since the edit began, and how to save the edit.
     void tellUnchanged();

@@ -9,6 +9,7 @@
 #include "platform/TextCodec.h"
 #include "support/SmallDocx.h"
 
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -69,6 +70,41 @@ const struct {
     const char* name;
     Qt::Key key;
 } kWaysOut[] = {{"Escape", Qt::Key_Escape}, {"the box's close button", Qt::Key_Close}};
+
+// Escape and the box's close button answer each kind of box as the scripted service's Escape
+// answers it: No of Yes/No, Cancel of a box that has one, OK of an OK box, and Cancel of a
+// question that backs out, whose buttons stay Yes and No.
+TEST(EscapeAnswers, TheRealBoxAndTheScriptedOneAgree) {
+    using D = Dialogs;
+    const struct {
+        const char* name;
+        int flags;
+        int answer;
+    } cases[] = {
+        {"OK", D::Ok | D::IconInformation, D::IdOk},
+        {"OK/Cancel", D::OkCancel, D::IdCancel},
+        {"Yes/No/Cancel", D::YesNoCancel | D::IconQuestion, D::IdCancel},
+        {"Yes/No", D::YesNo | D::IconQuestion, D::IdNo},
+        {"Yes/No, No the default", D::YesNo | D::IconWarning | D::DefaultButton2, D::IdNo},
+        {"Yes/No backing out", D::YesNo | D::IconQuestion | D::EscapeBacksOut, D::IdCancel},
+        {"Yes/No backing out, No the default", D::YesNo | D::IconWarning | D::DefaultButton2 | D::EscapeBacksOut,
+         D::IdCancel},
+    };
+    for (const auto& c : cases)
+        for (const auto& way : kWaysOut) {
+            SCOPED_TRACE(std::string(c.name) + " / " + way.name);
+            const auto ask = [&c] { return Dialogs::get().message(QStringLiteral("问"), QStringLiteral("提示"), c.flags); };
+            ScriptedDialogs* scripted = &ScriptedDialogs::install();
+            int real = 0;
+            answeredByKeys({way.key}, [&] { real = ask(); }, scripted);
+            EXPECT_EQ(real, c.answer);
+            scripted->answers = {ScriptedDialogs::EscapeKey};
+            EXPECT_EQ(ask(), c.answer);
+        }
+    const auto box =
+        QtDialogs::messageBox(kSaveQuestion, QStringLiteral("提示"), D::YesNo | D::IconQuestion | D::EscapeBacksOut);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+}
 
 class BackingOut : public KeyedDocument {
 protected:
