@@ -19,13 +19,17 @@ namespace {
 
 const QString kSaveQuestion = QStringLiteral("当前文档是否保存？");
 const QString kExitQuestion = QStringLiteral("确定退出？");
+const QString kOpenApplicationOffer = QStringLiteral(
+    "如果您有申请书的压缩包文件，请打开申请书的压缩包，系统会自动给您转化成任务书！请问是否打开申请书的压缩包？");
 const QString kTyped = QStringLiteral("X9");
 
-// How the clerk takes a road to the save question, and the keys that answer the boxes before it.
+// How the clerk takes a road to the save question, the questions asked before it and the keys
+// that answer them.
 struct Road {
     const char* name;
     std::function<void(MainWindow&)> take;
-    QList<Qt::Key> before;
+    QStringList askedBefore = {};
+    QList<Qt::Key> before = {};
 };
 
 void clickTool(MainWindow& w, const char* name) {
@@ -35,33 +39,36 @@ void clickTool(MainWindow& w, const char* name) {
 void menu(std::initializer_list<Qt::Key> letters) { menukeys::command(letters); }
 
 // The roads that leave what is open, in either mode.
-const Road kClose{"文件 → 关闭", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_C}); }, {}};
-const Road kOpen{"文件 → 打开", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_O}); }, {}};
-const Road kOpenUpload{"导出文档 → 打开上报文件", [](MainWindow&) { menu({Qt::Key_O, Qt::Key_U}); }, {}};
-const Road kOpenTool{"打开 on the toolbar", [](MainWindow& w) { clickTool(w, "TBopen"); }, {}};
-const Road kExit{"文件 → 退出, 是", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_E}); }, {Qt::Key_Y}};
-const Road kExitTool{"退出 on the toolbar, 是", [](MainWindow& w) { clickTool(w, "TBclose"); }, {Qt::Key_Y}};
-const Road kWindowClose{"the window's close button, Alt+F4", [](MainWindow& w) { closeByWindowSystem(&w); }, {}};
+const Road kClose{"文件 → 关闭", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_C}); }};
+const Road kOpen{"文件 → 打开", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_O}); }};
+const Road kOpenUpload{"导出文档 → 打开上报文件", [](MainWindow&) { menu({Qt::Key_O, Qt::Key_U}); }};
+const Road kOpenTool{"打开 on the toolbar", [](MainWindow& w) { clickTool(w, "TBopen"); }};
+const Road kExit{"文件 → 退出, 是", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_E}); }, {kExitQuestion}, {Qt::Key_Y}};
+const Road kExitTool{"退出 on the toolbar, 是", [](MainWindow& w) { clickTool(w, "TBclose"); }, {kExitQuestion}, {Qt::Key_Y}};
+const Road kWindowClose{"the window's close button, Alt+F4", [](MainWindow& w) { closeByWindowSystem(&w); }};
 
 const Road kPersonalRoads[] = {
     kClose,
-    {"文件 → 新建 → 项目申请书", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_N, Qt::Key_A}); }, {}},
-    {"文件 → 新建 → 项目任务合同书", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_N, Qt::Key_T}); }, {}},
-    {"文件 → 新建 → 项目年度执行情况表", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_N, Qt::Key_P}); }, {}},
-    {"文件 → 新建 → 项目验收结题申请表", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_N, Qt::Key_C}); }, {}},
-    {"文件 → 新建 → 项目结题报告", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_N, Qt::Key_F}); }, {}},
+    {"文件 → 新建 → 项目申请书", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_N, Qt::Key_A}); }},
+    {"文件 → 新建 → 项目任务合同书", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_N, Qt::Key_T}); }},
+    // 否 at its first question, 是 to its offer to open an application: the open asks again.
+    {"文件 → 新建 → 项目任务合同书, 否, 是", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_N, Qt::Key_T}); },
+     {kSaveQuestion, kOpenApplicationOffer}, {Qt::Key_N, Qt::Key_Y}},
+    {"文件 → 新建 → 项目年度执行情况表", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_N, Qt::Key_P}); }},
+    {"文件 → 新建 → 项目验收结题申请表", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_N, Qt::Key_C}); }},
+    {"文件 → 新建 → 项目结题报告", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_N, Qt::Key_F}); }},
     kOpen,
     kOpenUpload,
     kOpenTool,
-    {"打开上报文件 on the toolbar", [](MainWindow& w) { clickTool(w, "TBdecompress"); }, {}},
+    {"打开上报文件 on the toolbar", [](MainWindow& w) { clickTool(w, "TBdecompress"); }},
     kExit,
     kExitTool,
     kWindowClose,
 };
 
 const Road kUnitRoads[] = {
-    {"文件 → 新建单位项目文档 → 项目申请书", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_N, Qt::Key_A}); }, {}},
-    {"文件 → 新建单位项目文档 → 项目任务合同书", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_N, Qt::Key_T}); }, {}},
+    {"文件 → 新建单位项目文档 → 项目申请书", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_N, Qt::Key_A}); }},
+    {"文件 → 新建单位项目文档 → 项目任务合同书", [](MainWindow&) { menu({Qt::Key_F, Qt::Key_N, Qt::Key_T}); }},
     kClose, kOpen, kOpenUpload, kExit, kWindowClose,
 };
 
@@ -143,8 +150,7 @@ protected:
         ASSERT_TRUE(window->state().docModified);
         ASSERT_TRUE(hasFocus(control)) << keyboard::focusedName().toStdString();
         const QList<ScriptedDialogs::Shown> shown = answeredBy(road.before + QList<Qt::Key>{way}, [&] { road.take(*window); });
-        const QStringList expected = asked(road.before.isEmpty() ? QStringList{kSaveQuestion}
-                                                                 : QStringList{kExitQuestion, kSaveQuestion});
+        const QStringList expected = asked(road.askedBefore + QStringList{kSaveQuestion});
         EXPECT_EQ(texts(shown), expected);
         ASSERT_TRUE(window->isVisible());
         ASSERT_TRUE(window->isWorkAreaShown());
