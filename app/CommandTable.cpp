@@ -19,11 +19,9 @@ void newApplication(Commands& c) { c.life.newDocumentCommand(DocKind::Apply); }
 void newTaskContract(Commands& c) {
     // Open the application, then convert what is shown: the conversion takes only an
     // application on screen, and says so when there is none (the open was cancelled or
-    // brought another kind).
-    if (c.life.newTaskContractCommand()) {
-        c.life.openUploadFile();
+    // brought another kind). An open stopped at its save question ends the command there.
+    if (c.life.newTaskContractCommand() && c.life.openUploadFile())
         c.conversions.applicationToTask();
-    }
 }
 void newAnnualReport(Commands& c) { c.life.newDocumentCommand(DocKind::MidCheck); }
 void newCheckApply(Commands& c) { c.life.newDocumentCommand(DocKind::CheckApply); }

@@ -77,16 +77,17 @@ void DocumentLife::saveAs() { saveWithMessage(true); }
 
 void DocumentLife::open() { openCommand(); }
 
-void DocumentLife::openUploadFile() { openCommand(); }
+bool DocumentLife::openUploadFile() { return openCommand(); }
 
-void DocumentLife::openCommand() {
+bool DocumentLife::openCommand() {
     if (refuseWithoutUserMode() || !querySaveChanges(workspace_))
-        return;
+        return false;
     const QString zip = Dialogs::get().openFileName(QStringLiteral("打开"), FileNames::zipFilter());
     if (zip.isEmpty())
-        return;
+        return true;
     const WaitCursor wait;
     workspace_.open(zip);
+    return true;
 }
 
 void DocumentLife::makeUploadFile() {

@@ -24,15 +24,17 @@ public:
     void save();
     void saveAs();
     void open();
-    // The tool buttons "生成上报文件" and "打开上报文件".
+    // The tool buttons "生成上报文件" and "打开上报文件". The open is false when it stopped
+    // before its file dialog (at the save question, which told why or was backed out of).
     void makeUploadFile();
-    void openUploadFile();
+    bool openUploadFile();
 
 private:
     // "保存(&S)" and "另存为...": the save with its closing message.
     void saveWithMessage(bool asNew);
-    // "打开(&O)...": the save question, the file dialog and the open.
-    void openCommand();
+    // "打开(&O)...": the save question, the file dialog and the open; false when it stopped at
+    // the save question.
+    bool openCommand();
     bool refuseWithoutUserMode() const;
     // A new document of kind shown on its page, after the questions.
     void showNewDocument(DocKind kind);

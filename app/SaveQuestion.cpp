@@ -26,9 +26,11 @@ bool querySaveChanges(Workspace& workspace) {
         return false;
     if (!workspace.state().docModified)
         return true;
-    if (Dialogs::get().message(QStringLiteral("当前文档是否保存？"), QStringLiteral("提示"),
-                               Dialogs::YesNo | Dialogs::IconQuestion) != Dialogs::IdYes)
-        return true;  // the changes are given up
+    switch (Dialogs::askToSaveChanges()) {
+    case Dialogs::IdYes: break;
+    case Dialogs::IdNo: return true;  // the changes are given up
+    default: return false;  // backed out (Escape, the box's close): the command stops
+    }
     // A save written whole leaves the document unmodified, also when the command then goes no further.
     return saveWaiting(workspace, false) == DocumentFiles::SaveResult::Saved;
 }

@@ -5,8 +5,9 @@ class Workspace;
 
 // The save question asked before anything replaces or puts away what is open: true goes
 // on (saved, or the changes given up), false stops and keeps it (the field being typed in was
-// stopped by its check, or the user's save was stopped by a check or failed, which each told in
-// its box, or the user cancelled its file dialog). The command must act on it.
+// stopped by its check, the user backed out of the question by Escape or the box's close
+// button, or the user's save was stopped by a check or failed, which each told in its box, or
+// the user cancelled its file dialog). The command must act on it.
 [[nodiscard]] bool querySaveChanges(Workspace& workspace);
 
 // Saves what is open (asNew: under a name asked for) with the wait cursor shown. Anything but

@@ -361,14 +361,20 @@ void CompanionEditForm::discardChanges() {
     if (!copyMayGo(Leaving::Discard))
         return;
     // Nothing the word processor saved is dropped by one click, wherever it went.
-    if (wordProcessorSavedAny() && askToSave()) {
-        saveAndClose();
+    if (wordProcessorSavedAny()) {
+        askToSaveAndLeave();
         return;
     }
     leave();
 }
 
-bool CompanionEditForm::askToSave() { return Dialogs::askYesNo(QStringLiteral("当前文档是否保存？")); }
+void CompanionEditForm::askToSaveAndLeave() {
+    switch (Dialogs::askToSaveChanges()) {
+    case Dialogs::IdYes: saveAndClose(); break;
+    case Dialogs::IdNo: leave(); break;
+    default: break;  // backed out: the form stays with its copy
+    }
+}
 
 void CompanionEditForm::leave() {
     if (!keepOtherFiles())
@@ -383,8 +389,8 @@ void CompanionEditForm::reject() {
     // Only a change has something to save: over a copy nobody changed the close closes, and
     // what the word processor saved beside the copy is kept and named, and what it saved where
     // a "Save As" may have gone is named, all the same.
-    if (copy_.exists() && copy_.isChanged() && askToSave()) {
-        saveAndClose();
+    if (copy_.exists() && copy_.isChanged()) {
+        askToSaveAndLeave();
         return;
     }
     leave();

@@ -66,8 +66,8 @@ private:
     // copy that holds no change it writes back only a file the clerk takes at the offer; else
     // the form and the copy stay open.
     void saveAndClose();
-    // "当前文档是否保存？"
-    bool askToSave();
+    // "当前文档是否保存？": 是 saves and closes, 否 leaves, Escape or the box's close backs out.
+    void askToSaveAndLeave();
     // Over a copy that holds no change: says so and names what lies beside it or was saved in
     // the folders a "Save As" may start in since the edit began; offers to take the latest
     // Word or ODF file of them in the copy's place. The file taken, "" when none was (the box

@@ -9,12 +9,12 @@
 
 namespace {
 
-// Used before the real service is installed: never blocks, declines every question.
+// Used before the real service is installed: never blocks, answers every box as Escape does.
 class SilentDialogs : public Dialogs {
 protected:
     int showMessage(const QString& text, const QString& caption, int flags) override {
         qWarning().noquote() << caption << ":" << text;
-        return (flags & 0x0F) == Ok ? IdOk : ((flags & 0x0F) == YesNo ? IdNo : IdCancel);
+        return escapeAnswer(flags);
     }
 
     QString askSaveFileName(const QString&, const QString&, const QString&, const QString&) override { return {}; }
@@ -49,6 +49,16 @@ QString existingFolderOf(const QString& file) {
 }
 
 }  // namespace
+
+int Dialogs::escapeAnswer(int flags) {
+    if (flags & EscapeBacksOut)
+        return IdCancel;
+    switch (flags & 0x0F) {
+    case Ok: return IdOk;
+    case YesNo: return IdNo;
+    default: return IdCancel;
+    }
+}
 
 int Dialogs::message(const QString& text, const QString& caption, int flags) { return showMessage(text, caption, flags); }
 

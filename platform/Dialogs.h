@@ -20,6 +20,10 @@ public:
         // The second button is the default, which Enter answers (No of Yes/No, Cancel of
         // OK/Cancel); otherwise the first is.
         DefaultButton2 = 0x100,
+        // Not one of the original's: for a question whose No gives something up, Escape and
+        // the box's close button back out (IdCancel) in place of answering No. The buttons
+        // stay as the other flags say.
+        EscapeBacksOut = 0x1000000,
     };
     enum Answer : int { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
 
@@ -47,12 +51,22 @@ public:
     static Dialogs& get();
     static void install(std::unique_ptr<Dialogs> dialogs);
 
+    // What Escape or the box's close button answers in a box of these flags: IdCancel where
+    // the box backs out or has a Cancel button, IdNo of Yes/No, IdOk of an OK box.
+    static int escapeAnswer(int flags);
+
     // Shorthands of the common boxes.
     static void inform(const QString& text, const QString& caption = QStringLiteral("提示"), int flags = Ok) {
         get().message(text, caption, flags);
     }
     static bool askYesNo(const QString& text, const QString& caption = QStringLiteral("提示")) {
         return get().message(text, caption, YesNo | IconQuestion) == IdYes;
+    }
+    // "当前文档是否保存？", asked before the changes would be put away: IdYes (save them), IdNo
+    // (give them up) or IdCancel (backed out: the command stops, everything stays as it was).
+    static int askToSaveChanges() {
+        return get().message(QStringLiteral("当前文档是否保存？"), QStringLiteral("提示"),
+                             YesNo | IconQuestion | EscapeBacksOut);
     }
 
 protected:

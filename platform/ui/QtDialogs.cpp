@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -182,9 +183,18 @@ class MessageBox : public OverItsWindow<QMessageBox> {
 public:
     using OverItsWindow<QMessageBox>::OverItsWindow;
 
+    // Escape and the close button on the title bar back out (Cancel) in place of pressing No,
+    // which Qt takes for the way out of a Yes/No box.
+    void setEscapeBacksOut(bool backsOut) { backsOut_ = backsOut; }
+
 protected:
-    // Ctrl+C copies what the box says, on every platform (Qt's own copy is Windows' alone).
     void keyPressEvent(QKeyEvent* event) override {
+        if (backsOut_ && event->matches(QKeySequence::Cancel)) {
+            backOut();
+            event->accept();
+            return;
+        }
+        // Ctrl+C copies what the box says, on every platform (Qt's own copy is Windows' alone).
         if (!event->matches(QKeySequence::Copy)) {
             OverItsWindow<QMessageBox>::keyPressEvent(event);
             return;
@@ -193,6 +203,19 @@ protected:
             clipboard->setText(text().remove(kLineBreak));
         event->accept();
     }
+    void closeEvent(QCloseEvent* event) override {
+        if (!backsOut_) {
+            OverItsWindow<QMessageBox>::closeEvent(event);
+            return;
+        }
+        backOut();
+        event->accept();
+    }
+
+private:
+    void backOut() { done(QMessageBox::Cancel); }
+
+    bool backsOut_ = false;
 };
 
 }  // namespace
@@ -200,6 +223,7 @@ protected:
 std::unique_ptr<QMessageBox> QtDialogs::messageBox(const QString& text, const QString& caption, int flags,
                                                   QWidget* parent) {
     auto box = std::make_unique<MessageBox>(iconOf(flags), caption, breakable(text), buttonsOf(flags), parent);
+    box->setEscapeBacksOut((flags & Dialogs::EscapeBacksOut) != 0);
     if (flags & Dialogs::DefaultButton2) {
         const QMessageBox::StandardButton second = (flags & 0x0F) == Dialogs::OkCancel ? QMessageBox::Cancel : QMessageBox::No;
         if (auto* button = qobject_cast<QPushButton*>(box->button(second)))

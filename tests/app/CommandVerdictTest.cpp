@@ -9,7 +9,6 @@
 
 #include <QLineEdit>
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -17,13 +16,9 @@ class CommandVerdict : public KeyedDocument {
 protected:
     // Real boxes answered by keys, one a box, while act runs; the texts they showed.
     QStringList answeredBy(QList<Qt::Key> keys, const std::function<void()>& act) {
-        auto real = std::make_unique<KeyAnsweredBoxes>(std::move(keys));
-        KeyAnsweredBoxes& boxes = *real;
-        Dialogs::install(std::move(real));
-        act();
-        keyboard::settle();
-        const QStringList texts = boxes.texts();
-        dialogs = &ScriptedDialogs::install();  // the real boxes are gone with this
+        QStringList texts;
+        for (const ScriptedDialogs::Shown& box : answeredByKeys(std::move(keys), act, dialogs))
+            texts << box.text;
         return texts;
     }
 };

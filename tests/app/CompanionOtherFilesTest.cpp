@@ -345,7 +345,7 @@ TEST_F(CompanionOtherFiles, DiscardingASavedChangeAsksFirst) {
         EXPECT_EQ(window->state().docModified, c.written);
         if (!c.asked.isEmpty()) {
             EXPECT_EQ(dialogs->shown[0].caption, QStringLiteral("提示"));
-            EXPECT_EQ(dialogs->shown[0].flags, Dialogs::YesNo | Dialogs::IconQuestion);
+            EXPECT_EQ(dialogs->shown[0].flags, Dialogs::YesNo | Dialogs::IconQuestion | Dialogs::EscapeBacksOut);
         }
     }
 }

@@ -1,14 +1,26 @@
 #pragma once
 // The program's real message boxes, each answered by the key the clerk presses next (a list of
-// keys, one a box; the last answers every box after it). A box that key does not answer is
-// closed after a while, so the test goes on. Once a box has closed, the window under it is
-// active again, as the window system makes it (the offscreen platform leaves that to the test).
+// keys, one a box; the last answers every box after it; Qt::Key_Close stands for the close
+// button on the box's title bar). A box that key does not answer is closed after a while, so
+// the test goes on. Once a box has closed, the window under it is active again, as the window
+// system makes it (the offscreen platform leaves that to the test).
 // File dialogs are cancelled, never shown.
 #include "AppFixture.h"
 #include "RealMessageBoxes.h"
 #include "support/Keyboard.h"
 
+#include <QCloseEvent>
+#include <functional>
+#include <memory>
 #include <utility>
+
+// The close the window system asks of a window: its title bar's close button, Alt+F4. The
+// window's own handling decides whether it closes, as it does for the clerk.
+inline void closeByWindowSystem(QWidget* window) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
+    keyboard::settle();
+}
 
 class KeyAnsweredBoxes : public RealMessageBoxes {
 public:
@@ -27,7 +39,11 @@ protected:
         const Qt::Key key = keys_.size() > 1 ? keys_.takeFirst() : keys_.value(0, Qt::Key_Return);
         whenModalShown([key](QWidget* box) {
             box->activateWindow();
-            if (QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); }))
+            if (!QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); }))
+                return;
+            if (key == Qt::Key_Close)
+                closeByWindowSystem(box);
+            else
                 keyboard::press(key);
         });
         const QPointer<QWidget> under = QApplication::activeWindow();
@@ -50,3 +66,17 @@ protected:
 private:
     QList<Qt::Key> keys_;
 };
+
+// Runs act with the real boxes answered by keys, then installs scripted dialogs again (the real
+// ones go with that) into scripted; what was shown meanwhile, boxes and file dialogs.
+inline QList<ScriptedDialogs::Shown> answeredByKeys(QList<Qt::Key> keys, const std::function<void()>& act,
+                                                    ScriptedDialogs*& scripted) {
+    auto real = std::make_unique<KeyAnsweredBoxes>(std::move(keys));
+    KeyAnsweredBoxes& boxes = *real;
+    Dialogs::install(std::move(real));
+    act();
+    keyboard::settle();
+    const QList<ScriptedDialogs::Shown> shown = boxes.shown;
+    scripted = &ScriptedDialogs::install();
+    return shown;
+}

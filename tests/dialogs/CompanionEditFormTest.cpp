@@ -158,7 +158,7 @@ TEST_F(EditForm, ClosingByTheTitleBarAsksWhileTheCopyHoldsAChange) {
         EXPECT_EQ(dialogs->messageTexts(), c.asked);
         if (!c.asked.isEmpty()) {
             EXPECT_EQ(dialogs->shown[0].caption, QStringLiteral("提示"));
-            EXPECT_EQ(dialogs->shown[0].flags, Dialogs::YesNo | Dialogs::IconQuestion);
+            EXPECT_EQ(dialogs->shown[0].flags, Dialogs::YesNo | Dialogs::IconQuestion | Dialogs::EscapeBacksOut);
         }
         EXPECT_EQ(smalldocx::read(file), c.written ? edited : before);
         EXPECT_EQ(form->savedChanges(), c.written);

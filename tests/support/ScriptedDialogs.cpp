@@ -32,8 +32,10 @@ int ScriptedDialogs::showMessage(const QString& text, const QString& caption, in
     shown.append({QStringLiteral("message"), text, caption, flags, {}, {}});
     if (boxesTakeFocus)
         takeFocusAWhile();
-    if (!answers.isEmpty())
-        return answers.takeFirst();
+    if (!answers.isEmpty()) {
+        const int answer = answers.takeFirst();
+        return answer == EscapeKey ? escapeAnswer(flags) : answer;
+    }
     switch (flags & 0x0F) {
     case YesNo: return IdNo;
     case YesNoCancel:

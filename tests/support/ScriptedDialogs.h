@@ -19,6 +19,9 @@ public:
         QString folder;  // the folder a file dialog starts in
     };
 
+    // Queued as a message answer: the box is answered as the Escape key answers the real one.
+    static constexpr int EscapeKey = -1;
+
     QList<int> answers;        // message answers, first first
     QStringList fileAnswers;   // file dialog answers, first first
     QList<Shown> shown;
