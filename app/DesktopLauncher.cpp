@@ -2,6 +2,7 @@
 
 #include "app/DesktopEntry.h"
 #include "platform/Dialogs.h"
+#include "platform/FileFailure.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -34,7 +35,7 @@ bool open(const QString& path) {
 void openHelp(const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo(path).isFile()) {
-        Dialogs::inform(QStringLiteral("找不到帮助文件“%1”。").arg(shown), QStringLiteral("提示"),
+        Dialogs::inform(FileFailure::notFound(QStringLiteral("帮助文件"), path) + QStringLiteral("。"), QStringLiteral("提示"),
                         Dialogs::Ok | Dialogs::IconWarning);
         return;
     }
