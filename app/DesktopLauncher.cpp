@@ -3,6 +3,8 @@
 #include "app/DesktopEntry.h"
 #include "platform/Dialogs.h"
 #include "platform/FileFailure.h"
+#include "platform/Subprocess.h"
+#include "platform/WatchedStart.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -24,11 +26,21 @@ std::function<bool(const QString&)>& opener() {
 
 // How long the desktop may take to say which program it uses.
 constexpr int kAskMs = 5000;
+// How long the desktop's opener is watched: one that finds no program for the file ends within it.
+constexpr int kOpenWatchMs = 1000;
 }  // namespace
 
 bool open(const QString& path) {
     if (opener())
         return opener()(path);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The desktop's opener, which Qt would start itself, started as every program of this one is.
+    if (!QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()) {
+        using State = WatchedStart::Outcome::State;
+        const State state = WatchedStart::start(QStringLiteral("xdg-open"), {path}, kOpenWatchMs).state;
+        return state == State::Running || state == State::EndedWithStatusZero;
+    }
+#endif
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
@@ -52,7 +64,7 @@ Program programFor(const QString& file, const QStringList& searchFolders) {
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"), searchFolders);
     if (xdgMime.isEmpty())
         return {};
-    QProcess ask;
+    Subprocess ask;
     ask.setStandardInputFile(QProcess::nullDevice());
     // Waited for with the event loop running: the windows repaint and answer meanwhile.
     QEventLoop answered;
