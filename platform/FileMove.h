@@ -3,10 +3,11 @@
 #include <QString>
 
 // Every move and copy of the user's files: each lands whole or stays where it was. Within one
-// filesystem a move is a rename. Across filesystems it is a copy, written beside its target
-// under a hidden name, flushed to the disk and read back equal (size and checksum) before it
-// takes its name and before its source goes; a copy cut short (a full disk, a limit on file
-// sizes, a failing device) leaves no part of itself behind and the source where it was.
+// filesystem a move is a rename, the folders of both names flushed to the disk after it. Across
+// filesystems it is a copy, written beside its target under a hidden name, flushed to the disk
+// and read back equal (size and checksum) before it takes its name and before its source goes;
+// a copy cut short (a full disk, a limit on file sizes, a failing device) leaves no part of
+// itself behind and the source where it was.
 namespace FileMove {
 
 enum class Outcome { Done, TargetTaken, Failed };
