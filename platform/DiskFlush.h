@@ -6,9 +6,9 @@
 namespace DiskFlush {
 
 // A written file's contents.
-int file(const QString& path);
+[[nodiscard]] int file(const QString& path);
 // A folder's entries: a name given, or taken away, in it. A folder that cannot be opened for
 // it, or a filesystem without such a flush, has none to be had: 0.
-int folder(const QString& path);
+[[nodiscard]] int folder(const QString& path);
 
 }  // namespace DiskFlush

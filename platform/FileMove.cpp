@@ -176,12 +176,10 @@ Result move(const QString& from, const QString& to) {
         int flushed = DiskFlush::folder(target);
         if (!flushed && source != target)
             flushed = DiskFlush::folder(source);
-        if (!flushed)
-            return {Outcome::Done, {}, {}};
-        if (renameNew(to, from) == 0) {  // as far as the disk takes it
-            DiskFlush::folder(source);
-            DiskFlush::folder(target);
-        }
+        if (!flushed || renameNew(to, from) != 0)
+            return {Outcome::Done, {}, {}};  // whole under its new name, where it could not go back
+        static_cast<void>(DiskFlush::folder(source));  // back as far as the disk takes it
+        static_cast<void>(DiskFlush::folder(target));
         const QString reason = FileFailure::writeReason(flushed, to);
         return failed(FileFailure::cannotWrite(to, reason), reason);
     }

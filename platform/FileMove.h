@@ -12,7 +12,7 @@ namespace FileMove {
 
 enum class Outcome { Done, TargetTaken, Failed };
 
-struct Result {
+struct [[nodiscard]] Result {
     Outcome outcome = Outcome::Failed;
     QString why;     // what failed, in the user's words, naming the file ("" unless Failed)
     QString reason;  // why alone ("磁盘已满"), for a message that names the place itself
@@ -28,7 +28,7 @@ Result copyOver(const QString& from, const QString& to);
 Result copyNew(const QString& from, const QString& to);
 // Renames a folder within its filesystem; false across filesystems (never a copy), where the
 // caller moves its files one by one.
-bool moveFolder(const QString& from, const QString& to);
+[[nodiscard]] bool moveFolder(const QString& from, const QString& to);
 
 // Writes data into the file at path (made or emptied), flushed to the disk and read back equal.
 // Throws AppError, naming path and the cause, when the file does not hold data whole.
@@ -36,6 +36,6 @@ void writeWhole(const QString& path, const QByteArray& data);
 
 // Renames from to to unless a file is there; the system's error number, 0 on success (EEXIST
 // when to is taken, EXDEV across filesystems).
-int renameNew(const QString& from, const QString& to);
+[[nodiscard]] int renameNew(const QString& from, const QString& to);
 
 }  // namespace FileMove

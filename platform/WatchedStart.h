@@ -12,7 +12,7 @@
 // keeps what the start is about from the input (its buttons wait for the outcome).
 namespace WatchedStart {
 
-struct Outcome {
+struct [[nodiscard]] Outcome {
     enum class State {
         Running,              // still running when the watch ended
         EndedWithStatusZero,  // ended within the watch with status 0 (it may have handed its work on)
