@@ -69,7 +69,7 @@ TEST_F(UnitWindow, AltAndAMenusLetterOpensThatMenu) {
     }
 }
 
-QSplitter* splitterOf(QWidget* tree) { return qobject_cast<QSplitter*>(tree->parentWidget()); }
+QSplitter* splitterOf(QWidget* tree) { return tree->window()->findChild<QSplitter*>(QStringLiteral("SplitterProject")); }
 
 // Drags the handle between the tree and the pages by dx pixels, as the user does.
 void dragTreeEdge(QSplitter* splitter, int dx) {
