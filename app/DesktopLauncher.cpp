@@ -2,6 +2,9 @@
 
 #include "app/DesktopEntry.h"
 #include "platform/Dialogs.h"
+#include "platform/FileFailure.h"
+#include "platform/Subprocess.h"
+#include "platform/WatchedStart.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -23,18 +26,28 @@ std::function<bool(const QString&)>& opener() {
 
 // How long the desktop may take to say which program it uses.
 constexpr int kAskMs = 5000;
+// How long the desktop's opener is watched: one that finds no program for the file ends within it.
+constexpr int kOpenWatchMs = 1000;
 }  // namespace
 
 bool open(const QString& path) {
     if (opener())
         return opener()(path);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The desktop's opener, which Qt would start itself, started as every program of this one is.
+    if (!QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()) {
+        using State = WatchedStart::Outcome::State;
+        const State state = WatchedStart::start(QStringLiteral("xdg-open"), {path}, kOpenWatchMs).state;
+        return state == State::Running || state == State::EndedWithStatusZero;
+    }
+#endif
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void openHelp(const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo(path).isFile()) {
-        Dialogs::inform(QStringLiteral("找不到帮助文件“%1”。").arg(shown), QStringLiteral("提示"),
+        Dialogs::inform(FileFailure::notFound(QStringLiteral("帮助文件"), path) + QStringLiteral("。"), QStringLiteral("提示"),
                         Dialogs::Ok | Dialogs::IconWarning);
         return;
     }
@@ -51,7 +64,7 @@ Program programFor(const QString& file, const QStringList& searchFolders) {
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"), searchFolders);
     if (xdgMime.isEmpty())
         return {};
-    QProcess ask;
+    Subprocess ask;
     ask.setStandardInputFile(QProcess::nullDevice());
     // Waited for with the event loop running: the windows repaint and answer meanwhile.
     QEventLoop answered;

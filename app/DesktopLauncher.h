@@ -7,6 +7,8 @@
 // browser), or which program that is.
 namespace DesktopLauncher {
 
+// Where the desktop has xdg-open, it is started and watched for a moment as the word processor
+// is (see WatchedStart): false when it cannot start or ends at once with an error.
 bool open(const QString& path);
 // Opens a help page; when the file is missing or the desktop cannot open it, tells the user
 // so and names the file.

@@ -8,6 +8,7 @@
 #include "app/FocusShown.h"
 #include "app/PageNavigator.h"
 #include "app/PicturePanel.h"
+#include "app/ProjectPane.h"
 #include "app/ProjectTree.h"
 #include "app/SaveQuestion.h"
 #include "app/SideBar.h"
@@ -140,10 +141,12 @@ void MainWindow::buildWorkArea() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    projectTree_ = new ProjectTree(splitter);
+    // The tree with the whole title of its current project under it; the pane goes with the tree.
+    auto* projectPane = new ProjectPane(splitter);
+    projectTree_ = projectPane->tree();
     projectTree_->setMinimumWidth(kProjectTreeWidth);
-    projectTree_->resize(kProjectTreeWidth, projectTree_->height());
-    splitter->insertWidget(0, projectTree_);
+    projectPane->resize(kProjectTreeWidth, projectPane->height());
+    splitter->insertWidget(0, projectPane);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({kProjectTreeWidth, width() - kProjectTreeWidth});
@@ -362,7 +365,7 @@ void MainWindow::toggleProjectTree() {
 }
 
 void MainWindow::setProjectTreeWidth(int width) {
-    auto* splitter = static_cast<QSplitter*>(projectTree_->parentWidget());
+    auto* splitter = findChild<QSplitter*>(QStringLiteral("SplitterProject"));
     splitter->setSizes({width, std::max(splitter->width() - splitter->handleWidth() - width, 0)});
 }
 

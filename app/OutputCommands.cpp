@@ -11,6 +11,7 @@
 #include "pages/DocumentPage.h"
 #include "pages/PageControls.h"
 #include "platform/Dialogs.h"
+#include "platform/FileFailure.h"
 #include "platform/FileMove.h"
 
 #include <QDir>
@@ -160,7 +161,7 @@ void OutputCommands::downloadBudgetBook() {
     } else if (QFileInfo::exists(target))
         Dialogs::inform(QStringLiteral("您所选择的保存路径下存在同名文件，下载失败！"));
     else if (!QFileInfo(blank).isFile())
-        Dialogs::inform(QStringLiteral("找不到经费预算书“%1”，下载失败！").arg(QDir::toNativeSeparators(blank)));
+        Dialogs::inform(FileFailure::notFound(QStringLiteral("经费预算书"), blank) + QStringLiteral("，下载失败！"));
     else
         Dialogs::inform(QStringLiteral("无法写入“%1”，下载失败！").arg(QDir::toNativeSeparators(target)));
 }

@@ -3,6 +3,7 @@
 #include "app/FocusShown.h"
 #include "app/MainWindow.h"
 #include "app/StartForm.h"
+#include "app/StartPlace.h"
 #include "app/Workspace.h"
 #include "app/files/AbandonedEdits.h"
 #include "app/files/SaveLeftovers.h"
@@ -10,11 +11,12 @@
 #include "platform/FileSizeLimit.h"
 #include "platform/Paths.h"
 #include "platform/ProgramTitle.h"
-#include "platform/SingleInstance.h"
+#include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #ifdef __GLIBC__
@@ -83,19 +85,28 @@ std::unique_ptr<MainWindow> startMainWindow(const Paths& paths) {
 }
 
 int run(const Paths& paths) {
-    SingleInstance instance(QStringLiteral("Mervalt"), paths.workBase);
-    if (!instance.acquire())
+    StartPlace place = takeStartPlace(paths);
+    switch (place.verdict) {
+    case StartPlace::Verdict::AnotherRuns:
         return 0;
-    std::unique_ptr<MainWindow> window = startMainWindow(paths);
-    if (!window) {
-        instance.release();
-        return 0;
+    case StartPlace::Verdict::Nowhere:
+        Dialogs::inform(place.notice, QStringLiteral("错误"), Dialogs::Ok | Dialogs::IconError);
+        return 1;
+    case StartPlace::Verdict::Go:
+        break;
     }
+    std::unique_ptr<MainWindow> window = startMainWindow(place.paths);
+    if (!window)
+        return 0;
     window->show();
+    // Where the program works instead, over its window once shown, as the start's other words.
+    if (!place.notice.isEmpty())
+        QTimer::singleShot(0, window.get(), [notice = place.notice] {
+            Dialogs::inform(notice, QStringLiteral("提示"), Dialogs::Ok | Dialogs::IconWarning);
+        });
     const int code = QApplication::exec();
     window.reset();
-    instance.release();
-    return code;
+    return code;  // the lock goes with the place, after the window
 }
 
 }  // namespace Program

@@ -22,7 +22,10 @@ std::unique_ptr<MainWindow> startMainWindow(const Paths& paths);
 
 // The whole program: ends at once and silently when another instance of the same work base
 // runs (its lock "Mervalt" lies in the work base, which it guards), or when the start form
-// is cancelled; otherwise runs until the main window closes. The exit code.
+// is cancelled; otherwise runs until the main window closes. A work base that takes no lock
+// file is no other instance: the program works in the per-user data folder instead and says
+// why over its window, or, where that takes none either, says so and ends with 1. The exit
+// code.
 int run(const Paths& paths);
 
 }  // namespace Program

@@ -18,7 +18,7 @@ inline constexpr const char* kSetting = "WordEditor";
 // printed is told). LibreOffice is started so that it restores nothing of an earlier session.
 // The start is watched for a moment with the event loop running (see WatchedStart), as is the
 // question to the desktop.
-enum class Started {
+enum class [[nodiscard]] Started {
     Running,   // the word processor runs, showing the file
     HandedOn,  // it ended at once with status 0, as a second start does that hands its file to
                // a word processor already running: the file may show there, or nowhere

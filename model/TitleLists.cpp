@@ -1,6 +1,7 @@
 #include "model/TitleLists.h"
 
 #include "platform/AppError.h"
+#include "platform/FileFailure.h"
 #include "platform/TextLines.h"
 
 #include <QDir>
@@ -26,10 +27,15 @@ QString missingListFile(const QString& templateDir, const char* fileName) {
                          : qstrcmp(fileName, kLevelListFile) == 0 ? QStringLiteral("职称的级别列表")
                          : qstrcmp(fileName, kDegreeListFile) == 0 ? QStringLiteral("学位列表")
                                                                    : QStringLiteral("程序的列表文件");
-    return QStringLiteral("缺少文件“%1”（%2）。这个文件随本程序安装在程序的“%3”文件夹中：请重新安装本程序，"
-                          "或把本程序的“%3”文件夹完整地放回程序所在的文件夹“%4”。")
-        .arg(QDir::toNativeSeparators(QDir(folder.absoluteFilePath()).filePath(QString::fromLatin1(fileName))), what,
-             folder.fileName(), QDir::toNativeSeparators(folder.absolutePath()));
+    const QString path = QDir(folder.absoluteFilePath()).filePath(QString::fromLatin1(fileName));
+    const QString folderThere = FileFailure::folderInPlaceOf(what, path);
+    const QString said = folderThere.isEmpty()
+                             ? QStringLiteral("缺少文件“%1”（%2）。").arg(QDir::toNativeSeparators(path), what)
+                             : folderThere + QStringLiteral("。");
+    return said + QStringLiteral("这个文件随本程序安装在程序的“%1”文件夹中：请%2重新安装本程序，"
+                                 "或把本程序的“%1”文件夹完整地放回程序所在的文件夹“%3”。")
+                      .arg(folder.fileName(), folderThere.isEmpty() ? QString() : QStringLiteral("移走这个文件夹，再"),
+                           QDir::toNativeSeparators(folder.absolutePath()));
 }
 
 QStringList readListFile(const QString& templateDir, const char* fileName) {

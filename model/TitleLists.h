@@ -17,7 +17,8 @@ inline constexpr const char* kDegreeListFile = "degree.ini";
 QStringList readListFile(const QString& templateDir, const char* fileName);
 
 // "缺少文件" with the list file's full path and what it is, and what brings it back: the file
-// comes with the program, so a reinstall, or its Template folder put back.
+// comes with the program, so a reinstall, or its Template folder put back. A folder standing in
+// the file's place is said to be one, and to be moved away first.
 QString missingListFile(const QString& templateDir, const char* fileName);
 
 // True when a line of the list equals the text, both trimmed, Latin letters compared without

@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/AppError.h"
+#include "platform/DiskFlush.h"
 #include "platform/FileFailure.h"
 #include "platform/FileMove.h"
 
@@ -220,40 +221,6 @@ int replaceTarget(const QString& temp, const QString& target) {
     return condition.category() == std::generic_category() ? condition.value() : EIO;
 }
 
-// Flushes a written file to the disk; the system's error number, 0 on success.
-int syncToDisk(const QString& path) {
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int result = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return result;
-#else
-    Q_UNUSED(path);
-    return 0;
-#endif
-}
-
-// Flushes a folder's entries to the disk, so that a name given in it outlives a power cut; the
-// system's error number when the disk fails the flush, else 0 (a folder that cannot be opened
-// for it, or a filesystem without such a flush, has none to be had).
-int syncFolder(const QString& folder) {
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
-    int result = ::fsync(fd) == 0 ? 0 : errno;
-    if (result == EINVAL || result == ENOSYS || result == ENOTSUP || result == EOPNOTSUPP)
-        result = 0;  // a filesystem that keeps no such entries to flush
-    ::close(fd);
-    return result;
-#else
-    Q_UNUSED(folder);
-    return 0;
-#endif
-}
-
 void writeWith(const QString& target, const std::function<void(const QString& tempPath)>& produce, const AtomicFile::Keep& keep,
                const Place& place, bool undoPlace) {
     const QFileInfo info(target);
@@ -268,7 +235,7 @@ void writeWith(const QString& target, const std::function<void(const QString& te
     try {
         produce(temp);
         // On the disk before it takes the target's name: a rename must not outrun the data.
-        if (const int number = syncToDisk(temp))
+        if (const int number = DiskFlush::file(temp))
             throw FileFailure::WriteFailure(target, FileFailure::writeReason(number, info.absoluteFilePath()));
         if (const int number = place(temp, info.absoluteFilePath()))
             throw FileFailure::WriteFailure(target, FileFailure::writeReason(number, info.absoluteFilePath()));
@@ -277,7 +244,7 @@ void writeWith(const QString& target, const std::function<void(const QString& te
         throw;
     }
     // The new name on the disk too, before anyone counts on it (a move removes its source next).
-    if (const int number = syncFolder(dir.absolutePath())) {
+    if (const int number = DiskFlush::folder(dir.absolutePath())) {
         if (undoPlace)
             QFile::remove(info.absoluteFilePath());  // a new file of this write alone: nothing stays under its name
         throw FileFailure::WriteFailure(target, FileFailure::writeReason(number, info.absoluteFilePath()));

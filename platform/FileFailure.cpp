@@ -92,6 +92,17 @@ QString readReasonAt(const QString& path) {
     return QStringLiteral("读取时出错");
 }
 
+QString folderInPlaceOf(const QString& what, const QString& path) {
+    if (!QFileInfo(path).isDir())
+        return {};
+    return QStringLiteral("%1“%2”是一个文件夹，不是文件").arg(what, QDir::toNativeSeparators(path));
+}
+
+QString notFound(const QString& what, const QString& path) {
+    const QString folder = folderInPlaceOf(what, path);
+    return !folder.isEmpty() ? folder : QStringLiteral("找不到%1“%2”").arg(what, QDir::toNativeSeparators(path));
+}
+
 QString cannotWrite(const QString& target, const QString& reason) {
     return QStringLiteral("无法写入文件“%1”：%2").arg(QDir::toNativeSeparators(target), reason);
 }

@@ -20,6 +20,13 @@ QString writeReasonAt(const QString& target);
 // The reason found by looking at a file that could not be read.
 QString readReasonAt(const QString& path);
 
+// A file the program reads (a list or a template of its own) that is not there to read, in the
+// user's words. A folder standing in its place is said to be one, named: a clerk told the file is
+// missing would find it there. folderInPlaceOf: "<what>“path”是一个文件夹，不是文件" where a
+// folder stands there, else ""; notFound: the same, else "找不到<what>“path”".
+QString folderInPlaceOf(const QString& what, const QString& path);
+QString notFound(const QString& what, const QString& path);
+
 // "无法写入文件“target”：reason" and "无法读取文件“path”：reason".
 QString cannotWrite(const QString& target, const QString& reason);
 QString cannotRead(const QString& path, const QString& reason);

@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
+#include "platform/DiskFlush.h"
 #include "platform/FileFailure.h"
 
 #include <QCryptographicHash>
@@ -165,9 +166,23 @@ int renameNew(const QString& from, const QString& to) {
 Result move(const QString& from, const QString& to) {
     if (taken(to))
         return {Outcome::TargetTaken, {}, {}};
-    const int number = sameFilesystem(from, QFileInfo(to).absolutePath()) ? renameNew(from, to) : EXDEV;
-    if (number == 0)
-        return {Outcome::Done, {}, {}};
+    const QString source = QFileInfo(from).absolutePath();
+    const QString target = QFileInfo(to).absolutePath();
+    const int number = sameFilesystem(from, target) ? renameNew(from, to) : EXDEV;
+    if (number == 0) {
+        // The new name on the disk, and the old one gone there, before anyone counts on the move
+        // (a notice tells it next), as a move across disks does: after a power cut the file is
+        // found at one place. A flush that fails takes the move back.
+        int flushed = DiskFlush::folder(target);
+        if (!flushed && source != target)
+            flushed = DiskFlush::folder(source);
+        if (!flushed || renameNew(to, from) != 0)
+            return {Outcome::Done, {}, {}};  // whole under its new name, where it could not go back
+        static_cast<void>(DiskFlush::folder(source));  // back as far as the disk takes it
+        static_cast<void>(DiskFlush::folder(target));
+        const QString reason = FileFailure::writeReason(flushed, to);
+        return failed(FileFailure::cannotWrite(to, reason), reason);
+    }
     if (number == EEXIST)
         return {Outcome::TargetTaken, {}, {}};
     if (number != EXDEV) {

@@ -21,12 +21,12 @@ bool isWritableFolder(const QString& dir) {
 Paths Paths::detect() {
     Paths p;
     p.programDir = QCoreApplication::applicationDirPath();
-    p.workBase = isWritableFolder(p.programDir)
-                     ? p.programDir
-                     : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    p.workBase = isWritableFolder(p.programDir) ? p.programDir : perUserFolder();
     QDir().mkpath(p.workBase);
     return p;
 }
+
+QString Paths::perUserFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
 
 Paths Paths::at(const QString& folder) { return Paths{folder, folder}; }
 

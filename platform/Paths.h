@@ -11,6 +11,8 @@ struct Paths {
     // The executable's folder; the work base is that folder when writable, else the
     // per-user data folder.
     static Paths detect();
+    // The per-user data folder (not made here).
+    static QString perUserFolder();
     // Both in one folder (tests).
     static Paths at(const QString& folder);
 

@@ -4,14 +4,27 @@
 #include <memory>
 
 // Only one running program per folder: a lock file named after the program's mutex
-// ("Mervalt.lock") in folder. The lock of a process that died is taken over.
+// ("Mervalt.lock") in folder. The lock of a process that died is taken over. A lock that cannot
+// be written (a full disk, a read-only one) is not another program: it is told apart, with why.
 class SingleInstance {
 public:
     SingleInstance(const QString& name, const QString& folder);
-    // True when this process now holds the lock (or already held it).
-    bool acquire();
+
+    enum class Held {
+        ByThis,       // this process now holds the lock (or already held it)
+        ByAnother,    // a live process holds it
+        NotWritable,  // the folder takes no lock file
+    };
+    struct [[nodiscard]] Taken {
+        Held held = Held::NotWritable;
+        QString reason;  // NotWritable: why, in the user's words ("磁盘已满")
+    };
+    Taken acquire();
     void release();
+
+    QString lockFile() const;
 
 private:
     std::unique_ptr<QLockFile> lock_;
+    QString file_;
 };

@@ -1,5 +1,7 @@
 #include "platform/WatchedStart.h"
 
+#include "platform/Subprocess.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -51,7 +53,7 @@ Outcome start(const QString& program, const QStringList& arguments, int watchMs)
         outcome.reason = log.errorString();
         return outcome;
     }
-    QProcess process;
+    Subprocess process;
     process.setProgram(program);
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
@@ -147,14 +149,7 @@ long long monotonicMs() {
         dup2(input, STDIN_FILENO);
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
-        // The program starts with the signals as a fresh process has them.
-        sigset_t none;
-        sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
-        struct sigaction defaults {};
-        defaults.sa_handler = SIG_DFL;
-        for (int signal : {SIGPIPE, SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGXFSZ})
-            sigaction(signal, &defaults, nullptr);
+        Subprocess::restoreSignalsInChild();
         execv(path, argv);
         const int error = errno;
         writeAll(execFailed[1], &error, sizeof error);

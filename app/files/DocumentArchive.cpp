@@ -41,10 +41,7 @@ const Row kRecognition[] = {
 // folder ends either with the new document's files or exactly as it was.
 class MoveJournal {
 public:
-    ~MoveJournal() {
-        if (!done_)
-            undo();
-    }
+    ~MoveJournal() { static_cast<void>(undo()); }
     // Renames from to to (never over an existing file); false when it could not.
     bool tryMove(const QString& from, const QString& to) {
         if (!FileMove::move(from, to).done())
@@ -64,14 +61,22 @@ public:
         madeDirs_.append(dir);
     }
     void keep() { done_ = true; }
-
-private:
-    void undo() {
+    // Puts every file moved back under its old name, the last first, unless kept: the files that
+    // could not go back, each whole where it lies.
+    [[nodiscard]] QStringList undo() {
+        if (done_)
+            return {};
+        done_ = true;
+        QStringList stuck;
         for (auto it = moves_.crbegin(); it != moves_.crend(); ++it)
-            FileMove::move(it->second, it->first);
+            if (!FileMove::move(it->second, it->first).done())
+                stuck << QDir::toNativeSeparators(it->second);
         for (auto it = madeDirs_.crbegin(); it != madeDirs_.crend(); ++it)
             QDir().rmdir(*it);
+        return stuck;
     }
+
+private:
     QList<QPair<QString, QString>> moves_;
     QStringList madeDirs_;
     bool done_ = false;
@@ -267,15 +272,23 @@ QString commit(const Staged& staged, const Paths& paths, const std::function<voi
     // The shown document's files go aside first; they come back when any move fails, or when
     // what follows the moves does.
     MoveJournal journal;
-    journal.makeDir(aside);
-    for (const QFileInfo& entry : entriesOf(work)) {
-        // As the emptying of the folder: subfolders stay, a file that cannot go stays too.
-        if (!entry.isDir() || entry.isSymLink())
-            journal.tryMove(entry.absoluteFilePath(), QDir(aside).filePath(entry.fileName()));
+    try {
+        journal.makeDir(aside);
+        for (const QFileInfo& entry : entriesOf(work)) {
+            // As the emptying of the folder: subfolders stay, a file that cannot go stays too.
+            if (!entry.isDir() || entry.isSymLink())
+                journal.tryMove(entry.absoluteFilePath(), QDir(aside).filePath(entry.fileName()));
+        }
+        moveContents(*staged.folder, work, aside, journal);
+        if (whilePlaced)
+            whilePlaced();
+    } catch (const AppError& e) {
+        // The failure says where the files are that could not go back.
+        const QStringList stuck = journal.undo();
+        if (stuck.isEmpty())
+            throw;
+        throw AppError(e.message() + QStringLiteral("\n以下文件没能放回原处，仍在：\n") + stuck.join(u'\n'));
     }
-    moveContents(*staged.folder, work, aside, journal);
-    if (whilePlaced)
-        whilePlaced();
     journal.keep();
     FolderDisposal::dispose(aside);
     return QDir(work).filePath(staged.xmlEntryName);

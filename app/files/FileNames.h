@@ -27,7 +27,7 @@ bool isZipDocumentName(const QString& name);
 
 // Where moveUnderFreeName put a file: its new path, "" when none was taken; then why
 // ("磁盘已满", or that every name tried is taken).
-struct Moved {
+struct [[nodiscard]] Moved {
     QString path;
     QString reason;
 };

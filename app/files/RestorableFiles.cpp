@@ -12,8 +12,11 @@ RestorableFiles::~RestorableFiles() {
         return;
     for (auto it = files_.crbegin(); it != files_.crend(); ++it) {
         QFile::remove(it->path);
-        if (!it->aside.isEmpty())
-            FileMove::move(it->aside, it->path);
+        if (it->aside.isEmpty())
+            continue;
+        // A file that cannot go back keeps its name aside, whole: nothing removes it, and a
+        // destructor has nobody to tell.
+        [[maybe_unused]] const FileMove::Result back = FileMove::move(it->aside, it->path);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "output/export/ApplyExports.h"
 #include "output/export/ReportExports.h"
 #include "platform/AppError.h"
+#include "platform/FileFailure.h"
 #include "platform/word/Application.h"
 #include "platform/word/Protection.h"
 
@@ -116,7 +117,7 @@ QStringList recordsWithoutPlace(const ExportKind& what, const PageValues& page) 
 QString templatePath(const ExportKind& what, const QString& templateDir) {
     const QString path = QDir(templateDir).filePath(QString::fromUtf8(what.templateFile));
     if (!QFileInfo(path).isFile())
-        throw AppError(QStringLiteral("找不到Word模板“%1”。").arg(QDir::toNativeSeparators(path)));
+        throw AppError(FileFailure::notFound(QStringLiteral("Word模板"), path) + QStringLiteral("。"));
     return path;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/QtDialogs.h"
 
 #include "platform/FileFailure.h"
+#include "platform/ui/FileDialogColumns.h"
 #include "platform/ui/WindowCaption.h"
 
 #include <QApplication>
@@ -267,6 +268,7 @@ QString QtDialogs::saveFileDialog(const QString& title, const QString& folder, c
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);  // our own question is asked where the program needs one
+    FileDialogColumns::fit(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.chosenFile();
@@ -276,6 +278,7 @@ QString QtDialogs::askOpenFileName(const QString& title, const QString& folder, 
     OverItsWindow<QFileDialog> dialog(boxOwner(), title, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    FileDialogColumns::fit(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);

@@ -1,6 +1,7 @@
 #include "platform/word/LibreOffice.h"
 
 #include "platform/AppError.h"
+#include "platform/Subprocess.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +57,7 @@ QString productVersion(const QString& program) {
                     return m.captured(1);
             }
     }
-    QProcess p;
+    Subprocess p;
     p.start(program, {QStringLiteral("--version")});
     if (p.waitForFinished(30000)) {
         const auto m = version.match(QString::fromLocal8Bit(p.readAllStandardOutput()));
@@ -187,7 +188,7 @@ RunResult runOnce(const QString& program, const QString& profile, const QStringL
     for (const QString& f : files)
         args.append(QFileInfo(f).absoluteFilePath());
 
-    QProcess process;
+    Subprocess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     if (!environment.isEmpty()) {
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();

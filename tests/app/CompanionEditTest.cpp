@@ -334,9 +334,9 @@ TEST_F(CompanionEdit, TheWordProcessorIsTheSettingsAndNoneIsNotTheDesktop) {
     start(QStringLiteral("personal"));
     const QString file = out.filePath(QStringLiteral("x.docx"));
     Settings::setValue(QString::fromLatin1(WordEditor::kSetting), QString());
-    EXPECT_THROW(WordEditor::open(file), AppError);
+    EXPECT_THROW(static_cast<void>(WordEditor::open(file)), AppError);
     Settings::setValue(QString::fromLatin1(WordEditor::kSetting), out.filePath(QStringLiteral("no-such-editor")));
-    EXPECT_THROW(WordEditor::open(file), AppError);
+    EXPECT_THROW(static_cast<void>(WordEditor::open(file)), AppError);
     EXPECT_TRUE(opened.isEmpty());
 }
 

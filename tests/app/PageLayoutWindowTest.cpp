@@ -109,7 +109,7 @@ TEST_F(PageLayoutWindow, TheProjectTreeStartsAtItsWidthAndCanBeDraggedWider) {
     QTreeWidget* tree = window->projectTree();
     ASSERT_TRUE(tree->isVisible());
     EXPECT_EQ(tree->width(), 112);
-    auto* splitter = qobject_cast<QSplitter*>(tree->parentWidget());
+    auto* splitter = window->findChild<QSplitter*>(QStringLiteral("SplitterProject"));
     ASSERT_NE(splitter, nullptr);
     QWidget* handle = splitter->handle(1);
     const QPoint grip = handle->rect().center();

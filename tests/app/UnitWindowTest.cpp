@@ -3,6 +3,7 @@
 #include "ListWindow.h"
 #include "support/Keyboard.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QSplitter>
 
@@ -68,7 +69,7 @@ TEST_F(UnitWindow, AltAndAMenusLetterOpensThatMenu) {
     }
 }
 
-QSplitter* splitterOf(QWidget* tree) { return qobject_cast<QSplitter*>(tree->parentWidget()); }
+QSplitter* splitterOf(QWidget* tree) { return tree->window()->findChild<QSplitter*>(QStringLiteral("SplitterProject")); }
 
 // Drags the handle between the tree and the pages by dx pixels, as the user does.
 void dragTreeEdge(QSplitter* splitter, int dx) {
@@ -154,6 +155,49 @@ TEST_F(UnitWindow, TitlesAlikeForLongerThanTheTreeReadApartByTheirEnds) {
     QApplication::processEvents();
     ASSERT_LT(tree()->viewport()->width(), tree()->fontMetrics().horizontalAdvance(title)) << "a title must be wider than the tree";
     expectRowsDrawnApart();
+}
+
+// A title longer than the tree is cut there, and its tooltip shows it to the mouse alone: the
+// whole title of the project the keys are on is shown under the tree, line by line, as the keys
+// move from project to project.
+TEST_F(UnitWindow, TheWholeTitleOfTheProjectTheKeysAreOnShowsUnderTheTree) {
+    start(QStringLiteral("unit"));
+    run("A1");
+    const QString titles[] = {str("城市内涝积水监测预警与排水管网实时调度系统研究及示范（一期）"),
+                              str("城市内涝积水监测预警与排水管网实时调度系统研究及示范（二期）")};
+    open(archive(QStringLiteral("list.zip"),
+                 applicationList({application("城市内涝积水监测预警与排水管网实时调度系统研究及示范（一期）", "李四", "b.docx"),
+                                  application("城市内涝积水监测预警与排水管网实时调度系统研究及示范（二期）", "王五", "c.docx")}),
+                 {{QStringLiteral("b.docx"), "b"}, {QStringLiteral("c.docx"), "c"}}));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_LT(tree()->viewport()->width(), tree()->fontMetrics().horizontalAdvance(titles[0])) << "a title must be wider than the tree";
+    // Into the tree by the keys, then from project to project.
+    for (int i = 0; i < 50 && keyboard::focusedName() != QStringLiteral("TVproject"); ++i)
+        keyboard::press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("TVproject"));
+    const Qt::Key moves[] = {tree()->currentItem() == node(1) ? Qt::Key_Up : Qt::Key_Down,
+                             tree()->currentItem() == node(1) ? Qt::Key_Down : Qt::Key_Up};
+    QStringList seen;
+    for (Qt::Key move : moves) {
+        keyboard::press(move);
+        QApplication::processEvents();
+        ASSERT_EQ(keyboard::focusedName(), QStringLiteral("TVproject"));
+        const QTreeWidgetItem* current = tree()->currentItem();
+        ASSERT_TRUE(current == node(0) || current == node(1));
+        const auto* shown = window->findChild<QLabel*>(QStringLiteral("LabelProjectTitle"));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->text(), titles[current == node(0) ? 0 : 1]);
+        seen << shown->text();
+        EXPECT_GE(shown->height(), shown->heightForWidth(shown->width())) << "the title is cut";
+        const QRect under = QRect(shown->mapTo(window.get(), QPoint()), shown->size());
+        const QRect treeShown = QRect(tree()->mapTo(window.get(), QPoint()), tree()->size());
+        EXPECT_GE(under.top(), treeShown.bottom()) << "not under the tree";
+        EXPECT_TRUE(window->rect().contains(under)) << "not in the window";
+    }
+    EXPECT_EQ(seen.size(), 2);
+    EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()).size(), 2) << "the keys chose one project only";
 }
 
 TEST_F(UnitWindow, AMaximisedWindowStaysMaximisedWhileTheTreeIsHiddenAndShown) {

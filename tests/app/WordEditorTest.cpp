@@ -58,7 +58,7 @@ TEST_F(WordEditorTest, AnInstalledWordProcessorIsFoundByItsUsualName) {
     EXPECT_EQ(WordEditor::installedCommand(), QStringList{writer});
 
     const QString file = work.filePath(QStringLiteral("带 空格.docx"));
-    EXPECT_NO_THROW(WordEditor::open(file));
+    EXPECT_NO_THROW(static_cast<void>(WordEditor::open(file)));
     EXPECT_EQ(arguments(), QStringList{file});
     EXPECT_TRUE(opened.isEmpty());  // not handed to the desktop
 }
@@ -66,7 +66,7 @@ TEST_F(WordEditorTest, AnInstalledWordProcessorIsFoundByItsUsualName) {
 TEST_F(WordEditorTest, TheSettingComesBeforeAnInstalledOne) {
     install("lowriter");
     Settings::setValue(QString::fromLatin1(WordEditor::kSetting), bin.filePath(QStringLiteral("missing-editor")));
-    EXPECT_THROW(WordEditor::open(work.filePath(QStringLiteral("x.docx"))), AppError);
+    EXPECT_THROW(static_cast<void>(WordEditor::open(work.filePath(QStringLiteral("x.docx")))), AppError);
     EXPECT_FALSE(QFile::exists(bin.filePath(QStringLiteral("arguments"))));
 }
 

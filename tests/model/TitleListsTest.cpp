@@ -102,6 +102,34 @@ TEST(TitleLists, AMissingFileIsNamedWithWhatToDo) {
     }
 }
 
+// A folder standing where a list file should be is named as a folder, not as a missing file: a
+// clerk told the file is missing finds it there.
+TEST(TitleLists, AFolderInAListFilesPlaceIsNamedAsAFolder) {
+    const struct {
+        const char* name;
+        const char* what;
+    } cases[] = {{"ards1.ini", "职称列表"}, {"ards2.ini", "职称的级别列表"}, {"degree.ini", "学位列表"}};
+    for (const auto& c : cases) {
+        QTemporaryDir program;
+        const QString dir = QDir(program.path()).filePath(u("Template"));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        for (const char* name : {kTitleListFile, kLevelListFile, kDegreeListFile})
+            writeList(dir, name, "x\r\n");
+        const QString path = QDir(dir).filePath(u(c.name));
+        ASSERT_TRUE(QFile::remove(path) && QDir().mkpath(path));
+        try {
+            readTitleLists(dir);
+            readDegreeList(dir);
+            ADD_FAILURE() << c.name;
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.message(), u(c.what) + u("“") + QDir::toNativeSeparators(path) +
+                                       u("”是一个文件夹，不是文件。这个文件随本程序安装在程序的“Template”文件夹中：请移走这个文件夹，"
+                                         "再重新安装本程序，或把本程序的“Template”文件夹完整地放回程序所在的文件夹“") +
+                                       QDir::toNativeSeparators(program.path()) + u("”。"));
+        }
+    }
+}
+
 TEST(MemberCounts, TeamOfMixedTitlesAndDegrees) {
     TitleLists lists{{u("教授"), u("副教授"), u("讲师"), u("助教"), u("博士生")}, {u("1"), u("2"), u("3"), u("4"), u("6")}};
     const QList<TeamMember> team = {

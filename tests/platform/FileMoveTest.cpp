@@ -7,10 +7,58 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
 #include <QTemporaryDir>
+#include <climits>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// The folders this test program asks the system to flush to the disk while a test watches.
+QMutex flushing;
+QStringList* flushedFolders = nullptr;
+
+}  // namespace
+
+// Every flush of this test program passes here on its way to the system's own, so a test sees
+// which folders a move flushed: their names outlive a power cut only once flushed.
+extern "C" int fsync(int fd) {
+    using Flush = int (*)(int);
+    static const auto system = reinterpret_cast<Flush>(dlsym(RTLD_NEXT, "fsync"));
+    struct stat about {};
+    if (::fstat(fd, &about) == 0 && S_ISDIR(about.st_mode)) {
+        char path[PATH_MAX];
+        const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path);
+        const QMutexLocker locked(&flushing);
+        if (flushedFolders && length > 0)
+            *flushedFolders << QFile::decodeName(QByteArray(path, length));
+    }
+    return system(fd);
+}
+
+namespace {
+
+// Watches the folders flushed while it lives.
+struct FlushWatch {
+    FlushWatch() {
+        const QMutexLocker locked(&flushing);
+        flushedFolders = &folders;
+    }
+    ~FlushWatch() {
+        const QMutexLocker locked(&flushing);
+        flushedFolders = nullptr;
+    }
+    QStringList flushed() const {
+        const QMutexLocker locked(&flushing);
+        return folders;
+    }
+    QStringList folders;
+};
 
 QByteArray read(const QString& path) {
     QFile f(path);
@@ -50,6 +98,31 @@ TEST(FileMove, AMoveNeverReplacesAFileAndOtherwiseTakesTheNewName) {
     EXPECT_TRUE(FileMove::move(from, to).done());
     EXPECT_EQ(read(to), document());
     EXPECT_FALSE(QFile::exists(from));
+}
+
+// A move within one disk is a rename: its new name, and the old one's going, are on the disk once
+// it is done, as a move across disks does it, so that after a power cut the file is not found at
+// both places or back where it was.
+TEST(FileMove, AMoveWithinOneDiskFlushesTheFoldersOfBothNames) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("来处"))) && QDir().mkpath(dir.filePath(QStringLiteral("去处"))));
+    const QString sourceFolder = QFileInfo(dir.filePath(QStringLiteral("来处"))).canonicalFilePath();
+    const QString targetFolder = QFileInfo(dir.filePath(QStringLiteral("去处"))).canonicalFilePath();
+    const QString from = QDir(sourceFolder).filePath(QStringLiteral("编辑后.docx"));
+    writeFile(from, document());
+    {
+        const FlushWatch watch;
+        ASSERT_TRUE(FileMove::move(from, QDir(targetFolder).filePath(QStringLiteral("kept.docx"))).done());
+        const QStringList flushed = watch.flushed();
+        EXPECT_TRUE(flushed.contains(targetFolder)) << flushed.join(u'|').toStdString();
+        EXPECT_TRUE(flushed.contains(sourceFolder)) << flushed.join(u'|').toStdString();
+    }
+    {
+        const FlushWatch watch;  // within one folder
+        const QString kept = QDir(targetFolder).filePath(QStringLiteral("kept.docx"));
+        ASSERT_TRUE(FileMove::move(kept, QDir(targetFolder).filePath(QStringLiteral("again.docx"))).done());
+        EXPECT_TRUE(watch.flushed().contains(targetFolder)) << watch.flushed().join(u'|').toStdString();
+    }
 }
 
 // Writes cut short past 4 KiB: a copy fails, with nothing under the target's name nor beside it,

@@ -30,14 +30,14 @@ TEST(SingleInstance, SecondHolderIsRefusedUntilReleased) {
     QTemporaryDir dir;
     SingleInstance first(QStringLiteral("Mervalt"), dir.path());
     SingleInstance second(QStringLiteral("Mervalt"), dir.path());
-    EXPECT_TRUE(first.acquire());
+    EXPECT_EQ(first.acquire().held, SingleInstance::Held::ByThis);
     // QLockFile allows the same process to re-lock; a second process must be refused.
     QProcess probe;
     probe.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("test -s '%1/Mervalt.lock'").arg(dir.path())});
     probe.waitForFinished();
     EXPECT_EQ(probe.exitCode(), 0);
     first.release();
-    EXPECT_TRUE(second.acquire());
+    EXPECT_EQ(second.acquire().held, SingleInstance::Held::ByThis);
 }
 
 TEST(SingleInstance, StaleLockOfDeadProcessIsTakenOver) {
@@ -48,7 +48,7 @@ TEST(SingleInstance, StaleLockOfDeadProcessIsTakenOver) {
     lock.write("999999\nsorvane\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     lock.close();
     SingleInstance instance(QStringLiteral("Mervalt"), dir.path());
-    EXPECT_TRUE(instance.acquire());
+    EXPECT_EQ(instance.acquire().held, SingleInstance::Held::ByThis);
 }
 
 TEST(Clock, FixedTodayAndDateForms) {

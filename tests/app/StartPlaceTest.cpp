@@ -1,0 +1,183 @@
+// A lock that cannot be written is not another program. A start whose work base takes no file
+// (its disk full) says which folder and why, over its main window, and works in the per-user
+// data folder, where one program per user still runs at a time; where no folder takes the lock
+// it says so and ends with an error.
+#include "AppFixture.h"
+#include "FocusTakingDialogs.h"
+#include "app/Program.h"
+#include "app/StartForm.h"
+#include "support/Keyboard.h"
+#include "support/OwnFilesystems.h"
+#include "support/RunAlone.h"
+#include "support/TempFolderOverride.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTimer>
+
+namespace {
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// A run of the program, as the clerk sees it.
+struct ProgramRun {
+    int exitCode = -1;
+    bool formShown = false;
+    QStringList overTheWindow;  // what the boxes over the shown main window said
+    QStringList alone;          // what the boxes with no window of the program under them said
+    QStringList lockedIn;       // of the folders watched, those holding the lock while the window was shown
+};
+
+// Runs the whole program: Enter confirms its start form, its main window is closed a moment
+// after it shows.
+ProgramRun runProgram(FocusTakingDialogs& boxes, const Paths& paths, const QStringList& watched) {
+    ProgramRun run;
+    auto over = std::make_shared<QList<bool>>();
+    boxes.onMessage = [over] {
+        const QWidget* owner = QtDialogs::boxOwner();
+        *over << (qobject_cast<const MainWindow*>(owner) && owner->isVisible());
+    };
+    boxes.shown.clear();
+    int ticksShown = 0;
+    QTimer guard;
+    guard.setInterval(20);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (auto* form = qobject_cast<StartForm*>(QApplication::activeModalWidget())) {
+            run.formShown = true;
+            if (QTest::qWaitForWindowActive(form))
+                keyboard::press(Qt::Key_Return);
+            return;
+        }
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<MainWindow*>(widget) && widget->isVisible()) {
+                if (++ticksShown == 1)
+                    for (const QString& folder : watched)
+                        if (QFile::exists(QDir(folder).filePath(QStringLiteral("Mervalt.lock"))))
+                            run.lockedIn << folder;
+                if (ticksShown == 10)
+                    QCoreApplication::quit();
+                return;
+            }
+    });
+    guard.start();
+    run.exitCode = Program::run(paths);
+    guard.stop();
+    boxes.onMessage = {};
+    const QStringList said = boxes.messageTexts();
+    for (qsizetype i = 0; i < said.size(); ++i)
+        (over->value(i) ? run.overTheWindow : run.alone) << said[i];
+    return run;
+}
+
+// A lock "Mervalt.lock" in folder held by a live process, as a running program leaves it.
+void holdLock(const QString& folder, qint64 owner) {
+    QDir().mkpath(folder);
+    QFile lock(QDir(folder).filePath(QStringLiteral("Mervalt.lock")));
+    if (lock.open(QIODevice::WriteOnly))
+        lock.write(QByteArray::number(owner) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+}
+
+class StartPlace : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (runalone::ranElsewhere())
+            GTEST_SKIP() << "run alone in a process of its own, with the result there";
+        Settings::setUserType(QStringLiteral("personal"));
+        DesktopLauncher::setOpenerForTests([](const QString&) { return true; });
+        WordEditor::setSearchFoldersForTests({root.path()});
+    }
+    void TearDown() override {
+        DesktopLauncher::setOpenerForTests({});
+        WordEditor::setSearchFoldersForTests({});
+    }
+
+    QString program() const { return root.filePath(QStringLiteral("程序")); }
+    QString dataHome() const { return root.filePath(QStringLiteral("data")); }
+    // Where the program keeps its per-user data, under dataHome().
+    static QString perUser() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
+
+    // The program folder on a small disk of its own, full to its last byte, the program run on
+    // it in a process of its own after prepare (in the same process, on its own disks).
+    QByteArray runOnAFullProgramFolder(const std::function<QString()>& prepare,
+                                       const std::function<void(ownfs::Findings&, const ProgramRun&)>& judge) {
+        return ownfs::inOwnMountNamespace([&] {
+            ownfs::Findings found;
+            const EnvironmentOverride data("XDG_DATA_HOME", QFile::encodeName(dataHome()));
+            const OwnTempFolder temp(root.path());
+            if (!ownfs::mountSmall(program(), "size=16k"))
+                return QByteArray("skip: no tmpfs");
+            ownfs::fill(program());
+            if (const QString skip = prepare(); !skip.isEmpty())
+                return skip.toUtf8();
+            FocusTakingDialogs& boxes = installFocusTakingDialogs();
+            judge(found, runProgram(boxes, Paths{program(), program()}, {program(), perUser()}));
+            return found.report();
+        });
+    }
+
+    QTemporaryDir root;
+};
+
+TEST_F(StartPlace, AFullProgramFolderIsSaidAndTheProgramWorksInThePerUserFolder) {
+    const QByteArray report = runOnAFullProgramFolder([] { return QString(); }, [&](ownfs::Findings& found, const ProgramRun& run) {
+        found.expect(run.formShown, QStringLiteral("no start form"));
+        found.expect(run.exitCode == 0, QStringLiteral("exit code %1").arg(run.exitCode));
+        found.expect(run.lockedIn == QStringList{perUser()}, QStringLiteral("locked in: ") + run.lockedIn.join(u'|'));
+        const QString box = run.overTheWindow.value(0);
+        found.expect(run.overTheWindow.size() == 1 && run.alone.isEmpty(),
+                     QStringLiteral("boxes over the window: %1; alone: %2").arg(run.overTheWindow.join(u'|'), run.alone.join(u'|')));
+        found.expect(box.contains(QStringLiteral("“%1”").arg(shown(program()))) && box.contains(QStringLiteral("磁盘已满")) &&
+                         box.contains(QStringLiteral("“%1”").arg(shown(perUser()))),
+                     QStringLiteral("the box names neither the folder, why, nor where the program works: ") + box);
+    });
+    ownfs::expectNothingFound(report);
+}
+
+// Another program of this user already works in the per-user folder: the start ends silently.
+TEST_F(StartPlace, OneProgramPerUserRunsInThePerUserFolder) {
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(other.waitForStarted());
+    const QByteArray report = runOnAFullProgramFolder(
+        [&] {
+            holdLock(perUser(), other.processId());
+            return QString();
+        },
+        [&](ownfs::Findings& found, const ProgramRun& run) {
+            found.expect(!run.formShown, QStringLiteral("a start form"));
+            found.expect(run.exitCode == 0, QStringLiteral("exit code %1").arg(run.exitCode));
+            found.expect(run.overTheWindow.isEmpty() && run.alone.isEmpty(),
+                         QStringLiteral("boxes: ") + (run.overTheWindow + run.alone).join(u'|'));
+        });
+    other.kill();
+    other.waitForFinished();
+    ownfs::expectNothingFound(report);
+}
+
+// The per-user folder lies on a read-only disk too: one box, alone, names both folders and why,
+// and the program ends with an error.
+TEST_F(StartPlace, NoFolderTakingTheLockIsSaidAndEndsTheStartWithAnError) {
+    const QByteArray report = runOnAFullProgramFolder(
+        [&] {
+            if (!ownfs::mountSmall(dataHome(), "size=64k") || !QDir().mkpath(perUser()) || !ownfs::makeReadOnly(dataHome()))
+                return QStringLiteral("skip: no read-only tmpfs");
+            return QString();
+        },
+        [&](ownfs::Findings& found, const ProgramRun& run) {
+            found.expect(!run.formShown, QStringLiteral("a start form"));
+            found.expect(run.exitCode != 0, QStringLiteral("exit code 0"));
+            const QString box = run.alone.value(0);
+            found.expect(run.alone.size() == 1 && run.overTheWindow.isEmpty(),
+                         QStringLiteral("boxes alone: %1; over a window: %2").arg(run.alone.join(u'|'), run.overTheWindow.join(u'|')));
+            found.expect(box.contains(QStringLiteral("“%1”").arg(shown(program()))) && box.contains(QStringLiteral("磁盘已满")) &&
+                             box.contains(QStringLiteral("“%1”").arg(shown(perUser()))) &&
+                             box.contains(QStringLiteral("该磁盘只能读取，不能写入")),
+                         QStringLiteral("the box names neither folder or why: ") + box);
+        });
+    ownfs::expectNothingFound(report);
+}
+
+}  // namespace
