@@ -501,6 +501,59 @@ TEST_F(CompanionOtherFiles, TheFileSavedInTheHomeFolderIsTakenAtTheOfferOfSaving
     }
 }
 
+// A file saved in the home folder that is not what its name says (text or random bytes named
+// .odt, .doc or .docx) is not taken into a .docx copy nor into a legacy .doc one: the converter
+// would read it as plain text and that would be written back. 是 at the offer names the file and
+// why, and the form, the copy and the working file stay as they were.
+TEST_F(CompanionOtherFiles, AFileThatIsNotWhatItsNameSaysIsNotTaken) {
+    if (!word::LibreOffice::isInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed: no file is converted";
+    start(QStringLiteral("unit"));
+    const QByteArray legacy = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, 'a');
+    open(archive(QStringLiteral("list.zip"),
+                 applicationList({application("项目甲", "甲申请人", "a.docx"), application("项目乙", "乙申请人", "b.doc")}),
+                 {{QStringLiteral("a.docx"), "a"}, {QStringLiteral("b.doc"), legacy}}));
+    ASSERT_EQ(nodes().size(), 2);
+    QByteArray noise(3000, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    const struct {
+        const char* name;
+        int item;
+        const char* companion;
+        const char* savedAs;
+        QByteArray bytes;
+    } cases[] = {
+        {"text named .odt", 0, "a.docx", "temp.odt", QByteArray("这不是 ODF 文档，只是一行文字\n")},
+        {"text named .doc", 0, "a.docx", "temp.doc", QByteArray("plain text, no Word 97 file\n")},
+        {"text named .docx, legacy copy", 1, "b.doc", "b.docx", QByteArray("plain text, no Word package\n")},
+        {"noise named .odt, legacy copy", 1, "b.doc", "b.odt", noise},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(node(c.item));
+        const QString working = workFile(QString::fromUtf8(c.companion));
+        const QByteArray before = read(working);
+        window->state().docModified = false;
+        const QString source = out.filePath(QStringLiteral("source"));
+        smalldocx::write(source, c.bytes);
+        const QString inHome = QDir(home.path).filePath(QString::fromUtf8(c.savedAs));
+        wordProcessorSavesInHome({{source, QString::fromUtf8(c.savedAs)}}, false);
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {}, {{"suiButton1", {Dialogs::IdYes}}}, inHome);
+        ASSERT_EQ(run.steps.size(), 1);
+        const QStringList said = run.steps[0].said;
+        EXPECT_EQ(said.size(), 2) << said.join(u'|').toStdString();
+        EXPECT_TRUE(said.value(1).contains(QStringLiteral("“%1”没有写回文档").arg(QDir::toNativeSeparators(inHome))))
+            << said.value(1).toStdString();
+        EXPECT_TRUE(run.steps[0].formOpen);
+        EXPECT_TRUE(run.steps[0].copyThere);
+        EXPECT_EQ(read(working), before);
+        EXPECT_FALSE(window->state().docModified);
+        EXPECT_EQ(read(inHome), c.bytes);
+        QFile::remove(inHome);
+    }
+}
+
 // The same with the word processor still holding the copy open (its lock file lies beside it):
 // 保存修改 says so and changes nothing; as its box says, the clerk closes the document there and
 // presses 保存修改 again, and 是 at the offer writes the file saved in the home folder back.
