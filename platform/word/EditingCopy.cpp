@@ -7,6 +7,7 @@
 #include "platform/word/DocumentText.h"
 #include "platform/word/EditFolders.h"
 #include "platform/word/LibreOffice.h"
+#include "platform/word/SavedElsewhere.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -343,6 +344,10 @@ QByteArray EditingCopy::inCopysFormat(const QString& file) const {
         throw AppError(QStringLiteral("无法创建所需的临时文件夹：%1").arg(staging.errorString()));
     const QString plain = staging.filePath(QStringLiteral("taken.") + suffix);
     writeFile(plain, readFile(file));
+    // The converter would read any other file as plain text.
+    if (!SavedElsewhere::holdsWhatItsNameSays(plain))
+        throw AppError(QStringLiteral("它不是完整的 .%1 文件（文字处理程序可能还在保存它，或者它已经损坏，或者它不是文字处理程序保存的文档）")
+                           .arg(suffix));
     QString staged = plain;
     if (suffix != format) {
         try {

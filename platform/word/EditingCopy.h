@@ -61,8 +61,8 @@ public:
     // in Word's or OpenDocument's format. A file of the copy's own format is taken as it is,
     // another is converted to it by LibreOffice, run headless in a profile of its own. All is
     // staged before the copy is replaced in one step: throws AppError naming file and why (it
-    // cannot be read, is no complete file of the copy's format, or cannot be converted) and the
-    // copy stays as it was.
+    // cannot be read, holds no file of the format its name says, is no complete file of the
+    // copy's format, or cannot be converted) and the copy stays as it was.
     void take(const QString& file);
     // Removes the copy and its folder (a file the word processor still holds may stay behind).
     void drop();

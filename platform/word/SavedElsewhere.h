@@ -17,4 +17,8 @@ QStringList filesSince(const QDateTime& since);
 // True for the name of a Word or ODF file, by its extension.
 bool isDocument(const QString& path);
 
+// True when the file holds what its name says (a Word 97 file its signature, a Word package a
+// complete one, an ODF text its kind); false for any other file, or one that cannot be read.
+bool holdsWhatItsNameSays(const QString& path);
+
 }  // namespace word::SavedElsewhere

@@ -161,26 +161,6 @@ protected:
     QString released = out.filePath(QStringLiteral("released"));
 };
 
-// An ODF text document (as Writer saves one) of one paragraph.
-QByteArray writeOdt(const QString& path, const QString& text) {
-    ZipArchive::write(
-        path,
-        {{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
-         {QStringLiteral("META-INF/manifest.xml"),
-          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest "
-          "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" manifest:version=\"1.2\">"
-          "<manifest:file-entry manifest:full-path=\"/\" manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>"
-          "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/></manifest:manifest>"},
-         {QStringLiteral("content.xml"),
-          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
-          "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-          "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\">"
-          "<office:body><office:text><text:p>" +
-              text.toUtf8() + "</text:p></office:text></office:body></office:document-content>"}},
-        0);  // stored, the mimetype first, as ODF asks
-    return read(path);
-}
-
 // 保存修改 over a copy nobody changed says the copy holds no change and names what it found: the
 // word processor's ODF file beside it, or a Word or ODF file saved in the home folder since the
 // edit began (a Save As that went there), not one saved there before; the form, the copy and
@@ -470,7 +450,7 @@ TEST_F(CompanionOtherFiles, TheFileSavedInTheHomeFolderIsTakenAtTheOfferOfSaving
         bool converted;
     } cases[] = {
         {"a Word file", wordFile, smalldocx::writeText(wordFile, taken), QStringLiteral("我的修改.docx"), false},
-        {"an ODF file", odf, writeOdt(odf, taken), QStringLiteral("temp.odt"), true},
+        {"an ODF file", odf, smalldocx::writeOdt(odf, taken), QStringLiteral("temp.odt"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -509,10 +489,9 @@ TEST_F(CompanionOtherFiles, AFileThatIsNotWhatItsNameSaysIsNotTaken) {
     if (!word::LibreOffice::isInstalled())
         GTEST_SKIP() << "LibreOffice is not installed: no file is converted";
     start(QStringLiteral("unit"));
-    const QByteArray legacy = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, 'a');
     open(archive(QStringLiteral("list.zip"),
                  applicationList({application("项目甲", "甲申请人", "a.docx"), application("项目乙", "乙申请人", "b.doc")}),
-                 {{QStringLiteral("a.docx"), "a"}, {QStringLiteral("b.doc"), legacy}}));
+                 {{QStringLiteral("a.docx"), "a"}, {QStringLiteral("b.doc"), "b"}}));
     ASSERT_EQ(nodes().size(), 2);
     QByteArray noise(3000, '\0');
     for (int i = 0; i < noise.size(); ++i)
