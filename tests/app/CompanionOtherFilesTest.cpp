@@ -11,6 +11,8 @@
 #include "dialogs/CompanionEditForm.h"
 #include "platform/word/DocumentText.h"
 #include "platform/word/LibreOffice.h"
+#include "support/OwnFilesystems.h"
+#include "support/RunAlone.h"
 #include "support/TempFolderOverride.h"
 
 #include <QDateTime>
@@ -531,6 +533,45 @@ TEST_F(CompanionOtherFiles, AFileThatIsNotWhatItsNameSaysIsNotTaken) {
         EXPECT_EQ(read(inHome), c.bytes);
         QFile::remove(inHome);
     }
+}
+
+// The file taken at the offer cannot be written back: the working file lies on a full disk. The
+// box names the file taken, the working file and why; the copy stays as the clerk left it, so the title bar's close asks
+// nothing, and the working file and the document are as they were.
+TEST_F(CompanionOtherFiles, AFileTakenOntoAFullDiskLeavesTheCopyAsItWas) {
+    if (runalone::ranElsewhere())
+        GTEST_SKIP() << "run alone in a process of its own, with the result there";
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    window->state().docModified = false;
+    const QString working = workingCopy("temp.docx");
+    const QByteArray blank = read(working);
+    const QString wordFile = out.filePath(QStringLiteral("taken.docx"));
+    smalldocx::writeText(wordFile, QStringLiteral("在主文件夹中另存的立项依据"));
+    const QString inHome = QDir(home.path).filePath(QStringLiteral("我的修改.docx"));
+    const QByteArray report = ownfs::inOwnMountNamespace([&] {
+        ownfs::Findings found;
+        if (!ownfs::mountSmall(QFileInfo(working).absolutePath(), "size=16k"))
+            return QByteArray("skip: no tmpfs");
+        smalldocx::write(working, blank);
+        ownfs::fill(QFileInfo(working).absolutePath());
+        wordProcessorSavesInHome({{wordFile, QStringLiteral("我的修改.docx")}}, false);
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {},
+                                     {{"suiButton1", {Dialogs::IdYes}}, {nullptr, {Dialogs::IdNo}}}, inHome);
+        found.expect(run.steps.size() == 2, QStringLiteral("steps: %1").arg(run.steps.size()));
+        const Seen taken = run.steps.value(0);
+        const QString failed = taken.said.value(1);
+        found.expect(taken.said.size() == 2 && failed.contains(QStringLiteral("“%1”没有写回文档").arg(QDir::toNativeSeparators(inHome))) &&
+                         failed.contains(QStringLiteral("“%1”：磁盘已满").arg(QDir::toNativeSeparators(working))),
+                     QStringLiteral("the take's boxes: ") + taken.said.join(u'|'));
+        found.expect(taken.formOpen && taken.copyThere, QStringLiteral("the form or the copy went"));
+        const QStringList closed = run.steps.value(1).said;
+        found.expect(!closed.contains(kQuestion), QStringLiteral("the close asks: ") + closed.join(u'|'));
+        found.expect(read(working) == blank, QStringLiteral("the working file changed"));
+        found.expect(!window->state().docModified, QStringLiteral("the document is marked modified"));
+        return found.report();
+    });
+    ownfs::expectNothingFound(report);
 }
 
 // The same with the word processor still holding the copy open (its lock file lies beside it):
