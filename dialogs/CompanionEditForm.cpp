@@ -205,18 +205,38 @@ void CompanionEditForm::saveAndClose() {
     if (!copy_.isChanged() && (taken = offerSavedFile()).isEmpty())
         return;
     // What lies beside the copy first: written back or not, it is the clerk's.
-    if (!keepOtherFiles(taken))
+    if (!keepOtherFiles(taken)) {
+        if (const QString left = putBackTaken(taken); !left.isEmpty())
+            Dialogs::inform(left, kCaption, Dialogs::Ok | Dialogs::IconWarning);
         return;
+    }
     try {
         const WaitCursor wait;
         if (copy_.writeBack())
             saved_ = true;
     } catch (const AppError& e) {
-        Dialogs::inform(e.message(), kCaption, Dialogs::Ok | Dialogs::IconWarning);
-        return;  // the form stays open with the copy
+        // The form stays open with the copy, as the clerk left it.
+        const QString left = putBackTaken(taken);
+        Dialogs::inform(taken.isEmpty() ? e.message()
+                                        : QStringLiteral("“%1”没有写回文档：%2\n文档没有改动，%3编辑窗口保持打开。")
+                                              .arg(QDir::toNativeSeparators(taken), e.message(),
+                                                   left.isEmpty() ? QStringLiteral("副本也没有改动，") : left),
+                        kCaption, Dialogs::Ok | Dialogs::IconWarning);
+        return;
     }
     dropCopy();
     accept();
+}
+
+QString CompanionEditForm::putBackTaken(const QString& taken) {
+    if (taken.isEmpty())
+        return {};
+    try {
+        copy_.untake();
+        return {};
+    } catch (const AppError& e) {
+        return QStringLiteral("副本没能恢复原样（%1），其中是“%2”的内容；").arg(e.message(), QDir::toNativeSeparators(taken));
+    }
 }
 
 QStringList CompanionEditForm::savedElsewhere() const {

@@ -370,10 +370,19 @@ void EditingCopy::take(const QString& file) {
         throw AppError(QStringLiteral("“%1”没有写回文档：文档不在编辑中").arg(shown));
     try {
         const QByteArray bytes = inCopysFormat(file);
+        QByteArray before = readFile(path());
         AtomicFile::write(path(), [&](const QString& temp) { writeFile(temp, bytes); });
+        beforeTake_ = std::move(before);
     } catch (const AppError& e) {
         throw AppError(QStringLiteral("“%1”没有写回文档：%2").arg(shown, e.message()));
     }
+}
+
+void EditingCopy::untake() {
+    if (!dir_ || !beforeTake_)
+        return;
+    AtomicFile::write(path(), [&](const QString& temp) { writeFile(temp, *beforeTake_); });
+    beforeTake_.reset();
 }
 
 void EditingCopy::drop() {
@@ -455,11 +464,16 @@ bool EditingCopy::writeBack() {
     if (data == readFile(original_))
         return false;
     const bool package = !isLegacyName(original_);
-    AtomicFile::write(original_, [&](const QString& temp) {
-        writeFile(temp, data);
-        if (package && !isCompletePackage(temp))
-            throw incomplete(original_);
-    });
+    try {
+        AtomicFile::write(original_, [&](const QString& temp) {
+            writeFile(temp, data);
+            if (package && !isCompletePackage(temp))
+                throw incomplete(original_);
+        });
+    } catch (const FileFailure::WriteFailure& e) {
+        // Named by the file written back, not by the temporary the write went to.
+        throw FileFailure::WriteFailure(original_, e.reason());
+    }
     return true;
 }
 
