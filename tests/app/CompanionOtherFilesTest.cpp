@@ -16,6 +16,7 @@
 #include "support/TempFolderOverride.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <functional>
 #include <optional>
 
@@ -156,6 +157,34 @@ protected:
     QStringList keptBeside(const QString& zip) const {
         return QDir(QFileInfo(zip).absolutePath()).entryList({QStringLiteral("*") + kMark.chopped(1) + QStringLiteral("*")},
                                                              QDir::Files, QDir::Name);
+    }
+
+    // Follows the box of 保存修改 over a copy nobody changed as the clerk reads it: saves the edit
+    // as a Word file into the folder it names, presses 保存修改 again and 是 at the offer. What
+    // went wrong, "" for nothing.
+    QString savedWhereTheBoxSays() {
+        const QString wordFile = out.filePath(QStringLiteral("taken.docx"));
+        const QByteArray bytes = smalldocx::writeText(wordFile, QStringLiteral("按提示另存的立项依据"));
+        const QByteArray before = read(workingCopy("temp.docx"));
+        wordProcessorSavesInHome({}, false);
+        const auto saved = std::make_shared<bool>(false);
+        const auto saveAsTheBoxSays = [this, bytes, saved] {
+            const QRegularExpressionMatch named =
+                QRegularExpression(QStringLiteral("保存到[^“”]*“([^”]+)”中（文件名任取）")).match(dialogs->messageTexts().value(0));
+            *saved = named.hasMatch() && smalldocx::write(QDir(named.captured(1)).filePath(QStringLiteral("我的修改.docx")), bytes);
+        };
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {},
+                                     {{"suiButton1", {}}, {"suiButton1", {Dialogs::IdYes}, saveAsTheBoxSays}});
+        QStringList wrong;
+        const QString box = run.steps.value(0).said.value(0);
+        if (!*saved)
+            wrong << QStringLiteral("no file saved where the box says: ") + box;
+        if (run.steps.size() != 2 || run.steps[1].formOpen)
+            wrong << QStringLiteral("the form stays open: ") + run.steps.value(1).said.join(u'|');
+        if (read(workingCopy("temp.docx")) != bytes)
+            wrong << QStringLiteral("not written back");
+        smalldocx::write(workingCopy("temp.docx"), before);
+        return wrong.join(u'\n');
     }
 
     QString odt;
@@ -570,6 +599,29 @@ TEST_F(CompanionOtherFiles, AFileTakenOntoAFullDiskLeavesTheCopyAsItWas) {
         found.expect(read(working) == blank, QStringLiteral("the working file changed"));
         found.expect(!window->state().docModified, QStringLiteral("the document is marked modified"));
         return found.report();
+    });
+    ownfs::expectNothingFound(report);
+}
+
+// Where the home folder is missing, or lies on a read-only disk, 保存修改 over a copy nobody
+// changed names a folder a Save As can go to, and the way back works as the box says.
+TEST_F(CompanionOtherFiles, WithoutAHomeFolderToSaveInTheBoxNamesOneThatTakesTheFile) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const EnvironmentOverride missing("HOME", QDir(work.path()).filePath(QStringLiteral("gone")).toLocal8Bit());
+    const QString wrong = savedWhereTheBoxSays();
+    EXPECT_EQ(wrong, QString()) << wrong.toStdString();
+}
+
+TEST_F(CompanionOtherFiles, WithAReadOnlyHomeFolderTheBoxNamesAFolderThatTakesTheFile) {
+    if (runalone::ranElsewhere())
+        GTEST_SKIP() << "run alone in a process of its own, with the result there";
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const QByteArray report = ownfs::inOwnMountNamespace([&] {
+        if (!ownfs::mountSmall(home.path, "size=64k") || !ownfs::makeReadOnly(home.path))
+            return QByteArray("skip: no read-only tmpfs");
+        return savedWhereTheBoxSays().toUtf8();
     });
     ownfs::expectNothingFound(report);
 }
