@@ -39,12 +39,25 @@ QString listed(const QStringList& files) {
     return lines.join(u'\n');
 }
 
+// Folders as a box names them.
+QString named(const QStringList& folders) {
+    QStringList names;
+    for (const QString& folder : folders)
+        names << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(folder));
+    return names.join(QStringLiteral("和"));
+}
+
 // The folders a "Save As" may have gone to, as a box names them.
 QString foldersLookedIn() {
-    QStringList folders;
-    for (const QString& folder : word::SavedElsewhere::folders())
-        folders << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(folder));
-    return folders.isEmpty() ? QStringLiteral("主文件夹") : folders.join(QStringLiteral("和"));
+    const QStringList folders = word::SavedElsewhere::folders();
+    return folders.isEmpty() ? QStringLiteral("主文件夹") : named(folders);
+}
+
+// Where a box asks the clerk to save the edit: the folders looked in that take a file, else the
+// copy's own, where a file saved is found as well.
+QString foldersToSaveIn(const QString& copy) {
+    const QStringList folders = word::SavedElsewhere::foldersTakingFiles();
+    return folders.isEmpty() ? QStringLiteral("副本所在的文件夹") + named({QFileInfo(copy).absolutePath()}) : named(folders);
 }
 
 // What tells one saved state of a file from the next.
@@ -276,7 +289,7 @@ QString CompanionEditForm::offerSavedFile() {
         Dialogs::inform(unchanged +
                             QStringLiteral("要写回修改：请在文字处理程序中把修改后的文档用“另存为”以 Word 或 ODF 格式保存到%1中"
                                            "（文件名任取），再点击“保存修改”，程序会提出把它写回文档。不需要写回时，点击“放弃修改”。\n%2")
-                                .arg(lookedIn, beside.isEmpty() ? QStringLiteral("副本没有删除。")
+                                .arg(foldersToSaveIn(copy_.path()), beside.isEmpty() ? QStringLiteral("副本没有删除。")
                                                                 : QStringLiteral("副本和上面的文件都没有删除。")),
                         kCaption, Dialogs::Ok | Dialogs::IconWarning);
         return {};
@@ -299,7 +312,7 @@ QString CompanionEditForm::offerSavedFile() {
         Dialogs::inform(e.message() +
                             QStringLiteral("\n文档和副本都没有改动，编辑窗口保持打开。也可以在文字处理程序中打开“%1”，"
                                            "用“另存为”以 Word 格式（.%2）保存到%3中（文件名任取），再点击“保存修改”。")
-                                .arg(QDir::toNativeSeparators(latest), copy.suffix().toLower(), lookedIn),
+                                .arg(QDir::toNativeSeparators(latest), copy.suffix().toLower(), foldersToSaveIn(copy_.path())),
                         kCaption, Dialogs::Ok | Dialogs::IconWarning);
         return {};
     }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 namespace word::SavedElsewhere {
 
@@ -68,6 +69,16 @@ QStringList folders() {
         QFileInfo(documents).canonicalFilePath() != QFileInfo(home).canonicalFilePath())
         found << documents;
     return found;
+}
+
+QStringList foldersTakingFiles() {
+    QStringList taking;
+    for (const QString& folder : folders()) {
+        const QStorageInfo disk(folder);
+        if (QFileInfo(folder).isWritable() && !(disk.isValid() && (disk.isReadOnly() || disk.bytesAvailable() == 0)))
+            taking << folder;
+    }
+    return taking;
 }
 
 QStringList filesSince(const QDateTime& since) {

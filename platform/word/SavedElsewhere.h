@@ -9,6 +9,8 @@ namespace word::SavedElsewhere {
 
 // The folders looked in: the home folder, and the documents folder where it is another.
 QStringList folders();
+// Those of them a file can be saved in: writable, on a disk neither read-only nor full.
+QStringList foldersTakingFiles();
 
 // The Word and ODF files in those folders (not in their sub-folders) written since `since`,
 // full paths by name; a word processor's lock files are none of them.
