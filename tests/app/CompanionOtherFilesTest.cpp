@@ -626,6 +626,32 @@ TEST_F(CompanionOtherFiles, WithAReadOnlyHomeFolderTheBoxNamesAFolderThatTakesTh
     ownfs::expectNothingFound(report);
 }
 
+// A Save As in Rich Text (.rtf), a format of Word's that Writer offers beside Word's own, is named
+// at the close as a Word or ODF file is, and taken at the offer, converted by LibreOffice.
+TEST_F(CompanionOtherFiles, AnRtfFileSavedInTheHomeFolderIsNamedAndTaken) {
+    if (!word::LibreOffice::isInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed: the RTF file cannot be converted";
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const QString text = QStringLiteral("Saved as Rich Text");
+    const QString rtf = out.filePath(QStringLiteral("edit.rtf"));
+    smalldocx::write(rtf, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\f0 " + text.toUtf8() + "\\par}\n");
+    const QString inHome = QDir(home.path).filePath(QStringLiteral("temp.rtf"));
+    for (const char* button : {static_cast<const char*>(nullptr), "suiButton1"}) {
+        SCOPED_TRACE(button ? button : "the title bar's close");
+        window->state().docModified = false;
+        wordProcessorSavesInHome({{rtf, QStringLiteral("temp.rtf")}}, false);
+        const Run run = editAndPress(this->button(DocKind::Apply, "suiButton1"), false, {}, {{button, {Dialogs::IdYes}}}, inHome);
+        ASSERT_EQ(run.steps.size(), 1);
+        const QStringList said = run.steps[0].said;
+        EXPECT_EQ(said.size(), 1) << said.join(u'|').toStdString();
+        EXPECT_TRUE(said.value(0).contains(QStringLiteral("“%1”").arg(QDir::toNativeSeparators(inHome)))) << said.value(0).toStdString();
+        EXPECT_FALSE(run.steps[0].formOpen);
+    }
+    EXPECT_EQ(word::documentText(workingCopy("temp.docx")), text);
+    EXPECT_TRUE(window->state().docModified);
+}
+
 // The same with the word processor still holding the copy open (its lock file lies beside it):
 // 保存修改 says so and changes nothing; as its box says, the clerk closes the document there and
 // presses 保存修改 again, and 是 at the offer writes the file saved in the home folder back.
