@@ -59,11 +59,11 @@ public:
     // or whose size still changes) or the write fails.
     bool writeBack();
     // Puts what file holds in the copy's place: file is one the word processor saved elsewhere,
-    // in Word's or OpenDocument's format. A file of the copy's own format is taken as it is,
-    // another is converted to it by LibreOffice, run headless in a profile of its own. All is
-    // staged before the copy is replaced in one step: throws AppError naming file and why (it
-    // cannot be read, holds no file of the format its name says, is no complete file of the
-    // copy's format, or cannot be converted) and the copy stays as it was.
+    // in Word's (Rich Text included) or OpenDocument's format. A file of the copy's own format is
+    // taken as it is, another is converted to it by LibreOffice, run headless in a profile of its
+    // own. All is staged before the copy is replaced in one step: throws AppError naming file and
+    // why (it cannot be read, holds no file of the format its name says, is no complete file of
+    // the copy's format, or cannot be converted) and the copy stays as it was.
     void take(const QString& file);
     // Puts back what the copy held before the last take: one that was not written back leaves
     // the copy as the clerk left it. Throws AppError when it cannot.

@@ -15,15 +15,18 @@ namespace {
 
 // How a file of a format begins. A word processor reads a file that is none of its formats as
 // plain text, whatever its name says: a file is taken only when its content is of its name.
-enum class Content { Word97, WordPackage, OdfText, FlatOdf };
+enum class Content { Word97, WordPackage, RichText, OdfText, FlatOdf };
 
-// The formats a word processor saves a text document in: Word's and OpenDocument's.
+// The formats a word processor saves a text document in: Word's (Rich Text, which Word and
+// Writer offer beside them, included) and OpenDocument's. Plain text is none: it holds nothing
+// of a form, and other programs save it too.
 const struct {
     const char* name;
     Content content;
 } kFormats[] = {
     {"*.doc", Content::Word97},        {"*.dot", Content::Word97},        {"*.docx", Content::WordPackage},
     {"*.docm", Content::WordPackage},  {"*.dotx", Content::WordPackage},  {"*.dotm", Content::WordPackage},
+    {"*.rtf", Content::RichText},
     {"*.odt", Content::OdfText},       {"*.ott", Content::OdfText},       {"*.fodt", Content::FlatOdf},
 };
 
@@ -51,6 +54,7 @@ bool holds(Content content, const QString& path, const QByteArray& head) {
     switch (content) {
     case Content::Word97: return LibreOffice::isLegacyWordFile(path);
     case Content::WordPackage: return isCompletePackage(path);
+    case Content::RichText: return head.startsWith("{\\rtf");
     case Content::OdfText: return isOdfText(head);
     case Content::FlatOdf: return head.contains("<office:document");
     }
