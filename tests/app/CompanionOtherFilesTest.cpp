@@ -652,6 +652,42 @@ TEST_F(CompanionOtherFiles, AnRtfFileSavedInTheHomeFolderIsNamedAndTaken) {
     EXPECT_TRUE(window->state().docModified);
 }
 
+// Two files saved during the edit, the older the clerk's edit and the later another document: the
+// offer of 保存修改 names the later one, and its box says how to take the other. Following it (否,
+// that file saved again in the word processor, 保存修改 again) writes the clerk's edit back.
+TEST_F(CompanionOtherFiles, WhereTheOlderOfTwoSavesIsTheEditTheBoxSaysHowToTakeIt) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    window->state().docModified = false;
+    const QString editFile = out.filePath(QStringLiteral("edit.docx"));
+    const QByteArray edit = smalldocx::writeText(editFile, QStringLiteral("立项依据的修改"));
+    const QString letterFile = out.filePath(QStringLiteral("letter.docx"));
+    smalldocx::writeText(letterFile, QStringLiteral("另一封信"));
+    const QString editInHome = QDir(home.path).filePath(QStringLiteral("立项依据.docx"));
+    const QString letterInHome = QDir(home.path).filePath(QStringLiteral("信.docx"));
+    const auto savedAt = [](const QString& file, qint64 secondsFromNow) {
+        QFile f(file);
+        return f.open(QIODevice::ReadWrite) &&
+               f.setFileTime(QDateTime::currentDateTime().addSecs(secondsFromNow), QFileDevice::FileModificationTime);
+    };
+    auto offered = std::make_shared<QString>();
+    wordProcessorSavesInHome({{editFile, QStringLiteral("立项依据.docx")}, {letterFile, QStringLiteral("信.docx")}}, false);
+    const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {},
+                                 {{"suiButton1", {Dialogs::IdNo}, [&] { EXPECT_TRUE(savedAt(letterInHome, 1)); }},
+                                  // The clerk opens the edit's file in the word processor and saves it again.
+                                  {"suiButton1", {Dialogs::IdYes}, [&] { EXPECT_TRUE(savedAt(editInHome, 2)); }}},
+                                 letterInHome);
+    ASSERT_EQ(run.steps.size(), 2);
+    const QString first = run.steps[0].said.value(0);
+    EXPECT_TRUE(first.contains(QStringLiteral("最近保存的“%1”").arg(QDir::toNativeSeparators(letterInHome)))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("再保存一次"))) << first.toStdString();
+    EXPECT_TRUE(run.steps[0].formOpen);
+    const QString second = run.steps[1].said.value(0);
+    EXPECT_TRUE(second.contains(QStringLiteral("最近保存的“%1”").arg(QDir::toNativeSeparators(editInHome)))) << second.toStdString();
+    EXPECT_FALSE(run.steps[1].formOpen);
+    EXPECT_EQ(read(workingCopy("temp.docx")), edit);
+}
+
 // The same with the word processor still holding the copy open (its lock file lies beside it):
 // 保存修改 says so and changes nothing; as its box says, the clerk closes the document there and
 // presses 保存修改 again, and 是 at the offer writes the file saved in the home folder back.
