@@ -266,10 +266,14 @@ QString CompanionEditForm::offerSavedFile() {
     const QStringList elsewhere = savedElsewhere();
     // The last save is the clerk's latest text.
     QString latest;
-    for (const QString& file : beside + elsewhere)
-        if (word::SavedElsewhere::isDocument(file) &&
-            (latest.isEmpty() || QFileInfo(file).lastModified() > QFileInfo(latest).lastModified()))
+    int documents = 0;
+    for (const QString& file : beside + elsewhere) {
+        if (!word::SavedElsewhere::isDocument(file))
+            continue;
+        ++documents;
+        if (latest.isEmpty() || QFileInfo(file).lastModified() > QFileInfo(latest).lastModified())
             latest = file;
+    }
     const QString lookedIn = foldersLookedIn();
     QString found;
     if (!beside.isEmpty())
@@ -298,10 +302,14 @@ QString CompanionEditForm::offerSavedFile() {
     const int answer = Dialogs::get().message(
         unchanged + QStringLiteral("要把其中最近保存的“%1”写回文档吗？\n"
                                    "点击“是”，程序%2用它替换副本，写回文档；点击“否”，什么也不写回，编辑窗口、副本和上面的文件都保持原样。"
-                                   "不需要写回时，点击“放弃修改”。")
+                                   "%3不需要写回时，点击“放弃修改”。")
                         .arg(QDir::toNativeSeparators(latest),
                              converted ? QStringLiteral("用 LibreOffice 把它转换为 Word 格式（.%1），").arg(copy.suffix().toLower())
-                                       : QString()),
+                                       : QString(),
+                             // The offer goes to the latest save: another becomes it by a save.
+                             documents > 1 ? QStringLiteral("修改在上面的另一个文件中时：点击“否”，在文字处理程序中打开那个文件再保存一次"
+                                                            "（它就成为最近保存的），再点击“保存修改”。")
+                                           : QString()),
         kCaption, Dialogs::YesNo | Dialogs::IconQuestion);
     if (answer != Dialogs::IdYes)
         return {};
