@@ -39,12 +39,25 @@ QString listed(const QStringList& files) {
     return lines.join(u'\n');
 }
 
+// Folders as a box names them.
+QString named(const QStringList& folders) {
+    QStringList names;
+    for (const QString& folder : folders)
+        names << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(folder));
+    return names.join(QStringLiteral("和"));
+}
+
 // The folders a "Save As" may have gone to, as a box names them.
 QString foldersLookedIn() {
-    QStringList folders;
-    for (const QString& folder : word::SavedElsewhere::folders())
-        folders << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(folder));
-    return folders.isEmpty() ? QStringLiteral("主文件夹") : folders.join(QStringLiteral("和"));
+    const QStringList folders = word::SavedElsewhere::folders();
+    return folders.isEmpty() ? QStringLiteral("主文件夹") : named(folders);
+}
+
+// Where a box asks the clerk to save the edit: the folders looked in that take a file, else the
+// copy's own, where a file saved is found as well.
+QString foldersToSaveIn(const QString& copy) {
+    const QStringList folders = word::SavedElsewhere::foldersTakingFiles();
+    return folders.isEmpty() ? QStringLiteral("副本所在的文件夹") + named({QFileInfo(copy).absolutePath()}) : named(folders);
 }
 
 // What tells one saved state of a file from the next.
@@ -205,18 +218,38 @@ void CompanionEditForm::saveAndClose() {
     if (!copy_.isChanged() && (taken = offerSavedFile()).isEmpty())
         return;
     // What lies beside the copy first: written back or not, it is the clerk's.
-    if (!keepOtherFiles(taken))
+    if (!keepOtherFiles(taken)) {
+        if (const QString left = putBackTaken(taken); !left.isEmpty())
+            Dialogs::inform(left, kCaption, Dialogs::Ok | Dialogs::IconWarning);
         return;
+    }
     try {
         const WaitCursor wait;
         if (copy_.writeBack())
             saved_ = true;
     } catch (const AppError& e) {
-        Dialogs::inform(e.message(), kCaption, Dialogs::Ok | Dialogs::IconWarning);
-        return;  // the form stays open with the copy
+        // The form stays open with the copy, as the clerk left it.
+        const QString left = putBackTaken(taken);
+        Dialogs::inform(taken.isEmpty() ? e.message()
+                                        : QStringLiteral("“%1”没有写回文档：%2\n文档没有改动，%3编辑窗口保持打开。")
+                                              .arg(QDir::toNativeSeparators(taken), e.message(),
+                                                   left.isEmpty() ? QStringLiteral("副本也没有改动，") : left),
+                        kCaption, Dialogs::Ok | Dialogs::IconWarning);
+        return;
     }
     dropCopy();
     accept();
+}
+
+QString CompanionEditForm::putBackTaken(const QString& taken) {
+    if (taken.isEmpty())
+        return {};
+    try {
+        copy_.untake();
+        return {};
+    } catch (const AppError& e) {
+        return QStringLiteral("副本没能恢复原样（%1），其中是“%2”的内容；").arg(e.message(), QDir::toNativeSeparators(taken));
+    }
 }
 
 QStringList CompanionEditForm::savedElsewhere() const {
@@ -233,10 +266,14 @@ QString CompanionEditForm::offerSavedFile() {
     const QStringList elsewhere = savedElsewhere();
     // The last save is the clerk's latest text.
     QString latest;
-    for (const QString& file : beside + elsewhere)
-        if (word::SavedElsewhere::isDocument(file) &&
-            (latest.isEmpty() || QFileInfo(file).lastModified() > QFileInfo(latest).lastModified()))
+    int documents = 0;
+    for (const QString& file : beside + elsewhere) {
+        if (!word::SavedElsewhere::isDocument(file))
+            continue;
+        ++documents;
+        if (latest.isEmpty() || QFileInfo(file).lastModified() > QFileInfo(latest).lastModified())
             latest = file;
+    }
     const QString lookedIn = foldersLookedIn();
     QString found;
     if (!beside.isEmpty())
@@ -256,7 +293,7 @@ QString CompanionEditForm::offerSavedFile() {
         Dialogs::inform(unchanged +
                             QStringLiteral("要写回修改：请在文字处理程序中把修改后的文档用“另存为”以 Word 或 ODF 格式保存到%1中"
                                            "（文件名任取），再点击“保存修改”，程序会提出把它写回文档。不需要写回时，点击“放弃修改”。\n%2")
-                                .arg(lookedIn, beside.isEmpty() ? QStringLiteral("副本没有删除。")
+                                .arg(foldersToSaveIn(copy_.path()), beside.isEmpty() ? QStringLiteral("副本没有删除。")
                                                                 : QStringLiteral("副本和上面的文件都没有删除。")),
                         kCaption, Dialogs::Ok | Dialogs::IconWarning);
         return {};
@@ -265,10 +302,14 @@ QString CompanionEditForm::offerSavedFile() {
     const int answer = Dialogs::get().message(
         unchanged + QStringLiteral("要把其中最近保存的“%1”写回文档吗？\n"
                                    "点击“是”，程序%2用它替换副本，写回文档；点击“否”，什么也不写回，编辑窗口、副本和上面的文件都保持原样。"
-                                   "不需要写回时，点击“放弃修改”。")
+                                   "%3不需要写回时，点击“放弃修改”。")
                         .arg(QDir::toNativeSeparators(latest),
                              converted ? QStringLiteral("用 LibreOffice 把它转换为 Word 格式（.%1），").arg(copy.suffix().toLower())
-                                       : QString()),
+                                       : QString(),
+                             // The offer goes to the latest save: another becomes it by a save.
+                             documents > 1 ? QStringLiteral("修改在上面的另一个文件中时：点击“否”，在文字处理程序中打开那个文件再保存一次"
+                                                            "（它就成为最近保存的），再点击“保存修改”。")
+                                           : QString()),
         kCaption, Dialogs::YesNo | Dialogs::IconQuestion);
     if (answer != Dialogs::IdYes)
         return {};
@@ -279,7 +320,7 @@ QString CompanionEditForm::offerSavedFile() {
         Dialogs::inform(e.message() +
                             QStringLiteral("\n文档和副本都没有改动，编辑窗口保持打开。也可以在文字处理程序中打开“%1”，"
                                            "用“另存为”以 Word 格式（.%2）保存到%3中（文件名任取），再点击“保存修改”。")
-                                .arg(QDir::toNativeSeparators(latest), copy.suffix().toLower(), lookedIn),
+                                .arg(QDir::toNativeSeparators(latest), copy.suffix().toLower(), foldersToSaveIn(copy_.path())),
                         kCaption, Dialogs::Ok | Dialogs::IconWarning);
         return {};
     }

@@ -73,6 +73,9 @@ private:
     // Word or ODF file of them in the copy's place. The file taken, "" when none was (the box
     // told why, and nothing changed).
     QString offerSavedFile();
+    // After a take that was not written back: puts the copy back as the clerk left it. What a box
+    // says of the copy when it could not, "" when it is as it was (or nothing was taken).
+    QString putBackTaken(const QString& taken);
     // Keeps the files beside the copy, but taken, and says where; names the Word and ODF files
     // saved elsewhere since the edit began, but taken. False (said too) when one beside the
     // copy could not be kept.

@@ -7,6 +7,7 @@
 #include "platform/word/DocumentText.h"
 #include "platform/word/EditFolders.h"
 #include "platform/word/LibreOffice.h"
+#include "platform/word/SavedElsewhere.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -343,6 +344,10 @@ QByteArray EditingCopy::inCopysFormat(const QString& file) const {
         throw AppError(QStringLiteral("无法创建所需的临时文件夹：%1").arg(staging.errorString()));
     const QString plain = staging.filePath(QStringLiteral("taken.") + suffix);
     writeFile(plain, readFile(file));
+    // The converter would read any other file as plain text.
+    if (!SavedElsewhere::holdsWhatItsNameSays(plain))
+        throw AppError(QStringLiteral("它不是完整的 .%1 文件（文字处理程序可能还在保存它，或者它已经损坏，或者它不是文字处理程序保存的文档）")
+                           .arg(suffix));
     QString staged = plain;
     if (suffix != format) {
         try {
@@ -365,10 +370,19 @@ void EditingCopy::take(const QString& file) {
         throw AppError(QStringLiteral("“%1”没有写回文档：文档不在编辑中").arg(shown));
     try {
         const QByteArray bytes = inCopysFormat(file);
+        QByteArray before = readFile(path());
         AtomicFile::write(path(), [&](const QString& temp) { writeFile(temp, bytes); });
+        beforeTake_ = std::move(before);
     } catch (const AppError& e) {
         throw AppError(QStringLiteral("“%1”没有写回文档：%2").arg(shown, e.message()));
     }
+}
+
+void EditingCopy::untake() {
+    if (!dir_ || !beforeTake_)
+        return;
+    AtomicFile::write(path(), [&](const QString& temp) { writeFile(temp, *beforeTake_); });
+    beforeTake_.reset();
 }
 
 void EditingCopy::drop() {
@@ -450,11 +464,16 @@ bool EditingCopy::writeBack() {
     if (data == readFile(original_))
         return false;
     const bool package = !isLegacyName(original_);
-    AtomicFile::write(original_, [&](const QString& temp) {
-        writeFile(temp, data);
-        if (package && !isCompletePackage(temp))
-            throw incomplete(original_);
-    });
+    try {
+        AtomicFile::write(original_, [&](const QString& temp) {
+            writeFile(temp, data);
+            if (package && !isCompletePackage(temp))
+                throw incomplete(original_);
+        });
+    } catch (const FileFailure::WriteFailure& e) {
+        // Named by the file written back, not by the temporary the write went to.
+        throw FileFailure::WriteFailure(original_, e.reason());
+    }
     return true;
 }
 

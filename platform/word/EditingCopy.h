@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLockFile;
 class QTemporaryDir;
@@ -58,12 +59,15 @@ public:
     // or whose size still changes) or the write fails.
     bool writeBack();
     // Puts what file holds in the copy's place: file is one the word processor saved elsewhere,
-    // in Word's or OpenDocument's format. A file of the copy's own format is taken as it is,
-    // another is converted to it by LibreOffice, run headless in a profile of its own. All is
-    // staged before the copy is replaced in one step: throws AppError naming file and why (it
-    // cannot be read, is no complete file of the copy's format, or cannot be converted) and the
-    // copy stays as it was.
+    // in Word's (Rich Text included) or OpenDocument's format. A file of the copy's own format is
+    // taken as it is, another is converted to it by LibreOffice, run headless in a profile of its
+    // own. All is staged before the copy is replaced in one step: throws AppError naming file and
+    // why (it cannot be read, holds no file of the format its name says, is no complete file of
+    // the copy's format, or cannot be converted) and the copy stays as it was.
     void take(const QString& file);
+    // Puts back what the copy held before the last take: one that was not written back leaves
+    // the copy as the clerk left it. Throws AppError when it cannot.
+    void untake();
     // Removes the copy and its folder (a file the word processor still holds may stay behind).
     void drop();
     // True when the copy differs from what it was made from, or cannot be read.
@@ -110,6 +114,7 @@ private:
     std::unique_ptr<QLockFile> held_;
     QByteArray madeFrom_;  // checksum of what the copy was made from
     QDateTime madeAt_;
+    std::optional<QByteArray> beforeTake_;  // what the copy held before the last take
     int settleMs_ = 400;
 };
 

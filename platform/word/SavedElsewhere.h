@@ -9,12 +9,18 @@ namespace word::SavedElsewhere {
 
 // The folders looked in: the home folder, and the documents folder where it is another.
 QStringList folders();
+// Those of them a file can be saved in: writable, on a disk neither read-only nor full.
+QStringList foldersTakingFiles();
 
-// The Word and ODF files in those folders (not in their sub-folders) written since `since`,
-// full paths by name; a word processor's lock files are none of them.
+// The Word (Rich Text included) and ODF files in those folders (not in their sub-folders)
+// written since `since`, full paths by name; a word processor's lock files are none of them.
 QStringList filesSince(const QDateTime& since);
 
-// True for the name of a Word or ODF file, by its extension.
+// True for the name of a Word (Rich Text included) or ODF file, by its extension.
 bool isDocument(const QString& path);
+
+// True when the file holds what its name says (a Word 97 file its signature, a Word package a
+// complete one, an ODF text its kind); false for any other file, or one that cannot be read.
+bool holdsWhatItsNameSays(const QString& path);
 
 }  // namespace word::SavedElsewhere

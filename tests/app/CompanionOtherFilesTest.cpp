@@ -11,9 +11,12 @@
 #include "dialogs/CompanionEditForm.h"
 #include "platform/word/DocumentText.h"
 #include "platform/word/LibreOffice.h"
+#include "support/OwnFilesystems.h"
+#include "support/RunAlone.h"
 #include "support/TempFolderOverride.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <functional>
 #include <optional>
 
@@ -156,30 +159,38 @@ protected:
                                                              QDir::Files, QDir::Name);
     }
 
+    // Follows the box of 保存修改 over a copy nobody changed as the clerk reads it: saves the edit
+    // as a Word file into the folder it names, presses 保存修改 again and 是 at the offer. What
+    // went wrong, "" for nothing.
+    QString savedWhereTheBoxSays() {
+        const QString wordFile = out.filePath(QStringLiteral("taken.docx"));
+        const QByteArray bytes = smalldocx::writeText(wordFile, QStringLiteral("按提示另存的立项依据"));
+        const QByteArray before = read(workingCopy("temp.docx"));
+        wordProcessorSavesInHome({}, false);
+        const auto saved = std::make_shared<bool>(false);
+        const auto saveAsTheBoxSays = [this, bytes, saved] {
+            const QRegularExpressionMatch named =
+                QRegularExpression(QStringLiteral("保存到[^“”]*“([^”]+)”中（文件名任取）")).match(dialogs->messageTexts().value(0));
+            *saved = named.hasMatch() && smalldocx::write(QDir(named.captured(1)).filePath(QStringLiteral("我的修改.docx")), bytes);
+        };
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {},
+                                     {{"suiButton1", {}}, {"suiButton1", {Dialogs::IdYes}, saveAsTheBoxSays}});
+        QStringList wrong;
+        const QString box = run.steps.value(0).said.value(0);
+        if (!*saved)
+            wrong << QStringLiteral("no file saved where the box says: ") + box;
+        if (run.steps.size() != 2 || run.steps[1].formOpen)
+            wrong << QStringLiteral("the form stays open: ") + run.steps.value(1).said.join(u'|');
+        if (read(workingCopy("temp.docx")) != bytes)
+            wrong << QStringLiteral("not written back");
+        smalldocx::write(workingCopy("temp.docx"), before);
+        return wrong.join(u'\n');
+    }
+
     QString odt;
     QString release = out.filePath(QStringLiteral("release"));
     QString released = out.filePath(QStringLiteral("released"));
 };
-
-// An ODF text document (as Writer saves one) of one paragraph.
-QByteArray writeOdt(const QString& path, const QString& text) {
-    ZipArchive::write(
-        path,
-        {{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
-         {QStringLiteral("META-INF/manifest.xml"),
-          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest "
-          "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" manifest:version=\"1.2\">"
-          "<manifest:file-entry manifest:full-path=\"/\" manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>"
-          "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/></manifest:manifest>"},
-         {QStringLiteral("content.xml"),
-          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
-          "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-          "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\">"
-          "<office:body><office:text><text:p>" +
-              text.toUtf8() + "</text:p></office:text></office:body></office:document-content>"}},
-        0);  // stored, the mimetype first, as ODF asks
-    return read(path);
-}
 
 // 保存修改 over a copy nobody changed says the copy holds no change and names what it found: the
 // word processor's ODF file beside it, or a Word or ODF file saved in the home folder since the
@@ -470,7 +481,7 @@ TEST_F(CompanionOtherFiles, TheFileSavedInTheHomeFolderIsTakenAtTheOfferOfSaving
         bool converted;
     } cases[] = {
         {"a Word file", wordFile, smalldocx::writeText(wordFile, taken), QStringLiteral("我的修改.docx"), false},
-        {"an ODF file", odf, writeOdt(odf, taken), QStringLiteral("temp.odt"), true},
+        {"an ODF file", odf, smalldocx::writeOdt(odf, taken), QStringLiteral("temp.odt"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -499,6 +510,182 @@ TEST_F(CompanionOtherFiles, TheFileSavedInTheHomeFolderIsTakenAtTheOfferOfSaving
         EXPECT_FALSE(QFileInfo::exists(QFileInfo(run.copy).absolutePath()));
         QFile::remove(inHome);
     }
+}
+
+// A file saved in the home folder that is not what its name says (text or random bytes named
+// .odt, .doc or .docx) is not taken into a .docx copy nor into a legacy .doc one: the converter
+// would read it as plain text and that would be written back. 是 at the offer names the file and
+// why, and the form, the copy and the working file stay as they were.
+TEST_F(CompanionOtherFiles, AFileThatIsNotWhatItsNameSaysIsNotTaken) {
+    if (!word::LibreOffice::isInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed: no file is converted";
+    start(QStringLiteral("unit"));
+    open(archive(QStringLiteral("list.zip"),
+                 applicationList({application("项目甲", "甲申请人", "a.docx"), application("项目乙", "乙申请人", "b.doc")}),
+                 {{QStringLiteral("a.docx"), "a"}, {QStringLiteral("b.doc"), "b"}}));
+    ASSERT_EQ(nodes().size(), 2);
+    QByteArray noise(3000, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    const struct {
+        const char* name;
+        int item;
+        const char* companion;
+        const char* savedAs;
+        QByteArray bytes;
+    } cases[] = {
+        {"text named .odt", 0, "a.docx", "temp.odt", QByteArray("这不是 ODF 文档，只是一行文字\n")},
+        {"text named .doc", 0, "a.docx", "temp.doc", QByteArray("plain text, no Word 97 file\n")},
+        {"text named .docx, legacy copy", 1, "b.doc", "b.docx", QByteArray("plain text, no Word package\n")},
+        {"noise named .odt, legacy copy", 1, "b.doc", "b.odt", noise},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(node(c.item));
+        const QString working = workFile(QString::fromUtf8(c.companion));
+        const QByteArray before = read(working);
+        window->state().docModified = false;
+        const QString source = out.filePath(QStringLiteral("source"));
+        smalldocx::write(source, c.bytes);
+        const QString inHome = QDir(home.path).filePath(QString::fromUtf8(c.savedAs));
+        wordProcessorSavesInHome({{source, QString::fromUtf8(c.savedAs)}}, false);
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {}, {{"suiButton1", {Dialogs::IdYes}}}, inHome);
+        ASSERT_EQ(run.steps.size(), 1);
+        const QStringList said = run.steps[0].said;
+        EXPECT_EQ(said.size(), 2) << said.join(u'|').toStdString();
+        EXPECT_TRUE(said.value(1).contains(QStringLiteral("“%1”没有写回文档").arg(QDir::toNativeSeparators(inHome))))
+            << said.value(1).toStdString();
+        EXPECT_TRUE(run.steps[0].formOpen);
+        EXPECT_TRUE(run.steps[0].copyThere);
+        EXPECT_EQ(read(working), before);
+        EXPECT_FALSE(window->state().docModified);
+        EXPECT_EQ(read(inHome), c.bytes);
+        QFile::remove(inHome);
+    }
+}
+
+// The file taken at the offer cannot be written back: the working file lies on a full disk. The
+// box names the file taken, the working file and why; the copy stays as the clerk left it, so the title bar's close asks
+// nothing, and the working file and the document are as they were.
+TEST_F(CompanionOtherFiles, AFileTakenOntoAFullDiskLeavesTheCopyAsItWas) {
+    if (runalone::ranElsewhere())
+        GTEST_SKIP() << "run alone in a process of its own, with the result there";
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    window->state().docModified = false;
+    const QString working = workingCopy("temp.docx");
+    const QByteArray blank = read(working);
+    const QString wordFile = out.filePath(QStringLiteral("taken.docx"));
+    smalldocx::writeText(wordFile, QStringLiteral("在主文件夹中另存的立项依据"));
+    const QString inHome = QDir(home.path).filePath(QStringLiteral("我的修改.docx"));
+    const QByteArray report = ownfs::inOwnMountNamespace([&] {
+        ownfs::Findings found;
+        if (!ownfs::mountSmall(QFileInfo(working).absolutePath(), "size=16k"))
+            return QByteArray("skip: no tmpfs");
+        smalldocx::write(working, blank);
+        ownfs::fill(QFileInfo(working).absolutePath());
+        wordProcessorSavesInHome({{wordFile, QStringLiteral("我的修改.docx")}}, false);
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {},
+                                     {{"suiButton1", {Dialogs::IdYes}}, {nullptr, {Dialogs::IdNo}}}, inHome);
+        found.expect(run.steps.size() == 2, QStringLiteral("steps: %1").arg(run.steps.size()));
+        const Seen taken = run.steps.value(0);
+        const QString failed = taken.said.value(1);
+        found.expect(taken.said.size() == 2 && failed.contains(QStringLiteral("“%1”没有写回文档").arg(QDir::toNativeSeparators(inHome))) &&
+                         failed.contains(QStringLiteral("“%1”：磁盘已满").arg(QDir::toNativeSeparators(working))),
+                     QStringLiteral("the take's boxes: ") + taken.said.join(u'|'));
+        found.expect(taken.formOpen && taken.copyThere, QStringLiteral("the form or the copy went"));
+        const QStringList closed = run.steps.value(1).said;
+        found.expect(!closed.contains(kQuestion), QStringLiteral("the close asks: ") + closed.join(u'|'));
+        found.expect(read(working) == blank, QStringLiteral("the working file changed"));
+        found.expect(!window->state().docModified, QStringLiteral("the document is marked modified"));
+        return found.report();
+    });
+    ownfs::expectNothingFound(report);
+}
+
+// Where the home folder is missing, or lies on a read-only disk, 保存修改 over a copy nobody
+// changed names a folder a Save As can go to, and the way back works as the box says.
+TEST_F(CompanionOtherFiles, WithoutAHomeFolderToSaveInTheBoxNamesOneThatTakesTheFile) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const EnvironmentOverride missing("HOME", QDir(work.path()).filePath(QStringLiteral("gone")).toLocal8Bit());
+    const QString wrong = savedWhereTheBoxSays();
+    EXPECT_EQ(wrong, QString()) << wrong.toStdString();
+}
+
+TEST_F(CompanionOtherFiles, WithAReadOnlyHomeFolderTheBoxNamesAFolderThatTakesTheFile) {
+    if (runalone::ranElsewhere())
+        GTEST_SKIP() << "run alone in a process of its own, with the result there";
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const QByteArray report = ownfs::inOwnMountNamespace([&] {
+        if (!ownfs::mountSmall(home.path, "size=64k") || !ownfs::makeReadOnly(home.path))
+            return QByteArray("skip: no read-only tmpfs");
+        return savedWhereTheBoxSays().toUtf8();
+    });
+    ownfs::expectNothingFound(report);
+}
+
+// A Save As in Rich Text (.rtf), a format of Word's that Writer offers beside Word's own, is named
+// at the close as a Word or ODF file is, and taken at the offer, converted by LibreOffice.
+TEST_F(CompanionOtherFiles, AnRtfFileSavedInTheHomeFolderIsNamedAndTaken) {
+    if (!word::LibreOffice::isInstalled())
+        GTEST_SKIP() << "LibreOffice is not installed: the RTF file cannot be converted";
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const QString text = QStringLiteral("Saved as Rich Text");
+    const QString rtf = out.filePath(QStringLiteral("edit.rtf"));
+    smalldocx::write(rtf, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\f0 " + text.toUtf8() + "\\par}\n");
+    const QString inHome = QDir(home.path).filePath(QStringLiteral("temp.rtf"));
+    for (const char* button : {static_cast<const char*>(nullptr), "suiButton1"}) {
+        SCOPED_TRACE(button ? button : "the title bar's close");
+        window->state().docModified = false;
+        wordProcessorSavesInHome({{rtf, QStringLiteral("temp.rtf")}}, false);
+        const Run run = editAndPress(this->button(DocKind::Apply, "suiButton1"), false, {}, {{button, {Dialogs::IdYes}}}, inHome);
+        ASSERT_EQ(run.steps.size(), 1);
+        const QStringList said = run.steps[0].said;
+        EXPECT_EQ(said.size(), 1) << said.join(u'|').toStdString();
+        EXPECT_TRUE(said.value(0).contains(QStringLiteral("“%1”").arg(QDir::toNativeSeparators(inHome)))) << said.value(0).toStdString();
+        EXPECT_FALSE(run.steps[0].formOpen);
+    }
+    EXPECT_EQ(word::documentText(workingCopy("temp.docx")), text);
+    EXPECT_TRUE(window->state().docModified);
+}
+
+// Two files saved during the edit, the older the clerk's edit and the later another document: the
+// offer of 保存修改 names the later one, and its box says how to take the other. Following it (否,
+// that file saved again in the word processor, 保存修改 again) writes the clerk's edit back.
+TEST_F(CompanionOtherFiles, WhereTheOlderOfTwoSavesIsTheEditTheBoxSaysHowToTakeIt) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    window->state().docModified = false;
+    const QString editFile = out.filePath(QStringLiteral("edit.docx"));
+    const QByteArray edit = smalldocx::writeText(editFile, QStringLiteral("立项依据的修改"));
+    const QString letterFile = out.filePath(QStringLiteral("letter.docx"));
+    smalldocx::writeText(letterFile, QStringLiteral("另一封信"));
+    const QString editInHome = QDir(home.path).filePath(QStringLiteral("立项依据.docx"));
+    const QString letterInHome = QDir(home.path).filePath(QStringLiteral("信.docx"));
+    const auto savedAt = [](const QString& file, qint64 secondsFromNow) {
+        QFile f(file);
+        return f.open(QIODevice::ReadWrite) &&
+               f.setFileTime(QDateTime::currentDateTime().addSecs(secondsFromNow), QFileDevice::FileModificationTime);
+    };
+    auto offered = std::make_shared<QString>();
+    wordProcessorSavesInHome({{editFile, QStringLiteral("立项依据.docx")}, {letterFile, QStringLiteral("信.docx")}}, false);
+    const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {},
+                                 {{"suiButton1", {Dialogs::IdNo}, [&] { EXPECT_TRUE(savedAt(letterInHome, 1)); }},
+                                  // The clerk opens the edit's file in the word processor and saves it again.
+                                  {"suiButton1", {Dialogs::IdYes}, [&] { EXPECT_TRUE(savedAt(editInHome, 2)); }}},
+                                 letterInHome);
+    ASSERT_EQ(run.steps.size(), 2);
+    const QString first = run.steps[0].said.value(0);
+    EXPECT_TRUE(first.contains(QStringLiteral("最近保存的“%1”").arg(QDir::toNativeSeparators(letterInHome)))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("再保存一次"))) << first.toStdString();
+    EXPECT_TRUE(run.steps[0].formOpen);
+    const QString second = run.steps[1].said.value(0);
+    EXPECT_TRUE(second.contains(QStringLiteral("最近保存的“%1”").arg(QDir::toNativeSeparators(editInHome)))) << second.toStdString();
+    EXPECT_FALSE(run.steps[1].formOpen);
+    EXPECT_EQ(read(workingCopy("temp.docx")), edit);
 }
 
 // The same with the word processor still holding the copy open (its lock file lies beside it):

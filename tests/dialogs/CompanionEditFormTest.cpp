@@ -260,7 +260,8 @@ TEST_F(EditForm, AFileThatCannotBeTakenIsNamedWithWhyAndNothingChanges) {
         QString why;
     } cases[] = {
         {"a Word file cut short", "我的修改.docx", whole.left(whole.size() / 2), QStringLiteral("不是完整的")},
-        {"an ODF file not converted", "temp.odt", "an ODF document", QStringLiteral("no filter took the file")},
+        {"an ODF file not converted", "temp.odt", smalldocx::writeOdt(folder.filePath(QStringLiteral("odf.odt")), QStringLiteral("另存的修改")),
+         QStringLiteral("no filter took the file")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

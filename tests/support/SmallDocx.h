@@ -68,4 +68,24 @@ inline QByteArray writeText(const QString& path, const QString& text) {
     return data;
 }
 
+// An ODF text document (as Writer saves one) of one paragraph.
+inline QByteArray writeOdt(const QString& path, const QString& text) {
+    ZipArchive::write(
+        path,
+        {{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
+         {QStringLiteral("META-INF/manifest.xml"),
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest "
+          "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" manifest:version=\"1.2\">"
+          "<manifest:file-entry manifest:full-path=\"/\" manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>"
+          "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/></manifest:manifest>"},
+         {QStringLiteral("content.xml"),
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
+          "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+          "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\">"
+          "<office:body><office:text><text:p>" +
+              text.toUtf8() + "</text:p></office:text></office:body></office:document-content>"}},
+        0);  // stored, the mimetype first, as ODF asks
+    return read(path);
+}
+
 }  // namespace smalldocx
