@@ -3,6 +3,7 @@
 // on a line, free text narrower than six characters a line, the rows' heights).
 #include "WordTestSupport.h"
 #include "platform/word/ColumnFitting.h"
+#include "platform/word/layout/ColumnSplits.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ TEST(BestColumnWidths, NoSplitInTheSameStepsPrintsBetter) {
                                               table.child("w:tblGrid").children("w:gridCol").end()));
         const word::columnfitting::TableMeasure measure = word::columnfitting::measureOf(doc, table);
         ASSERT_TRUE(measure.costAt);
-        ASSERT_GE(measure.step, word::columnsplits::kStep);
+        ASSERT_GE(measure.step, word::layout::kStep);
         const Cost best = bestOfEverySplit(measure.costAt, columns, t.width, measure.step);
         ASSERT_LT(best, word::columnfitting::kNever);
         const Cost found = measure.costAt(measure.fitted());

@@ -3,6 +3,7 @@
 #include "WordTestSupport.h"
 #include "platform/word/Ooxml.h"
 #include "platform/word/TextMetrics.h"
+#include "platform/word/layout/LineFill.h"
 
 #include <gtest/gtest.h>
 
@@ -353,7 +354,7 @@ TEST(ColumnFitting, WidthsTheMeasureAllowsAreFound) {
             EXPECT_GE(text, word::metrics::textWidth(checked, c.halfPoints)) << checked.toStdString();
         } else {
             const QList<word::metrics::Piece> paragraph{{checked, c.halfPoints}};
-            const QList<int> starts = word::metrics::layOut(paragraph, text).starts;
+            const QList<int> starts = word::layout::layOut(paragraph, text).starts;
             EXPECT_GT(checked.size() - starts.last(), 1) << checked.toStdString() << " in " << text << " twips";
         }
         expectFullWidth(doc);

@@ -261,8 +261,8 @@ const TableCase kCases[] = {
      {{"Velmora市排水管理处", {"Velmora市排水管理处", "Velmora市/排水管理处", "Velmora市排水/管理处"}},
       {"中国科学院大气物理研究所", {"中国科学院大气物理研究所", "中国科学院/大气物理研究所", "中国科学院大气/物理研究所"}},
       {"Velmora市气象局信息中心", {"Velmora市气象局信息中心", "Velmora市/气象局信息中心", "Velmora市气象局/信息中心"}}}},
-    // A realistic applicant's unit: its bank whole or between the bank, the branch and the
-    // sub-branch, its labels whole.
+    // A realistic applicant's unit: its bank whole or between its words (the city's name goes with
+    // the city), its labels whole.
     {"a realistic applicant's unit", kApplicantUnit,
      {{"unitName1", "Velmora市水务研究院"}, {"unitID", "KY02"}, {"unitadd", "Velmora市中山路100号"}, {"unitpostcode", "200000"},
       {"corporation", "陈建国"}, {"enroll", "东城区"}, {"system", "规划建设系统"}, {"unitproperty", "E.科研院所"},
@@ -272,7 +272,8 @@ const TableCase kCases[] = {
      {},
      {},
      {{"中国工商银行Velmora市分行中山路支行",
-       {"中国工商银行Velmora市分行中山路支行", "中国工商银行/Velmora市分行中山路支行", "中国工商银行Velmora市分行/中山路支行"}},
+       {"中国工商银行Velmora市分行中山路支行", "中国工商银行/Velmora市分行中山路支行", "中国工商银行Velmora市/分行中山路支行",
+        "中国工商银行Velmora市分行/中山路支行"}},
       {"1001234509000067890", {"1001234509000067890"}},
       // The form's labels beside the values they name read whole, though their rows are tall.
       {"独立研发机构", {"独立研发机构"}},
@@ -516,15 +517,16 @@ QStringList emptyLinesIn(const QList<TextRun>& runs, const QStringList& values) 
     for (const QString& value : values) {
         const QStringList words = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (qsizetype w = 0; w + 1 < words.size(); ++w)
-            for (const TextRun& first : runs) {
-                if (!compact(first.text).endsWith(words[w]))
+            for (const TextRun& next : runs) {
+                if (!compact(next.text).startsWith(words[w + 1]))
                     continue;
-                // The next word, the nearest below it.
-                const TextRun* next = nullptr;
+                // The word before it, the nearest above it (a label above may end with the same
+                // word: "（ISBN）").
+                const TextRun* first = nullptr;
                 for (const TextRun& r : runs)
-                    if (compact(r.text).startsWith(words[w + 1]) && r.top > first.top + 0.001 && (!next || r.top < next->top))
-                        next = &r;
-                if (next && next->top - first.top > 1.6 * (first.bottom - first.top))
+                    if (compact(r.text).endsWith(words[w]) && r.top < next.top - 0.001 && (!first || r.top > first->top))
+                        first = &r;
+                if (first && next.top - first->top > 1.6 * (first->bottom - first->top) && !gaps.contains(value))
                     gaps << value;
             }
     }
