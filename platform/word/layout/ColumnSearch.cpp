@@ -38,6 +38,9 @@ bool ColumnSearch::read(const QList<int>& gridWidths, QList<TableCell> cells) {
     }
     if (cells_.isEmpty())
         return false;
+    rowCells_ = QList<QList<int>>(rows_);
+    for (qsizetype c = 0; c < cells_.size(); ++c)
+        rowCells_[cells_[c].row] << int(c);
     QList<bool> typedIn(rows_, false);
     for (const CellOf& cell : cells_)
         for (const Line& line : cell.content.lines)
@@ -89,18 +92,70 @@ int ColumnSearch::step() const { return stepFor(tableWidth_, int(template_.size(
 
 QList<int> ColumnSearch::descend(const QList<int>& start) {
     widths_ = start;
-    Cost score = scoreOf(widths_);
+    Scored base = scored(widths_);
     for (int move = 0; move < kMostMoves; ++move) {
         QList<int> better;
+        Cost score = base.total;
         for (const QList<int>& candidate : moves()) {
-            if (const Cost s = scoreOf(candidate); s < score)
+            if (const Cost s = scoreBeside(base, candidate); s < score)
                 score = s, better = candidate;
         }
         if (better.isEmpty())
             break;
         widths_ = better;
+        base = scored(widths_);
     }
     return widths_;
+}
+
+ColumnSearch::Scored ColumnSearch::scored(const QList<int>& widths) {
+    Scored s;
+    for (const Span& span : spans_)
+        s.spanWidths << widthOf(span, widths);
+    s.rowLines = QList<int>(rows_, 0);
+    for (CellOf& cell : cells_) {
+        const Printing& p = printing(cell, s.spanWidths[cell.span] - cell.margins);
+        s.cellCosts << costOf(cell, p);
+        s.cellLines << p.lines;
+        s.total += s.cellCosts.last();
+        s.rowLines[cell.row] = std::max(s.rowLines[cell.row], p.lines);
+    }
+    for (const int lines : s.rowLines)
+        s.total += Cost(breakcosts::kWeights.rowLine) * lines;
+    return s;
+}
+
+// The table's cost at widths beside those base was scored at: only the cells whose spans'
+// widths differ are measured, and only their rows' heights found again.
+Cost ColumnSearch::scoreBeside(const Scored& base, const QList<int>& widths) {
+    ++trial_;
+    if (trialOf_.size() != cells_.size()) {
+        trialOf_ = QList<int>(cells_.size(), 0);
+        trialLines_ = QList<int>(cells_.size(), 0);
+    }
+    Cost total = base.total;
+    QList<int> rows;
+    for (qsizetype s = 0; s < spans_.size(); ++s) {
+        const int width = widthOf(spans_[s], widths);
+        if (width == base.spanWidths[s])
+            continue;
+        for (const int c : cellsOf_[int(s)]) {
+            CellOf& cell = cells_[c];
+            const Printing& p = printing(cell, width - cell.margins);
+            total += costOf(cell, p) - base.cellCosts[c];
+            trialOf_[c] = trial_;
+            trialLines_[c] = p.lines;
+            if (!rows.contains(cell.row))
+                rows << cell.row;
+        }
+    }
+    for (const int row : rows) {
+        int lines = 0;
+        for (const int c : rowCells_[row])
+            lines = std::max(lines, trialOf_[c] == trial_ ? trialLines_[c] : base.cellLines[c]);
+        total += Cost(breakcosts::kWeights.rowLine) * (lines - base.rowLines[row]);
+    }
+    return total;
 }
 
 QList<ColumnSpan> ColumnSearch::splitSpans() const {
@@ -169,20 +224,29 @@ int ColumnSearch::textIn(const CellOf& cell, const QList<int>& widths) const {
 }
 
 const Printing& ColumnSearch::printing(CellOf& cell, int text) {
+    if (cell.last >= 0 && cell.seen[cell.last].range.holds(text))
+        return cell.seen[cell.last];
     // The ranges seen are apart, kept in order: the one that may hold text is the last that
     // starts at or before it.
     auto after = std::upper_bound(cell.seen.begin(), cell.seen.end(), text, [](int t, const Printing& p) { return t < p.range.least; });
-    if (after != cell.seen.begin() && std::prev(after)->range.holds(text))
-        return *std::prev(after);
-    return *cell.seen.insert(after, printingOf(cell.content, text));
+    if (after != cell.seen.begin() && std::prev(after)->range.holds(text)) {
+        cell.last = std::prev(after) - cell.seen.begin();
+        return cell.seen[cell.last];
+    }
+    cell.last = after - cell.seen.begin();
+    cell.seen.insert(cell.last, printingOf(cell.content, text));
+    return cell.seen[cell.last];
 }
 
 // The table's cost at these widths: its cells' and its rows' heights.
 Cost ColumnSearch::scoreOf(const QList<int>& widths) {
     Cost score = 0;
     QList<int> rowLines(rows_, 0);
+    QList<int> spanWidths;
+    for (const Span& span : spans_)
+        spanWidths << widthOf(span, widths);
     for (CellOf& cell : cells_) {
-        const Printing& p = printing(cell, textIn(cell, widths));
+        const Printing& p = printing(cell, spanWidths[cell.span] - cell.margins);
         score += costOf(cell, p);
         rowLines[cell.row] = std::max(rowLines[cell.row], p.lines);
     }

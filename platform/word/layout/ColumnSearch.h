@@ -62,8 +62,21 @@ private:
         int margins = 0;
         Content content;
         QList<Printing> seen;  // what it prints in the rooms measured so far, by where they start
+        qsizetype last = -1;   // the one of them asked for last: most often asked for again
         bool besideValues = false;  // in a row that holds what was typed: a label, not a heading
     };
+
+    // A table's print at widths, cell by cell: what the moves from these widths are judged
+    // against.
+    struct Scored {
+        QList<int> spanWidths;
+        QList<Cost> cellCosts;
+        QList<int> cellLines;
+        QList<int> rowLines;
+        Cost total = 0;
+    };
+    Scored scored(const QList<int>& widths);
+    Cost scoreBeside(const Scored& base, const QList<int>& widths);
 
     QList<int> descend(const QList<int>& start);
     QList<ColumnSpan> splitSpans() const;
@@ -86,6 +99,10 @@ private:
     QList<int> widths_;
     QList<Span> spans_;
     std::map<int, QList<int>> cellsOf_;  // each span's cells
+    QList<QList<int>> rowCells_;         // each row's cells
+    QList<int> trialLines_;              // a cell's lines at the widths tried, where trialOf_ says
+    QList<int> trialOf_;                 // which trial measured the cell, 0: none yet
+    int trial_ = 0;
     QList<CellOf> cells_;
     int rows_ = 0;
 };
