@@ -1,10 +1,13 @@
 // The forms' tables as LibreOffice prints them under every font set, their columns chosen by
 // what their print costs. A table of tables: each a table of a form, its rows as the form's
 // template source has them, filled with the texts the documents hold (at realistic values, and
-// at a field's limit), and exported as the Word exports do. Wherever widths exist that give it:
-// no value breaks inside a word (it prints whole or breaks where its words meet), no line holds
-// a single character of a value or a sentence, free text keeps six characters a line, and a
-// value with a blank prints no empty line between its words. Where a realistic document's
+// at a field's limit; from water management, a clinic, chemistry and machinery laboratories and
+// agriculture), and exported as the Word exports do. Every break inside a value or a label falls
+// where Unicode's line breaking allows one (an address's after "@" or "/" or before "."), whether
+// the export wrote it or the word processor took it. Wherever widths exist that give it: no
+// value breaks inside a word (it prints whole or breaks where its words meet), no line holds a
+// single character of a value, a label or a sentence, free text keeps six characters a line,
+// and a value with a blank prints no empty line between its words. Where a realistic document's
 // values printed badly, the case says how they print: whole, or broken at the places given.
 #include "WordTestSupport.h"
 #include "support/PrintedPages.h"

@@ -48,9 +48,6 @@ Kind kindOf(QStringView value, int width, int em) {
     return !isSentence(value) && width <= metrics::kLongestValue * em ? Kind::Value : Kind::Free;
 }
 
-// A sign that separates the codes of a list ("，", "、", "；"): a full-width one.
-bool separates(QChar c) { return c.unicode() >= 0x2E80 && c.isPunct(); }
-
 // The widest run of the characters from, to that a line never breaks inside, of those no longer
 // than a code kept whole (a longer one may wrap): a Latin word, a code, a number with its sign
 // and its unit ("-80℃，"), with the signs that go with it.
@@ -119,16 +116,16 @@ Content contentOf(const Cell& cell, int tableWidth) {
                                                       : text[b].category() == QChar::Punctuation_Close ? -1 : 0), 0);
                         QList<int> ends;  // of the codes of a list, each with its sign
                         for (int c = a + 1; c < b; ++c)
-                            if (separates(text[c - 1]) && line.measured.mayBreak(c))
+                            if (isJoiningSign(text[c - 1]) && line.measured.mayBreak(c))
                                 ends << c;
                         ends << b;
                         bool codes = ends.size() > 1;
                         for (int c = a, k = 0; codes && k < ends.size(); c = ends[k++])
-                            codes = isCode(QStringView(text).mid(c, ends[k] - c - (separates(text[ends[k] - 1]) ? 1 : 0)));
+                            codes = isCode(QStringView(text).mid(c, ends[k] - c - (isJoiningSign(text[ends[k] - 1]) ? 1 : 0)));
                         if (codes) {
                             for (int c = a, k = 0; k < ends.size(); c = ends[k++]) {
                                 Part code = part(c, ends[k]);
-                                if (separates(text[ends[k] - 1]))
+                                if (isJoiningSign(text[ends[k] - 1]))
                                     code.kind = kindOf(QStringView(text).mid(c, ends[k] - 1 - c), code.width, em);
                                 line.parts.append(code);
                             }

@@ -22,6 +22,10 @@ inline int textFor(int room) { return room >= kUnbounded / 2 ? kUnbounded : room
 // and a kerning pair or a face's own widths set a line a little wider than reckoned.
 int keptFor(int text);
 
+// A full-width sign that joins what it stands between and a line may break after: a comma, a
+// stop, a semicolon, the sign of a list ("、"); it separates the codes of a list.
+inline bool isJoiningSign(QChar c) { return c.unicode() >= 0x2E80 && c.isPunct(); }
+
 // What a part of a cell's line is: the form's own label; a code kept whole whatever (up to
 // twenty-four characters); an e-mail or a web address longer than that; a value whose breaks
 // cost (up to ten characters, or twenty-four ems of a text that is no sentence; a longer code);

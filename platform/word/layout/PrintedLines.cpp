@@ -24,10 +24,6 @@ void takeRoom(const Line& line, WidthRange& range, const WidthRange& inRoom) {
     range.take(textOf(line, inRoom.least), textOf(line, inRoom.most));
 }
 
-// A sign a line may break after that joins what it stands between: a full-width comma, a
-// stop, a semicolon, the sign of a list.
-bool isSign(QChar c) { return c.unicode() >= 0x2E80 && c.isPunct(); }
-
 // Where a row of values starts a new line: before each value that does not fit the room after
 // what goes before it on its line (free text among them runs on as it will). A line break is
 // written after the blank before it (or the sign of a list), but where that blank does not fit
@@ -78,7 +74,7 @@ QList<int> evenly(const Line& line, const QList<Place>& places, int breaks, int 
     std::vector<unsigned char> strong{0};
     for (const Place& place : places) {
         at.push_back(place.at);
-        strong.push_back(place.meet || text[place.at - 1].isSpace() || isSign(text[place.at - 1]));
+        strong.push_back(place.meet || text[place.at - 1].isSpace() || isJoiningSign(text[place.at - 1]));
     }
     at.push_back(line.measured.size());
     strong.push_back(0);
