@@ -41,6 +41,7 @@ struct TableCase {
     // be narrower (values weigh more).
     std::initializer_list<const char*> mayGive = {};
     std::initializer_list<Prints> prints = {};
+    bool atTheLimits = false;  // else realistic: nothing of it prints smaller than 9 pt
 };
 
 // The completion report's members: the work done beside the unit, as every completion report
@@ -210,12 +211,18 @@ const TableCase kCases[] = {
      {"Velmora市水务科学研究院城市供水安全与水质监测预警技术研究室第二课题组及其示范区现场工作站",
       "示范区在线监测站网的布设、仪器安装调试、日常运行维护与监测数据的采集整理和质量控制工作",
       "Velmora大学环境科学与工程学院市政工程系给水排水教研室及城市水系统模拟与优化实验室",
-      "管网水力模型与水质模型的建立、参数率定与验证，以及多源数据融合与早期识别算法的实现"}},
+      "管网水力模型与水质模型的建立、参数率定与验证，以及多源数据融合与早期识别算法的实现"},
+     {},
+     {},
+     true},
     {"equipment at the limits", kEquipment,
      {{"eqnumber1", "1"}, {"eqname1", "在线浊度仪"}, {"eqtype1", "HX-200"}, {"eqnation1", "中国"},
       {"eqfactory1", "Velmora仪器仪表有限公司水质分析仪器分公司第三事业部"}, {"eqtime1", "2016-06"}, {"eqmoney1", "1.2"},
       {"eqamount1", "10"}, {"eqplace1", "Velmora市中心城区供水管网示范区东城泵站二号机房"}},
-     {"Velmora仪器仪表有限公司水质分析仪器分公司第三事业部", "Velmora市中心城区供水管网示范区东城泵站二号机房"}},
+     {"Velmora仪器仪表有限公司水质分析仪器分公司第三事业部", "Velmora市中心城区供水管网示范区东城泵站二号机房"},
+     {},
+     {},
+     true},
     // A realistic application's instruments: the instruments and where they go print whole or
     // between their words, beside units, numbers and a heading that wraps where its words meet.
     {"instruments of a realistic application", kPurchasesSix,
@@ -547,12 +554,13 @@ TEST(PrintedTables, ValuesBreakOnlyBetweenWordsNoOrphansFreeTextSixCharactersALi
         QStringList typed;
         QStringList labels;
         QList<std::pair<QString, QStringList>> prints;
+        bool realistic = true;
     };
     QList<Expected> expected;
     QStringList files;
     for (const TableCase& c : kCases) {
         QList<std::pair<QString, QString>> typed;
-        Expected e{QString::fromUtf8(c.name), {}, {}, {}, labelsIn(c.source), {}};
+        Expected e{QString::fromUtf8(c.name), {}, {}, {}, labelsIn(c.source), {}, !c.atTheLimits};
         for (const char* f : c.free)
             e.free << QString::fromUtf8(f);
         QStringList mayGive;
@@ -598,6 +606,13 @@ TEST(PrintedTables, ValuesBreakOnlyBetweenWordsNoOrphansFreeTextSixCharactersALi
             EXPECT_TRUE(orphans.isEmpty()) << "a character alone on a line: " << said(orphans);
             const QStringList narrow = narrowTexts(page, e.free, 6);
             EXPECT_TRUE(narrow.isEmpty()) << "free text narrower than six characters a line: " << said(narrow);
+            if (e.realistic) {
+                QStringList small;
+                for (const TextRun& run : printed[i].runs.value(0))
+                    if (!compact(run.text).isEmpty() && run.points < 9 - 0.2)
+                        small << QStringLiteral("%1 pt: %2").arg(run.points, 0, 'f', 1).arg(compact(run.text));
+                EXPECT_TRUE(small.isEmpty()) << "realistic values set smaller than 9 pt: " << said(small.mid(0, 3));
+            }
             const QStringList gaps = emptyLinesIn(printed[i].runs.value(0), e.typed);
             EXPECT_TRUE(gaps.isEmpty()) << "an empty line inside a value: " << said(gaps);
             for (const QString& v : values)
