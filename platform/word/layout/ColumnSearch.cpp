@@ -34,12 +34,12 @@ bool ColumnSearch::read(const QList<int>& gridWidths, QList<TableCell> cells) {
         span.floor = std::max(span.floor, cell.margins + keptFor(cell.content.floor));
         span.whole = std::max(span.whole, cell.margins + textFor(cell.content.whole));
         cellsOf_[cell.span].append(int(cells_.size()));
-        cells_.append(std::move(cell));
+        cells_.push_back(std::move(cell));
     }
-    if (cells_.isEmpty())
+    if (cells_.empty())
         return false;
     rowCells_ = QList<QList<int>>(rows_);
-    for (qsizetype c = 0; c < cells_.size(); ++c)
+    for (std::size_t c = 0; c < cells_.size(); ++c)
         rowCells_[cells_[c].row] << int(c);
     QList<bool> typedIn(rows_, false);
     for (const CellOf& cell : cells_)
@@ -130,29 +130,30 @@ ColumnSearch::Scored ColumnSearch::scored(const QList<int>& widths) {
 Cost ColumnSearch::scoreBeside(const Scored& base, const QList<int>& widths) {
     ++trial_;
     if (trialOf_.size() != cells_.size()) {
-        trialOf_ = QList<int>(cells_.size(), 0);
-        trialLines_ = QList<int>(cells_.size(), 0);
+        trialOf_.assign(cells_.size(), 0);
+        trialLines_.assign(cells_.size(), 0);
     }
     Cost total = base.total;
-    QList<int> rows;
+    std::vector<int>& rows = rowsTried_;
+    rows.clear();
     for (qsizetype s = 0; s < spans_.size(); ++s) {
         const int width = widthOf(spans_[s], widths);
         if (width == base.spanWidths[s])
             continue;
         for (const int c : cellsOf_[int(s)]) {
-            CellOf& cell = cells_[c];
+            CellOf& cell = cells_[std::size_t(c)];
             const Printing& p = printing(cell, width - cell.margins);
             total += costOf(cell, p) - base.cellCosts[c];
-            trialOf_[c] = trial_;
-            trialLines_[c] = p.lines;
-            if (!rows.contains(cell.row))
-                rows << cell.row;
+            trialOf_[std::size_t(c)] = trial_;
+            trialLines_[std::size_t(c)] = p.lines;
+            if (std::find(rows.begin(), rows.end(), cell.row) == rows.end())
+                rows.push_back(cell.row);
         }
     }
     for (const int row : rows) {
         int lines = 0;
         for (const int c : rowCells_[row])
-            lines = std::max(lines, trialOf_[c] == trial_ ? trialLines_[c] : base.cellLines[c]);
+            lines = std::max(lines, trialOf_[std::size_t(c)] == trial_ ? trialLines_[std::size_t(c)] : base.cellLines[c]);
         total += Cost(breakcosts::kWeights.rowLine) * (lines - base.rowLines[row]);
     }
     return total;
@@ -178,7 +179,7 @@ std::optional<QList<int>> ColumnSearch::cheapest(const QList<int>& heights) {
             return kNever;
         Cost sum = 0;
         for (const int c : cellsOf_[s]) {
-            CellOf& cell = cells_[c];
+            CellOf& cell = cells_[std::size_t(c)];
             const Printing& p = printing(cell, width - cell.margins);
             sum += costOf(cell, p) + Cost(breakcosts::kWeights.rowLine) * std::max(p.lines - heights[cell.row], 0);
         }
@@ -224,18 +225,17 @@ int ColumnSearch::textIn(const CellOf& cell, const QList<int>& widths) const {
 }
 
 const Printing& ColumnSearch::printing(CellOf& cell, int text) {
-    if (cell.last >= 0 && cell.seen[cell.last].range.holds(text))
-        return cell.seen[cell.last];
+    if (cell.last >= 0 && cell.seen[std::size_t(cell.last)].range.holds(text))
+        return cell.seen[std::size_t(cell.last)];
     // The ranges seen are apart, kept in order: the one that may hold text is the last that
     // starts at or before it.
     auto after = std::upper_bound(cell.seen.begin(), cell.seen.end(), text, [](int t, const Printing& p) { return t < p.range.least; });
     if (after != cell.seen.begin() && std::prev(after)->range.holds(text)) {
         cell.last = std::prev(after) - cell.seen.begin();
-        return cell.seen[cell.last];
+        return *std::prev(after);
     }
     cell.last = after - cell.seen.begin();
-    cell.seen.insert(cell.last, printingOf(cell.content, text));
-    return cell.seen[cell.last];
+    return *cell.seen.insert(after, printingOf(cell.content, text));
 }
 
 // The table's cost at these widths: its cells' and its rows' heights.
@@ -326,8 +326,12 @@ bool ColumnSearch::keeps(const QList<int>& widths) const {
 // otherwise; and for an orphan, the least narrowing that moves its line's break.
 QList<QList<int>> ColumnSearch::moves() {
     QList<int> rowLines(rows_, 0);
-    for (CellOf& cell : cells_)
-        rowLines[cell.row] = std::max(rowLines[cell.row], printing(cell, textIn(cell, widths_)).lines);
+    leastNow_.clear();
+    for (CellOf& cell : cells_) {
+        const Printing& p = printing(cell, textIn(cell, widths_));
+        rowLines[cell.row] = std::max(rowLines[cell.row], p.lines);
+        leastNow_.push_back(p.range.least);
+    }
     std::set<std::pair<int, int>> targets;  // a span and a width
     for (CellOf& cell : cells_) {
         const int text = textIn(cell, widths_);
@@ -345,7 +349,7 @@ QList<QList<int>> ColumnSearch::moves() {
                     targets.insert({cell.span, cell.margins + wanted});
             }
     }
-    std::set<QList<int>> moves;
+    std::vector<QList<int>> moves;
     for (const auto& [index, width] : targets) {
         const Span& span = spans_[index];
         const int change = width - widthOf(span, widths_);
@@ -358,7 +362,7 @@ QList<QList<int>> ColumnSearch::moves() {
             spared[in] += change;
             const int rest = change > 0 ? change - takeSpare(spared, span, in, change) : change;
             if (rest == 0) {
-                moves.insert(spared);
+                moves.push_back(spared);
                 continue;
             }
             for (int out = 0; out < widths_.size(); ++out) {
@@ -367,10 +371,12 @@ QList<QList<int>> ColumnSearch::moves() {
                 QList<int> w = spared;
                 w[out] -= rest;
                 if (keeps(w))
-                    moves.insert(w);
+                    moves.push_back(std::move(w));
             }
         }
     }
+    std::sort(moves.begin(), moves.end());
+    moves.erase(std::unique(moves.begin(), moves.end()), moves.end());
     return QList<QList<int>>(moves.begin(), moves.end());
 }
 
@@ -378,15 +384,16 @@ QList<QList<int>> ColumnSearch::moves() {
 // otherwise, from the left, for the column in; returns what it took.
 int ColumnSearch::takeSpare(QList<int>& w, const Span& span, int in, int room) {
     int taken = 0;
+    const QList<int>& widths = std::as_const(w);
     for (int out = 0; out < w.size() && taken < room; ++out) {
         if (span.contains(out))
             continue;
-        int spare = w[out] - kLeastColumn;
-        for (CellOf& cell : cells_) {
-            const Span& s = spans_[cell.span];
+        int spare = widths[out] - kLeastColumn;
+        for (std::size_t c = 0; c < cells_.size(); ++c) {
+            const Span& s = spans_[cells_[c].span];
             if (s.contains(out) && !s.contains(in)) {
-                const int least = printing(cell, textIn(cell, widths_)).range.least;
-                spare = std::min({spare, widthOf(s, w) - s.floor, widthOf(s, w) - cell.margins - least});
+                const int width = widthOf(s, widths);
+                spare = std::min({spare, width - s.floor, width - cells_[c].margins - leastNow_[c]});
             }
         }
         const int take = std::clamp(spare, 0, room - taken);

@@ -21,6 +21,7 @@
 #include <QList>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace word::layout {
 
@@ -61,8 +62,8 @@ private:
         int row = 0;
         int margins = 0;
         Content content;
-        QList<Printing> seen;  // what it prints in the rooms measured so far, by where they start
-        qsizetype last = -1;   // the one of them asked for last: most often asked for again
+        std::vector<Printing> seen;  // what it prints in the rooms measured so far, by where they start
+        std::ptrdiff_t last = -1;    // the one of them asked for last: most often asked for again
         bool besideValues = false;  // in a row that holds what was typed: a label, not a heading
     };
 
@@ -100,10 +101,12 @@ private:
     QList<Span> spans_;
     std::map<int, QList<int>> cellsOf_;  // each span's cells
     QList<QList<int>> rowCells_;         // each row's cells
-    QList<int> trialLines_;              // a cell's lines at the widths tried, where trialOf_ says
-    QList<int> trialOf_;                 // which trial measured the cell, 0: none yet
+    std::vector<int> leastNow_;          // each cell's least text width that prints as at widths_
+    std::vector<int> rowsTried_;         // the rows a trial measured cells of
+    std::vector<int> trialLines_;        // a cell's lines at the widths tried, where trialOf_ says
+    std::vector<int> trialOf_;           // which trial measured the cell, 0: none yet
     int trial_ = 0;
-    QList<CellOf> cells_;
+    std::vector<CellOf> cells_;
     int rows_ = 0;
 };
 
