@@ -1,7 +1,7 @@
 #pragma once
-// The measure a table's column widths are chosen by, open to a check of the widths the fitting
+// The measure a table's column widths are chosen by, open to a check of the widths the search
 // finds against every split of the table's width.
-#include "platform/word/ColumnSplits.h"
+#include "platform/word/layout/BreakCosts.h"
 
 #include <QList>
 #include <functional>
@@ -13,13 +13,13 @@ class Document;
 
 namespace columnfitting {
 
-using columnsplits::Cost;
-using columnsplits::kNever;
+using layout::Cost;
+using layout::kNever;
 
 // A table of the document as it stands, nothing changed: what the measure says its print costs
-// at widths (kNever: widths that do not keep what a column keeps whatever), and the widths the fitting
-// gives it, and the step its search splits the table's width in. Empty where the fitting leaves
-// the table as it is.
+// at widths (kNever: widths that do not keep what a column keeps whatever), and the widths the
+// search gives it, and the step its exact search splits the table's width in. Empty where the
+// fitting leaves the table as it is.
 struct TableMeasure {
     std::function<Cost(const QList<int>& widths)> costAt;
     std::function<QList<int>()> fitted;

@@ -7,6 +7,7 @@
 #include "platform/word/Ooxml.h"
 #include "platform/word/TableGrid.h"
 #include "platform/word/TextMetrics.h"
+#include "platform/word/layout/LineFill.h"
 
 #include <QList>
 #include <algorithm>
@@ -109,7 +110,7 @@ int heightAt(const Cell& cell, int size) {
                 largest = std::max(largest, halfPoints);
                 pieces.append(metrics::Piece{piece.text, halfPoints});
             }
-            count += metrics::lineCount(pieces, cell.width * 98 / 100);  // a little short of the room, to be safe
+            count += layout::lineCount(pieces, cell.width * 98 / 100);  // a little short of the room, to be safe
         }
         height += closer ? count * fittedLine(largest) : p.spacing.before + p.spacing.after + count * lineHeight(p.spacing, largest);
     }

@@ -1,9 +1,12 @@
 #include "platform/word/TextMetrics.h"
 
+#include "platform/word/SignFaces.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <string_view>
+#include <unicode/uchar.h>
 #include <vector>
 
 namespace word::metrics {
@@ -58,27 +61,24 @@ constexpr auto kKernTable = [] {
 
 bool printableAscii(char32_t c) { return c >= 32 && c <= 126; }
 
-// Whether c is one of signs, looked up often: Chinese characters and Latin letters at once.
-bool isOneOf(char32_t c, std::u32string_view signs) {
-    if ((c >= 0x3400 && c < 0xFF00) || (c < 0x80 && QChar::isLetterOrNumber(c)))
-        return false;
-    return signs.find(c) != std::u32string_view::npos;
-}
-
 }  // namespace
-
-bool isClosing(char32_t c) { return isOneOf(c, U"，。、；：！？）》」』】〕〉’”…·,.;:!?)]}%"); }
-
-bool isOpening(char32_t c) { return isOneOf(c, U"（《「『【〔〈‘“([{"); }
 
 bool breaksAnywhere(char32_t c) { return c >= 0x2E80; }
 
 int advance(char32_t c) {
     if (c >= 32 && c <= 126)
         return kTimes[c - 32];
-    if (c < 0x2E80)
-        return 600;  // accented letters and the like
-    return 1000;
+    if (c >= 0x2E80)
+        return 1000;
+    // A sign East Asian text sets wide (UAX #11), from the general punctuation on ("℃", "Ⅱ", "①",
+    // "…", "→"), where no Latin face takes it: the Chinese faces set it an em wide, and a machine
+    // without them a little wider ("℃" in DejaVu, 1.12 em), which is reckoned.
+    if (c >= 0x2000 && !signfaces::takesLatinFace(c)) {
+        const int width = u_getIntPropertyValue(UChar32(c), UCHAR_EAST_ASIAN_WIDTH);
+        if (width == U_EA_WIDE || width == U_EA_FULLWIDTH || width == U_EA_AMBIGUOUS)
+            return 1120;
+    }
+    return 600;  // accented letters and the like
 }
 
 int spacing(char32_t before, char32_t c) {
@@ -115,119 +115,6 @@ int textWidth(const QString& text, int halfPoints, bool bold) {
     QString latin = text;
     latin.removeIf([](QChar c) { return breaksAnywhere(c.unicode()); });
     return textWidth(text, halfPoints) + textWidth(latin, halfPoints) * 5 / 100;
-}
-
-namespace {
-
-// Breaks a paragraph into lines in a width, calling newLine(at) where each line after the first
-// starts (an index into the pieces' text joined). Returns the widths it takes the same lines in.
-template <typename NewLine>
-Layout breakLines(const QList<Piece>& paragraph, int width, NewLine&& newLine) {
-    width = std::max(width, 1);
-    const qint64 room = qint64(width) * 1000;  // in thousandths of a twip, as the advances
-    Layout layout;
-    layout.most = std::numeric_limits<int>::max();
-    // Units a line may not break inside: a Chinese character with the closing signs after it, a
-    // Latin word, a blank (which may hang at a line's end). Each is placed once complete; the
-    // advance of each of its characters is kept, for a word broken inside.
-    struct Unit {
-        int from = 0;  // its first character
-        qint64 width = 0;
-        bool blank = false;
-        std::vector<std::pair<int, qint64>> characters;  // where each starts, and its advance
-    };
-    qint64 x = 0;  // the room taken on the line so far
-    auto place = [&](const Unit& u) {
-        if (u.blank) {
-            x += u.width;
-            return;
-        }
-        if (x > 0 && x + u.width > room) {
-            layout.most = std::min(layout.most, twipsOf(x + u.width));  // where it would have fitted
-            newLine(u.from);
-            x = 0;
-        }
-        if (x + u.width <= room) {
-            x += u.width;
-            layout.least = std::max(layout.least, twipsOf(x));
-            return;
-        }
-        // Wider than a line: broken where the line runs out, a character on each line at least.
-        // Any other width breaks it elsewhere.
-        layout.least = width;
-        layout.most = std::min(layout.most, width + 1);
-        for (const auto& [at, advance] : u.characters) {
-            if (x > 0 && x + advance > room) {
-                newLine(at);
-                x = 0;
-            }
-            x += advance;
-        }
-    };
-    Unit unit;
-    bool started = false;  // a unit is being made
-    bool inWord = false;
-    auto begin = [&](int at, qint64 w, bool blank) {
-        if (started)
-            place(unit);
-        unit.from = at;
-        unit.width = w;
-        unit.blank = blank;
-        unit.characters.clear();
-        unit.characters.emplace_back(at, w);
-        started = true;
-    };
-    auto extend = [&](int at, qint64 w) {
-        unit.width += w;
-        unit.characters.emplace_back(at, w);
-    };
-    char32_t before = 0;
-    int offset = 0;  // of the piece in the text joined
-    for (const Piece& piece : paragraph) {
-        const QString& text = piece.text;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const int at = offset + int(i);
-            char32_t c = text.at(i).unicode();
-            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-                c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1)), ++i;
-            const qint64 w = advanceAfter(before, c, piece.halfPoints);
-            before = c;
-            if (c == U' ') {
-                begin(at, w, true);
-                inWord = false;
-            } else if (isClosing(c) && started && !unit.blank) {
-                extend(at, w);
-            } else if (breaksAnywhere(c)) {
-                begin(at, w, false);
-                inWord = false;
-            } else if (inWord) {
-                extend(at, w);
-            } else {
-                begin(at, w, false);
-                inWord = true;
-            }
-        }
-        offset += int(text.size());
-    }
-    if (started)
-        place(unit);
-    layout.last = twipsOf(x);
-    return layout;
-}
-
-}  // namespace
-
-Layout layOut(const QList<Piece>& paragraph, int width) {
-    QList<int> starts{0};
-    Layout layout = breakLines(paragraph, width, [&starts](int at) { starts.append(at); });
-    layout.starts = std::move(starts);
-    return layout;
-}
-
-int lineCount(const QList<Piece>& paragraph, int width) {
-    int lines = 1;
-    breakLines(paragraph, width, [&lines](int) { ++lines; });
-    return lines;
 }
 
 }  // namespace word::metrics

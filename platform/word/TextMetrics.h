@@ -5,7 +5,8 @@
 // How much room printed text takes, as the faces that stand in for SimSun and Times New Roman
 // set it: a Chinese character (and any full-width sign) one em whatever the face, the Latin
 // letters, digits and signs at Times New Roman's widths, which its stand-ins share. Close enough
-// to size a table's columns and to tell how many lines a cell's text takes.
+// to size a table's columns and to tell how many lines a cell's text takes (where its lines
+// break: layout/LineFill.h).
 namespace word::metrics {
 
 // The advance of a character in thousandths of an em.
@@ -31,11 +32,6 @@ int textWidth(const QString& text, int halfPoints);
 // The same of a text that may be set in bold, which takes a little more room.
 int textWidth(const QString& text, int halfPoints, bool bold);
 
-// Signs that never start a line, going with the character before them ("，", "）"), and signs
-// that never end one, going with the character after them ("（", "“").
-bool isClosing(char32_t c);
-bool isOpening(char32_t c);
-
 // Room a table cell keeps besides its text and margins, for a line set a little wider than
 // reckoned (a bold face, a kerning pair).
 inline constexpr int kCellSlack = 30;
@@ -57,20 +53,5 @@ struct Piece {
     QString text;
     int halfPoints = 21;
 };
-
-// A paragraph laid out in a width (twips) as a word processor breaks it: anywhere between
-// Chinese characters (a closing sign never starting a line), between Latin words at their
-// blanks (a blank at a line's end takes no room), and inside a word only when the word is
-// wider than a line, where it runs out. An empty paragraph takes one line.
-struct Layout {
-    QList<int> starts;  // where each line starts: an index into the pieces' text joined
-    int last = 0;       // the room the last line takes, its blanks at the end included
-    // The widths the paragraph takes the same lines in: from least, up to but not including most.
-    int least = 0;
-    int most = 0;
-};
-Layout layOut(const QList<Piece>& paragraph, int width);
-// The lines of that layout alone.
-int lineCount(const QList<Piece>& paragraph, int width);
 
 }  // namespace word::metrics

@@ -156,7 +156,8 @@ void expectLabelsBreakOnlyWhereTheTemplateDoes(const Printed& printed, const cha
         }
 }
 
-// A document prints its values never broken inside a word (of rivals all but one whole), no line
+// A document prints its values never broken inside a word nor where Unicode's line breaking
+// allows no break (of rivals all but one whole), no line
 // holding a single character of them or of its free text, its free text six characters a line or
 // more, its labels as its template sets them or broken where their words meet, and (at realistic
 // values) nothing smaller than 9 pt.
@@ -169,6 +170,8 @@ void expectColumns(const Printed& printed, const PrintedDocument& document, bool
         EXPECT_EQ(brokenInsideWords(printed.pages[p], document.whole), QStringList()) << "values broken inside a word";
         EXPECT_LE(brokenWords(printed.pages[p], document.rivals).size(), 1) << "values broken";
         EXPECT_EQ(brokenInsideWords(printed.pages[p], document.rivals), QStringList()) << "values broken inside a word";
+        EXPECT_EQ(brokenAgainstLineBreaking(printed.pages[p], document.whole + document.rivals + document.free), QStringList())
+            << "values broken where a line may not break";
         EXPECT_EQ(orphanedTexts(printed.pages[p], document.whole + document.free + document.rivals), QStringList())
             << "a character alone on a line";
         EXPECT_EQ(narrowTexts(printed.pages[p], document.free, 6), QStringList()) << "free text narrower than six characters a line";

@@ -244,7 +244,8 @@ bool holdsAGrowingBox(const QList<TextRun>& runs, const TableRow& row) {
 }
 
 // What every printed form passes besides its pages being well set: no label of its tables and
-// none of the given words broken inside a word across lines, nor a character of a label alone on
+// none of the given words broken inside a word across lines, nor where Unicode's line breaking
+// allows no break (an address elsewhere than at its "@", "/" or "."), nor a character of a label alone on
 // a line (a label may wrap where its words meet); no text smaller than smallest, no label,
 // heading or caption smaller than 9 pt, signature lines in the body size; no page holding
 // nothing but headings. No table row is taller than a third of the body, but where its text is
@@ -260,6 +261,8 @@ void expectReadsWell(const Printed& printed, const char* source, const QStringLi
         EXPECT_EQ(brokenInsideWords(printed.pages[p], labels), QStringList()) << "labels broken inside a word";
         EXPECT_EQ(orphanedTexts(printed.pages[p], labels), QStringList()) << "a character of a label alone on a line";
         EXPECT_EQ(brokenInsideWords(printed.pages[p], words), QStringList()) << "words broken inside a word";
+        EXPECT_EQ(brokenAgainstLineBreaking(printed.pages[p], labels + words), QStringList())
+            << "labels or words broken where a line may not break";
         EXPECT_EQ(narrowTexts(printed.pages[p], freeTexts, kLeastMeasure), QStringList()) << "free text set narrower than "
                                                                                           << kLeastMeasure << " characters a line";
         const QList<TextRun> runs = printed.runs.value(p);

@@ -1,8 +1,10 @@
-// The widths the column fitting finds are the best its measure allows: tried against every split
+// The widths the column search finds are the best its measure allows: tried against every split
 // of a small table's width in the same steps, none costs less (values broken, characters alone
-// on a line, free text narrower than six characters a line, the rows' heights).
+// on a line, free text narrower than six characters a line, the rows' heights). Some tables'
+// best split only the exact search finds: the moves from the content widths stop short of it.
 #include "WordTestSupport.h"
 #include "platform/word/ColumnFitting.h"
+#include "platform/word/layout/ColumnSplits.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +33,8 @@ const struct {
       {"m2", "王芳"}, {"a2", "讲师"}, {"u2", "Velmora市水务科学研究院"}, {"w2", "现场协调"},
       {"m3", "刘洋"}, {"a3", "工程师"}, {"u3", "Velmora市水务科学研究院"}, {"w3", "现场协调"}},
      3900},
-    // An instrument with its graduation beside short values and a remark.
+    // An instrument with its graduation beside short values and a remark (only the exact search
+    // finds its best split).
     {"| 名称 | 单位 | 数量 | 备注 |\n| {n} | {u} | {q} | {r} |",
      {{"n", "翻斗式雨量计（0.2毫米）"}, {"u", "套"}, {"q", "12"}, {"r", "已询价"}},
      3600},
@@ -41,6 +44,15 @@ const struct {
      {{"a", "王芳"}, {"b", "讲师"}, {"c", "工程师"}, {"d", "预警系统软件开发"},
       {"e", "Velmora市水务科学研究院"}, {"f", "示范区在线监测站网的布设与日常运行维护"}},
      3200},
+    // Where only the exact search finds the best split, the moves from the content widths
+    // stopping short of it: the instrument, the free text and the unit of the first table in a
+    // wider table, and an instrument with its model in brackets beside short values.
+    {"| {a} | {b} | {c} |",
+     {{"a", "雨量与水位一体化监测仪"}, {"b", "示范区在线监测数据的采集、整理与质量控制"}, {"c", "Velmora理工大学"}},
+     3600},
+    {"| 名称 | 单位 | 数量 | 备注 |\n| {n} | {u} | {q} | {r} |",
+     {{"n", "生物安全柜（Ⅱ级A2型）"}, {"u", "台"}, {"q", "2"}, {"r", "细胞培养室"}},
+     3600},
 };
 
 // The table's grid made this wide, in the form's proportions.
@@ -91,7 +103,7 @@ TEST(BestColumnWidths, NoSplitInTheSameStepsPrintsBetter) {
                                               table.child("w:tblGrid").children("w:gridCol").end()));
         const word::columnfitting::TableMeasure measure = word::columnfitting::measureOf(doc, table);
         ASSERT_TRUE(measure.costAt);
-        ASSERT_GE(measure.step, word::columnsplits::kStep);
+        ASSERT_GE(measure.step, word::layout::kStep);
         const Cost best = bestOfEverySplit(measure.costAt, columns, t.width, measure.step);
         ASSERT_LT(best, word::columnfitting::kNever);
         const Cost found = measure.costAt(measure.fitted());

@@ -2,7 +2,9 @@
 // print on one line where the row has the room, which free text beside them gives up.
 #include "WordTestSupport.h"
 #include "platform/word/Ooxml.h"
+#include "platform/word/TableGrid.h"
 #include "platform/word/TextMetrics.h"
+#include "platform/word/layout/LineFill.h"
 
 #include <gtest/gtest.h>
 
@@ -353,11 +355,42 @@ TEST(ColumnFitting, WidthsTheMeasureAllowsAreFound) {
             EXPECT_GE(text, word::metrics::textWidth(checked, c.halfPoints)) << checked.toStdString();
         } else {
             const QList<word::metrics::Piece> paragraph{{checked, c.halfPoints}};
-            const QList<int> starts = word::metrics::layOut(paragraph, text).starts;
+            const QList<int> starts = word::layout::layOut(paragraph, text).starts;
             EXPECT_GT(checked.size() - starts.last(), 1) << checked.toStdString() << " in " << text << " twips";
         }
         expectFullWidth(doc);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A title across two columns of the grid (the annual report's other funding: its name over the
+// first unit, its kind and leader beside) is measured at the two columns' width: where they hold
+// it, it prints whole, no break written as if one column were its room.
+TEST(ColumnFitting, AValueAcrossColumnsIsMeasuredAtTheirWholeWidth) {
+    Workspace space;
+    word::Document doc(space.buildTemplate(QStringLiteral(
+        "[w=2:12:6:6] | 序号 | 项目名称 | 计划类别 | 负责人 |\n[w=2:12:12] | ~ | 第一承担单位 | 计划下达单位 |\n"
+        "[w=2:8:8:8] | ~ | 项目总经费（万元） | 资助经费（万元） | 起止年月 |\n"
+        "[1..1 group=3 w=2:12:6:6] | # | {n#} | {t#} | {a#} |\n[w=2:12:12] | ~ | {u#} | {c#} |\n"
+        "[w=2:8:8:8] | ~ | > {f#} | > {g#} | {d#} |")));
+    const QString title = QStringLiteral("高熵合金涂层的激光熔覆制备及其摩擦学性能研究");
+    const QList<std::pair<QString, QString>> typed = {
+        {QStringLiteral("n1"), title}, {QStringLiteral("t1"), QStringLiteral("面上项目")}, {QStringLiteral("a1"), QStringLiteral("王芳")},
+        {QStringLiteral("u1"), QStringLiteral("Velmora大学材料学院")}, {QStringLiteral("c1"), QStringLiteral("国家自然科学基金委员会")},
+        {QStringLiteral("f1"), QStringLiteral("58")}, {QStringLiteral("g1"), QStringLiteral("58")}, {QStringLiteral("d1"), QStringLiteral("2022.01-2025.12")}};
+    for (const auto& [bookmark, text] : typed) {
+        doc.selection().goTo(bookmark);
+        doc.selection().typeText(text);
+    }
+    doc.fitTableColumns();
+    const pugi::xml_node cell = cellOf(doc, QStringLiteral("n1"));
+    ASSERT_GT(word::tablegrid::gridSpan(cell), 1) << "the title stands across columns of the grid";
+    EXPECT_GE(cellWidth(cell) - kMargins, word::metrics::textWidth(title, 21));
+    EXPECT_EQ(cell.select_nodes(".//w:br").size(), 0u) << "a break written as if one column were its room";
+    expectFullWidth(doc);
 }
 
 }  // namespace

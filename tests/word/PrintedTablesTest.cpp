@@ -1,10 +1,13 @@
 // The forms' tables as LibreOffice prints them under every font set, their columns chosen by
 // what their print costs. A table of tables: each a table of a form, its rows as the form's
 // template source has them, filled with the texts the documents hold (at realistic values, and
-// at a field's limit), and exported as the Word exports do. Wherever widths exist that give it:
-// no value breaks inside a word (it prints whole or breaks where its words meet), no line holds
-// a single character of a value or a sentence, free text keeps six characters a line, and a
-// value with a blank prints no empty line between its words. Where a realistic document's
+// at a field's limit; from water management, a clinic, chemistry and machinery laboratories and
+// agriculture), and exported as the Word exports do. Every break inside a value or a label falls
+// where Unicode's line breaking allows one (an address's after "@" or "/" or before "."), whether
+// the export wrote it or the word processor took it. Wherever widths exist that give it: no
+// value breaks inside a word (it prints whole or breaks where its words meet), no line holds a
+// single character of a value, a label or a sentence, free text keeps six characters a line,
+// and a value with a blank prints no empty line between its words. Where a realistic document's
 // values printed badly, the case says how they print: whole, or broken at the places given.
 #include "WordTestSupport.h"
 #include "support/PrintedPages.h"
@@ -38,6 +41,7 @@ struct TableCase {
     // be narrower (values weigh more).
     std::initializer_list<const char*> mayGive = {};
     std::initializer_list<Prints> prints = {};
+    bool atTheLimits = false;  // else realistic: nothing of it prints smaller than 9 pt
 };
 
 // The completion report's members: the work done beside the unit, as every completion report
@@ -110,6 +114,23 @@ const char kTeam[] =
     "[w=540:2400:1500:3866] | ~ | {tunit#} | {tfield#} | {twork#} |\n"
     "[sample w=540:900:540:1850:1280:2296:900] | 15 | 欧阳晓明 | 男 | 31010419820303202X | 助理研究员\\n硕士学位 | 021-64081234\\nouyangxm@vaes.org.cn | 10 |\n"
     "[sample w=540:2400:1500:3866] | ~ | Velmora市环境科学研究院 | 水文学及水资源 | 模型验证与数据分析 |";
+
+// The annual report's other funding, each on three rows set on different grids: a project's name
+// across two grid columns.
+const char kFunds[] =
+    "[w=2:12:6:6] | 序号 | 项目名称 | 计划类别 | 负责人 |\n[w=2:12:12] | ~ | 第一承担单位 | 计划下达单位 |\n"
+    "[w=2:8:8:8] | ~ | 项目总经费（万元） | 资助经费（万元） | 起止年月 |\n"
+    "[1..2 group=3 w=2:12:6:6] | # | {fundname#} | {fundtype#} | {fundapplyer#} |\n[w=2:12:12] | ~ | {fundfirstunit#} | {fundchargeunit#} |\n"
+    "[w=2:8:8:8] | ~ | > {fundtotalfee#} | > {fundfee#} | {funddate#} |";
+// The contract's bearing unit: labels beside the values they name.
+const char kBearingUnit[] =
+    "| 法定代表人 | {faren} | 单位性质 | {unitproperty} |\n| 上级单位 | {chargeunit} | 所属系统 | {system} |\n"
+    "| 企业类型 | {corporationtypes} | 独立研发机构 | {institution} |\n| 开户银行 | {bank} | 银行账号 | {bankID} |";
+// The acceptance application's papers at 9 pt.
+const char kPapers[] =
+    "[head w=474:2900:2000:1500:1500 pt=9] | 序号 | 论文（著作）\\n名称 | 期刊名称\\n（出版社） | 卷期编号\\n（ISBN） | 发表时间\\n（出版年度） |\n"
+    "[1..4] | # | {papername#} | {paperpublic#} | {papernumber#} | {papertime#} |\n"
+    "[sample] | 7 | | | 978-7-5170-1234-5 | 2016-03 |";
 
 const TableCase kCases[] = {
     // A unit of fourteen ems and a half in one row: the work done, in the others, prints whole.
@@ -190,12 +211,18 @@ const TableCase kCases[] = {
      {"Velmora市水务科学研究院城市供水安全与水质监测预警技术研究室第二课题组及其示范区现场工作站",
       "示范区在线监测站网的布设、仪器安装调试、日常运行维护与监测数据的采集整理和质量控制工作",
       "Velmora大学环境科学与工程学院市政工程系给水排水教研室及城市水系统模拟与优化实验室",
-      "管网水力模型与水质模型的建立、参数率定与验证，以及多源数据融合与早期识别算法的实现"}},
+      "管网水力模型与水质模型的建立、参数率定与验证，以及多源数据融合与早期识别算法的实现"},
+     {},
+     {},
+     true},
     {"equipment at the limits", kEquipment,
      {{"eqnumber1", "1"}, {"eqname1", "在线浊度仪"}, {"eqtype1", "HX-200"}, {"eqnation1", "中国"},
       {"eqfactory1", "Velmora仪器仪表有限公司水质分析仪器分公司第三事业部"}, {"eqtime1", "2016-06"}, {"eqmoney1", "1.2"},
       {"eqamount1", "10"}, {"eqplace1", "Velmora市中心城区供水管网示范区东城泵站二号机房"}},
-     {"Velmora仪器仪表有限公司水质分析仪器分公司第三事业部", "Velmora市中心城区供水管网示范区东城泵站二号机房"}},
+     {"Velmora仪器仪表有限公司水质分析仪器分公司第三事业部", "Velmora市中心城区供水管网示范区东城泵站二号机房"},
+     {},
+     {},
+     true},
     // A realistic application's instruments: the instruments and where they go print whole or
     // between their words, beside units, numbers and a heading that wraps where its words meet.
     {"instruments of a realistic application", kPurchasesSix,
@@ -244,8 +271,8 @@ const TableCase kCases[] = {
      {{"Velmora市排水管理处", {"Velmora市排水管理处", "Velmora市/排水管理处", "Velmora市排水/管理处"}},
       {"中国科学院大气物理研究所", {"中国科学院大气物理研究所", "中国科学院/大气物理研究所", "中国科学院大气/物理研究所"}},
       {"Velmora市气象局信息中心", {"Velmora市气象局信息中心", "Velmora市/气象局信息中心", "Velmora市气象局/信息中心"}}}},
-    // A realistic applicant's unit: its bank whole or between the bank, the branch and the
-    // sub-branch, its labels whole.
+    // A realistic applicant's unit: its bank whole or between its words (the city's name goes with
+    // the city), its labels whole.
     {"a realistic applicant's unit", kApplicantUnit,
      {{"unitName1", "Velmora市水务研究院"}, {"unitID", "KY02"}, {"unitadd", "Velmora市中山路100号"}, {"unitpostcode", "200000"},
       {"corporation", "陈建国"}, {"enroll", "东城区"}, {"system", "规划建设系统"}, {"unitproperty", "E.科研院所"},
@@ -255,7 +282,8 @@ const TableCase kCases[] = {
      {},
      {},
      {{"中国工商银行Velmora市分行中山路支行",
-       {"中国工商银行Velmora市分行中山路支行", "中国工商银行/Velmora市分行中山路支行", "中国工商银行Velmora市分行/中山路支行"}},
+       {"中国工商银行Velmora市分行中山路支行", "中国工商银行/Velmora市分行中山路支行", "中国工商银行Velmora市/分行中山路支行",
+        "中国工商银行Velmora市分行/中山路支行"}},
       {"1001234509000067890", {"1001234509000067890"}},
       // The form's labels beside the values they name read whole, though their rows are tall.
       {"独立研发机构", {"独立研发机构"}},
@@ -312,6 +340,151 @@ const TableCase kCases[] = {
      {},
      {},
      {{"zhang.sanfeng@velmora-water.edu.cn", {"zhang.sanfeng@velmora-water.edu.cn"}}}},
+    // A cardiology department's instruments: models in brackets, temperatures with their signs,
+    // a web address for a remark; short columns beside them have room to give.
+    {"a clinic's instruments", kPurchasesSix,
+     {{"equipID1", "1"}, {"equipName1", "超低温冰箱（-80℃，728L）"}, {"equipunit1", "台"}, {"equipnum1", "1"}, {"equipprice1", "2.80"},
+      {"equipfee1", "2.80"}, {"equipremark1", "生物样本库"},
+      {"equipID2", "2"}, {"equipName2", "生物安全柜（Ⅱ级A2型）"}, {"equipunit2", "台"}, {"equipnum2", "2"}, {"equipprice2", "1.60"},
+      {"equipfee2", "3.20"}, {"equipremark2", "细胞培养室"},
+      {"equipID3", "3"}, {"equipName3", "移动图形工作站（GPU 24GB）"}, {"equipunit3", "台"}, {"equipnum3", "1"}, {"equipprice3", "2.80"},
+      {"equipfee3", "2.80"}, {"equipremark3", "冠脉影像三维重建"},
+      {"equipID4", "4"}, {"equipName4", "动态心电记录仪（12导联）"}, {"equipunit4", "套"}, {"equipnum4", "3"}, {"equipprice4", "0.85"},
+      {"equipfee4", "2.55"}, {"equipremark4", "门诊随访"},
+      {"equipID5", "5"}, {"equipName5", "高速冷冻离心机（-20℃～40℃）"}, {"equipunit5", "台"}, {"equipnum5", "1"}, {"equipprice5", "3.60"},
+      {"equipfee5", "3.60"}, {"equipremark5", "https://www.vm-secondhospital.cn/kyc/sbgl.html"},
+      {"equipID6", "6"}, {"equipName6", "心脏超声探头（S5-1）"}, {"equipunit6", "个"}, {"equipnum6", "1"}, {"equipprice6", "4.20"},
+      {"equipfee6", "4.20"}, {"equipremark6", "经胸超声检查"}},
+     {},
+     {},
+     {{"超低温冰箱（-80℃，728L）", {"超低温冰箱（-80℃，728L）", "超低温冰箱/（-80℃，728L）"}},
+      {"生物安全柜（Ⅱ级A2型）", {"生物安全柜（Ⅱ级A2型）", "生物安全柜/（Ⅱ级A2型）"}},
+      {"移动图形工作站（GPU 24GB）", {"移动图形工作站（GPU24GB）", "移动图形工作站/（GPU24GB）"}}}},
+    // A cardiology department's members: titles of clinicians and technicians, units of a
+    // hospital, the work each does.
+    {"a clinic's members", kMembers,
+     {{"member1", "郑晓岚"}, {"memberID1", "110105197812034528"}, {"memberards1", "主任医师"}, {"memberduty1", "科主任"},
+      {"memberunit1", "Velmora医科大学附属第二医院心血管内科"}, {"memberwork1", "课题设计与冠脉介入病例的入组"},
+      {"member2", "Michael Brown"}, {"memberID2", "E12345678"}, {"memberards2", "副主任技师"}, {"memberduty2", "无"},
+      {"memberunit2", "Velmora第二医院超声医学科"}, {"memberwork2", "心脏超声图像采集与质量控制"},
+      {"member3", "欧阳晓明"}, {"memberID3", "110108198506127613"}, {"memberards3", "主治医师"}, {"memberduty3", "医疗组长"},
+      {"memberunit3", "Velmora医科大学附属第二医院"}, {"memberwork3", "随访数据管理"},
+      {"member4", "李娜"}, {"memberID4", "110101199204053322"}, {"memberards4", "主管技师"}, {"memberduty4", "无"},
+      {"memberunit4", "Velmora医科大学基础医学院"}, {"memberwork4", "血清心肌损伤标志物（hs-cTnT）检测"}},
+     {"Velmora医科大学附属第二医院心血管内科"},
+     {},
+     {{"主任医师", {"主任医师"}}, {"副主任技师", {"副主任技师", "副主任/技师"}}, {"主治医师", {"主治医师"}}}},
+    // A cardiology department's co-operating units: e-mail addresses of twenty-five to forty-five
+    // characters beside telephone numbers.
+    {"a clinic's co-operating units", kUnitsSix,
+     {{"counitname1", "Velmora医科大学附属第二医院"}, {"counitadd1", "Velmora市解放南路88号"}, {"counitpostcode1", "300211"},
+      {"colinkman1", "王晓宇"}, {"colinkphone1", "022-88326000"}, {"colinkemail1", "cardiology.lab@vm-secondhospital.cn"},
+      {"counitproperty1", "D.其他事业单位"}, {"cochargeunit1", "Velmora市卫生健康委员会"}, {"cotask1", "冠脉影像数据采集"},
+      {"counitname2", "Velmora医科大学生物医学工程学院"}, {"counitadd2", "Velmora市气象台路22号"}, {"counitpostcode2", "300070"},
+      {"colinkman2", "Anna Schmidt"}, {"colinkphone2", "022-83336611"}, {"colinkemail2", "wang.xiaoyu@stu.vmu.edu.cn"},
+      {"counitproperty2", "A.高校"}, {"cochargeunit2", "Velmora市教育委员会"}, {"cotask2", "血流动力学数值模拟"},
+      {"counitname3", "Velmora胸科医院"}, {"counitadd3", "Velmora市台儿庄南路261号"}, {"counitpostcode3", "300222"},
+      {"colinkman3", "陈立"}, {"colinkphone3", "13920001234"}, {"colinkemail3", "chenli.thoracic-surgery@vmchest-hospital.org.cn"},
+      {"counitproperty3", "D.其他事业单位"}, {"cochargeunit3", "Velmora市卫生健康委员会"}, {"cotask3", "病例随访"},
+      {"counitname4", "Velmora心血管病研究所"}, {"counitadd4", "Velmora市河西区广东路2号"}, {"counitpostcode4", "300204"},
+      {"colinkman4", "赵敏"}, {"colinkphone4", "022-58830000"}, {"colinkemail4", "zhaomin_cvlab2021@vmheart.ac.cn"},
+      {"counitproperty4", "B.科研院所"}, {"cochargeunit4", "Velmora医科大学"}, {"cotask4", "生物标志物检测"}},
+     {},
+     {},
+     {{"Velmora医科大学附属第二医院", {"Velmora医科大学附属第二医院", "Velmora医科大学/附属第二医院", "Velmora医科大学附属/第二医院"}}}},
+    // A chemistry laboratory's members: formulas in their work, a specialty with its direction in
+    // brackets, e-mail addresses of thirty-six and twenty-five characters.
+    {"a chemistry laboratory's team", kTeam,
+     {{"tname1", "李明远"}, {"tsex1", "男"}, {"tidcard1", "120104198507163017"}, {"tards1", "副研究员"}, {"tdegree1", "博士学位"},
+      {"tphone1", "022-23508812"}, {"temail1", "li.mingyuan@chem.velmora-univ.edu.cn"}, {"ttime1", "10"},
+      {"tunit1", "Velmora大学化学化工学院"}, {"tfield1", "物理化学（电化学方向）"}, {"twork1", "Fe3O4@SiO2复合材料的合成与表征"},
+      {"tname2", "Zhang Hui"}, {"tsex2", "女"}, {"tidcard2", "120102199303052246"}, {"tards2", "正高级工程师"}, {"tdegree2", "硕士学位"},
+      {"tphone2", "13802129876"}, {"temail2", "zhaohui_2019@vmchem.ac.cn"}, {"ttime2", "6"},
+      {"tunit2", "Velmora化工研究院分析测试中心"}, {"tfield2", "分析化学"}, {"twork2", "CO2加氢产物的GC-MS定量分析"}},
+     {},
+     {},
+     {{"li.mingyuan@chem.velmora-univ.edu.cn",
+       {"li.mingyuan@chem.velmora-univ.edu.cn", "li.mingyuan@/chem.velmora-univ.edu.cn", "li.mingyuan@chem/.velmora-univ.edu.cn",
+        "li.mingyuan@chem.velmora-univ/.edu.cn", "li.mingyuan@chem.velmora-univ.edu/.cn"}},
+      {"正高级工程师", {"正高级工程师", "正高级/工程师"}}}},
+    // A chemistry laboratory's patents: formulas, ions and a temperature range in their names.
+    {"a chemistry laboratory's patents", kPatents,
+     {{"patentname1", "一种Fe3O4@SiO2磁性纳米催化剂的制备方法"}, {"patentapplyID1", "202110345678.9"},
+      {"patentapplytime1", "2021-3-15/2022-11-8"}, {"patentnation1", "中国"},
+      {"patentname2", "一种测定土壤中Na+/K+含量的离子色谱方法"}, {"patentapplyID2", "202210876543.1"},
+      {"patentapplytime2", "2022-6-20/"}, {"patentnation2", "中国"},
+      {"patentname3", "用于CO2加氢制甲醇的Cu/ZnO/Al2O3催化剂"}, {"patentapplyID3", "PCT/CN2023/081234"},
+      {"patentapplytime3", "2023-3-14/"}, {"patentnation3", "美国"},
+      {"patentname4", "一种在-196℃～+25℃下使用的低温密封结构"}, {"patentapplyID4", "202320112233.5"},
+      {"patentapplytime4", "2023-1-9/2023-7-4"}, {"patentnation4", "中国"}},
+     {"一种Fe3O4@SiO2磁性纳米催化剂的制备方法", "一种测定土壤中Na+/K+含量的离子色谱方法", "用于CO2加氢制甲醇的Cu/ZnO/Al2O3催化剂",
+      "一种在-196℃～+25℃下使用的低温密封结构"}},
+    // A materials annual report's other funding: a project's name across two grid columns.
+    {"a materials annual report's funding", kFunds,
+     {{"fundname1", "高熵合金涂层的激光熔覆制备及其摩擦学性能研究"}, {"fundtype1", "国家自然科学基金面上项目"}, {"fundapplyer1", "欧阳晓明"},
+      {"fundfirstunit1", "Velmora大学材料科学与工程学院"}, {"fundchargeunit1", "国家自然科学基金委员会"}, {"fundtotalfee1", "58"},
+      {"fundfee1", "58"}, {"funddate1", "2022.01-2025.12"},
+      {"fundname2", "航空发动机叶片热障涂层服役寿命预测"}, {"fundtype2", "Velmora市自然科学基金重点项目"}, {"fundapplyer2", "王芳"},
+      {"fundfirstunit2", "Velmora航空材料研究院"}, {"fundchargeunit2", "Velmora市科学技术委员会"}, {"fundtotalfee2", "20"},
+      {"fundfee2", "20"}, {"funddate2", "2023.07-2026.06"}},
+     {},
+     {},
+     {{"航空发动机叶片热障涂层服役寿命预测", {"航空发动机叶片热障涂层服役寿命预测", "航空发动机叶片/热障涂层服役寿命预测",
+                                     "航空发动机叶片热障涂层/服役寿命预测"}}}},
+    // An agriculture contract's bearing unit: the legal representative's label beside a short name.
+    {"an agriculture contract's bearing unit", kBearingUnit,
+     {{"faren", "郑国华"}, {"unitproperty", "B.科研院所"}, {"chargeunit", "Velmora市农业农村委员会"}, {"system", "农业系统"},
+      {"corporationtypes", "无"}, {"institution", "是"}, {"bank", "中国农业银行Velmora市分行西青支行"}, {"bankID", "02150101040012345"}},
+     {},
+     {},
+     {{"法定代表人", {"法定代表人"}}, {"独立研发机构", {"独立研发机构", "独立研发/机构"}}}},
+    // An agriculture application's expenditure: ranges with their signs, a last line that would hold
+    // a figure and its measure word alone.
+    {"an agriculture application's expenditure", kExpenditure,
+     {{"budgetmoney2", "6.0"}, {"finance2", "4.0"}, {"computeby2", "研究生2名，每人每月0.15万元，共20个月；田间临时用工0.5万元"},
+      {"budgetmoney3", "3.5"}, {"finance3", "3.5"}, {"computeby3", "盐碱地土壤原位监测设备，筛选耐盐品种2–3个；"},
+      {"budgetmoney5", "2.0"}, {"finance5", "1.0"}, {"computeby5", "稻米品质与Na+/K+含量测定，委托第三方检测约200个样品，申请发明专利2项。"}},
+     {"研究生2名，每人每月0.15万元，共20个月；田间临时用工0.5万元", "盐碱地土壤原位监测设备，筛选耐盐品种2–3个；",
+      "稻米品质与Na+/K+含量测定，委托第三方检测约200个样品，申请发明专利2项。"}},
+    // An agriculture contract's results: a salt tolerance with its sign, a formula in a measure.
+    {"an agriculture contract's results", kIndicators,
+     {{"samplekind", "2"}, {"samplenum", "3"}, {"samplecontent", "耐盐水稻新品系（苗期耐盐≥0.6%）"}, {"swatchkind", "0"},
+      {"swatchnum", "0"}, {"swatchcontent", "无"}, {"commkind", "1"}, {"commnum", "1"}, {"commcontent", "稻米品质与Na+/K+含量测定"},
+      {"waynum", "2"}, {"waycontent", "全国作物学学术年会（2024，南京）"}},
+     {}},
+    // A machinery laboratory's equipment: models with blanks and signs, English makers, a test
+    // chamber's range.
+    {"a machinery laboratory's equipment", kEquipment,
+     {{"eqnumber1", "1"}, {"eqname1", "五轴联动加工中心"}, {"eqtype1", "DMU 65 monoBLOCK"}, {"eqnation1", "德国"},
+      {"eqfactory1", "Hallstatt Maschinenbau GmbH"}, {"eqtime1", "2023-06"}, {"eqmoney1", "286.5"}, {"eqamount1", "1"},
+      {"eqplace1", "精密加工实验室"},
+      {"eqnumber2", "2"}, {"eqname2", "三坐标测量机（Contura G2）"}, {"eqtype2", "G2 7/10/6"}, {"eqnation2", "德国"},
+      {"eqfactory2", "Oberkochen Messtechnik AG"}, {"eqtime2", "2023-09"}, {"eqmoney2", "98.0"}, {"eqamount2", "1"},
+      {"eqplace2", "计量室"},
+      {"eqnumber3", "3"}, {"eqname3", "高低温试验箱（-40℃～+150℃）"}, {"eqtype3", "GDW-500"}, {"eqnation3", "中国"},
+      {"eqfactory3", "Velmora环境试验设备有限公司"}, {"eqtime3", "2024-03"}, {"eqmoney3", "12.6"}, {"eqamount3", "2"},
+      {"eqplace3", "可靠性实验室"},
+      {"eqnumber4", "4"}, {"eqname4", "激光干涉仪（XL-80）"}, {"eqtype4", "XL-80"}, {"eqnation4", "英国"},
+      {"eqfactory4", "Ashby Metrology Ltd."}, {"eqtime4", "2024-05"}, {"eqmoney4", "45.2"}, {"eqamount4", "1"},
+      {"eqplace4", "机床精度检测平台"}},
+     {},
+     {},
+     {{"高低温试验箱（-40℃～+150℃）", {"高低温试验箱（-40℃～+150℃）", "高低温试验箱/（-40℃～+150℃）"}},
+      {"三坐标测量机（Contura G2）", {"三坐标测量机（ConturaG2）", "三坐标测量机/（ConturaG2）"}}}},
+    // A machinery laboratory's papers at 9 pt: English titles, journals and page ranges.
+    {"a machinery laboratory's papers", kPapers,
+     {{"papername1", "Chatter suppression in five-axis milling of thin-walled blades"},
+      {"paperpublic1", "International Journal of Machine Tools and Manufacture"}, {"papernumber1", "2023, 186: 104003"},
+      {"papertime1", "2023-04"},
+      {"papername2", "五轴数控机床几何误差的激光干涉辨识方法"}, {"paperpublic2", "机械工程学报"}, {"papernumber2", "2024, 60(5): 112-121"},
+      {"papertime2", "2024-03"},
+      {"papername3", "基于数字孪生的主轴热误差补偿"}, {"paperpublic3", "中国机械工程"}, {"papernumber3", "2023, 34(18): 2201-2209"},
+      {"papertime3", "2023-09"},
+      {"papername4", "高速电主轴（30000 r/min）动态特性试验研究"}, {"paperpublic4", "机械工业出版社"},
+      {"papernumber4", "ISBN 978-7-111-71234-5"}, {"papertime4", "2024-01"}},
+     {"Chatter suppression in five-axis milling of thin-walled blades", "五轴数控机床几何误差的激光干涉辨识方法",
+      "高速电主轴（30000 r/min）动态特性试验研究"},
+     {"International Journal of Machine Tools and Manufacture"}},
 };
 
 // Each case's table in a document of its own, exported as the Word exports do.
@@ -329,21 +502,41 @@ QString exportTable(const Workspace& space, const QString& name, const char* sou
     return file;
 }
 
+// The form's own labels in a table's source: each line of a cell that holds no bookmark.
+QStringList labelsIn(const char* source) {
+    QStringList labels;
+    for (const QString& row : QString::fromUtf8(source).split(QLatin1Char('\n'))) {
+        if (row.startsWith(QLatin1String("[sample")))
+            continue;
+        for (const QString& cell : row.section(QLatin1Char('|'), 1).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            if (cell.contains(QLatin1Char('{')))
+                continue;
+            for (const QString& line : cell.split(QStringLiteral("\\n"))) {
+                const QString label = line.trimmed();
+                if (label.size() > 1 && label != QLatin1String("—") && !labels.contains(label))
+                    labels << label;
+            }
+        }
+    }
+    return labels;
+}
+
 // A value with a blank prints its words on consecutive lines, with no empty line between.
 QStringList emptyLinesIn(const QList<TextRun>& runs, const QStringList& values) {
     QStringList gaps;
     for (const QString& value : values) {
         const QStringList words = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (qsizetype w = 0; w + 1 < words.size(); ++w)
-            for (const TextRun& first : runs) {
-                if (!compact(first.text).endsWith(words[w]))
+            for (const TextRun& next : runs) {
+                if (!compact(next.text).startsWith(words[w + 1]))
                     continue;
-                // The next word, the nearest below it.
-                const TextRun* next = nullptr;
+                // The word before it, the nearest above it (a label above may end with the same
+                // word: "（ISBN）").
+                const TextRun* first = nullptr;
                 for (const TextRun& r : runs)
-                    if (compact(r.text).startsWith(words[w + 1]) && r.top > first.top + 0.001 && (!next || r.top < next->top))
-                        next = &r;
-                if (next && next->top - first.top > 1.6 * (first.bottom - first.top))
+                    if (compact(r.text).endsWith(words[w]) && r.top < next.top - 0.001 && (!first || r.top > first->top))
+                        first = &r;
+                if (first && next.top - first->top > 1.6 * (first->bottom - first->top) && !gaps.contains(value))
                     gaps << value;
             }
     }
@@ -359,13 +552,15 @@ TEST(PrintedTables, ValuesBreakOnlyBetweenWordsNoOrphansFreeTextSixCharactersALi
         QStringList values;  // never broken inside a word
         QStringList free;
         QStringList typed;
+        QStringList labels;
         QList<std::pair<QString, QStringList>> prints;
+        bool realistic = true;
     };
     QList<Expected> expected;
     QStringList files;
     for (const TableCase& c : kCases) {
         QList<std::pair<QString, QString>> typed;
-        Expected e{QString::fromUtf8(c.name), {}, {}, {}, {}};
+        Expected e{QString::fromUtf8(c.name), {}, {}, {}, labelsIn(c.source), {}, !c.atTheLimits};
         for (const char* f : c.free)
             e.free << QString::fromUtf8(f);
         QStringList mayGive;
@@ -405,16 +600,25 @@ TEST(PrintedTables, ValuesBreakOnlyBetweenWordsNoOrphansFreeTextSixCharactersALi
             auto said = [](const QStringList& texts) { return texts.join(QStringLiteral(" | ")).toStdString(); };
             const QStringList broken = brokenInsideWords(page, values);
             EXPECT_TRUE(broken.isEmpty()) << "values broken inside a word: " << said(broken);
-            const QStringList orphans = orphanedTexts(page, e.typed);
+            const QStringList forbidden = brokenAgainstLineBreaking(page, e.typed + e.labels);
+            EXPECT_TRUE(forbidden.isEmpty()) << "broken where a line may not break: " << said(forbidden);
+            const QStringList orphans = orphanedTexts(page, e.typed + e.labels);
             EXPECT_TRUE(orphans.isEmpty()) << "a character alone on a line: " << said(orphans);
             const QStringList narrow = narrowTexts(page, e.free, 6);
             EXPECT_TRUE(narrow.isEmpty()) << "free text narrower than six characters a line: " << said(narrow);
+            if (e.realistic) {
+                QStringList small;
+                for (const TextRun& run : printed[i].runs.value(0))
+                    if (!compact(run.text).isEmpty() && run.points < 9 - 0.2)
+                        small << QStringLiteral("%1 pt: %2").arg(run.points, 0, 'f', 1).arg(compact(run.text));
+                EXPECT_TRUE(small.isEmpty()) << "realistic values set smaller than 9 pt: " << said(small.mid(0, 3));
+            }
             const QStringList gaps = emptyLinesIn(printed[i].runs.value(0), e.typed);
             EXPECT_TRUE(gaps.isEmpty()) << "an empty line inside a value: " << said(gaps);
             for (const QString& v : values)
                 EXPECT_FALSE(printingsOfWord(page, v).isEmpty()) << v.toStdString() << " is not printed";
             for (const auto& [text, ways] : e.prints) {
-                const QList<Printing> printings = printingsOfWord(page, text);
+                const QList<Printing> printings = printingsOfWord(page, compact(text));
                 EXPECT_FALSE(printings.isEmpty()) << text.toStdString() << " is not printed";
                 for (const Printing& printing : printings)
                     EXPECT_TRUE(ways.contains(printing.lines.join(QLatin1Char('/'))))

@@ -3,6 +3,7 @@
 #include "WordTestSupport.h"
 #include "platform/word/Ooxml.h"
 #include "platform/word/TextMetrics.h"
+#include "platform/word/layout/LineFill.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ using namespace wordtest;
 
 namespace {
 
-using word::metrics::lineCount;
+using word::layout::lineCount;
 using word::metrics::Piece;
 
 // Lines at 10 pt (an em of 200 twips) in a width of ten ems.
@@ -32,15 +33,17 @@ TEST(TextMetrics, LinesBreakBetweenChineseCharactersAndBetweenWords) {
 // column fitting keeps what a cell prints for as long as its width stays between them).
 TEST(TextMetrics, ALayoutSaysWhereItsLinesStartAndTheWidthsItHoldsIn) {
     const QList<Piece> text{Piece{QStringLiteral("城市供水管网水质异常早期"), 20}};
-    const word::metrics::Layout tenEms = word::metrics::layOut(text, 2000);
+    const word::layout::Layout tenEms = word::layout::layOut(text, 2000);
     EXPECT_EQ(tenEms.starts, (QList<int>{0, 10}));
     EXPECT_EQ(tenEms.least, 2000);  // nine ems would break it after the ninth
     EXPECT_EQ(tenEms.most, 2200);   // eleven take the eleventh character on the first line
     EXPECT_EQ(tenEms.last, 400);
-    // A word wider than a line breaks where the line runs out, in any other width elsewhere.
-    const word::metrics::Layout code = word::metrics::layOut({Piece{QStringLiteral("31010419820303202XXX"), 20}}, 2000);
-    EXPECT_EQ(code.starts, (QList<int>{0, 19}));  // seventeen digits of 100 twips and two X of 144
-    EXPECT_EQ(code.most - code.least, 1);
+    // A word wider than a line breaks where the line runs out, elsewhere in a width that holds
+    // more or fewer of its characters.
+    const word::layout::Layout code = word::layout::layOut({Piece{QStringLiteral("31010419820303202XXX"), 20}}, 2000);
+    EXPECT_EQ(code.starts, (QList<int>{0, 19}));  // seventeen digits of 100 twips and two X of 144.4
+    EXPECT_EQ(code.least, 1989);
+    EXPECT_EQ(code.most, 2134);
 }
 
 struct Fitted {

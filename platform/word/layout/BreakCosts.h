@@ -2,7 +2,16 @@
 // What a table's printed lines cost, as a typesetter weighs them: a table's columns are as wide
 // as makes the sum least. One table of weights, each with the reason it is what it is; the
 // weights only matter beside each other.
-namespace word::breakcosts {
+#include <limits>
+
+namespace word::layout {
+
+// What a table prints costs, summed over its cells (see Weights); kNever for widths a cell cannot
+// take.
+using Cost = long long;
+inline constexpr Cost kNever = std::numeric_limits<Cost>::max() / 4;
+
+namespace breakcosts {
 
 struct Weights {
     // A value (a name, a unit, a title, an instrument, a place; a code longer than a code kept
@@ -16,6 +25,15 @@ struct Weights {
     // A value broken between two words ("示范区积水点/安装"): it reads on, but the value is no
     // longer one piece, so it still costs more than a line added to a row.
     int valueBetweenWords = 30;
+    // An e-mail or a web address broken where style guides allow it (after "@" or "/", before
+    // "."): it reads on, but the reader must put it back together exactly to use it; worse than
+    // a value broken between words, not as bad as a word broken.
+    int addressAtItsSigns = 60;
+    // A break where Unicode's line breaking allows none: a run that may not break ("-80℃",
+    // "Na+", a code) cut where the line runs out, or an address at a hyphen. It misreads ("+80℃"
+    // for "-80℃") or cannot be used: worse than any break that reads, bettered only by a label
+    // alone on a line.
+    int forbidden = 300;
     // A value broken costs this much more for each em it falls short of sixteen: a short value
     // broken reads worse than a long one (a task of eight characters against a unit's name of
     // fifteen), so between breaks alike the longer value gives way.
@@ -35,11 +53,13 @@ struct Weights {
     // table runs onto, is worse than any value broken.
     int alone = 90;
     int labelAlone = 400;
-    // Free text (sentences, long descriptions) breaks anywhere, as Chinese text does; it is judged
-    // by its lines' lengths: each em a whole line of it falls short of six ems costs this much
-    // (a column of free text narrower than a short clause reads as a list of syllables). So does
-    // a value longer than sixteen ems, besides its breaks.
-    int narrowFreeTextEm = 15;
+    // Free text (sentences, long descriptions) breaks where Unicode allows, anywhere between
+    // Chinese characters; it is judged by its lines' lengths: each em a whole line of it falls
+    // short of six ems costs this much (a column of free text narrower than a short clause reads
+    // as a list of syllables). So does a value longer than sixteen ems, besides its breaks: its
+    // lines of five characters cost more than its breaks inside words at six, which a column of
+    // six ems cannot help.
+    int narrowFreeTextEm = 50;
     // Each line of a row's height, the tallest cell's: a taller table takes more paper and more
     // of the reader's eye. A little beside a broken value, so a row grows a line before a value
     // breaks, while many rows made taller outweigh one break. A heading wrapped in a row that is
@@ -49,4 +69,5 @@ struct Weights {
 
 inline constexpr Weights kWeights{};
 
-}  // namespace word::breakcosts
+}  // namespace breakcosts
+}  // namespace word::layout

@@ -2,13 +2,13 @@
 // depends on the places of its two boundaries, so the state at a boundary is the places of
 // every boundary a cell still open there started at (its own included): one place for a table
 // whose rows share one grid, two or three where a record's rows are set on different grids.
-#include "platform/word/ColumnSplits.h"
+#include "platform/word/layout/ColumnSplits.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-namespace word::columnsplits {
+namespace word::layout {
 
 namespace {
 
@@ -27,11 +27,11 @@ namespace {
 
 // The boundaries whose places a state holds: each boundary before the last, and the starts of
 // the cells that go on past it.
-std::vector<std::vector<int>> heldAt(int columns, const QList<Span>& spans) {
+std::vector<std::vector<int>> heldAt(int columns, const QList<ColumnSpan>& spans) {
     std::vector<std::vector<int>> open(columns + 1);
     for (int k = 0; k < columns; ++k) {
         open[k].push_back(k);
-        for (const Span& s : spans)
+        for (const ColumnSpan& s : spans)
             if (s.first < k && s.end > k && std::find(open[k].begin(), open[k].end(), s.first) == open[k].end())
                 open[k].push_back(s.first);
     }
@@ -40,7 +40,7 @@ std::vector<std::vector<int>> heldAt(int columns, const QList<Span>& spans) {
 
 }  // namespace
 
-int stepFor(int width, int columns, const QList<Span>& spans) {
+int stepFor(int width, int columns, const QList<ColumnSpan>& spans) {
     std::size_t held = 1;
     for (const auto& o : heldAt(columns, spans))
         held = std::max(held, o.size());
@@ -50,7 +50,7 @@ int stepFor(int width, int columns, const QList<Span>& spans) {
     return int(std::ceil(width / std::max(mostPlaces - 2, 1.0)));
 }
 
-std::optional<QList<int>> cheapestSplit(int width, const QList<int>& least, const QList<Span>& spans,
+std::optional<QList<int>> cheapestSplit(int width, const QList<int>& least, const QList<ColumnSpan>& spans,
                                         const std::function<Cost(int span, int width)>& cost) {
     const int n = int(least.size());
     // What the columns from each on keep together.
@@ -147,4 +147,4 @@ std::optional<QList<int>> cheapestSplit(int width, const QList<int>& least, cons
     return widths;
 }
 
-}  // namespace word::columnsplits
+}  // namespace word::layout

@@ -1,0 +1,60 @@
+#include "platform/word/layout/LineBreaks.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <memory>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
+namespace word::layout {
+
+namespace {
+
+// One iterator a thread: making one reads the rules.
+icu::BreakIterator* lineIterator() {
+    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale::getChinese(), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    return iterator.get();
+}
+
+// The places of the texts measured so far: a table's texts are laid out in many widths.
+constexpr qsizetype kMostRemembered = 20000;
+
+}  // namespace
+
+LineBreaks lineBreaksOf(const QString& text) {
+    thread_local QHash<QString, LineBreaks> known;
+    if (const auto found = known.constFind(text); found != known.cend())
+        return *found;
+    if (known.size() >= kMostRemembered)
+        known.clear();
+    LineBreaks breaks;
+    breaks.mayBreak.assign(std::size_t(text.size()) + 1, 0);
+    if (icu::BreakIterator* lines = lineIterator()) {
+        const icu::UnicodeString units(false, reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
+        lines->setText(units);
+        for (int32_t at = lines->next(); at != icu::BreakIterator::DONE && at < text.size(); at = lines->next())
+            breaks.mayBreak[std::size_t(at)] = 1;
+    }
+    known.insert(text, breaks);
+    return breaks;
+}
+
+bool isAddress(QStringView text) {
+    static const QRegularExpression address(QStringLiteral("^(?:[\\w.+-]+@[\\w-]+(?:\\.[\\w-]+)+|(?:https?://|www\\.)\\S+)$"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    return text.size() > 4 && address.match(text.toString()).hasMatch();
+}
+
+LineBreaks addressBreaksOf(QStringView text) {
+    LineBreaks breaks;
+    breaks.mayBreak.assign(std::size_t(text.size()) + 1, 0);
+    for (qsizetype i = 1; i < text.size(); ++i)
+        breaks.mayBreak[std::size_t(i)] = text[i - 1] == u'@' || (text[i - 1] == u'/' && text[i] != u'/') || text[i] == u'.';
+    return breaks;
+}
+
+}  // namespace word::layout

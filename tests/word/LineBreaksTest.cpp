@@ -1,0 +1,176 @@
+// Where printed lines break: only where Unicode's line breaking allows (UAX #14, as ICU's line
+// BreakIterator gives it, the tests' own ICU telling), an address after "@" or "/" or before
+// "."; lines filled as the word processor fills them; the breaks the export writes into a cell
+// on those places, no character of a value alone on a line, a label reckoned whole only with
+// the margin bold text and kerning need.
+#include "WordTestSupport.h"
+#include "support/WordBoundaries.h"
+#include "platform/word/CellText.h"
+#include "platform/word/TableGrid.h"
+#include "platform/word/layout/CellContent.h"
+#include "platform/word/layout/LineFill.h"
+#include "platform/word/layout/PrintedLines.h"
+
+#include <gtest/gtest.h>
+
+using namespace wordtest;
+
+namespace {
+
+using word::metrics::Piece;
+
+// A text's lines as they are filled in a width (twips), at 10 pt (an em of 200 twips) unless said.
+QStringList filled(const QString& text, int width, int halfPoints = 20) {
+    const QList<int> starts = word::layout::layOut({Piece{text, halfPoints}}, width).starts;
+    QStringList lines;
+    for (qsizetype l = 0; l < starts.size(); ++l)
+        lines << text.mid(starts[l], (l + 1 < starts.size() ? starts[l + 1] : text.size()) - starts[l]);
+    return lines;
+}
+
+TEST(LineBreaks, LinesFillUpToThePlacesUnicodeAllows) {
+    const struct {
+        const char* text;
+        int width;
+        const char* lines;  // "/" between
+    } cases[] = {
+        // A minus sign stays with its number, a number with its unit and sign: the line breaks
+        // before the bracket, though "（-" would fit.
+        {"超低温冰箱（-80℃，728L）", 1400, "超低温冰箱/（-80℃，/728L）"},
+        // A formula's ions stay whole; a line may break after "/".
+        {"稻米品质与Na+/K+含量", 1300, "稻米品质与/Na+/K+含量"},
+        // After a dash a line may break, before a closing sign never.
+        {"筛选耐盐品种2–3个；", 1500, "筛选耐盐品种2–/3个；"},
+        // A blank at a line's end hangs in the margin; a word goes whole to the next line.
+        {"PowerEdge R730 server", 1900, "PowerEdge R730 /server"},
+        // A run wider than the line is cut where the line runs out.
+        {"31010419820303202XXX", 1200, "310104198203/03202XXX"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(filled(text, c.width).join(QLatin1Char('/')), QString::fromUtf8(c.lines)) << c.text;
+        // Every place a line is filled up to is one Unicode gives, but where a run is cut.
+        const QList<int> allowed = printed::lineStarts(text);
+        int at = 0;
+        const QStringList lines = filled(text, c.width);
+        for (qsizetype l = 0; l + 1 < lines.size() && text != QLatin1String("31010419820303202XXX"); ++l)
+            EXPECT_TRUE(allowed.contains(at += int(lines[l].size()))) << c.text << " at " << at;
+    }
+}
+
+TEST(LineBreaks, AnAddressBreaksAfterItsAtAndSlashesOrBeforeItsDots) {
+    for (const char* address : {"zhang.sanfeng@velmora-water.edu.cn", "https://www.vm-secondhospital.cn/kyc/sbgl.html",
+                                "chenli.thoracic-surgery@vmchest-hospital.org.cn"}) {
+        const QString text = QString::fromUtf8(address);
+        ASSERT_TRUE(word::layout::isAddress(text)) << address;
+        const word::layout::LineBreaks breaks = word::layout::addressBreaksOf(text);
+        QList<int> places;
+        for (int i = 1; i < text.size(); ++i)
+            if (breaks.before(i))
+                places << i;
+        EXPECT_EQ(places, printed::addressLineStarts(text)) << address;
+        for (const int at : places)
+            EXPECT_NE(text[at - 1], QLatin1Char('-')) << address;
+    }
+    for (const char* other : {"021-55550000", "2015-09", "Na+/K+", "15QA1401234，15QA1401234"})
+        EXPECT_FALSE(word::layout::isAddress(QString::fromUtf8(other))) << other;
+}
+
+// The lines a cell prints as the export writes them: its text split at the line breaks written.
+QStringList writtenLines(pugi::xml_node cell) {
+    QStringList lines{QString()};
+    for (pugi::xpath_node r : cell.select_nodes(".//w:r"))
+        for (pugi::xml_node x : r.node().children()) {
+            if (std::strcmp(x.name(), "w:br") == 0)
+                lines << QString();
+            else if (std::strcmp(x.name(), "w:t") == 0)
+                lines.last() += QString::fromUtf8(x.text().get());
+        }
+    return lines;
+}
+
+pugi::xml_node cellOf(word::Document& doc, const QString& bookmark) {
+    pugi::xml_node n = doc.findBookmarkStart(bookmark);
+    while (n && std::strcmp(n.name(), "w:tc") != 0)
+        n = n.parent();
+    return n;
+}
+
+// Values of a clinic, a chemistry laboratory and a machinery workshop in columns too narrow for
+// them whatever their widths: each breaks only where Unicode allows (an address at its own
+// places), with no character alone on a line.
+TEST(LineBreaks, ValuesBreakOnlyWhereUnicodeAllowsWithNoCharacterAlone) {
+    const char* const values[] = {"超低温冰箱（-80℃，728L）", "一种测定土壤中Na+/K+含量的离子色谱方法", "生物安全柜（Ⅱ级A2型）",
+                                  "cardiology.lab@vm-secondhospital.cn", "高低温试验箱（-40℃～+150℃）"};
+    Workspace space;
+    word::Document doc(space.buildTemplate(QStringLiteral("[w=1:1:1:1:1] | {v0} | {v1} | {v2} | {v3} | {v4} |")));
+    for (int i = 0; i < 5; ++i) {
+        doc.selection().goTo(QStringLiteral("v%1").arg(i));
+        doc.selection().typeText(QString::fromUtf8(values[i]));
+    }
+    doc.fitTableColumns();
+    for (int i = 0; i < 5; ++i) {
+        const QString value = QString::fromUtf8(values[i]);
+        const QStringList lines = writtenLines(cellOf(doc, QStringLiteral("v%1").arg(i)));
+        SCOPED_TRACE(lines.join(QLatin1Char('/')).toStdString());
+        EXPECT_EQ(lines.join(QString()), value);
+        EXPECT_GT(lines.size(), 1) << "the table has no room for it whole";
+        const QList<int> allowed = printed::allowedLineStarts(value);
+        int at = 0;
+        for (qsizetype l = 0; l + 1 < lines.size(); ++l)
+            EXPECT_TRUE(allowed.contains(at += int(lines[l].size()))) << "broken where a line may not break";
+        for (const QString& line : lines)
+            EXPECT_NE(std::count_if(line.begin(), line.end(), [](QChar c) { return c.isLetterOrNumber(); }), 1)
+                << "a character alone on a line";
+    }
+}
+
+// A label the measure reckons whole has the room bold text and kerning need: in a text width that
+// holds it only a few twips wider than it is, it breaks where its words meet, the break written.
+TEST(LineBreaks, ALabelIsReckonedWholeOnlyWithTheMarginBoldTextNeeds) {
+    Workspace space;
+    word::Document doc(space.buildTemplate(QStringLiteral("| 法定代表人 | {v} |")));
+    const pugi::xml_node node = doc.body().child("w:tbl").child("w:tr").child("w:tc");
+    const word::layout::Content content = word::layout::contentOf(word::celltext::cellOf(doc, node, 0), 8306);
+    ASSERT_EQ(content.lines.size(), 1);
+    const int whole = 5 * 210;  // five characters of 10.5 pt
+    for (const int text : {whole + 10, whole + word::metrics::kCellSlack}) {
+        word::layout::WidthRange range;
+        const QList<word::layout::Break> breaks = word::layout::breaksOf(content.lines[0], text, range);
+        if (text < whole + word::metrics::kCellSlack) {
+            ASSERT_EQ(breaks.size(), 1) << text;
+            EXPECT_EQ(breaks[0].at, 2);  // "法定/代表人", where its words meet
+            EXPECT_TRUE(breaks[0].written);
+        } else {
+            EXPECT_TRUE(breaks.isEmpty()) << text;
+        }
+    }
+}
+
+// Free text is reckoned as the word processor fills it, so that the measure sees its last line:
+// beside a column with room to give, no line of it holds a single character.
+TEST(LineBreaks, FreeTextKeepsNoCharacterAloneOnItsLastLine) {
+    for (const char* text : {"盐碱地土壤原位监测设备，筛选耐盐品种2–3个；", "稻米品质测定委托第三方检测，申请发明专利2项。"}) {
+        for (const int width : {3000, 3400, 3800}) {
+            Workspace space;
+            word::Document doc(space.buildTemplate(QStringLiteral("| 计算依据 | {f} | 备注 |")));
+            doc.selection().goTo(QStringLiteral("f"));
+            doc.selection().typeText(QString::fromUtf8(text));
+            pugi::xml_node table = doc.body().child("w:tbl");
+            int c = 0;
+            for (pugi::xml_node col : table.child("w:tblGrid").children("w:gridCol"))
+                col.attribute("w:w").set_value(c++ == 1 ? width - 2400 : 1200);
+            for (pugi::xml_node cell : table.child("w:tr").children("w:tc"))
+                word::tablegrid::setCellWidth(cell, word::tablegrid::gridColumnOf(cell) == 1 ? width - 2400 : 1200);
+            doc.fitTableColumns();
+            const pugi::xml_node cell = cellOf(doc, QStringLiteral("f"));
+            const QString typed = QString::fromUtf8(text);
+            const QStringList lines = filled(typed, word::celltext::textWidthOf(cell), 21);
+            SCOPED_TRACE(lines.join(QLatin1Char('/')).toStdString());
+            for (const QString& line : lines)
+                EXPECT_NE(std::count_if(line.begin(), line.end(), [](QChar ch) { return ch.isLetterOrNumber(); }), 1);
+        }
+    }
+}
+
+}  // namespace
