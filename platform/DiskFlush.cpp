@@ -10,14 +10,28 @@
 
 namespace DiskFlush {
 
-int file(const QString& path) {
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+// What a path that cannot be opened to be flushed means.
+enum class Unopened { Fails, HasNothingToFlush };
+
+// Opens path with flags and flushes it: the error number, 0 on success.
+int flushOpened(const QString& path, int flags, Unopened unopened) {
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
     if (fd < 0)
-        return errno;
+        return unopened == Unopened::Fails ? errno : 0;
     const int result = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
     return result;
+}
+
+}  // namespace
+#endif
+
+int file(const QString& path) {
+#ifdef Q_OS_UNIX
+    return flushOpened(path, O_RDONLY, Unopened::Fails);
 #else
     Q_UNUSED(path);
     return 0;
@@ -26,13 +40,9 @@ int file(const QString& path) {
 
 int folder(const QString& path) {
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
-    int result = ::fsync(fd) == 0 ? 0 : errno;
+    const int result = flushOpened(path, O_RDONLY | O_DIRECTORY, Unopened::HasNothingToFlush);
     if (result == EINVAL || result == ENOSYS || result == ENOTSUP || result == EOPNOTSUPP)
-        result = 0;  // a filesystem that keeps no such entries to flush
-    ::close(fd);
+        return 0;  // a filesystem that keeps no such entries to flush
     return result;
 #else
     Q_UNUSED(path);

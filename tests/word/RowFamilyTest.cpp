@@ -20,19 +20,22 @@ const char kSource[] =
     "\n"
     "附注：{note1}";
 
+// The first table's rows as the clerk reads them: cells joined by "|".
+QStringList tableRows(word::Document& doc) {
+    QStringList rows;
+    for (pugi::xml_node tr : doc.body().child("w:tbl").children("w:tr")) {
+        QStringList cells;
+        for (pugi::xml_node tc : tr.children("w:tc"))
+            cells.append(plainText(tc));
+        rows.append(cells.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
 class RowFamilyTest : public ::testing::Test {
 protected:
     void SetUp() override { doc_ = std::make_unique<word::Document>(space_.buildTemplate(QString::fromUtf8(kSource))); }
-    QStringList rows() {
-        QStringList lines;
-        for (pugi::xml_node tr : doc_->body().child("w:tbl").children("w:tr")) {
-            QStringList cells;
-            for (pugi::xml_node tc : tr.children("w:tc"))
-                cells.append(plainText(tc));
-            lines.append(cells.join(QLatin1Char('|')));
-        }
-        return lines;
-    }
+    QStringList rows() { return tableRows(*doc_); }
     Workspace space_;
     std::unique_ptr<word::Document> doc_;
 };
@@ -107,14 +110,7 @@ TEST(RowFamily, ARecordOnTwoRowsGrowsWhole) {
             doc.selection().goTo(QString::fromLatin1(stem) + QString::number(n));
             doc.selection().typeText(QString::fromLatin1(stem).left(2) + QString::number(n));
         }
-    QStringList rows;
-    for (pugi::xml_node tr : doc.body().child("w:tbl").children("w:tr")) {
-        QStringList cells;
-        for (pugi::xml_node tc : tr.children("w:tc"))
-            cells.append(plainText(tc));
-        rows.append(cells.join(QLatin1Char('|')));
-    }
-    EXPECT_EQ(rows, (QStringList{QStringLiteral("序号|姓名|电话"), QStringLiteral("|单位|"), QStringLiteral("1|tn1|tp1"),
+    EXPECT_EQ(tableRows(doc), (QStringList{QStringLiteral("序号|姓名|电话"), QStringLiteral("|单位|"), QStringLiteral("1|tn1|tp1"),
                                  QStringLiteral("|tu1|"), QStringLiteral("2|tn2|tp2"), QStringLiteral("|tu2|"),
                                  QStringLiteral("3|tn3|tp3"), QStringLiteral("|tu3|"), QStringLiteral("4|tn4|tp4"),
                                  QStringLiteral("|tu4|"), QStringLiteral("合计||")}));
@@ -170,16 +166,6 @@ TEST(RowFamily, RowsBesideTheListEndingInAPlacesNumberAreNotOfItsFamily) {
                                              "| 小计 | {eqsum1} |\n"
                                              "[1..3] | # | {eqname#} |\n"
                                              "| 合计 | {eqtotal3} |");
-    const auto rowsOf = [](word::Document& doc) {
-        QStringList rows;
-        for (pugi::xml_node tr : doc.body().child("w:tbl").children("w:tr")) {
-            QStringList cells;
-            for (pugi::xml_node tc : tr.children("w:tc"))
-                cells.append(plainText(tc));
-            rows.append(cells.join(QLatin1Char('|')));
-        }
-        return rows;
-    };
     const struct {
         const char* road;
         std::function<void(word::Document&)> act;
@@ -201,14 +187,14 @@ TEST(RowFamily, RowsBesideTheListEndingInAPlacesNumberAreNotOfItsFamily) {
         Workspace space;
         word::Document doc(space.buildTemplate(source));
         c.act(doc);
-        EXPECT_EQ(rowsOf(doc), c.rows);
+        EXPECT_EQ(tableRows(doc), c.rows);
         for (const char* name : {"eqsum1", "eqtotal3"}) {
             ASSERT_TRUE(doc.hasBookmark(QString::fromLatin1(name))) << name;
             doc.selection().goTo(QString::fromLatin1(name));
             doc.selection().typeText(QStringLiteral("9"));
         }
-        EXPECT_TRUE(rowsOf(doc).contains(QStringLiteral("小计|9")));
-        EXPECT_TRUE(rowsOf(doc).contains(QStringLiteral("合计|9")));
+        EXPECT_TRUE(tableRows(doc).contains(QStringLiteral("小计|9")));
+        EXPECT_TRUE(tableRows(doc).contains(QStringLiteral("合计|9")));
         EXPECT_FALSE(doc.hasBookmark(QStringLiteral("eqtotal4")));
     }
 }
