@@ -204,6 +204,58 @@ TEST_F(KeyboardEditAndUndo, CtrlZWithTheNextCellsListOpenTakesBackTheLastChange)
     EXPECT_EQ(keyboard::focusedName(), QStringLiteral("GridPerson"));
 }
 
+// Typing still open over a cell, in its editor or in the list laid over it, is the clerk's last
+// change: Ctrl+Z takes it back first, the change committed before it staying, and the next Ctrl+Z
+// takes that back. With a change taken back before, Ctrl+Y while new typing is open has nothing
+// to make again: the typing stays open as it was, and the change stays taken back.
+TEST_F(KeyboardEditAndUndo, TypingOpenOverACellIsTheLastChange) {
+    const struct {
+        const char* document;
+        const char* grid;
+        int row, column;       // the cell typed first, left by Tab for the next one
+        const char* first;     // typed there
+        const char* typed;     // typed into the next cell, its edit left open
+        const char* shown;     // what the open edit shows then
+    } cases[] = {
+        {"A2", "GridPerson", 2, 6, "ab", "cd", "cd"},                          // a cell's editor
+        {"A2", "GridPerson", 2, 3, "33", "助", "助教"},                        // the title's list
+        {"N28", "Gridfinmember", 1, 1, "120101198405123016", "助", "助教"},  // the title's list
+    };
+    for (const auto& c : cases) {
+        for (const bool redo : {false, true}) {
+            SCOPED_TRACE(std::string(c.grid) + " " + std::to_string(c.column + 1) + (redo ? " Ctrl+Y" : " Ctrl+Z"));
+            newDocument(c.document);
+            fields::StringGrid& g = grid(c.grid);
+            const QString firstHeld = g.cell(c.row, c.column);
+            const QString nextHeld = g.cell(c.row, c.column + 1);
+            clickCell(g, c.row, c.column);
+            keyboard::type(str(c.first) + u'\t');
+            if (redo) {
+                keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+                ASSERT_EQ(g.cell(c.row, c.column), firstHeld);
+                keyboard::press(Qt::Key_Tab);
+            }
+            keyboard::type(str(c.typed));
+            ASSERT_EQ(g.cell(c.row, c.column + 1), str(c.shown));
+            const QWidget* edit = QApplication::focusWidget();
+
+            keyboard::press(redo ? Qt::Key_Y : Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(g.cell(c.row, c.column), redo ? firstHeld : str(c.first)) << "the change before the typing";
+            if (redo) {
+                EXPECT_EQ(g.cell(c.row, c.column + 1), str(c.shown)) << "the typing";
+                EXPECT_EQ(QApplication::focusWidget(), edit) << "the edit open";
+                keyboard::press(Qt::Key_Tab);
+                EXPECT_EQ(g.cell(c.row, c.column + 1), str(c.shown)) << "the typing, the edit left";
+            } else {
+                EXPECT_EQ(g.cell(c.row, c.column + 1), nextHeld) << "the typing";
+                keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+                EXPECT_EQ(g.cell(c.row, c.column), firstHeld) << "the change before the typing, by the next Ctrl+Z";
+                EXPECT_EQ(g.cell(c.row, c.column + 1), nextHeld);
+            }
+        }
+    }
+}
+
 // After each Ctrl+Z or Ctrl+Y the cell the step went to is drawn as the current cell, and alone:
 // no other cell keeps a mark, it is the one cell selected, and the next key goes into it. In
 // the completion report's budget and members grids, after cells typed in turn, each left by Tab
