@@ -93,8 +93,10 @@ bool CellChoice::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         // With nothing typed here to take back, Ctrl+Z takes back the grid's last change, as from
-        // any cell: the list goes with nothing chosen.
-        if (grid_->steps().stepFromEdit(key, *lineEdit(), [this] { giveBack(); }))
+        // any cell: the list goes with nothing chosen. What was typed here (the list writes its
+        // cell on every change) is taken back first.
+        const bool typed = grid_->cell(row_, column_) != opened_;
+        if (grid_->steps().stepFromEdit(key, *lineEdit(), typed, [this] { giveBack(); }))
             return true;
     }
     return QComboBox::eventFilter(watched, event);

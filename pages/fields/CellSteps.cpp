@@ -48,9 +48,19 @@ bool CellSteps::stepKey(const QKeyEvent& key) {
     return back.has_value();
 }
 
-bool CellSteps::stepFromEdit(const QKeyEvent& key, const QLineEdit& line, const std::function<void()>& end) {
+bool CellSteps::stepFromEdit(const QKeyEvent& key, const QLineEdit& line, bool changed,
+                             const std::function<void()>& end) {
     const std::optional<bool> back = direction(key);
-    if (!back || (*back ? line.isUndoAvailable() : line.isRedoAvailable()) || (*back ? done_ : undone_).isEmpty())
+    if (!back || (*back ? line.isUndoAvailable() : line.isRedoAvailable()))
+        return false;
+    // What the edit typed is newer than every step: it is taken back first, and leaves nothing
+    // to make again.
+    if (changed || line.isUndoAvailable()) {
+        if (*back)
+            end();
+        return true;
+    }
+    if ((*back ? done_ : undone_).isEmpty())
         return false;
     end();
     step(*back);
@@ -59,7 +69,8 @@ bool CellSteps::stepFromEdit(const QKeyEvent& key, const QLineEdit& line, const 
 
 bool CellSteps::stepInEditor(QAbstractItemDelegate& delegate, QWidget* editor, const QKeyEvent& key) {
     const auto* line = qobject_cast<const QLineEdit*>(editor);
-    return line && stepFromEdit(key, *line, [&] {
+    // The editor's typing is in its line's own steps.
+    return line && stepFromEdit(key, *line, false, [&] {
                emit delegate.commitData(editor);
                emit delegate.closeEditor(editor, QAbstractItemDelegate::NoHint);
            });
