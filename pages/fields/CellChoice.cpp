@@ -27,7 +27,7 @@ CellChoice::CellChoice(StringGrid* grid, int column, const QString& name, std::s
     // Connected after the completion of the listed items: the cell takes the completed text.
     const auto changed = [this] {
         if (onUserChange)
-            onUserChange();
+            visit_.own(onUserChange);
         writeCell();
     };
     connect(this, &QComboBox::textActivated, this, changed);
@@ -50,6 +50,7 @@ void CellChoice::openAt(int row) {
     row_ = row;
     const QString text = grid_->cell(row, column_);
     opened_ = text;
+    visit_.begin(grid_->modifiedMark());
     setCurrentIndex(findText(text, Qt::MatchFixedString));  // the arrows move on from the cell's item
     setEditText(text.trimmed().isEmpty() ? QString() : text);
     lineEdit()->selectAll();  // a key typed replaces the choice, as in a typed cell
@@ -107,6 +108,7 @@ void CellChoice::giveBack() {
     const int row = row_;
     grid_->setFocus(Qt::OtherFocusReason);  // the clerk's; leaving writes the cell and puts the list away
     grid_->setCurrentCell(row, column_);
+    visit_.givenBack();
 }
 
 void CellChoice::writeCell() {
@@ -114,7 +116,7 @@ void CellChoice::writeCell() {
     if (row_ >= 0 && grid_->cell(row_, column_) != text) {
         grid_->setCell(row_, column_, text);
         if (onCellChanged)
-            onCellChanged(row_);
+            visit_.own([this] { onCellChanged(row_); });
     }
 }
 
