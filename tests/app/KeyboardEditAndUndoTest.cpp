@@ -204,6 +204,27 @@ TEST_F(KeyboardEditAndUndo, CtrlZWithTheNextCellsListOpenTakesBackTheLastChange)
     EXPECT_EQ(keyboard::focusedName(), QStringLiteral("GridPerson"));
 }
 
+// The same from the larger editor Tab opens over the next curriculum: Ctrl+Z there, nothing typed
+// in it yet, takes back the curriculum just typed, the editor going with nothing changed and the
+// keys back in the grid on that cell; Ctrl+Y makes the change again.
+TEST_F(KeyboardEditAndUndo, CtrlZInTheNextCellsLargerEditorTakesBackTheLastChange) {
+    newApplication();
+    fields::StringGrid& curricula = grid("GridTeamCondition");
+    const QString schooling = curricula.cell(1, 1);
+    const QString career = curricula.cell(1, 2);
+    clickCell(curricula, 1, 1);
+    keyboard::type(QStringLiteral("ab\t"));
+    ASSERT_EQ(curricula.cell(1, 1), QStringLiteral("ab"));
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("Memo1"));  // the larger editor, over the career
+    keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(curricula.cell(1, 1), schooling);
+    EXPECT_EQ(curricula.cell(1, 2), career);
+    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("GridTeamCondition"));
+    EXPECT_EQ(curricula.currentColumn(), 1);
+    keyboard::press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(curricula.cell(1, 1), QStringLiteral("ab"));
+}
+
 // Typing still open over a cell, in its editor or in the list laid over it, is the clerk's last
 // change: Ctrl+Z takes it back first, the change committed before it staying, and the next Ctrl+Z
 // takes that back. With a change taken back before, Ctrl+Y while new typing is open has nothing
