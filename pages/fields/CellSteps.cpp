@@ -3,6 +3,8 @@
 #include <QAbstractItemDelegate>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QScopedValueRollback>
 #include <QTableView>
 #include <utility>
@@ -50,12 +52,23 @@ bool CellSteps::stepKey(const QKeyEvent& key) {
 
 bool CellSteps::stepFromEdit(const QKeyEvent& key, const QLineEdit& line, bool changed,
                              const std::function<void()>& end) {
+    return stepPastEdit(key, line.isUndoAvailable(), line.isRedoAvailable(), changed, end);
+}
+
+bool CellSteps::stepFromEdit(const QKeyEvent& key, const QPlainTextEdit& memo, bool changed,
+                             const std::function<void()>& end) {
+    const QTextDocument& text = *memo.document();
+    return stepPastEdit(key, text.isUndoAvailable(), text.isRedoAvailable(), changed, end);
+}
+
+bool CellSteps::stepPastEdit(const QKeyEvent& key, bool undo, bool redo, bool changed,
+                             const std::function<void()>& end) {
     const std::optional<bool> back = direction(key);
-    if (!back || (*back ? line.isUndoAvailable() : line.isRedoAvailable()))
+    if (!back || (*back ? undo : redo))
         return false;
     // What the edit typed is newer than every step: it is taken back first, and leaves nothing
     // to make again.
-    if (changed || line.isUndoAvailable()) {
+    if (changed || undo) {
         if (*back)
             end();
         return true;

@@ -8,6 +8,7 @@
 class QAbstractItemDelegate;
 class QKeyEvent;
 class QLineEdit;
+class QPlainTextEdit;
 class QTableView;
 class QWidget;
 
@@ -48,6 +49,8 @@ public:
     // the step left untaken. False, nothing done, for another key, a line with a step of its own,
     // or no step to take.
     bool stepFromEdit(const QKeyEvent& key, const QLineEdit& line, bool changed, const std::function<void()>& end);
+    // The same in a memo laid over a cell (a larger editor).
+    bool stepFromEdit(const QKeyEvent& key, const QPlainTextEdit& memo, bool changed, const std::function<void()>& end);
     // The same in the grid's in-place editor, ended as Enter ends it, its text taken.
     bool stepInEditor(QAbstractItemDelegate& delegate, QWidget* editor, const QKeyEvent& key);
     // What the grid shows is another's: no step is kept.
@@ -66,6 +69,8 @@ private:
     // Ctrl+Z: true (back); Ctrl+Y or Ctrl+Shift+Z: false (again); nothing for another key.
     static std::optional<bool> direction(const QKeyEvent& key);
     bool step(bool back);
+    // stepFromEdit for an edit that can take back (undo) or make again (redo) steps of its own.
+    bool stepPastEdit(const QKeyEvent& key, bool undo, bool redo, bool changed, const std::function<void()>& end);
 
     QTableView& view_;
     Editable isEditable_;
