@@ -226,8 +226,8 @@ TEST_F(KeyboardEditAndUndo, CtrlZInTheNextCellsLargerEditorTakesBackTheLastChang
 }
 
 // Typing still open over a cell, in its editor or in the list laid over it, is the clerk's last
-// change: Ctrl+Z takes it back first, the change committed before it staying, and the next Ctrl+Z
-// takes that back. With a change taken back before, Ctrl+Y while new typing is open has nothing
+// change: Ctrl+Z takes it back first, the change committed before it staying and the cell typed
+// into the one selected, and the next Ctrl+Z takes that back. With a change taken back before, Ctrl+Y while new typing is open has nothing
 // to make again: the typing stays open as it was, and the change stays taken back.
 TEST_F(KeyboardEditAndUndo, TypingOpenOverACellIsTheLastChange) {
     const struct {
@@ -269,6 +269,11 @@ TEST_F(KeyboardEditAndUndo, TypingOpenOverACellIsTheLastChange) {
                 EXPECT_EQ(g.cell(c.row, c.column + 1), str(c.shown)) << "the typing, the edit left";
             } else {
                 EXPECT_EQ(g.cell(c.row, c.column + 1), nextHeld) << "the typing";
+                // The cell typed into stays the current one and the one selected, the Ctrl held
+                // for the key notwithstanding.
+                const nextkey::Seen seen = nextkey::seen(g);
+                EXPECT_EQ(seen.current, nextkey::named(c.row, c.column + 1));
+                EXPECT_EQ(seen.selected, seen.current);
                 keyboard::press(Qt::Key_Z, Qt::ControlModifier);
                 EXPECT_EQ(g.cell(c.row, c.column), firstHeld) << "the change before the typing, by the next Ctrl+Z";
                 EXPECT_EQ(g.cell(c.row, c.column + 1), nextHeld);
