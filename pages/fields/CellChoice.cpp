@@ -4,6 +4,7 @@
 #include "pages/fields/EditAtEnd.h"
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/GbkLineEdit.h"
+#include "pages/fields/SelectionLook.h"
 #include "pages/fields/StringGrid.h"
 
 #include <QCoreApplication>
@@ -107,7 +108,7 @@ void CellChoice::giveBack() {
     setEditText(opened_);
     const int row = row_;
     grid_->setFocus(Qt::OtherFocusReason);  // the clerk's; leaving writes the cell and puts the list away
-    grid_->setCurrentCell(row, column_);
+    makeCurrentAlone(*grid_, grid_->model()->index(row, column_));  // a Ctrl+Z's Ctrl may be held
     visit_.givenBack();
 }
 

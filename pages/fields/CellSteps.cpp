@@ -1,12 +1,14 @@
 #include "pages/fields/CellSteps.h"
 
+#include "pages/fields/SelectionLook.h"
+
 #include <QAbstractItemDelegate>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QScopedValueRollback>
 #include <QTableView>
+#include <QTextDocument>
 #include <utility>
 
 namespace fields {
@@ -115,16 +117,8 @@ bool CellSteps::step(bool back) {
             stepped_(change.row, change.column);
     }
     // The clerk sees what changed, and the next key goes there: the cell is current and the one
-    // selected. The view alone would take the Ctrl still held for a pick added to its selection
-    // (or taken out of it), and leave the mark on cells the keys no longer go to.
-    view_.setCurrentIndex(cell);
-    if (view_.selectionMode() != QAbstractItemView::NoSelection) {
-        const auto behaviour = view_.selectionBehavior();
-        view_.selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect |
-                                                 (behaviour == QAbstractItemView::SelectRows      ? QItemSelectionModel::Rows
-                                                  : behaviour == QAbstractItemView::SelectColumns ? QItemSelectionModel::Columns
-                                                                                                  : QItemSelectionModel::NoUpdate));
-    }
+    // selected.
+    makeCurrentAlone(view_, cell);
     return true;
 }
 
