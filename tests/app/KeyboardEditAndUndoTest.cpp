@@ -187,48 +187,44 @@ TEST_F(KeyboardEditAndUndo, CtrlTabLeavesALineField) {
 }
 
 // Tab from a member's age opens the title's list over the next cell, as Tab onto a listed column
-// does: Ctrl+Z there takes back the age just typed, as it does from any other cell of the grid,
-// and the list goes with nothing chosen, the keys back in the grid.
-TEST_F(KeyboardEditAndUndo, CtrlZWithTheNextCellsListOpenTakesBackTheLastChange) {
-    newApplication();
-    fields::StringGrid& members = grid("GridPerson");
-    const QString age = members.cell(1, 3);
-    const QString title = members.cell(1, 4);
-    clickCell(members, 1, 3);
-    keyboard::type(QStringLiteral("44\t"));
-    ASSERT_EQ(members.cell(1, 3), QStringLiteral("44"));
-    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("CBoxmemberards"));  // the title's list
-    keyboard::press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(members.cell(1, 3), age);
-    EXPECT_EQ(members.cell(1, 4), title);
-    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("GridPerson"));
-}
-
-// The same from the larger editor Tab opens over the next curriculum: Ctrl+Z there, nothing typed
-// in it yet, takes back the curriculum just typed, the editor going with nothing changed and the
-// keys back in the grid on that cell; Ctrl+Y makes the change again.
-TEST_F(KeyboardEditAndUndo, CtrlZInTheNextCellsLargerEditorTakesBackTheLastChange) {
-    newApplication();
-    fields::StringGrid& curricula = grid("GridTeamCondition");
-    const QString schooling = curricula.cell(1, 1);
-    const QString career = curricula.cell(1, 2);
-    clickCell(curricula, 1, 1);
-    keyboard::type(QStringLiteral("ab\t"));
-    ASSERT_EQ(curricula.cell(1, 1), QStringLiteral("ab"));
-    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("Memo1"));  // the larger editor, over the career
-    keyboard::press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(curricula.cell(1, 1), schooling);
-    EXPECT_EQ(curricula.cell(1, 2), career);
-    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("GridTeamCondition"));
-    EXPECT_EQ(curricula.currentColumn(), 1);
-    keyboard::press(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(curricula.cell(1, 1), QStringLiteral("ab"));
+// does, and Tab from a curriculum the larger editor over the next: Ctrl+Z there, nothing typed in
+// it yet, takes back the cell just typed, as it does from any other cell of the grid; the edit goes
+// with nothing changed, the keys back in the grid on that cell, and Ctrl+Y makes the change again.
+TEST_F(KeyboardEditAndUndo, CtrlZInTheNextCellsEditTakesBackTheLastChange) {
+    const struct {
+        const char* grid;
+        int row, column;
+        const char* typed;
+        const char* edit;  // what Tab opened over the next cell
+    } cases[] = {
+        {"GridPerson", 1, 3, "44", "CBoxmemberards"},  // the title's list
+        {"GridTeamCondition", 1, 1, "ab", "Memo1"},    // the larger editor, over the career
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        newApplication();
+        fields::StringGrid& g = grid(c.grid);
+        const QString held = g.cell(c.row, c.column);
+        const QString next = g.cell(c.row, c.column + 1);
+        clickCell(g, c.row, c.column);
+        keyboard::type(QString::fromLatin1(c.typed) + u'\t');
+        ASSERT_EQ(g.cell(c.row, c.column), QString::fromLatin1(c.typed));
+        ASSERT_EQ(keyboard::focusedName(), QString::fromLatin1(c.edit));
+        keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(g.cell(c.row, c.column), held);
+        EXPECT_EQ(g.cell(c.row, c.column + 1), next);
+        EXPECT_EQ(keyboard::focusedName(), QString::fromLatin1(c.grid));
+        EXPECT_EQ(g.currentColumn(), c.column);
+        keyboard::press(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(g.cell(c.row, c.column), QString::fromLatin1(c.typed));
+    }
 }
 
 // Typing still open over a cell, in its editor or in the list laid over it, is the clerk's last
 // change: Ctrl+Z takes it back first, the change committed before it staying and the cell typed
-// into the one selected, and the next Ctrl+Z takes that back. With a change taken back before, Ctrl+Y while new typing is open has nothing
-// to make again: the typing stays open as it was, and the change stays taken back.
+// into the one selected, and the next Ctrl+Z takes that back. With a change taken back before,
+// Ctrl+Y while new typing is open has nothing to make again: the typing stays open as it was, and
+// the change stays taken back.
 TEST_F(KeyboardEditAndUndo, TypingOpenOverACellIsTheLastChange) {
     const struct {
         const char* document;
