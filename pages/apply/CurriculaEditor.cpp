@@ -83,7 +83,11 @@ bool CurriculaEditor::eventFilter(QObject* watched, QEvent* event) {
             return false;
         cancel();
         return true;
-    default: return false;
+    default:
+        // With nothing typed here to take back, Ctrl+Z takes back the grid's last change, as in
+        // any cell's editor: this edit ends as 取消 ends it.
+        return row_ >= 0 && grid_->steps().stepFromEdit(*key, *memo_, grid_->cell(row_, column_) != opened_,
+                                                         [this] { cancel(); });
     }
 }
 

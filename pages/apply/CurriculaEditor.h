@@ -18,7 +18,8 @@ class StringGrid;
 // an export) sees what the memo shows. The keys go on as in any cell's editor: Tab in the memo
 // keeps the text as "确定" does and goes on to the next cell (Shift+Tab to the cell before,
 // Ctrl+Tab out of the grid), and Escape gives the cell back as "取消" does, with the document's
-// modified mark when nothing else changed it meanwhile. Opened to edit (F2, Enter, a double
+// modified mark when nothing else changed it meanwhile; with nothing typed in the memo to take
+// back, Ctrl+Z (or Ctrl+Y) takes the grid's step as from any cell's editor. Opened to edit (F2, Enter, a double
 // click) the cursor stands at the text's end; opened by a key, a paste or a Tab onto the cell the
 // text is selected, so what is typed replaces it and an arrow or End keeps it for editing.
 class CurriculaEditor : public QFrame {

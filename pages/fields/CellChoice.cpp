@@ -4,6 +4,7 @@
 #include "pages/fields/EditAtEnd.h"
 #include "pages/fields/FocusLeave.h"
 #include "pages/fields/GbkLineEdit.h"
+#include "pages/fields/SelectionLook.h"
 #include "pages/fields/StringGrid.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ CellChoice::CellChoice(StringGrid* grid, int column, const QString& name, std::s
     // Connected after the completion of the listed items: the cell takes the completed text.
     const auto changed = [this] {
         if (onUserChange)
-            onUserChange();
+            visit_.own(onUserChange);
         writeCell();
     };
     connect(this, &QComboBox::textActivated, this, changed);
@@ -50,6 +51,7 @@ void CellChoice::openAt(int row) {
     row_ = row;
     const QString text = grid_->cell(row, column_);
     opened_ = text;
+    visit_.begin(grid_->modifiedMark());
     setCurrentIndex(findText(text, Qt::MatchFixedString));  // the arrows move on from the cell's item
     setEditText(text.trimmed().isEmpty() ? QString() : text);
     lineEdit()->selectAll();  // a key typed replaces the choice, as in a typed cell
@@ -93,8 +95,10 @@ bool CellChoice::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         // With nothing typed here to take back, Ctrl+Z takes back the grid's last change, as from
-        // any cell: the list goes with nothing chosen.
-        if (grid_->steps().stepFromEdit(key, *lineEdit(), [this] { giveBack(); }))
+        // any cell: the list goes with nothing chosen. What was typed here (the list writes its
+        // cell on every change) is taken back first.
+        const bool typed = grid_->cell(row_, column_) != opened_;
+        if (grid_->steps().stepFromEdit(key, *lineEdit(), typed, [this] { giveBack(); }))
             return true;
     }
     return QComboBox::eventFilter(watched, event);
@@ -104,7 +108,8 @@ void CellChoice::giveBack() {
     setEditText(opened_);
     const int row = row_;
     grid_->setFocus(Qt::OtherFocusReason);  // the clerk's; leaving writes the cell and puts the list away
-    grid_->setCurrentCell(row, column_);
+    makeCurrentAlone(*grid_, grid_->model()->index(row, column_));  // a Ctrl+Z's Ctrl may be held
+    visit_.givenBack();
 }
 
 void CellChoice::writeCell() {
@@ -112,7 +117,7 @@ void CellChoice::writeCell() {
     if (row_ >= 0 && grid_->cell(row_, column_) != text) {
         grid_->setCell(row_, column_, text);
         if (onCellChanged)
-            onCellChanged(row_);
+            visit_.own([this] { onCellChanged(row_); });
     }
 }
 

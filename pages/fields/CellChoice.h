@@ -1,4 +1,6 @@
 #pragma once
+#include "pages/fields/ModifiedMark.h"
+
 #include <QComboBox>
 #include <functional>
 #include <span>
@@ -14,7 +16,8 @@ class StringGrid;
 // (a key that begins none of them is refused); as in a typed cell, F2 opens its text with the
 // cursor at the end, and Backspace there takes the last character, what is left beginning an
 // item. Tab and Enter end the choice and move on in the grid as from a typed cell, so the next
-// key goes into the next cell; Escape ends it with the cell's text from before.
+// key goes into the next cell; Escape ends it with the cell's text from before, and the
+// document's modified mark as the visit found it when nothing else changed the document since.
 class CellChoice : public QComboBox {
     Q_OBJECT
 public:
@@ -49,6 +52,7 @@ private:
     int column_;
     int row_ = -1;
     QString opened_;  // the cell's text when the list opened
+    MarkedVisit visit_;  // of the list open
 };
 
 }  // namespace fields

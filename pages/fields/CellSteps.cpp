@@ -1,10 +1,14 @@
 #include "pages/fields/CellSteps.h"
 
+#include "pages/fields/SelectionLook.h"
+
 #include <QAbstractItemDelegate>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QTableView>
+#include <QTextDocument>
 #include <utility>
 
 namespace fields {
@@ -48,9 +52,30 @@ bool CellSteps::stepKey(const QKeyEvent& key) {
     return back.has_value();
 }
 
-bool CellSteps::stepFromEdit(const QKeyEvent& key, const QLineEdit& line, const std::function<void()>& end) {
+bool CellSteps::stepFromEdit(const QKeyEvent& key, const QLineEdit& line, bool changed,
+                             const std::function<void()>& end) {
+    return stepPastEdit(key, line.isUndoAvailable(), line.isRedoAvailable(), changed, end);
+}
+
+bool CellSteps::stepFromEdit(const QKeyEvent& key, const QPlainTextEdit& memo, bool changed,
+                             const std::function<void()>& end) {
+    const QTextDocument& text = *memo.document();
+    return stepPastEdit(key, text.isUndoAvailable(), text.isRedoAvailable(), changed, end);
+}
+
+bool CellSteps::stepPastEdit(const QKeyEvent& key, bool undo, bool redo, bool changed,
+                             const std::function<void()>& end) {
     const std::optional<bool> back = direction(key);
-    if (!back || (*back ? line.isUndoAvailable() : line.isRedoAvailable()) || (*back ? done_ : undone_).isEmpty())
+    if (!back || (*back ? undo : redo))
+        return false;
+    // What the edit typed is newer than every step: it is taken back first, and leaves nothing
+    // to make again.
+    if (changed || undo) {
+        if (*back)
+            end();
+        return true;
+    }
+    if ((*back ? done_ : undone_).isEmpty())
         return false;
     end();
     step(*back);
@@ -59,7 +84,8 @@ bool CellSteps::stepFromEdit(const QKeyEvent& key, const QLineEdit& line, const 
 
 bool CellSteps::stepInEditor(QAbstractItemDelegate& delegate, QWidget* editor, const QKeyEvent& key) {
     const auto* line = qobject_cast<const QLineEdit*>(editor);
-    return line && stepFromEdit(key, *line, [&] {
+    // The editor's typing is in its line's own steps.
+    return line && stepFromEdit(key, *line, false, [&] {
                emit delegate.commitData(editor);
                emit delegate.closeEditor(editor, QAbstractItemDelegate::NoHint);
            });
@@ -91,16 +117,8 @@ bool CellSteps::step(bool back) {
             stepped_(change.row, change.column);
     }
     // The clerk sees what changed, and the next key goes there: the cell is current and the one
-    // selected. The view alone would take the Ctrl still held for a pick added to its selection
-    // (or taken out of it), and leave the mark on cells the keys no longer go to.
-    view_.setCurrentIndex(cell);
-    if (view_.selectionMode() != QAbstractItemView::NoSelection) {
-        const auto behaviour = view_.selectionBehavior();
-        view_.selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect |
-                                                 (behaviour == QAbstractItemView::SelectRows      ? QItemSelectionModel::Rows
-                                                  : behaviour == QAbstractItemView::SelectColumns ? QItemSelectionModel::Columns
-                                                                                                  : QItemSelectionModel::NoUpdate));
-    }
+    // selected.
+    makeCurrentAlone(view_, cell);
     return true;
 }
 

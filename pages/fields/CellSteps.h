@@ -8,6 +8,7 @@
 class QAbstractItemDelegate;
 class QKeyEvent;
 class QLineEdit;
+class QPlainTextEdit;
 class QTableView;
 class QWidget;
 
@@ -41,9 +42,15 @@ public:
     // (when there is one); true for those keys.
     bool stepKey(const QKeyEvent& key);
     // The same keys in an edit over a cell whose line has nothing of its own to take back or
-    // make again: end ends the edit and the step is taken; true then. False, nothing done, for
-    // another key, a line with a step of its own, or no step to take.
-    bool stepFromEdit(const QKeyEvent& key, const QLineEdit& line, const std::function<void()>& end);
+    // make again: end ends the edit and the step is taken; true then. changed: the edit changed
+    // its cell in a way its line keeps no step of (a list's completion writes the line whole):
+    // that change is the last one, so Ctrl+Z takes it back by end alone, as Escape would, and
+    // Ctrl+Y has nothing to make again after it, nor after typing the line can take back; true,
+    // the step left untaken. False, nothing done, for another key, a line with a step of its own,
+    // or no step to take.
+    bool stepFromEdit(const QKeyEvent& key, const QLineEdit& line, bool changed, const std::function<void()>& end);
+    // The same in a memo laid over a cell (a larger editor).
+    bool stepFromEdit(const QKeyEvent& key, const QPlainTextEdit& memo, bool changed, const std::function<void()>& end);
     // The same in the grid's in-place editor, ended as Enter ends it, its text taken.
     bool stepInEditor(QAbstractItemDelegate& delegate, QWidget* editor, const QKeyEvent& key);
     // What the grid shows is another's: no step is kept.
@@ -62,6 +69,8 @@ private:
     // Ctrl+Z: true (back); Ctrl+Y or Ctrl+Shift+Z: false (again); nothing for another key.
     static std::optional<bool> direction(const QKeyEvent& key);
     bool step(bool back);
+    // stepFromEdit for an edit that can take back (undo) or make again (redo) steps of its own.
+    bool stepPastEdit(const QKeyEvent& key, bool undo, bool redo, bool changed, const std::function<void()>& end);
 
     QTableView& view_;
     Editable isEditable_;

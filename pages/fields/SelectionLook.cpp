@@ -2,6 +2,7 @@
 
 #include "pages/fields/FocusRouter.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPalette>
 
@@ -19,6 +20,17 @@ void muteSelection(QPalette& palette) {
                        mix(highlight.blue(), ground.blue()));
     palette.setColor(QPalette::Highlight, muted);
     palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Active, QPalette::Text));
+}
+
+void makeCurrentAlone(QAbstractItemView& view, const QModelIndex& cell) {
+    view.setCurrentIndex(cell);
+    if (view.selectionMode() == QAbstractItemView::NoSelection)
+        return;
+    const auto behaviour = view.selectionBehavior();
+    view.selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect |
+                                            (behaviour == QAbstractItemView::SelectRows      ? QItemSelectionModel::Rows
+                                             : behaviour == QAbstractItemView::SelectColumns ? QItemSelectionModel::Columns
+                                                                                             : QItemSelectionModel::NoUpdate));
 }
 
 }  // namespace fields

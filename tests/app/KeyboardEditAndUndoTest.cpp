@@ -187,21 +187,95 @@ TEST_F(KeyboardEditAndUndo, CtrlTabLeavesALineField) {
 }
 
 // Tab from a member's age opens the title's list over the next cell, as Tab onto a listed column
-// does: Ctrl+Z there takes back the age just typed, as it does from any other cell of the grid,
-// and the list goes with nothing chosen, the keys back in the grid.
-TEST_F(KeyboardEditAndUndo, CtrlZWithTheNextCellsListOpenTakesBackTheLastChange) {
-    newApplication();
-    fields::StringGrid& members = grid("GridPerson");
-    const QString age = members.cell(1, 3);
-    const QString title = members.cell(1, 4);
-    clickCell(members, 1, 3);
-    keyboard::type(QStringLiteral("44\t"));
-    ASSERT_EQ(members.cell(1, 3), QStringLiteral("44"));
-    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("CBoxmemberards"));  // the title's list
-    keyboard::press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(members.cell(1, 3), age);
-    EXPECT_EQ(members.cell(1, 4), title);
-    EXPECT_EQ(keyboard::focusedName(), QStringLiteral("GridPerson"));
+// does, and Tab from a curriculum the larger editor over the next: Ctrl+Z there, nothing typed in
+// it yet, takes back the cell just typed, as it does from any other cell of the grid; the edit goes
+// with nothing changed, the keys back in the grid on that cell, and Ctrl+Y makes the change again.
+TEST_F(KeyboardEditAndUndo, CtrlZInTheNextCellsEditTakesBackTheLastChange) {
+    const struct {
+        const char* grid;
+        int row, column;
+        const char* typed;
+        const char* edit;  // what Tab opened over the next cell
+    } cases[] = {
+        {"GridPerson", 1, 3, "44", "CBoxmemberards"},  // the title's list
+        {"GridTeamCondition", 1, 1, "ab", "Memo1"},    // the larger editor, over the career
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        newApplication();
+        fields::StringGrid& g = grid(c.grid);
+        const QString held = g.cell(c.row, c.column);
+        const QString next = g.cell(c.row, c.column + 1);
+        clickCell(g, c.row, c.column);
+        keyboard::type(QString::fromLatin1(c.typed) + u'\t');
+        ASSERT_EQ(g.cell(c.row, c.column), QString::fromLatin1(c.typed));
+        ASSERT_EQ(keyboard::focusedName(), QString::fromLatin1(c.edit));
+        keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(g.cell(c.row, c.column), held);
+        EXPECT_EQ(g.cell(c.row, c.column + 1), next);
+        EXPECT_EQ(keyboard::focusedName(), QString::fromLatin1(c.grid));
+        EXPECT_EQ(g.currentColumn(), c.column);
+        keyboard::press(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(g.cell(c.row, c.column), QString::fromLatin1(c.typed));
+    }
+}
+
+// Typing still open over a cell, in its editor or in the list laid over it, is the clerk's last
+// change: Ctrl+Z takes it back first, the change committed before it staying and the cell typed
+// into the one selected, and the next Ctrl+Z takes that back. With a change taken back before,
+// Ctrl+Y while new typing is open has nothing to make again: the typing stays open as it was, and
+// the change stays taken back.
+TEST_F(KeyboardEditAndUndo, TypingOpenOverACellIsTheLastChange) {
+    const struct {
+        const char* document;
+        const char* grid;
+        int row, column;       // the cell typed first, left by Tab for the next one
+        const char* first;     // typed there
+        const char* typed;     // typed into the next cell, its edit left open
+        const char* shown;     // what the open edit shows then
+    } cases[] = {
+        {"A2", "GridPerson", 2, 6, "ab", "cd", "cd"},                          // a cell's editor
+        {"A2", "GridPerson", 2, 3, "33", "助", "助教"},                        // the title's list
+        {"N28", "Gridfinmember", 1, 1, "120101198405123016", "助", "助教"},  // the title's list
+    };
+    for (const auto& c : cases) {
+        for (const bool redo : {false, true}) {
+            SCOPED_TRACE(std::string(c.grid) + " " + std::to_string(c.column + 1) + (redo ? " Ctrl+Y" : " Ctrl+Z"));
+            newDocument(c.document);
+            fields::StringGrid& g = grid(c.grid);
+            const QString firstHeld = g.cell(c.row, c.column);
+            const QString nextHeld = g.cell(c.row, c.column + 1);
+            clickCell(g, c.row, c.column);
+            keyboard::type(str(c.first) + u'\t');
+            if (redo) {
+                keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+                ASSERT_EQ(g.cell(c.row, c.column), firstHeld);
+                keyboard::press(Qt::Key_Tab);
+            }
+            keyboard::type(str(c.typed));
+            ASSERT_EQ(g.cell(c.row, c.column + 1), str(c.shown));
+            const QWidget* edit = QApplication::focusWidget();
+
+            keyboard::press(redo ? Qt::Key_Y : Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(g.cell(c.row, c.column), redo ? firstHeld : str(c.first)) << "the change before the typing";
+            if (redo) {
+                EXPECT_EQ(g.cell(c.row, c.column + 1), str(c.shown)) << "the typing";
+                EXPECT_EQ(QApplication::focusWidget(), edit) << "the edit open";
+                keyboard::press(Qt::Key_Tab);
+                EXPECT_EQ(g.cell(c.row, c.column + 1), str(c.shown)) << "the typing, the edit left";
+            } else {
+                EXPECT_EQ(g.cell(c.row, c.column + 1), nextHeld) << "the typing";
+                // The cell typed into stays the current one and the one selected, the Ctrl held
+                // for the key notwithstanding.
+                const nextkey::Seen seen = nextkey::seen(g);
+                EXPECT_EQ(seen.current, nextkey::named(c.row, c.column + 1));
+                EXPECT_EQ(seen.selected, seen.current);
+                keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+                EXPECT_EQ(g.cell(c.row, c.column), firstHeld) << "the change before the typing, by the next Ctrl+Z";
+                EXPECT_EQ(g.cell(c.row, c.column + 1), nextHeld);
+            }
+        }
+    }
 }
 
 // After each Ctrl+Z or Ctrl+Y the cell the step went to is drawn as the current cell, and alone:

@@ -163,7 +163,8 @@ TEST_F(UntypedChanges, ASuccessfulSaveLeavesNothingToAskAtTheClose) {
 }
 
 // A cell typed into and given back by Escape leaves the document as unmarked as a field given
-// back does: the close asks nothing. A field typed into before keeps the document marked.
+// back does: the close asks nothing. A field typed into before keeps the document marked. So
+// does a cell whose list laid over it is typed into and given back.
 TEST_F(UntypedChanges, ACellGivenBackByEscapeLeavesNothingToAskAtTheClose) {
     const struct {
         const Kind& kind;
@@ -176,6 +177,9 @@ TEST_F(UntypedChanges, ACellGivenBackByEscapeLeavesNothingToAskAtTheClose) {
         {kApplication, "Gridbudget", 1, 1, "7", "EDtitle"},  // the totals follow the key, and Escape
         {kApplication, "GridTeamCondition", 2, 3, "X", "EDtitle"},  // the curricula's larger editor
         {kCompletion, "Gridfinmember", 1, 1, "X", "EDfinapplyer1"},
+        {kApplication, "GridPerson", 1, 4, "助", "EDtitle"},  // the titles' list
+        {kApplication, "GridOtherNature", 2, 3, "负", "EDtitle"},
+        {kCompletion, "Gridfinmember", 1, 2, "助", "EDfinapplyer1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.grid);
