@@ -134,7 +134,13 @@ void CellChoice::leave() {
     if (!isVisible() || row_ < 0)
         return;
     hide();
+    // A beginning that a deletion left is no choice: the cell keeps what it held.
+    const bool chosen = currentText().isEmpty() || isListed(this, currentText());
+    if (!chosen)
+        setEditText(opened_);
     writeCell();
+    if (!chosen)
+        visit_.givenBack();
     grid_->steps().noteChange(row_, column_, opened_);  // a step for the grid's Ctrl+Z
     setCurrentIndex(-1);
     setEditText(QString());

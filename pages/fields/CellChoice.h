@@ -15,7 +15,8 @@ class StringGrid;
 // shows) and when the user leaves it, and then empties itself. Only listed items stay in it
 // (a key that begins none of them is refused); as in a typed cell, F2 opens its text with the
 // cursor at the end, and Backspace there takes the last character, what is left beginning an
-// item. Tab and Enter end the choice and move on in the grid as from a typed cell, so the next
+// item, which typing completes again; left so, it is no choice and the cell keeps what it held.
+// Tab and Enter end the choice and move on in the grid as from a typed cell, so the next
 // key goes into the next cell; Escape ends it with the cell's text from before, and the
 // document's modified mark as the visit found it when nothing else changed the document since.
 class CellChoice : public QComboBox {

@@ -98,6 +98,55 @@ TEST_F(KeyboardEditAndUndo, F2OnACellWithAListOpensItsTextAtItsEnd) {
     }
 }
 
+// A list laid over a cell holds only its items. A beginning that Backspace left, left by Tab or
+// by a click on another cell, is no choice: the cell keeps what it held, and the document is as
+// unmarked as the visit found it. A text taken back whole leaves the cell empty, which is allowed.
+TEST_F(KeyboardEditAndUndo, ABeginningLeftInAListIsNoChoice) {
+    const struct {
+        const char* grid;
+        int row, column;
+        const char* typed;   // completed to the item on Tab
+        const char* item;
+        bool leftByClick;    // else by Tab
+    } cases[] = {
+        {"GridPerson", 1, 4, "副研", "副研究员", false},
+        {"GridPerson", 1, 4, "副研", "副研究员", true},
+        {"GridOtherNature", 1, 3, "负", "负责", false},
+        {"GridCounitCondition", 1, 6, "E", "E.科研院所", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + (c.leftByClick ? " left by a click" : " left by Tab"));
+        newApplication();
+        fields::StringGrid& g = grid(c.grid);
+        clickCell(g, c.row, c.column);
+        keyboard::type(str(c.typed) + u'\t');
+        ASSERT_EQ(g.cell(c.row, c.column), str(c.item));
+        window->state().docModified = false;  // as after a save
+
+        const auto leave = [&] {
+            if (c.leftByClick)
+                clickCell(g, c.row + 1, 0);
+            else
+                keyboard::press(Qt::Key_Tab);
+        };
+        clickCell(g, c.row, c.column);
+        keyboard::press(Qt::Key_F2);
+        keyboard::press(Qt::Key_Backspace);
+        ASSERT_EQ(g.cell(c.row, c.column), str(c.item).chopped(1));
+        leave();
+        EXPECT_EQ(g.cell(c.row, c.column), str(c.item));
+        EXPECT_FALSE(window->state().docModified);
+
+        clickCell(g, c.row, c.column);
+        keyboard::press(Qt::Key_F2);
+        for (qsizetype i = 0; i < str(c.item).size(); ++i)
+            keyboard::press(Qt::Key_Backspace);
+        leave();
+        EXPECT_EQ(g.cell(c.row, c.column), QString());
+        EXPECT_TRUE(window->state().docModified);
+    }
+}
+
 // A date emptied by mistake and left comes back by Ctrl+Z on the grid, after the cell was left
 // and after the grid was left; Ctrl+Y empties it again. Each undo is a change of the document.
 // An edit Escape gave back is no step: Ctrl+Z takes back the change before it.

@@ -15,15 +15,6 @@ namespace {
 constexpr int kMargins = 216;  // a cell's left and right margins
 constexpr int kTextWidth = 8306;
 
-int cellWidth(pugi::xml_node cell) { return cell.child("w:tcPr").child("w:tcW").attribute("w:w").as_int(); }
-
-pugi::xml_node cellOf(word::Document& doc, const QString& bookmark) {
-    pugi::xml_node n = doc.findBookmarkStart(bookmark);
-    while (n && std::strcmp(n.name(), "w:tc") != 0)
-        n = n.parent();
-    return n;
-}
-
 // Every row of every table spans the text width, and so does each table's grid.
 void expectFullWidth(word::Document& doc) {
     for (pugi::xpath_node t : doc.body().select_nodes("w:tbl")) {
@@ -192,14 +183,7 @@ TEST(ColumnFitting, ValuesInARowOfThemBreakOnlyBetweenThem) {
         doc.selection().typeText(QStringLiteral("三十个字的说明三十个字的说明三十个字的说明三十个字的说明"));
         doc.fitTableColumns();
         const pugi::xml_node cell = cellOf(doc, QStringLiteral("m"));
-        QStringList lines{QString()};
-        for (pugi::xpath_node r : cell.select_nodes(".//w:r"))
-            for (pugi::xml_node x : r.node().children()) {
-                if (std::strcmp(x.name(), "w:br") == 0)
-                    lines << QString();
-                else if (std::strcmp(x.name(), "w:t") == 0)
-                    lines.last() += QString::fromUtf8(x.text().get());
-            }
+        const QStringList lines = writtenLines(cell);
         EXPECT_EQ(lines.size(), c.lines) << lines.join(u'|').toStdString();
         // Each line within the cell: a Chinese character 210 twips, a blank 53, a digit or a
         // Latin letter at most 500, a sign 333.

@@ -76,26 +76,6 @@ TEST(LineBreaks, AnAddressBreaksAfterItsAtAndSlashesOrBeforeItsDots) {
         EXPECT_FALSE(word::layout::isAddress(QString::fromUtf8(other))) << other;
 }
 
-// The lines a cell prints as the export writes them: its text split at the line breaks written.
-QStringList writtenLines(pugi::xml_node cell) {
-    QStringList lines{QString()};
-    for (pugi::xpath_node r : cell.select_nodes(".//w:r"))
-        for (pugi::xml_node x : r.node().children()) {
-            if (std::strcmp(x.name(), "w:br") == 0)
-                lines << QString();
-            else if (std::strcmp(x.name(), "w:t") == 0)
-                lines.last() += QString::fromUtf8(x.text().get());
-        }
-    return lines;
-}
-
-pugi::xml_node cellOf(word::Document& doc, const QString& bookmark) {
-    pugi::xml_node n = doc.findBookmarkStart(bookmark);
-    while (n && std::strcmp(n.name(), "w:tc") != 0)
-        n = n.parent();
-    return n;
-}
-
 // Values of a clinic, a chemistry laboratory and a machinery workshop in columns too narrow for
 // them whatever their widths: each breaks only where Unicode allows (an address at its own
 // places), with no character alone on a line.

@@ -24,8 +24,6 @@ std::unique_ptr<pugi::xml_document> documentOf(const QString& source) {
     return xml;
 }
 
-int cellWidth(pugi::xml_node cell) { return cell.child("w:tcPr").child("w:tcW").attribute("w:w").as_int(); }
-
 QString alignment(pugi::xml_node paragraph) {
     return QString::fromUtf8(paragraph.child("w:pPr").child("w:jc").attribute("w:val").value());
 }

@@ -7,6 +7,7 @@
 #include "platform/word/TemplateWriter.h"
 
 #include <QDir>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace wordtest {
@@ -40,6 +41,25 @@ QStringList paragraphTexts(pugi::xml_node body) {
 
 QString paragraphOf(word::Document& doc, const QString& bookmark) {
     return word::ooxml::plainText(doc.findBookmarkStart(bookmark).parent());
+}
+
+pugi::xml_node cellOf(word::Document& doc, const QString& bookmark) {
+    pugi::xml_node n = doc.findBookmarkStart(bookmark);
+    while (n && std::strcmp(n.name(), "w:tc") != 0)
+        n = n.parent();
+    return n;
+}
+
+QStringList writtenLines(pugi::xml_node cell) {
+    QStringList lines{QString()};
+    for (pugi::xpath_node r : cell.select_nodes(".//w:r"))
+        for (pugi::xml_node x : r.node().children()) {
+            if (std::strcmp(x.name(), "w:br") == 0)
+                lines << QString();
+            else if (std::strcmp(x.name(), "w:t") == 0)
+                lines.last() += QString::fromUtf8(x.text().get());
+        }
+    return lines;
 }
 
 void expectConsistentGrid(pugi::xml_node table) {

@@ -35,6 +35,13 @@ QStringList paragraphTexts(pugi::xml_node body);
 // Text of the paragraph that holds the bookmark.
 QString paragraphOf(word::Document& doc, const QString& bookmark);
 
+// A cell's width (twips) as its properties give it.
+inline int cellWidth(pugi::xml_node cell) { return cell.child("w:tcPr").child("w:tcW").attribute("w:w").as_int(); }
+// The table cell that holds the bookmark (null where none does).
+pugi::xml_node cellOf(word::Document& doc, const QString& bookmark);
+// The lines a cell prints as the export writes them: its text split at the line breaks written.
+QStringList writtenLines(pugi::xml_node cell);
+
 // Every row of the table covers the whole grid, and each cell is as wide as the grid
 // columns it spans (gtest expectations).
 void expectConsistentGrid(pugi::xml_node table);
