@@ -485,6 +485,30 @@ const TableCase kCases[] = {
      {"Chatter suppression in five-axis milling of thin-walled blades", "五轴数控机床几何误差的激光干涉辨识方法",
       "高速电主轴（30000 r/min）动态特性试验研究"},
      {"International Journal of Machine Tools and Manufacture"}},
+    // An environmental monitoring annual report's papers: an English title beside short dates,
+    // the column's label in brackets of six characters.
+    {"an environmental annual report's papers", kPapers,
+     {{"papername1", "长江口近岸海域PM2.5化学组分的季节变化特征"}, {"paperpublic1", "环境科学学报"}, {"papernumber1", "44(3): 112-121"},
+      {"papertime1", "2024-03"},
+      {"papername2", "Source apportionment of PM2.5 using PMF 5.0 at a coastal supersite"},
+      {"paperpublic2", "Atmospheric Environment"}, {"papernumber2", "318: 120234"}, {"papertime2", "2024-06"},
+      {"papername3", "供水管网水质监测"}, {"paperpublic3", "科学出版社"}, {"papernumber3", "978-7-5170-1234-5"}, {"papertime3", "2016"}},
+     {"Source apportionment of PM2.5 using PMF 5.0 at a coastal supersite"},
+     {},
+     {{"（出版年度）", {"（出版年度）", "（出版/年度）"}}}},
+    // A school's completion report's members: a foreign member and her university, a platform
+    // named in brackets in the work done.
+    {"a school's members", kMembers,
+     {{"member1", "王晓岚"}, {"memberID1", "310104198003052246"}, {"memberards1", "教授"}, {"memberduty1", "系主任"},
+      {"memberunit1", "Velmora师范大学教育学部课程与教学研究所"}, {"memberwork1", "项目总体设计"},
+      {"member2", "Anna Schmidt"}, {"memberID2", "440305198003052022"}, {"memberards2", "副教授"}, {"memberduty2", "无"},
+      {"memberunit2", "University of Hamburg"}, {"memberwork2", "国际比较研究"},
+      {"member3", "刘洋"}, {"memberID3", "310105199005081243"}, {"memberards3", "高级实验师"}, {"memberduty3", "实验室主任"},
+      {"memberunit3", "Velmora师范大学信息化办公室"}, {"memberwork3", "实验平台（Python/Arduino）建设"},
+      {"member4", "陈静"}, {"memberID4", "310106198811230029"}, {"memberards4", "高级讲师"}, {"memberduty4", "教研组长"},
+      {"memberunit4", "Velmora市第二中学"}, {"memberwork4", "课堂教学实验"}},
+     {},
+     {"Velmora师范大学教育学部课程与教学研究所"}},
 };
 
 // Each case's table in a document of its own, exported as the Word exports do.

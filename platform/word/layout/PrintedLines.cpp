@@ -128,8 +128,8 @@ QList<int> evenly(const Line& line, const QList<Place>& places, int breaks, int 
 // Where a line of values and labels (no free text) breaks, as a typesetter breaks it: each
 // printed line holds as much as fits, ending where two values meet or between the words of a
 // value or a label (an address at its own places), else beside a character that reads with its
-// word; a word wider than the room runs out where the word processor breaks it. Every break
-// but those is written.
+// word; a word wider than the room runs out where the line does. Every break is written but one
+// after a blank that does not fit the room, where the word processor breaks by itself.
 QList<Break> breaksAtEdges(const Line& line, int text, WidthRange& range) {
     const QString& chars = line.text();
     QList<Place> places;
@@ -208,8 +208,12 @@ QList<Break> breaksAtEdges(const Line& line, int text, WidthRange& range) {
         takeRoom(line, range, inRoom);
         if (starts.isEmpty())
             return breaks;
-        start = starts.first();
-        breaks.append(Break{start, false});
+        // Written too: left to itself, the word processor fits a character more in the cell's
+        // whole width than in its room ("（出版年/度）"), and breaks a run it has no place in
+        // where it likes ("（/Python/Arduino/）": it takes no break after "/").
+        const int at = starts.first();
+        breaks.append(Break{at, !chars[at - 1].isSpace() || line.measured.reach(start, at, true) <= room});
+        start = at;
     }
 }
 
