@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -80,18 +81,38 @@ void holdLock(const QString& folder, qint64 owner) {
         lock.write(QByteArray::number(owner) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + "\n");
 }
 
+// A lock "Mervalt.lock" in folder left by a program killed long ago.
+void leaveLockOfAKilledProgram(const QString& folder) {
+    QProcess killed;
+    killed.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    killed.waitForStarted();
+    const qint64 pid = killed.processId();
+    killed.kill();
+    killed.waitForFinished();
+    holdLock(folder, pid);
+}
+
+// A lock "Mervalt.lock" in folder as a power cut leaves a lock just made: the file is there,
+// what it was to hold never reached the disk.
+void leaveEmptyLock(const QString& folder) {
+    QDir().mkpath(folder);
+    QFile(QDir(folder).filePath(QStringLiteral("Mervalt.lock"))).open(QIODevice::WriteOnly);
+}
+
 class StartPlace : public ::testing::Test {
 protected:
     void SetUp() override {
         if (runalone::ranElsewhere())
             GTEST_SKIP() << "run alone in a process of its own, with the result there";
         Settings::setUserType(QStringLiteral("personal"));
+        data.emplace("XDG_DATA_HOME", QFile::encodeName(dataHome()));
         DesktopLauncher::setOpenerForTests([](const QString&) { return true; });
         WordEditor::setSearchFoldersForTests({root.path()});
     }
     void TearDown() override {
         DesktopLauncher::setOpenerForTests({});
         WordEditor::setSearchFoldersForTests({});
+        data.reset();
     }
 
     QString program() const { return root.filePath(QStringLiteral("程序")); }
@@ -99,26 +120,38 @@ protected:
     // Where the program keeps its per-user data, under dataHome().
     static QString perUser() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
 
-    // The program folder on a small disk of its own, full to its last byte, the program run on
-    // it in a process of its own after prepare (in the same process, on its own disks).
-    QByteArray runOnAFullProgramFolder(const std::function<QString()>& prepare,
-                                       const std::function<void(ownfs::Findings&, const ProgramRun&)>& judge) {
+    // The program run in a process of its own, in the folders prepare makes (on disks of its own,
+    // in the same process; "skip: ..." where it cannot), working in paths as the start finds them.
+    QByteArray runOnOwnDisks(const std::function<QString()>& prepare, const Paths& paths,
+                             const std::function<void(ownfs::Findings&, const ProgramRun&)>& judge) {
         return ownfs::inOwnMountNamespace([&] {
             ownfs::Findings found;
-            const EnvironmentOverride data("XDG_DATA_HOME", QFile::encodeName(dataHome()));
             const OwnTempFolder temp(root.path());
-            if (!ownfs::mountSmall(program(), "size=16k"))
-                return QByteArray("skip: no tmpfs");
-            ownfs::fill(program());
+            QDir().mkpath(program());
             if (const QString skip = prepare(); !skip.isEmpty())
                 return skip.toUtf8();
             FocusTakingDialogs& boxes = installFocusTakingDialogs();
-            judge(found, runProgram(boxes, Paths{program(), program()}, {program(), perUser()}));
+            judge(found, runProgram(boxes, paths, {program(), perUser()}));
             return found.report();
         });
     }
 
+    // The program folder on a small disk of its own, full to its last byte, the program run on
+    // it after prepare.
+    QByteArray runOnAFullProgramFolder(const std::function<QString()>& prepare,
+                                       const std::function<void(ownfs::Findings&, const ProgramRun&)>& judge) {
+        return runOnOwnDisks(
+            [&] {
+                if (!ownfs::mountSmall(program(), "size=16k"))
+                    return QStringLiteral("skip: no tmpfs");
+                ownfs::fill(program());
+                return prepare();
+            },
+            Paths{program(), program()}, judge);
+    }
+
     QTemporaryDir root;
+    std::optional<EnvironmentOverride> data;  // the per-user folder under dataHome()
 };
 
 TEST_F(StartPlace, AFullProgramFolderIsSaidAndTheProgramWorksInThePerUserFolder) {
@@ -178,6 +211,36 @@ TEST_F(StartPlace, NoFolderTakingTheLockIsSaidAndEndsTheStartWithAnError) {
                          QStringLiteral("the box names neither folder or why: ") + box);
         });
     ownfs::expectNothingFound(report);
+}
+
+// A lock no live program holds is taken over: one a killed program left, and an empty one, as a
+// power cut leaves a lock just made, in the folder the program works in.
+TEST_F(StartPlace, ALockNoProgramHoldsIsTakenOver) {
+    const struct {
+        const char* road;
+        bool programFull;  // the program works in the per-user folder
+        void (*leave)(const QString& folder);
+    } roads[] = {
+        {"a killed program's lock in the per-user folder", true, leaveLockOfAKilledProgram},
+        {"an empty lock in the per-user folder", true, leaveEmptyLock},
+        {"an empty lock in the program folder", false, leaveEmptyLock},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        const QString place = r.programFull ? perUser() : program();
+        const auto judge = [&](ownfs::Findings& found, const ProgramRun& run) {
+            found.expect(run.formShown, QStringLiteral("no start form"));
+            found.expect(run.exitCode == 0, QStringLiteral("exit code %1").arg(run.exitCode));
+            found.expect(run.alone.isEmpty(), QStringLiteral("boxes alone: ") + run.alone.join(u'|'));
+            found.expect(run.lockedIn.contains(place), QStringLiteral("locked in: ") + run.lockedIn.join(u'|'));
+        };
+        const auto leave = [&] {
+            r.leave(place);
+            return QString();
+        };
+        const QByteArray report = r.programFull ? runOnAFullProgramFolder(leave, judge) : runOnOwnDisks(leave, Paths{program(), program()}, judge);
+        ownfs::expectNothingFound(report);
+    }
 }
 
 }  // namespace
