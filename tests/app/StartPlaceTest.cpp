@@ -99,6 +99,13 @@ void leaveEmptyLock(const QString& folder) {
     QFile(QDir(folder).filePath(QStringLiteral("Mervalt.lock"))).open(QIODevice::WriteOnly);
 }
 
+// Takes every file a filesystem has room for, so that not even a folder can be made on it.
+void fillToTheLastFile(const QString& folder) {
+    ownfs::fill(folder);
+    for (int i = 0; QFile(QDir(folder).filePath(QStringLiteral("f%1").arg(i))).open(QIODevice::WriteOnly); ++i) {
+    }
+}
+
 class StartPlace : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -210,6 +217,86 @@ TEST_F(StartPlace, NoFolderTakingTheLockIsSaidAndEndsTheStartWithAnError) {
                              box.contains(QStringLiteral("该磁盘只能读取，不能写入")),
                          QStringLiteral("the box names neither folder or why: ") + box);
         });
+    ownfs::expectNothingFound(report);
+}
+
+// No folder takes the lock: the box names each folder the program could work in and its own
+// cause: a read-only program folder (where the start works in the per-user folder without a
+// word) too, and the cause of a per-user folder that could not be made is the disk's.
+TEST_F(StartPlace, NoFolderTakingTheLockNamesEachFolderAndItsCause) {
+    const QString programReadOnly = QStringLiteral("该磁盘只能读取，不能写入");
+    const QString full = QStringLiteral("磁盘已满");
+    const QString aFile = QStringLiteral("“%1”是一个文件，不是文件夹").arg(shown(perUser()));
+    const struct {
+        const char* road;
+        bool programReadOnly;  // else full
+        bool perUserAFile;     // else on a disk with no room left, not even for a folder
+        QString programCause;
+        QString perUserCause;
+    } roads[] = {
+        {"a read-only program folder, no room for the per-user folder", true, false, programReadOnly, full},
+        {"a read-only program folder, a file in the per-user folder's place", true, true, programReadOnly, aFile},
+        {"a full program folder, a file in the per-user folder's place", false, true, full, aFile},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        const QByteArray report = runOnOwnDisks(
+            [&] {
+                if (!ownfs::mountSmall(program(), "size=16k") || !ownfs::mountSmall(dataHome(), "size=16k,nr_inodes=16"))
+                    return QStringLiteral("skip: no tmpfs");
+                if (r.programReadOnly && !ownfs::makeReadOnly(program()))
+                    return QStringLiteral("skip: no read-only tmpfs");
+                if (!r.programReadOnly)
+                    ownfs::fill(program());
+                if (r.perUserAFile) {
+                    QDir().mkpath(QFileInfo(perUser()).absolutePath());
+                    QFile(perUser()).open(QIODevice::WriteOnly);
+                } else {
+                    fillToTheLastFile(dataHome());
+                }
+                return QString();
+            },
+            // The work base the start finds: the program folder where it takes a file, else the
+            // per-user folder.
+            Paths{program(), r.programReadOnly ? perUser() : program()},
+            [&](ownfs::Findings& found, const ProgramRun& run) {
+                found.expect(!run.formShown, QStringLiteral("a start form"));
+                found.expect(run.exitCode != 0, QStringLiteral("exit code 0"));
+                const QString box = run.alone.value(0);
+                found.expect(run.alone.size() == 1 && run.overTheWindow.isEmpty(),
+                             QStringLiteral("boxes alone: %1; over a window: %2").arg(run.alone.join(u'|'), run.overTheWindow.join(u'|')));
+                found.expect(box.contains(QStringLiteral("“%1”").arg(shown(program()))) && box.contains(r.programCause),
+                             QStringLiteral("the box names not the program folder and its cause: ") + box);
+                found.expect(box.contains(QStringLiteral("“%1”").arg(shown(perUser()))) && box.contains(r.perUserCause) &&
+                                 !box.contains(QStringLiteral("文件夹不存在")),
+                             QStringLiteral("the box names not the per-user folder and its cause: ") + box);
+            });
+        ownfs::expectNothingFound(report);
+    }
+}
+
+// A program of this user works in the per-user folder (its program folder was full), and the
+// program folder has room again: a second start ends silently, one program per user.
+TEST_F(StartPlace, OneProgramPerUserWhereTheProgramFolderHasRoomAgain) {
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(other.waitForStarted());
+    const QByteArray report = runOnOwnDisks(
+        [&] {
+            holdLock(perUser(), other.processId());
+            return QString();
+        },
+        Paths{program(), program()},
+        [&](ownfs::Findings& found, const ProgramRun& run) {
+            found.expect(!run.formShown, QStringLiteral("a start form"));
+            found.expect(run.exitCode == 0, QStringLiteral("exit code %1").arg(run.exitCode));
+            found.expect(run.overTheWindow.isEmpty() && run.alone.isEmpty(),
+                         QStringLiteral("boxes: ") + (run.overTheWindow + run.alone).join(u'|'));
+            found.expect(!QFile::exists(QDir(program()).filePath(QStringLiteral("Mervalt.lock"))),
+                         QStringLiteral("a lock left in the program folder"));
+        });
+    other.kill();
+    other.waitForFinished();
     ownfs::expectNothingFound(report);
 }
 
