@@ -6,6 +6,7 @@
 #include "FocusTakingDialogs.h"
 #include "app/Program.h"
 #include "app/StartForm.h"
+#include "app/files/StartNotices.h"
 #include "support/Keyboard.h"
 #include "support/OwnFilesystems.h"
 #include "support/RunAlone.h"
@@ -327,6 +328,43 @@ TEST_F(StartPlace, ALockNoProgramHoldsIsTakenOver) {
         };
         const QByteArray report = r.programFull ? runOnAFullProgramFolder(leave, judge) : runOnOwnDisks(leave, Paths{program(), program()}, judge);
         ownfs::expectNothingFound(report);
+    }
+}
+
+// What an earlier start kept and did not get to tell (it was killed before its box came) lies
+// in the folder it worked in. A start that works in the other folder tells it, and a later
+// start does not tell it again.
+TEST_F(StartPlace, WhatAStartInTheOtherFolderLeftUntoldIsToldOnce) {
+    const QString line = QStringLiteral("“申请书—第四五六项内容（编辑后未写回的副本）.docx”保留在文档旁边。");
+    const struct {
+        const char* road;
+        bool programFull;  // now: the program works in the per-user folder
+    } roads[] = {
+        {"left in the program folder, now full", true},
+        {"left in the per-user folder, the program folder taking files", false},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        const QString earlier = r.programFull ? program() : perUser();
+        const auto leave = [&] {
+            if (r.programFull && !ownfs::mountSmall(program(), "size=16k"))
+                return QStringLiteral("skip: no tmpfs");
+            QDir().mkpath(earlier);
+            StartNotices(Paths{program(), earlier}).add({root.filePath(QStringLiteral("kept.docx")), line,
+                                                       QStringLiteral("编辑后没有写回的文件："), QString()});
+            if (r.programFull)
+                ownfs::fill(program());
+            return QString();
+        };
+        const auto judge = [&](ownfs::Findings& found, const ProgramRun& run) {
+            found.expect(run.formShown, QStringLiteral("no start form"));
+            found.expect(run.overTheWindow.join(u'|').count(line) == 1,
+                         QStringLiteral("over the window: ") + run.overTheWindow.join(u'|'));
+            const ProgramRun later = runProgram(installFocusTakingDialogs(), Paths{program(), program()}, {});
+            found.expect(!(later.overTheWindow + later.alone).join(u'|').contains(line),
+                         QStringLiteral("a later start: ") + (later.overTheWindow + later.alone).join(u'|'));
+        };
+        ownfs::expectNothingFound(runOnOwnDisks(leave, Paths{program(), program()}, judge));
     }
 }
 
