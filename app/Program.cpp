@@ -71,6 +71,11 @@ std::unique_ptr<MainWindow> startMainWindow(const Paths& paths) {
     // Each file a sweep moves is recorded before it moves, so that a kill at any moment leaves
     // its notice.
     auto notices = std::make_unique<StartNotices>(paths);
+    // And what a start working in the other folder left there (the work base moves between the
+    // program folder and the per-user one as the program folder takes files).
+    for (const QString& other : {paths.programDir, Paths::perUserFolder()})
+        if (!other.isEmpty())
+            notices->takeOverFrom(other);
     SaveLeftovers::sweepAtStart(paths, *notices);
     // The edits whose program was killed: those a word processor still holds stay, and an edit
     // nobody wrote back is kept where the clerk finds it.

@@ -1,7 +1,15 @@
 #include "app/StartPlace.h"
 
+#include "platform/FileFailure.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -14,35 +22,90 @@ bool sameFolder(const QString& a, const QString& b) {
                                                                      fileNameCase()) == 0;
 }
 
+// Makes folder: "" once it is there, else why it could not be made (a full disk, a file in the
+// way), which its lock would tell only as a missing folder.
+QString makeFolder(const QString& folder) {
+    if (QDir().mkpath(folder))
+        return {};
+#ifdef Q_OS_UNIX
+    // The first folder of the path that is missing, made again for the system's error number.
+    QString missing = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    for (QString parent = QFileInfo(missing).absolutePath(); parent != missing && !QFileInfo::exists(parent);
+         parent = QFileInfo(missing).absolutePath())
+        missing = parent;
+    const QByteArray name = QFile::encodeName(missing);
+    if (::mkdir(name.constData(), 0700) == 0) {
+        ::rmdir(name.constData());
+        return {};
+    }
+    const int error = errno == EEXIST ? ENOTDIR : errno;  // a file where the folder should be
+    return FileFailure::writeReason(error, QDir(missing).filePath(kLockName + QStringLiteral(".lock")));
+#else
+    return FileFailure::writeReasonAt(QDir(folder).filePath(kLockName + QStringLiteral(".lock")));
+#endif
+}
+
+// A program of this user works in the per-user folder: it started where its program folder
+// took no file.
+bool runsIn(const QString& perUser) {
+    SingleInstance there(kLockName, perUser);
+    return QFileInfo::exists(there.lockFile()) && there.acquire().held == SingleInstance::Held::ByAnother;
+}
+
+// A folder that takes no lock, and why.
+struct Refused {
+    QString folder;
+    QString reason;
+};
+
+// The box of a start that no folder takes: each folder tried, with its own cause.
+QString nowhereNotice(const QList<Refused>& refused) {
+    QString text = QStringLiteral("无法在文件夹“%1”中写入文件“%2”：%3。")
+                       .arg(shown(refused[0].folder), kLockName + QStringLiteral(".lock"), refused[0].reason);
+    for (qsizetype i = 1; i < refused.size(); ++i)
+        text += QStringLiteral("\n也无法在文件夹“%1”中写入：%2。").arg(shown(refused[i].folder), refused[i].reason);
+    return text + (refused.size() == 1 ? QStringLiteral("\n本程序需要在这个文件夹中存放工作文件，无法启动。")
+                                       : QStringLiteral("\n本程序需要在其中一个文件夹中存放工作文件，无法启动。"));
+}
+
 }  // namespace
 
 StartPlace takeStartPlace(const Paths& paths) {
     using Held = SingleInstance::Held;
+    const QString perUser = Paths::perUserFolder();
+    const bool inPerUser = !perUser.isEmpty() && sameFolder(perUser, paths.workBase);
+    // One program per user where one works in the per-user folder, whichever folder takes files.
+    if (!inPerUser && !perUser.isEmpty() && runsIn(perUser))
+        return {StartPlace::Verdict::AnotherRuns, {}, {}, nullptr};
+    QList<Refused> refused;
+    // A program folder that took no file sent the work base to the per-user folder: it is
+    // named, with its cause, where that folder takes no lock either.
+    if (inPerUser && !sameFolder(paths.programDir, paths.workBase))
+        refused.append({paths.programDir, SingleInstance(kLockName, paths.programDir).whyNotWritable()});
     auto lock = std::make_unique<SingleInstance>(kLockName, paths.workBase);
+    const QString notMade = inPerUser ? makeFolder(paths.workBase) : QString();
     const SingleInstance::Taken here = lock->acquire();
     if (here.held == Held::ByThis)
         return {StartPlace::Verdict::Go, paths, {}, std::move(lock)};
     if (here.held == Held::ByAnother)
         return {StartPlace::Verdict::AnotherRuns, {}, {}, nullptr};
-    const QString cannot = QStringLiteral("无法在文件夹“%1”中写入文件“%2”：%3。")
-                               .arg(shown(paths.workBase), QFileInfo(lock->lockFile()).fileName(), here.reason);
-    const QString perUser = Paths::perUserFolder();
-    if (perUser.isEmpty() || sameFolder(perUser, paths.workBase))
-        return {StartPlace::Verdict::Nowhere, {}, cannot + QStringLiteral("\n本程序需要在这个文件夹中存放工作文件，无法启动。"), nullptr};
-    QDir().mkpath(perUser);
+    refused.append({paths.workBase, notMade.isEmpty() ? here.reason : notMade});
+    if (inPerUser || perUser.isEmpty())
+        return {StartPlace::Verdict::Nowhere, {}, nowhereNotice(refused), nullptr};
+    const QString perUserNotMade = makeFolder(perUser);
     auto elsewhere = std::make_unique<SingleInstance>(kLockName, perUser);
     const SingleInstance::Taken there = elsewhere->acquire();
     switch (there.held) {
     case Held::ByThis:
         return {StartPlace::Verdict::Go, Paths{paths.programDir, perUser},
-                cannot + QStringLiteral("\n本程序这次在文件夹“%1”中存放工作文件。").arg(shown(perUser)), std::move(elsewhere)};
+                QStringLiteral("无法在文件夹“%1”中写入文件“%2”：%3。\n本程序这次在文件夹“%4”中存放工作文件。")
+                    .arg(shown(paths.workBase), QFileInfo(lock->lockFile()).fileName(), here.reason, shown(perUser)),
+                std::move(elsewhere)};
     case Held::ByAnother:  // one program per user, as in the work base
         return {StartPlace::Verdict::AnotherRuns, {}, {}, nullptr};
     case Held::NotWritable:
         break;
     }
-    return {StartPlace::Verdict::Nowhere, {},
-            cannot + QStringLiteral("\n也无法在文件夹“%1”中写入：%2。\n本程序需要在其中一个文件夹中存放工作文件，无法启动。")
-                         .arg(shown(perUser), there.reason),
-            nullptr};
+    refused.append({perUser, perUserNotMade.isEmpty() ? there.reason : perUserNotMade});
+    return {StartPlace::Verdict::Nowhere, {}, nowhereNotice(refused), nullptr};
 }

@@ -7,7 +7,8 @@
 
 // Where a start works: the work base whose lock ("Mervalt", the original's mutex) it holds, one
 // program per work base. A lock that cannot be written is not another program: the start goes
-// on in the per-user data folder, where one program per user runs at a time, and says why.
+// on in the per-user data folder, where one program per user runs at a time, and says why. While
+// one works there, a start from its program folder (with room again) is a second program too.
 struct [[nodiscard]] StartPlace {
     enum class Verdict {
         Go,           // the program runs, working in paths
@@ -17,7 +18,7 @@ struct [[nodiscard]] StartPlace {
     Verdict verdict = Verdict::Nowhere;
     Paths paths;
     // Go: why the program works elsewhere than its work base ("" when it works there);
-    // Nowhere: why it cannot start. Each names the folders and the cause.
+    // Nowhere: why it cannot start. Each names the folders, each with its own cause.
     QString notice;
     std::unique_ptr<SingleInstance> lock;  // Go: held while it lives
 };

@@ -9,6 +9,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -37,7 +38,31 @@ QString whyNotWritable(const QString& lockFile) {
     return FileFailure::writeReasonAt(lockFile);
 }
 
+// QLockFile takes over a lock whose owner it reads and finds dead; one whose owner cannot be read
+// (a power cut left it empty) it leaves for ever. No process holds such a lock (an owner holds
+// its lock from before it writes into it): it goes, and true.
+bool removeUnheldUnreadable(const QLockFile& lock, const QString& file) {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock.getLockInfo(&pid, &host, &application))
+        return false;
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(file);
+    const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(name.constData()) == 0;
+    ::close(fd);
+    return removed;
+#else
+    return QFile::remove(file);  // a lock its owner holds open cannot be removed
+#endif
+}
+
 }  // namespace
+
+QString SingleInstance::whyNotWritable() const { return ::whyNotWritable(file_); }
 
 SingleInstance::SingleInstance(const QString& name, const QString& folder)
     : file_(QDir(folder).filePath(name + QStringLiteral(".lock"))) {
@@ -48,9 +73,11 @@ SingleInstance::SingleInstance(const QString& name, const QString& folder)
 SingleInstance::Taken SingleInstance::acquire() {
     if (lock_->isLocked() || lock_->tryLock(0))
         return {Held::ByThis, {}};
+    if (lock_->error() == QLockFile::LockFailedError && removeUnheldUnreadable(*lock_, file_) && lock_->tryLock(0))
+        return {Held::ByThis, {}};
     if (lock_->error() == QLockFile::LockFailedError)
         return {Held::ByAnother, {}};
-    return {Held::NotWritable, whyNotWritable(file_)};
+    return {Held::NotWritable, whyNotWritable()};
 }
 
 void SingleInstance::release() { lock_->unlock(); }

@@ -4,7 +4,8 @@
 #include <memory>
 
 // Only one running program per folder: a lock file named after the program's mutex
-// ("Mervalt.lock") in folder. The lock of a process that died is taken over. A lock that cannot
+// ("Mervalt.lock") in folder. The lock of a process that died is taken over, and so is one whose
+// owner cannot be read (a power cut left it empty) that no process holds. A lock that cannot
 // be written (a full disk, a read-only one) is not another program: it is told apart, with why.
 class SingleInstance {
 public:
@@ -23,6 +24,9 @@ public:
     void release();
 
     QString lockFile() const;
+    // Why the folder takes no lock file, found by writing a file like it there ("" where it
+    // takes one).
+    QString whyNotWritable() const;
 
 private:
     std::unique_ptr<QLockFile> lock_;

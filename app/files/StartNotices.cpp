@@ -78,6 +78,24 @@ StartNotices::StartNotices(const Paths& paths) : file_(QDir(paths.workBase).file
         keep();
 }
 
+void StartNotices::takeOverFrom(const QString& folder) {
+    const StartNotices there(Paths::at(folder));
+    if (there.file_ == file_ || there.entries_.isEmpty() || !QFileInfo(folder).isWritable())
+        return;
+    const QList<Entry> before = entries_;
+    for (const Entry& entry : there.entries_) {
+        entries_.append({entry.notice, {}, false, nextNumber_++});
+        placeOnce(entries_.size() - 1);
+    }
+    try {
+        write();
+    } catch (const AppError&) {
+        entries_ = before;  // told from there, by a start whose work base takes the record
+        return;
+    }
+    QFile::remove(there.file_);
+}
+
 QList<QList<qsizetype>> StartNotices::boxes() const {
     QList<QList<qsizetype>> result;
     for (qsizetype i = 0; i < entries_.size(); ++i) {

@@ -27,6 +27,11 @@ public:
     // With what an earlier start left untold, its moves cut short by a kill settled as above.
     explicit StartNotices(const Paths& paths);
 
+    // What a start working in another folder (the program folder or the per-user one, as each
+    // took files) left untold there: kept here with these notices, then gone from there, so
+    // that it is told once. A folder whose record cannot go (a read-only one) keeps it.
+    void takeOverFrom(const QString& folder);
+
     // The boxes, each the words around the lines of its notices, in the order first recorded.
     QStringList untold() const;
     // The box was shown and closed: its notices are told.

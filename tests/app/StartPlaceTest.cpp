@@ -6,6 +6,7 @@
 #include "FocusTakingDialogs.h"
 #include "app/Program.h"
 #include "app/StartForm.h"
+#include "app/files/StartNotices.h"
 #include "support/Keyboard.h"
 #include "support/OwnFilesystems.h"
 #include "support/RunAlone.h"
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -80,18 +82,45 @@ void holdLock(const QString& folder, qint64 owner) {
         lock.write(QByteArray::number(owner) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + "\n");
 }
 
+// A lock "Mervalt.lock" in folder left by a program killed long ago.
+void leaveLockOfAKilledProgram(const QString& folder) {
+    QProcess killed;
+    killed.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    killed.waitForStarted();
+    const qint64 pid = killed.processId();
+    killed.kill();
+    killed.waitForFinished();
+    holdLock(folder, pid);
+}
+
+// A lock "Mervalt.lock" in folder as a power cut leaves a lock just made: the file is there,
+// what it was to hold never reached the disk.
+void leaveEmptyLock(const QString& folder) {
+    QDir().mkpath(folder);
+    QFile(QDir(folder).filePath(QStringLiteral("Mervalt.lock"))).open(QIODevice::WriteOnly);
+}
+
+// Takes every file a filesystem has room for, so that not even a folder can be made on it.
+void fillToTheLastFile(const QString& folder) {
+    ownfs::fill(folder);
+    for (int i = 0; QFile(QDir(folder).filePath(QStringLiteral("f%1").arg(i))).open(QIODevice::WriteOnly); ++i) {
+    }
+}
+
 class StartPlace : public ::testing::Test {
 protected:
     void SetUp() override {
         if (runalone::ranElsewhere())
             GTEST_SKIP() << "run alone in a process of its own, with the result there";
         Settings::setUserType(QStringLiteral("personal"));
+        data.emplace("XDG_DATA_HOME", QFile::encodeName(dataHome()));
         DesktopLauncher::setOpenerForTests([](const QString&) { return true; });
         WordEditor::setSearchFoldersForTests({root.path()});
     }
     void TearDown() override {
         DesktopLauncher::setOpenerForTests({});
         WordEditor::setSearchFoldersForTests({});
+        data.reset();
     }
 
     QString program() const { return root.filePath(QStringLiteral("程序")); }
@@ -99,26 +128,38 @@ protected:
     // Where the program keeps its per-user data, under dataHome().
     static QString perUser() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
 
-    // The program folder on a small disk of its own, full to its last byte, the program run on
-    // it in a process of its own after prepare (in the same process, on its own disks).
-    QByteArray runOnAFullProgramFolder(const std::function<QString()>& prepare,
-                                       const std::function<void(ownfs::Findings&, const ProgramRun&)>& judge) {
+    // The program run in a process of its own, in the folders prepare makes (on disks of its own,
+    // in the same process; "skip: ..." where it cannot), working in paths as the start finds them.
+    QByteArray runOnOwnDisks(const std::function<QString()>& prepare, const Paths& paths,
+                             const std::function<void(ownfs::Findings&, const ProgramRun&)>& judge) {
         return ownfs::inOwnMountNamespace([&] {
             ownfs::Findings found;
-            const EnvironmentOverride data("XDG_DATA_HOME", QFile::encodeName(dataHome()));
             const OwnTempFolder temp(root.path());
-            if (!ownfs::mountSmall(program(), "size=16k"))
-                return QByteArray("skip: no tmpfs");
-            ownfs::fill(program());
+            QDir().mkpath(program());
             if (const QString skip = prepare(); !skip.isEmpty())
                 return skip.toUtf8();
             FocusTakingDialogs& boxes = installFocusTakingDialogs();
-            judge(found, runProgram(boxes, Paths{program(), program()}, {program(), perUser()}));
+            judge(found, runProgram(boxes, paths, {program(), perUser()}));
             return found.report();
         });
     }
 
+    // The program folder on a small disk of its own, full to its last byte, the program run on
+    // it after prepare.
+    QByteArray runOnAFullProgramFolder(const std::function<QString()>& prepare,
+                                       const std::function<void(ownfs::Findings&, const ProgramRun&)>& judge) {
+        return runOnOwnDisks(
+            [&] {
+                if (!ownfs::mountSmall(program(), "size=16k"))
+                    return QStringLiteral("skip: no tmpfs");
+                ownfs::fill(program());
+                return prepare();
+            },
+            Paths{program(), program()}, judge);
+    }
+
     QTemporaryDir root;
+    std::optional<EnvironmentOverride> data;  // the per-user folder under dataHome()
 };
 
 TEST_F(StartPlace, AFullProgramFolderIsSaidAndTheProgramWorksInThePerUserFolder) {
@@ -178,6 +219,153 @@ TEST_F(StartPlace, NoFolderTakingTheLockIsSaidAndEndsTheStartWithAnError) {
                          QStringLiteral("the box names neither folder or why: ") + box);
         });
     ownfs::expectNothingFound(report);
+}
+
+// No folder takes the lock: the box names each folder the program could work in and its own
+// cause: a read-only program folder (where the start works in the per-user folder without a
+// word) too, and the cause of a per-user folder that could not be made is the disk's.
+TEST_F(StartPlace, NoFolderTakingTheLockNamesEachFolderAndItsCause) {
+    const QString programReadOnly = QStringLiteral("该磁盘只能读取，不能写入");
+    const QString full = QStringLiteral("磁盘已满");
+    const QString aFile = QStringLiteral("“%1”是一个文件，不是文件夹").arg(shown(perUser()));
+    const struct {
+        const char* road;
+        bool programReadOnly;  // else full
+        bool perUserAFile;     // else on a disk with no room left, not even for a folder
+        QString programCause;
+        QString perUserCause;
+    } roads[] = {
+        {"a read-only program folder, no room for the per-user folder", true, false, programReadOnly, full},
+        {"a read-only program folder, a file in the per-user folder's place", true, true, programReadOnly, aFile},
+        {"a full program folder, a file in the per-user folder's place", false, true, full, aFile},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        const QByteArray report = runOnOwnDisks(
+            [&] {
+                if (!ownfs::mountSmall(program(), "size=16k") || !ownfs::mountSmall(dataHome(), "size=16k,nr_inodes=16"))
+                    return QStringLiteral("skip: no tmpfs");
+                if (r.programReadOnly && !ownfs::makeReadOnly(program()))
+                    return QStringLiteral("skip: no read-only tmpfs");
+                if (!r.programReadOnly)
+                    ownfs::fill(program());
+                if (r.perUserAFile) {
+                    QDir().mkpath(QFileInfo(perUser()).absolutePath());
+                    QFile(perUser()).open(QIODevice::WriteOnly);
+                } else {
+                    fillToTheLastFile(dataHome());
+                }
+                return QString();
+            },
+            // The work base the start finds: the program folder where it takes a file, else the
+            // per-user folder.
+            Paths{program(), r.programReadOnly ? perUser() : program()},
+            [&](ownfs::Findings& found, const ProgramRun& run) {
+                found.expect(!run.formShown, QStringLiteral("a start form"));
+                found.expect(run.exitCode != 0, QStringLiteral("exit code 0"));
+                const QString box = run.alone.value(0);
+                found.expect(run.alone.size() == 1 && run.overTheWindow.isEmpty(),
+                             QStringLiteral("boxes alone: %1; over a window: %2").arg(run.alone.join(u'|'), run.overTheWindow.join(u'|')));
+                found.expect(box.contains(QStringLiteral("“%1”").arg(shown(program()))) && box.contains(r.programCause),
+                             QStringLiteral("the box names not the program folder and its cause: ") + box);
+                found.expect(box.contains(QStringLiteral("“%1”").arg(shown(perUser()))) && box.contains(r.perUserCause) &&
+                                 !box.contains(QStringLiteral("文件夹不存在")),
+                             QStringLiteral("the box names not the per-user folder and its cause: ") + box);
+            });
+        ownfs::expectNothingFound(report);
+    }
+}
+
+// A program of this user works in the per-user folder (its program folder was full), and the
+// program folder has room again: a second start ends silently, one program per user.
+TEST_F(StartPlace, OneProgramPerUserWhereTheProgramFolderHasRoomAgain) {
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(other.waitForStarted());
+    const QByteArray report = runOnOwnDisks(
+        [&] {
+            holdLock(perUser(), other.processId());
+            return QString();
+        },
+        Paths{program(), program()},
+        [&](ownfs::Findings& found, const ProgramRun& run) {
+            found.expect(!run.formShown, QStringLiteral("a start form"));
+            found.expect(run.exitCode == 0, QStringLiteral("exit code %1").arg(run.exitCode));
+            found.expect(run.overTheWindow.isEmpty() && run.alone.isEmpty(),
+                         QStringLiteral("boxes: ") + (run.overTheWindow + run.alone).join(u'|'));
+            found.expect(!QFile::exists(QDir(program()).filePath(QStringLiteral("Mervalt.lock"))),
+                         QStringLiteral("a lock left in the program folder"));
+        });
+    other.kill();
+    other.waitForFinished();
+    ownfs::expectNothingFound(report);
+}
+
+// A lock no live program holds is taken over: one a killed program left, and an empty one, as a
+// power cut leaves a lock just made, in the folder the program works in.
+TEST_F(StartPlace, ALockNoProgramHoldsIsTakenOver) {
+    const struct {
+        const char* road;
+        bool programFull;  // the program works in the per-user folder
+        void (*leave)(const QString& folder);
+    } roads[] = {
+        {"a killed program's lock in the per-user folder", true, leaveLockOfAKilledProgram},
+        {"an empty lock in the per-user folder", true, leaveEmptyLock},
+        {"an empty lock in the program folder", false, leaveEmptyLock},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        const QString place = r.programFull ? perUser() : program();
+        const auto judge = [&](ownfs::Findings& found, const ProgramRun& run) {
+            found.expect(run.formShown, QStringLiteral("no start form"));
+            found.expect(run.exitCode == 0, QStringLiteral("exit code %1").arg(run.exitCode));
+            found.expect(run.alone.isEmpty(), QStringLiteral("boxes alone: ") + run.alone.join(u'|'));
+            found.expect(run.lockedIn.contains(place), QStringLiteral("locked in: ") + run.lockedIn.join(u'|'));
+        };
+        const auto leave = [&] {
+            r.leave(place);
+            return QString();
+        };
+        const QByteArray report = r.programFull ? runOnAFullProgramFolder(leave, judge) : runOnOwnDisks(leave, Paths{program(), program()}, judge);
+        ownfs::expectNothingFound(report);
+    }
+}
+
+// What an earlier start kept and did not get to tell (it was killed before its box came) lies
+// in the folder it worked in. A start that works in the other folder tells it, and a later
+// start does not tell it again.
+TEST_F(StartPlace, WhatAStartInTheOtherFolderLeftUntoldIsToldOnce) {
+    const QString line = QStringLiteral("“申请书—第四五六项内容（编辑后未写回的副本）.docx”保留在文档旁边。");
+    const struct {
+        const char* road;
+        bool programFull;  // now: the program works in the per-user folder
+    } roads[] = {
+        {"left in the program folder, now full", true},
+        {"left in the per-user folder, the program folder taking files", false},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        const QString earlier = r.programFull ? program() : perUser();
+        const auto leave = [&] {
+            if (r.programFull && !ownfs::mountSmall(program(), "size=16k"))
+                return QStringLiteral("skip: no tmpfs");
+            QDir().mkpath(earlier);
+            StartNotices(Paths{program(), earlier}).add({root.filePath(QStringLiteral("kept.docx")), line,
+                                                       QStringLiteral("编辑后没有写回的文件："), QString()});
+            if (r.programFull)
+                ownfs::fill(program());
+            return QString();
+        };
+        const auto judge = [&](ownfs::Findings& found, const ProgramRun& run) {
+            found.expect(run.formShown, QStringLiteral("no start form"));
+            found.expect(run.overTheWindow.join(u'|').count(line) == 1,
+                         QStringLiteral("over the window: ") + run.overTheWindow.join(u'|'));
+            const ProgramRun later = runProgram(installFocusTakingDialogs(), Paths{program(), program()}, {});
+            found.expect(!(later.overTheWindow + later.alone).join(u'|').contains(line),
+                         QStringLiteral("a later start: ") + (later.overTheWindow + later.alone).join(u'|'));
+        };
+        ownfs::expectNothingFound(runOnOwnDisks(leave, Paths{program(), program()}, judge));
+    }
 }
 
 }  // namespace

@@ -220,4 +220,56 @@ TEST_F(UnitWindow, AMaximisedWindowStaysMaximisedWhileTheTreeIsHiddenAndShown) {
     EXPECT_EQ(tree()->width(), treeWidth);
 }
 
+// A title far longer than the tree is shown under it whole, wrapped line by line at the tree's
+// width whatever it holds (long Latin words, one with no space), and the window keeps its width;
+// closing the list takes the title away with the tree's nodes.
+TEST_F(UnitWindow, ALongTitleWrapsWholeUnderTheTreeAndGoesWithTheList) {
+    start(QStringLiteral("unit"));
+    run("A1");
+    const char* stored[] = {
+        "面向超大城市复杂下垫面的城市内涝积水多源数据融合监测、智能预警与排水管网实时联合调度关键技术研究及示范应用",
+        "基于 Transformer 与 Graph Neural Network 的城市内涝积水时空预测模型研究",
+        "城市内涝积水监测预警系统研究（MultiSourceHeterogeneousSensorDataFusionPlatform）",
+    };
+    QStringList items;
+    QList<ZipArchive::MemberData> files;
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray companion = QByteArray::number(i) + ".docx";
+        items << application(stored[i], "李四", companion.constData());
+        files.append({QString::fromLatin1(companion), companion});
+    }
+    open(archive(QStringLiteral("list.zip"), applicationList(items), files));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QApplication::processEvents();
+    const int windowWidth = window->width();
+    for (int i = 0; i < 50 && keyboard::focusedName() != QStringLiteral("TVproject"); ++i)
+        keyboard::press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("TVproject"));
+    const auto* shown = window->findChild<QLabel*>(QStringLiteral("LabelProjectTitle"));
+    ASSERT_NE(shown, nullptr);
+    // From the first project to the last by the keys.
+    for (int i = 0; i < 5 && tree()->currentItem() != node(0); ++i)
+        keyboard::press(Qt::Key_Up);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(stored[i]);
+        if (i > 0)
+            keyboard::press(Qt::Key_Down);
+        QApplication::processEvents();
+        ASSERT_EQ(tree()->currentItem(), node(i));
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->text(), str(stored[i]));
+        EXPECT_GE(shown->height(), shown->heightForWidth(shown->width())) << "the title is cut below";
+        // The widest piece the label's lines cannot break is as wide as it needs.
+        EXPECT_LE(shown->minimumSizeHint().width(), shown->width()) << "a word of the title runs past the label's edge";
+        EXPECT_EQ(window->width(), windowWidth) << "the title widened the window";
+        EXPECT_LE(shown->width(), tree()->width());
+    }
+
+    run("N15");
+    QApplication::processEvents();
+    ASSERT_TRUE(nodes().isEmpty());
+    EXPECT_TRUE(shown->isHidden() || shown->text().isEmpty()) << "the closed list's title stays: " << shown->text().toStdString();
+}
+
 }  // namespace
