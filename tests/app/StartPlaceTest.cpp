@@ -177,25 +177,38 @@ TEST_F(StartPlace, AFullProgramFolderIsSaidAndTheProgramWorksInThePerUserFolder)
     ownfs::expectNothingFound(report);
 }
 
-// Another program of this user already works in the per-user folder: the start ends silently.
+// Another program of this user already works in the per-user folder: a start ends silently, one
+// program per user, whether its program folder is still full or has room again (and it leaves no
+// lock there).
 TEST_F(StartPlace, OneProgramPerUserRunsInThePerUserFolder) {
     QProcess other;
     other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
     ASSERT_TRUE(other.waitForStarted());
-    const QByteArray report = runOnAFullProgramFolder(
-        [&] {
-            holdLock(perUser(), other.processId());
-            return QString();
-        },
-        [&](ownfs::Findings& found, const ProgramRun& run) {
-            found.expect(!run.formShown, QStringLiteral("a start form"));
-            found.expect(run.exitCode == 0, QStringLiteral("exit code %1").arg(run.exitCode));
-            found.expect(run.overTheWindow.isEmpty() && run.alone.isEmpty(),
-                         QStringLiteral("boxes: ") + (run.overTheWindow + run.alone).join(u'|'));
-        });
+    const auto holdTheOthersLock = [&] {
+        holdLock(perUser(), other.processId());
+        return QString();
+    };
+    const auto endsSilently = [&](ownfs::Findings& found, const ProgramRun& run) {
+        found.expect(!run.formShown, QStringLiteral("a start form"));
+        found.expect(run.exitCode == 0, QStringLiteral("exit code %1").arg(run.exitCode));
+        found.expect(run.overTheWindow.isEmpty() && run.alone.isEmpty(),
+                     QStringLiteral("boxes: ") + (run.overTheWindow + run.alone).join(u'|'));
+    };
+    {
+        SCOPED_TRACE("the program folder full");
+        ownfs::expectNothingFound(runOnAFullProgramFolder(holdTheOthersLock, endsSilently));
+    }
+    {
+        SCOPED_TRACE("the program folder with room again");
+        ownfs::expectNothingFound(runOnOwnDisks(holdTheOthersLock, Paths{program(), program()},
+                                                [&](ownfs::Findings& found, const ProgramRun& run) {
+                                                    endsSilently(found, run);
+                                                    found.expect(!QFile::exists(QDir(program()).filePath(QStringLiteral("Mervalt.lock"))),
+                                                                 QStringLiteral("a lock left in the program folder"));
+                                                }));
+    }
     other.kill();
     other.waitForFinished();
-    ownfs::expectNothingFound(report);
 }
 
 // The per-user folder lies on a read-only disk too: one box, alone, names both folders and why,
@@ -274,31 +287,6 @@ TEST_F(StartPlace, NoFolderTakingTheLockNamesEachFolderAndItsCause) {
             });
         ownfs::expectNothingFound(report);
     }
-}
-
-// A program of this user works in the per-user folder (its program folder was full), and the
-// program folder has room again: a second start ends silently, one program per user.
-TEST_F(StartPlace, OneProgramPerUserWhereTheProgramFolderHasRoomAgain) {
-    QProcess other;
-    other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    ASSERT_TRUE(other.waitForStarted());
-    const QByteArray report = runOnOwnDisks(
-        [&] {
-            holdLock(perUser(), other.processId());
-            return QString();
-        },
-        Paths{program(), program()},
-        [&](ownfs::Findings& found, const ProgramRun& run) {
-            found.expect(!run.formShown, QStringLiteral("a start form"));
-            found.expect(run.exitCode == 0, QStringLiteral("exit code %1").arg(run.exitCode));
-            found.expect(run.overTheWindow.isEmpty() && run.alone.isEmpty(),
-                         QStringLiteral("boxes: ") + (run.overTheWindow + run.alone).join(u'|'));
-            found.expect(!QFile::exists(QDir(program()).filePath(QStringLiteral("Mervalt.lock"))),
-                         QStringLiteral("a lock left in the program folder"));
-        });
-    other.kill();
-    other.waitForFinished();
-    ownfs::expectNothingFound(report);
 }
 
 // A lock no live program holds is taken over: one a killed program left, and an empty one, as a
