@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QInputMethod>
 #include <QLineEdit>
+#include <QPointer>
 #include <optional>
 #include <utility>
 
@@ -20,6 +21,12 @@ using Settled = FocusRouter::Settled;
 // How deep in commands the program is, and what the outermost one's settling found.
 int commandDepth = 0;
 std::optional<bool> settledInCommand;
+// The cell edit the outermost command's settling ended, given back should the command stop.
+struct EndedEdit {
+    QPointer<StringGrid> grid;
+    StringGrid::EditPlace place;
+};
+std::optional<EndedEdit> endedInCommand;
 
 // What the control the keys go to holds is taken as its leave takes it: a word the input
 // method is still composing, the date a date picker typed into holds, a grid's cell still being
@@ -35,7 +42,8 @@ void takeWhatIsTyped() {
         }
     for (QWidget* w = focus; w; w = w->parentWidget())
         if (auto* grid = qobject_cast<StringGrid*>(w)) {
-            grid->finishEditing();
+            if (std::optional<StringGrid::EditPlace> place = grid->finishEditing(); place && commandDepth > 0)
+                endedInCommand = EndedEdit{grid, *place};
             break;
         }
 }
@@ -86,14 +94,23 @@ bool settleForReading() {
     return *settledInCommand;
 }
 
+void resumeTyping() {
+    if (const std::optional<EndedEdit> ended = std::exchange(endedInCommand, std::nullopt); ended && ended->grid)
+        ended->grid->resumeEditing(ended->place);
+}
+
 CommandRun::CommandRun() {
-    if (commandDepth++ == 0)
+    if (commandDepth++ == 0) {
         settledInCommand.reset();
+        endedInCommand.reset();
+    }
 }
 
 CommandRun::~CommandRun() {
-    if (--commandDepth == 0)
+    if (--commandDepth == 0) {
         FocusRouter::instance().setReadingCommand(false);
+        endedInCommand.reset();
+    }
 }
 
 }  // namespace fields
