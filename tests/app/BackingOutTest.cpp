@@ -6,6 +6,7 @@
 #include "KeyedDocument.h"
 #include "MenuKeys.h"
 #include "dialogs/CompanionEditForm.h"
+#include "pages/fields/DatePicker.h"
 #include "platform/TextCodec.h"
 #include "support/SmallDocx.h"
 
@@ -256,6 +257,28 @@ TEST_F(BackingOut, TheTypingGoesOnWhereItStood) {
             keyboard::type(QStringLiteral("7"));
             EXPECT_EQ(place.typing(), QStringLiteral("X79"));
         }
+}
+
+// A date being typed part by part: backed out, the next digits go into the part it was typing.
+TEST_F(BackingOut, TheDateBeingTypedGoesOnInItsPart) {
+    const struct {
+        const char* name;
+        QList<Qt::Key> keys;
+    } ways[] = {{"Escape", {Qt::Key_Escape}}, {"the box's close button", {Qt::Key_Close}}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        newReport("P2");
+        startIn("EDMidTel");
+        keyboard::press(Qt::Key_Tab);
+        auto* picker = qobject_cast<fields::DatePicker*>(child("DTMiddate"));
+        ASSERT_TRUE(picker && hasFocus(picker)) << keyboard::focusedName().toStdString();
+        keyboard::type(QStringLiteral("20171"));  // the year, then the first digit of the month
+        const QList<ScriptedDialogs::Shown> shown = answeredBy(way.keys, [this] { kClose.take(*window); });
+        EXPECT_EQ(texts(shown), asked({kSaveQuestion}));
+        ASSERT_TRUE(hasFocus(picker)) << keyboard::focusedName().toStdString();
+        keyboard::type(QStringLiteral("12"));
+        EXPECT_EQ(picker->date().toString(Qt::ISODate), QStringLiteral("2017-12-08")) << picker->text().toStdString();
+    }
 }
 
 // A question whose 否 keeps everything keeps Escape as 否: the exit question leaves the window
