@@ -29,8 +29,13 @@ bool querySaveChanges(Workspace& workspace) {
     switch (Dialogs::askToSaveChanges()) {
     case Dialogs::IdYes: break;
     case Dialogs::IdNo: return true;  // the changes are given up
-    default: return false;  // backed out (Escape, the box's close): the command stops
+    default:  // backed out (Escape, the box's close): the command stops
+        fields::resumeTyping();
+        return false;
     }
     // A save written whole leaves the document unmodified, also when the command then goes no further.
-    return saveWaiting(workspace, false) == DocumentFiles::SaveResult::Saved;
+    const DocumentFiles::SaveResult saved = saveWaiting(workspace, false);
+    if (saved == DocumentFiles::SaveResult::Cancelled)
+        fields::resumeTyping();  // its file dialog backed out
+    return saved == DocumentFiles::SaveResult::Saved;
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -285,6 +286,14 @@ void StatisticsWindow::saveAsWorkbook() {
         return;
     }
     Dialogs::inform(u("已经保存为指定文件“%1”").arg(QDir::toNativeSeparators(file)), u("保存完毕"), Dialogs::Ok);
+}
+
+void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {

@@ -49,6 +49,9 @@ private:
     // Widens the item's column so that its text shows whole.
     void showWhole(const QTableWidgetItem* item);
     void showEvent(QShowEvent* event) override;
+    // Escape closes nothing: the corrections typed into the grid are lost to no single key.
+    // "返回" and the title bar close the window.
+    void keyPressEvent(QKeyEvent* event) override;
 
     Paths paths_;
     StatisticsGrid* grid_;

@@ -19,6 +19,11 @@ namespace fields {
 namespace {
 // The picker's lowest date stands for "no date" and is shown as a blank.
 const QDate kNoDate(1900, 1, 1);
+
+// The focus goes to a box, a menu or another window for a while, or comes back from there.
+bool isAway(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+}
 }  // namespace
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
@@ -50,6 +55,9 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
 bool DatePicker::textDeleted() const { return lineEdit()->text().trimmed().isEmpty(); }
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {
+    // The first of the focus outs on the way away (a menu, then its bar) saw the typing.
+    if (isAway(event->reason()) && !away_)
+        away_ = typingPlace();
     // A record's picker whose text the user deleted holds no date once left; a page's reads
     // its text as it is left, which brings its date back.
     if (mayHoldNoDate_ && textDeleted() && date() != kNoDate)
@@ -62,6 +70,12 @@ bool DatePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevCh
 void DatePicker::focusInEvent(QFocusEvent* event) {
     QDateEdit::focusInEvent(event);
     focusedByClick_ = event->reason() == Qt::MouseFocusReason;
+    // Back from a box, a menu or another window, whose focus out the base took for a leave.
+    if (const std::optional<TypingPlace> away = std::exchange(away_, std::nullopt);
+        away && isAway(event->reason())) {
+        resumeTyping(*away);
+        return;
+    }
     // Shift+Tab enters at the year too: a whole date typed fills the picker from its start.
     if (event->reason() == Qt::BacktabFocusReason)
         setSelectedSection(sectionAt(0));
@@ -167,6 +181,32 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
             setSelectedSection(currentSection());
     }
     return QDateEdit::eventFilter(watched, event);
+}
+
+DatePicker::TypingPlace DatePicker::typingPlace() const {
+    const QLineEdit* line = lineEdit();
+    const int start = line->selectionStart();
+    const int anchor = start < 0 ? line->cursorPosition()
+                       : line->cursorPosition() == start ? start + line->selectionLength() : start;
+    return {line->text(), anchor, line->cursorPosition(), currentSectionIndex()};
+}
+
+void DatePicker::resumeTyping(const TypingPlace& place) {
+    if (!hasFocus()) {
+        away_ = place;
+        return;
+    }
+    if (isEmpty() || textDeleted() || place.section < 0 || place.section >= sectionCount() ||
+        dateTimeFromText(place.text).date() != date())
+        return;
+    if (lineEdit()->text() == place.text) {
+        lineEdit()->setSelection(place.anchor, place.cursor - place.anchor);
+        return;
+    }
+    // The picker wrote its own form of the date over a part typed short ("2017-1"): that part
+    // is selected, to be typed on afresh.
+    partCompleted_ = false;
+    setSelectedSection(sectionAt(place.section));
 }
 
 bool DatePicker::isEmpty() const { return date() == kNoDate || (mayHoldNoDate_ && textDeleted()); }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QDateEdit>
 
+#include <optional>
+
 namespace model {
 class Element;
 }
@@ -27,6 +29,21 @@ public:
     void setPickedDate(const QDate& date);
     // Selects the year, so that a whole date typed replaces the date from its start.
     void selectYear();
+
+    // The text as typed, a part perhaps typed short ("2017-1-08"), the selection in it (from
+    // anchor to cursor, the same for none) and the part of the cursor.
+    struct TypingPlace {
+        QString text;
+        int anchor = 0;
+        int cursor = 0;
+        int section = -1;
+    };
+    TypingPlace typingPlace() const;
+    // Gives the typing back as it stood, while its text names the date held, so that the next
+    // digit goes into its part: the cursor and selection where they were, or, where the picker
+    // wrote its own form of the date over a part typed short, that part selected. In a picker
+    // without the focus, once the focus comes back from the box or window that took it.
+    void resumeTyping(const TypingPlace& place);
 
 signals:
     // The user picked or typed a date.
@@ -61,6 +78,9 @@ private:
     bool focusedByClick_ = false;
     bool partCompleted_ = false;  // the last digit typed completed a part and moved on
     bool mayHoldNoDate_ = false;
+    // The typing as it stood when a box, a popup or another window took the focus: their focus
+    // neither leaves nor enters the picker, and the typing goes on as it stood once it is back.
+    std::optional<TypingPlace> away_;
 };
 
 // What the user is told of a typed date whose month or day does not exist.

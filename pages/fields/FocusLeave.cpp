@@ -1,5 +1,6 @@
 #include "pages/fields/FocusLeave.h"
 
+#include "pages/fields/DatePicker.h"
 #include "pages/fields/FocusRouter.h"
 #include "pages/fields/StringGrid.h"
 
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QInputMethod>
 #include <QLineEdit>
+#include <QPointer>
 #include <optional>
 #include <utility>
 
@@ -20,6 +22,8 @@ using Settled = FocusRouter::Settled;
 // How deep in commands the program is, and what the outermost one's settling found.
 int commandDepth = 0;
 std::optional<bool> settledInCommand;
+// Gives back the typing the outermost command's settling ended, should the command stop.
+std::function<void()> endedInCommand;
 
 // What the control the keys go to holds is taken as its leave takes it: a word the input
 // method is still composing, the date a date picker typed into holds, a grid's cell still being
@@ -30,12 +34,21 @@ void takeWhatIsTyped() {
     QWidget* const focus = FocusRouter::instance().focused();
     for (QWidget* w = focus; w; w = w->parentWidget())
         if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(w)) {
+            if (auto* picker = qobject_cast<DatePicker*>(spinBox); picker && commandDepth > 0)
+                endedInCommand = [picker = QPointer(picker), place = picker->typingPlace()] {
+                    if (picker)
+                        picker->resumeTyping(place);
+                };
             spinBox->interpretText();
             break;
         }
     for (QWidget* w = focus; w; w = w->parentWidget())
         if (auto* grid = qobject_cast<StringGrid*>(w)) {
-            grid->finishEditing();
+            if (std::optional<StringGrid::EditPlace> place = grid->finishEditing(); place && commandDepth > 0)
+                endedInCommand = [grid = QPointer(grid), place = *place] {
+                    if (grid)
+                        grid->resumeEditing(place);
+                };
             break;
         }
 }
@@ -86,14 +99,23 @@ bool settleForReading() {
     return *settledInCommand;
 }
 
+void resumeTyping() {
+    if (const std::function<void()> resume = std::exchange(endedInCommand, nullptr))
+        resume();
+}
+
 CommandRun::CommandRun() {
-    if (commandDepth++ == 0)
+    if (commandDepth++ == 0) {
         settledInCommand.reset();
+        endedInCommand = nullptr;
+    }
 }
 
 CommandRun::~CommandRun() {
-    if (--commandDepth == 0)
+    if (--commandDepth == 0) {
         FocusRouter::instance().setReadingCommand(false);
+        endedInCommand = nullptr;
+    }
 }
 
 }  // namespace fields

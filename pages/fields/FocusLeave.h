@@ -56,6 +56,12 @@ void whenVisitBegins(QWidget* control, std::function<void()> react);
 // a command, left as it was, stops the next such command the same way. Outside a command it
 // always settles.
 [[nodiscard]] bool settleForReading();
+// A command that settled and then stopped with nothing changed (backed out at its question, its
+// file dialog cancelled) gives the typing back as it stood: the grid cell's edit the settling
+// ended opens again with its text, its cursor and its selection, and a date picker's cursor goes
+// back into the part being typed, so the next key goes on there.
+void resumeTyping();
+
 // Marks one command's run; nested marks belong to the outer one.
 class CommandRun {
 public:

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -163,13 +164,37 @@ void StringGrid::tellRefusal() {
         Dialogs::inform(refusal);
 }
 
-void StringGrid::finishEditing() {
+std::optional<StringGrid::EditPlace> StringGrid::finishEditing() {
     QWidget* editor = QApplication::focusWidget();
     if (state() != EditingState || !editor || editor == this || !isAncestorOf(editor))
-        return;
+        return std::nullopt;
+    std::optional<EditPlace> place;
+    if (const auto* line = qobject_cast<QLineEdit*>(editor))
+        place = EditPlace{currentIndex(), line->text(), line->cursorPosition(), line->selectionStart(),
+                          line->selectionLength()};
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
     tellRefusal();
+    return place;
+}
+
+void StringGrid::resumeEditing(const EditPlace& place) {
+    // The window's focus, not the application's: the window may be active again only later.
+    if (!place.cell.isValid() || state() == EditingState || window()->focusWidget() != this ||
+        currentIndex() != place.cell || place.cell.data(Qt::EditRole).toString() != place.text)
+        return;
+    if (!edit(place.cell, EditKeyPressed, nullptr))
+        return;
+    auto* line = qobject_cast<QLineEdit*>(window()->focusWidget());
+    if (!line || !isAncestorOf(line) || line->text() != place.text)
+        return;
+    if (place.selectionStart < 0) {
+        line->setCursorPosition(place.cursor);
+        return;
+    }
+    // The cursor at the end of the selection it stood at.
+    const int other = place.cursor == place.selectionStart ? place.selectionStart + place.selectionLength : place.selectionStart;
+    line->setSelection(other, place.cursor - other);
 }
 
 void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

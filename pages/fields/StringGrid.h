@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QTableWidget>
 #include <functional>
+#include <optional>
 
 namespace fields {
 
@@ -101,9 +102,22 @@ public:
     using CellForm = std::function<QString(int row, int column, const QString& text)>;
     void setCellForm(CellForm form) { cellForm_ = std::move(form); }
 
+    // Where an edit in the cell's line editor stood: its cell, its text, the cursor and the
+    // selection (start -1 for none).
+    struct EditPlace {
+        QPersistentModelIndex cell;
+        QString text;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
     // Ends an edit still open as Enter ends it, without moving on: the text is taken, or its
-    // refusal is told at once and the cell gets back its text from before the edit.
-    void finishEditing();
+    // refusal is told at once and the cell gets back its text from before the edit. Returns
+    // where an edit in the line editor stood.
+    std::optional<EditPlace> finishEditing();
+    // Opens an edit finishEditing ended again as it stood, while the grid still holds its
+    // window's focus on that cell and the cell the text the edit left.
+    void resumeEditing(const EditPlace& place);
 
     // The grid keeps the changes committed to its cells (CellSteps): Ctrl+Z and Ctrl+Y step
     // through them, on a cell or in an edit over it with nothing of its own to take back. A step

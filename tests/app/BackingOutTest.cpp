@@ -6,9 +6,11 @@
 #include "KeyedDocument.h"
 #include "MenuKeys.h"
 #include "dialogs/CompanionEditForm.h"
+#include "pages/fields/DatePicker.h"
 #include "platform/TextCodec.h"
 #include "support/SmallDocx.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -202,6 +204,80 @@ TEST_F(BackingOut, TheSaveQuestionBacksOutOnEveryRoadOfTheUnitMode) {
         EXPECT_EQ(projects(), 1);
         EXPECT_EQ(window->selectedProjectTitle(), str("甲"));
         EXPECT_EQ(applyPage().fieldText(QStringLiteral("EDtitle")), str("甲"));
+    }
+}
+
+// Typing still open when the clerk takes a road away, backed out at its question or at the file
+// dialog its 是 opens: the typing goes on where it stood, the cursor inside the typed text, in a
+// grid cell's editor as in a memo.
+TEST_F(BackingOut, TheTypingGoesOnWhereItStood) {
+    const struct {
+        const char* name;
+        QList<Qt::Key> keys;  // the save question's answer; a 是 is followed by the file dialog, cancelled
+        std::function<void(MainWindow&)> take;
+    } ways[] = {
+        {"文件 → 关闭, Escape", {Qt::Key_Escape}, kClose.take},
+        {"Alt+F4, the box's close button", {Qt::Key_Close}, kWindowClose.take},
+        {"文件 → 关闭, 是, the file dialog cancelled", {Qt::Key_Y}, kClose.take},
+    };
+    // Where the clerk types: goes there, and what the typing there reads.
+    const struct {
+        const char* name;
+        std::function<void()> enter;
+        std::function<QString()> typing;
+    } places[] = {
+        {"a member's cell", [this] { clickCell(grid("GridPerson"), 2, 6); },
+         [this] {
+             fields::StringGrid& members = grid("GridPerson");
+             auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+             const bool there = editor && members.isAncestorOf(editor) &&
+                                members.currentIndex() == members.model()->index(2, 6);
+             return there ? editor->text() : QStringLiteral("(no editor at the cell: %1)").arg(keyboard::focusedName());
+         }},
+        {"the memo", [] { keyboard::tabTo(QStringLiteral("Mmcontent")); },
+         [this] {
+             const QString memo = applyPage().fieldText(QStringLiteral("Mmcontent"));
+             if (!hasFocus("Mmcontent"))
+                 return QStringLiteral("(not in the memo)");
+             return memo.contains(QStringLiteral("X79")) ? QStringLiteral("X79") : memo;
+         }},
+    };
+    for (const auto& place : places)
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(place.name) + " / " + way.name);
+            newApplication();
+            place.enter();
+            keyboard::type(kTyped);
+            keyboard::press(Qt::Key_Left);
+            const QList<ScriptedDialogs::Shown> shown = answeredBy(way.keys, [&] { way.take(*window); });
+            ASSERT_FALSE(shown.isEmpty());
+            EXPECT_EQ(shown.first().text, kSaveQuestion);
+            ASSERT_TRUE(window->isWorkAreaShown());
+            EXPECT_TRUE(window->state().docModified);
+            keyboard::type(QStringLiteral("7"));
+            EXPECT_EQ(place.typing(), QStringLiteral("X79"));
+        }
+}
+
+// A date being typed part by part: backed out, the next digits go into the part it was typing.
+TEST_F(BackingOut, TheDateBeingTypedGoesOnInItsPart) {
+    const struct {
+        const char* name;
+        QList<Qt::Key> keys;
+    } ways[] = {{"Escape", {Qt::Key_Escape}}, {"the box's close button", {Qt::Key_Close}}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        newReport("P2");
+        startIn("EDMidTel");
+        keyboard::press(Qt::Key_Tab);
+        auto* picker = qobject_cast<fields::DatePicker*>(child("DTMiddate"));
+        ASSERT_TRUE(picker && hasFocus(picker)) << keyboard::focusedName().toStdString();
+        keyboard::type(QStringLiteral("20171"));  // the year, then the first digit of the month
+        const QList<ScriptedDialogs::Shown> shown = answeredBy(way.keys, [this] { kClose.take(*window); });
+        EXPECT_EQ(texts(shown), asked({kSaveQuestion}));
+        ASSERT_TRUE(hasFocus(picker)) << keyboard::focusedName().toStdString();
+        keyboard::type(QStringLiteral("12"));
+        EXPECT_EQ(picker->date().toString(Qt::ISODate), QStringLiteral("2017-12-08")) << picker->text().toStdString();
     }
 }
 

@@ -930,6 +930,28 @@ TEST_F(StatisticsWindowTest, CtrlZTakesBackTheLastChangeOfACell) {
     EXPECT_EQ(total, (QStringList{str("14.5万元"), str("3万元"), str("14.5万元"), str("3万元")}));
 }
 
+// The corrections typed into the grid are not lost to one key: Escape gives back a cell being
+// edited and closes nothing; "返回" and the title bar close the window.
+TEST_F(StatisticsWindowTest, EscapeLeavesTheWindowOpenWithItsCorrections) {
+    start(QStringLiteral("unit"));
+    openApplications({item("甲", "青年项目", "A", "12.5"), item("乙", "一般项目", "B", "2")});
+    bool openAfterEscape = false;
+    const Shown list = runWindow("N30", [&](StatisticsWindow& form) {
+        auto* grid = form.findChild<QTableWidget*>(QStringLiteral("GridStat"));
+        clickCell(grid, 0, 5);
+        keyboard::type(QStringLiteral("4"));
+        keyboard::press(Qt::Key_Return);
+        clickCell(grid, 1, 5);
+        keyboard::type(QStringLiteral("7"));
+        keyboard::press(Qt::Key_Escape);  // gives the cell back
+        keyboard::press(Qt::Key_Escape);
+        openAfterEscape = form.isVisible();
+    });
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(list.grid.cell(1, 5), QStringLiteral("4"));  // row 0 the header row
+    EXPECT_EQ(list.grid.cell(2, 5), QStringLiteral("2"));
+}
+
 // After each Ctrl+Z or Ctrl+Y the cell the step went to is drawn as the current cell, and alone:
 // no other cell keeps a mark, it is the one cell selected, and the next key goes into it, as in
 // a document's grids. Two amounts typed in turn; "Z" Ctrl+Z, "Y" Ctrl+Y, "D" Down (the clerk's
