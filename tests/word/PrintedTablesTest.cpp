@@ -496,6 +496,19 @@ const TableCase kCases[] = {
      {"Source apportionment of PM2.5 using PMF 5.0 at a coastal supersite"},
      {},
      {{"（出版年度）", {"（出版年度）", "（出版/年度）"}}}},
+    // A laboratory's equipment at the limits: a type code of 29 characters beside a web
+    // address where an instrument is listed, broken at its own places, never inside a name.
+    {"equipment listed at a web address", kEquipment,
+     {{"eqnumber1", "1"}, {"eqname1", "多参数水质分析仪"}, {"eqtype1", "ZJ-XT-2024-0001234-AB-CDE-001"}, {"eqnation1", "中国"},
+      {"eqfactory1", "Velmora仪器（ThermoScientific）有限公司"}, {"eqtime1", "2024-03"}, {"eqmoney1", "12.5"}, {"eqamount1", "1"},
+      {"eqplace1", "https://www.velmora-univ.edu.cn/lab/instruments"},
+      {"eqnumber2", "2"}, {"eqname2", "在线浊度仪"}, {"eqtype2", "SN-AX9000-2024-0001234-B"}, {"eqnation2", "德国"},
+      {"eqfactory2", "Hallstatt Maschinenbau GmbH"}, {"eqtime2", "2024-05"}, {"eqmoney2", "12.6"}, {"eqamount2", "2"},
+      {"eqplace2", "计量室"}},
+     {},
+     {"ZJ-XT-2024-0001234-AB-CDE-001"},
+     {},
+     true},
     // A school's completion report's members: a foreign member and her university, a platform
     // named in brackets in the work done.
     {"a school's members", kMembers,

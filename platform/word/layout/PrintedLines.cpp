@@ -62,6 +62,7 @@ struct Place {
     int least = 0;  // the least the line ending there takes: a value as long as free text keeps
                     // six characters a line
     bool meet = false;  // where two values meet
+    bool own = false;   // an address's own: a short line of it is better than a name broken
 };
 
 // The places, of those given, where a line breaks into breaks + 1 lines that fit the room, as
@@ -144,7 +145,7 @@ QList<Break> breaksAtEdges(const Line& line, int text, WidthRange& range) {
             const Edge edge = part.edges.value(i - part.from, Edge::Inside);
             if (edge == Edge::Inside || !part.mayBreak(line.measured, i - part.from))
                 continue;
-            places.append(Place{i, edge == Edge::Between, least});
+            places.append(Place{i, edge == Edge::Between, least, false, part.kind == Kind::Address});
         }
     }
     const int room = roomFor(line, text);
@@ -182,7 +183,7 @@ QList<Break> breaksAtEdges(const Line& line, int text, WidthRange& range) {
                 if (place.at <= start || place.between != between)
                     continue;
                 const int width = line.measured.reach(start, place.at);
-                if (width < place.least)
+                if (width < place.least && !place.own)
                     continue;
                 if (width > room) {
                     range.take(0, textOf(line, width));
