@@ -151,6 +151,41 @@ TEST_F(KeyboardEditAndUndo, ABeginningLeftInAListIsNoChoice) {
     }
 }
 
+// A cell holding a text that is no item of its list (as a document may bring it) keeps it while
+// no item is chosen: the list opened over it and left untouched, or F2 and a Backspace taking
+// its last character and then left, gives the cell its text back whole, the document unmarked.
+TEST_F(KeyboardEditAndUndo, ATextNoItemIsKeptUntilAnItemIsChosen) {
+    const struct {
+        const char* document;
+        const char* grid;
+        int row, column;
+        const char* held;
+    } cases[] = {
+        {"A2", "GridPerson", 1, 4, "教授级高工"},
+        {"A2", "GridCounitCondition", 1, 6, "研究所"},
+        {"A2", "GridOtherNature", 1, 3, "主持"},
+        {"N28", "Gridfinmember", 1, 2, "教授级高工"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        newDocument(c.document);
+        fields::StringGrid& g = grid(c.grid);
+        g.setCell(c.row, c.column, str(c.held));  // as a document's value is shown
+        window->state().docModified = false;
+        clickCell(g, c.row, c.column);
+        keyboard::press(Qt::Key_Tab);
+        EXPECT_EQ(g.cell(c.row, c.column), str(c.held)) << "untouched";
+
+        clickCell(g, c.row, c.column);
+        keyboard::press(Qt::Key_F2);
+        keyboard::press(Qt::Key_Backspace);
+        EXPECT_EQ(g.cell(c.row, c.column), str(c.held).chopped(1)) << "the last character taken";
+        keyboard::press(Qt::Key_Tab);
+        EXPECT_EQ(g.cell(c.row, c.column), str(c.held)) << "left with no item chosen";
+        EXPECT_FALSE(window->state().docModified);
+    }
+}
+
 // A command that reads the document (a save by the tool button or by the menu's keys, the check)
 // while a list laid over a cell holds a beginning that Backspace left takes the list as its leave
 // does: no choice, the cell keeps its item, and the item is what is saved and checked, never the
