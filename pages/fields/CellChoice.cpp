@@ -112,6 +112,14 @@ void CellChoice::giveBack() {
     visit_.givenBack();
 }
 
+void CellChoice::finish() {
+    if (row_ < 0 || !isVisible())
+        return;
+    const int row = row_;
+    grid_->setFocus(Qt::OtherFocusReason);  // leaving writes the cell and puts the list away
+    makeCurrentAlone(*grid_, grid_->model()->index(row, column_));
+}
+
 void CellChoice::writeCell() {
     const QString text = currentText();
     if (row_ >= 0 && grid_->cell(row_, column_) != text) {

@@ -29,6 +29,9 @@ public:
     void openAt(int row);
     // Puts the list away without writing (the page is cleared or loaded: its cell is gone).
     void dismiss();
+    // Ends the list open as its leave does and gives the keys back to the grid on its cell (a
+    // command reads the grid: a beginning left in the list is no choice there either).
+    void finish();
 
     // The user changed the list's text; a cell whose text changed, once written.
     std::function<void()> onUserChange;

@@ -219,8 +219,10 @@ void completeListedText(QComboBox* combo, ListedDeletion deletion) {
         // Text taken off the end (the completed rest, a character) is a deletion; a character
         // typed over the completed rest ("0" over "003" of "2003") is not.
         const bool deleting = !typed && text.size() < before->size() && before->startsWith(text);
-        if (deleting && deletion == ListedDeletion::KeepsBeginning && beginsItem(combo, text))
-            return;  // edited on from here
+        // Edited on from here; what is left of a text no item (a document's) is kept too: left
+        // so, it is no choice, and the text comes back whole.
+        if (deleting && deletion == ListedDeletion::KeepsBeginning)
+            return;
         for (int i = 0; !deleting && !text.isEmpty() && i < combo->count(); ++i) {
             const QString item = combo->itemText(i);
             if (item.startsWith(text, Qt::CaseInsensitive)) {

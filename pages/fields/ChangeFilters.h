@@ -28,8 +28,8 @@ struct NumberFields {
 void filterTyping(const FieldForm& form, std::span<const NumberFields> groups);
 
 // What a deletion from the end of a listed box's text leaves that is no item: emptied, or kept
-// while it begins an item (a list laid over a grid's cell, whose text F2 opens to be edited at
-// its end as every cell's: Backspace takes the last character, and typing on completes again).
+// (a list laid over a grid's cell, whose text F2 opens to be edited at its end as every cell's:
+// Backspace takes the last character, and typing on completes again; left so, it is no choice).
 enum class ListedDeletion { EmptiesNonItem, KeepsBeginning };
 
 // The combo box holds only its items (the whole text, blanks included, letter case ignored).

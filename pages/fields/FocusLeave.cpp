@@ -1,5 +1,6 @@
 #include "pages/fields/FocusLeave.h"
 
+#include "pages/fields/CellChoice.h"
 #include "pages/fields/DatePicker.h"
 #include "pages/fields/FocusRouter.h"
 #include "pages/fields/StringGrid.h"
@@ -28,7 +29,7 @@ std::function<void()> endedInCommand;
 // What the control the keys go to holds is taken as its leave takes it: a word the input
 // method is still composing, the date a date picker typed into holds, a grid's cell still being
 // edited ended as Enter ends it (a text its check refuses is not left on screen while the cell
-// holds another).
+// holds another), a list laid over a cell left as a leave leaves it.
 void takeWhatIsTyped() {
     QGuiApplication::inputMethod()->commit();
     QWidget* const focus = FocusRouter::instance().focused();
@@ -40,6 +41,11 @@ void takeWhatIsTyped() {
                         picker->resumeTyping(place);
                 };
             spinBox->interpretText();
+            break;
+        }
+    for (QWidget* w = focus; w; w = w->parentWidget())
+        if (auto* choice = qobject_cast<CellChoice*>(w)) {
+            choice->finish();
             break;
         }
     for (QWidget* w = focus; w; w = w->parentWidget())

@@ -35,10 +35,11 @@ void whenVisitBegins(QWidget* control, std::function<void()> react);
 
 // Both settle functions below settle the control that holds the focus as if the focus had left
 // it: a word still being composed is taken, a date picker shows the date it holds, a grid's
-// cell being edited ends as Enter ends it, and the controls around the focus are left as the
-// clerk's leave leaves them (FocusRouter::settle). A command started from a tool button, a menu
-// or a shortcut takes no focus, so without this it would read a field whose derived values (a
-// birth month read from a number, a total) wait for a leave that has not come. The reactions
+// cell being edited ends as Enter ends it (a list laid over a cell as its leave ends it), and
+// the controls around the focus are left as the clerk's leave leaves them (FocusRouter::settle).
+// A command started from a tool button, a menu or a shortcut takes no focus, so without this it
+// would read a field whose derived values (a birth month read from a number, a total) wait for a
+// leave that has not come. The reactions
 // run again when the focus does leave; a check that has spoken keeps quiet then.
 //
 // Their verdict cannot be dropped (the build refuses an unused result): a caller that went on

@@ -3,7 +3,11 @@
 // committed to its cells even after the cell was left, and Ctrl+Shift+Tab leaves a line field
 // backwards as it leaves a memo or a grid.
 #include "KeyboardWindow.h"
+#include "CompleteReports.h"
+#include "MenuKeys.h"
 #include "NextKeyCell.h"
+#include "platform/TextCodec.h"
+#include "platform/ZipArchive.h"
 
 #include <vector>
 
@@ -144,6 +148,107 @@ TEST_F(KeyboardEditAndUndo, ABeginningLeftInAListIsNoChoice) {
         leave();
         EXPECT_EQ(g.cell(c.row, c.column), QString());
         EXPECT_TRUE(window->state().docModified);
+    }
+}
+
+// A cell holding a text that is no item of its list (as a document may bring it) keeps it while
+// no item is chosen: the list opened over it and left untouched, or F2 and a Backspace taking
+// its last character and then left, gives the cell its text back whole, the document unmarked.
+TEST_F(KeyboardEditAndUndo, ATextNoItemIsKeptUntilAnItemIsChosen) {
+    const struct {
+        const char* document;
+        const char* grid;
+        int row, column;
+        const char* held;
+    } cases[] = {
+        {"A2", "GridPerson", 1, 4, "教授级高工"},
+        {"A2", "GridCounitCondition", 1, 6, "研究所"},
+        {"A2", "GridOtherNature", 1, 3, "主持"},
+        {"N28", "Gridfinmember", 1, 2, "教授级高工"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        newDocument(c.document);
+        fields::StringGrid& g = grid(c.grid);
+        g.setCell(c.row, c.column, str(c.held));  // as a document's value is shown
+        window->state().docModified = false;
+        clickCell(g, c.row, c.column);
+        keyboard::press(Qt::Key_Tab);
+        EXPECT_EQ(g.cell(c.row, c.column), str(c.held)) << "untouched";
+
+        clickCell(g, c.row, c.column);
+        keyboard::press(Qt::Key_F2);
+        keyboard::press(Qt::Key_Backspace);
+        EXPECT_EQ(g.cell(c.row, c.column), str(c.held).chopped(1)) << "the last character taken";
+        keyboard::press(Qt::Key_Tab);
+        EXPECT_EQ(g.cell(c.row, c.column), str(c.held)) << "left with no item chosen";
+        EXPECT_FALSE(window->state().docModified);
+    }
+}
+
+// A command that reads the document (a save by the tool button or by the menu's keys, the check)
+// while a list laid over a cell holds a beginning that Backspace left takes the list as its leave
+// does: no choice, the cell keeps its item, and the item is what is saved and checked, never the
+// part of a word. The keys go back to the grid on that cell.
+TEST_F(KeyboardEditAndUndo, ACommandTakesTheBeginningOpenInAListAsNoChoice) {
+    const struct {
+        const char* document;
+        const char* grid;
+        int row, column;
+        const char* how;  // the command, by the tool button or the menu's keys
+    } cases[] = {
+        {"A2", "GridPerson", 1, 4, "TBsave"},
+        {"A2", "GridPerson", 1, 4, "Alt+F S"},
+        {"A2", "GridPerson", 1, 4, "I1"},
+        {"N28", "Gridfinmember", 1, 2, "TBsave"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + " " + c.how);
+        newDocument(c.document);
+        if (std::string(c.document) == "N28")
+            completereports::set(static_cast<FormPage&>(*window->page(DocKind::FinishReporting)), completereports::kCompletionFields,
+                                 completereports::kCompletionRows);
+        fields::StringGrid& g = grid(c.grid);
+        clickCell(g, c.row, c.column);
+        keyboard::type(str("副研\t"));
+        ASSERT_EQ(g.cell(c.row, c.column), str("副研究员"));
+        clickCell(g, c.row, c.column);
+        keyboard::press(Qt::Key_F2);
+        keyboard::press(Qt::Key_Backspace);
+        ASSERT_EQ(g.cell(c.row, c.column), str("副研究"));
+
+        const std::string how = c.how;
+        const QString zip = out.filePath(QStringLiteral("%1.zip").arg(QString::fromLatin1(c.document)));
+        QFile::remove(zip);
+        if (how != "I1")
+            dialogs->fileAnswers << zip;
+        dialogs->shown.clear();
+        if (how == "TBsave")
+            QTest::mouseClick(window->commandSet().toolButton(QStringLiteral("TBsave")), Qt::LeftButton);
+        else if (how == "I1")
+            action("I1")->trigger();
+        else
+            menukeys::command({Qt::Key_F, Qt::Key_S});
+        keyboard::settle();
+        for (const QString& said : dialogs->messageTexts())
+            EXPECT_FALSE(said.contains(str("职称错误"))) << said.toStdString();
+        EXPECT_EQ(g.cell(c.row, c.column), str("副研究员"));
+        EXPECT_EQ(keyboard::focusedName(), QString::fromLatin1(c.grid));
+        EXPECT_EQ(g.currentRow(), c.row);
+        EXPECT_EQ(g.currentColumn(), c.column);
+        if (how == "I1")
+            continue;
+        EXPECT_EQ(dialogs->messageTexts(), QStringList{str("该文档已经保存成功！")});
+        if (!QFile::exists(zip)) {
+            ADD_FAILURE() << "not saved";
+            continue;
+        }
+        QString saved;
+        for (const ZipArchive::MemberData& member : ZipArchive::readAll(zip))
+            if (member.name.endsWith(QStringLiteral(".xml")))
+                saved += TextCodec::fromGbk(member.data);
+        EXPECT_TRUE(saved.contains(str(">副研究员<")));
+        EXPECT_FALSE(saved.contains(str(">副研究<")));
     }
 }
 
