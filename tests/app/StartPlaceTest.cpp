@@ -211,46 +211,26 @@ TEST_F(StartPlace, OneProgramPerUserRunsInThePerUserFolder) {
     other.waitForFinished();
 }
 
-// The per-user folder lies on a read-only disk too: one box, alone, names both folders and why,
-// and the program ends with an error.
-TEST_F(StartPlace, NoFolderTakingTheLockIsSaidAndEndsTheStartWithAnError) {
-    const QByteArray report = runOnAFullProgramFolder(
-        [&] {
-            if (!ownfs::mountSmall(dataHome(), "size=64k") || !QDir().mkpath(perUser()) || !ownfs::makeReadOnly(dataHome()))
-                return QStringLiteral("skip: no read-only tmpfs");
-            return QString();
-        },
-        [&](ownfs::Findings& found, const ProgramRun& run) {
-            found.expect(!run.formShown, QStringLiteral("a start form"));
-            found.expect(run.exitCode != 0, QStringLiteral("exit code 0"));
-            const QString box = run.alone.value(0);
-            found.expect(run.alone.size() == 1 && run.overTheWindow.isEmpty(),
-                         QStringLiteral("boxes alone: %1; over a window: %2").arg(run.alone.join(u'|'), run.overTheWindow.join(u'|')));
-            found.expect(box.contains(QStringLiteral("“%1”").arg(shown(program()))) && box.contains(QStringLiteral("磁盘已满")) &&
-                             box.contains(QStringLiteral("“%1”").arg(shown(perUser()))) &&
-                             box.contains(QStringLiteral("该磁盘只能读取，不能写入")),
-                         QStringLiteral("the box names neither folder or why: ") + box);
-        });
-    ownfs::expectNothingFound(report);
-}
-
-// No folder takes the lock: the box names each folder the program could work in and its own
-// cause: a read-only program folder (where the start works in the per-user folder without a
-// word) too, and the cause of a per-user folder that could not be made is the disk's.
+// No folder takes the lock: one box, alone, names each folder the program could work in and its
+// own cause: a read-only program folder (where the start works in the per-user folder without a
+// word) too, and the cause of a per-user folder that could not be made is the disk's; the
+// program ends with an error.
 TEST_F(StartPlace, NoFolderTakingTheLockNamesEachFolderAndItsCause) {
     const QString programReadOnly = QStringLiteral("该磁盘只能读取，不能写入");
     const QString full = QStringLiteral("磁盘已满");
     const QString aFile = QStringLiteral("“%1”是一个文件，不是文件夹").arg(shown(perUser()));
+    enum class PerUser { NoRoom, AFile, ReadOnly };  // no room left on its disk, not even for a folder
     const struct {
         const char* road;
         bool programReadOnly;  // else full
-        bool perUserAFile;     // else on a disk with no room left, not even for a folder
+        PerUser perUserFolder;
         QString programCause;
         QString perUserCause;
     } roads[] = {
-        {"a read-only program folder, no room for the per-user folder", true, false, programReadOnly, full},
-        {"a read-only program folder, a file in the per-user folder's place", true, true, programReadOnly, aFile},
-        {"a full program folder, a file in the per-user folder's place", false, true, full, aFile},
+        {"a read-only program folder, no room for the per-user folder", true, PerUser::NoRoom, programReadOnly, full},
+        {"a read-only program folder, a file in the per-user folder's place", true, PerUser::AFile, programReadOnly, aFile},
+        {"a full program folder, a file in the per-user folder's place", false, PerUser::AFile, full, aFile},
+        {"a full program folder, the per-user folder on a read-only disk", false, PerUser::ReadOnly, full, programReadOnly},
     };
     for (const auto& r : roads) {
         SCOPED_TRACE(r.road);
@@ -262,11 +242,16 @@ TEST_F(StartPlace, NoFolderTakingTheLockNamesEachFolderAndItsCause) {
                     return QStringLiteral("skip: no read-only tmpfs");
                 if (!r.programReadOnly)
                     ownfs::fill(program());
-                if (r.perUserAFile) {
+                switch (r.perUserFolder) {
+                case PerUser::NoRoom: fillToTheLastFile(dataHome()); break;
+                case PerUser::AFile:
                     QDir().mkpath(QFileInfo(perUser()).absolutePath());
                     QFile(perUser()).open(QIODevice::WriteOnly);
-                } else {
-                    fillToTheLastFile(dataHome());
+                    break;
+                case PerUser::ReadOnly:
+                    if (!QDir().mkpath(perUser()) || !ownfs::makeReadOnly(dataHome()))
+                        return QStringLiteral("skip: no read-only tmpfs");
+                    break;
                 }
                 return QString();
             },
