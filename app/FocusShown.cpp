@@ -5,10 +5,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionMenuItem>
 #include <QStyleOptionViewItem>
 #include <QToolBar>
 #include <QToolButton>
@@ -84,6 +86,18 @@ public:
             raised.features &= ~QStyleOptionButton::Flat;
             raised.state |= State_KeyboardFocusChange;
             QProxyStyle::drawControl(element, &raised, painter, widget);
+            return;
+        }
+        // Fusion marks a menu bar's title only while its menu is open. The menu bar worked by the
+        // keys (a lone Alt, Escape out of one of its menus) holds them with its menus closed: its
+        // current title is drawn as chosen, as the desktop draws it, so that a glance tells where
+        // the next key goes.
+        const auto* menuItem = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && menuItem && qobject_cast<const QMenuBar*>(widget) && widget->hasFocus() &&
+            (menuItem->state & State_Selected)) {
+            QStyleOptionMenuItem chosen = *menuItem;
+            chosen.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &chosen, painter, widget);
             return;
         }
         // A view the keys do not go to shows its selection muted (a code list open beside the

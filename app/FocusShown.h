@@ -9,8 +9,9 @@
 // with a mark where Fusion draws none that can be seen. A box with a scroll area (a memo, a
 // grid, a list, a tree) is framed as a focused edit is, a grid also while its cell's editor
 // holds the focus, and that editor is framed as a spreadsheet's current cell; a flat button (a
-// page button) is drawn as a focused button, a tool bar's button framed, and a button holding the
-// focus is framed inside its edge (the default button wears Fusion's focus frame without it).
+// page button) is drawn as a focused button, a tool bar's button framed, a button holding the
+// focus is framed inside its edge (the default button wears Fusion's focus frame without it), and
+// a menu bar holding the keys draws its current title as chosen.
 //
 // And no other control looks current beside it: a view or a text box the keys are not in shows
 // its selection muted.

@@ -6,6 +6,7 @@
 #include "app/ContextMenuKey.h"
 #include "app/DesktopLauncher.h"
 #include "app/FocusShown.h"
+#include "app/MenuBarKeys.h"
 #include "app/PageNavigator.h"
 #include "app/PicturePanel.h"
 #include "app/ProjectPane.h"
@@ -87,6 +88,7 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent) : QMainWindow(pare
     commands_ = std::make_unique<Commands>(workspace_, *this, *navigator_, static_cast<WindowCommands&>(*this));
 
     menuBar()->setObjectName(QStringLiteral("MainMenu"));
+    MenuBarKeys::install(menuBar());
     auto* toolBar = addToolBar(QStringLiteral("ToolBar1"));
     toolBar->setObjectName(QStringLiteral("ToolBar1"));
     toolBar->setMovable(false);
