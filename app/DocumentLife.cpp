@@ -5,6 +5,7 @@
 #include "app/Workspace.h"
 #include "app/files/FileNames.h"
 #include "pages/DocumentPage.h"
+#include "pages/fields/FocusLeave.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -61,8 +62,22 @@ void DocumentLife::close() {
 }
 
 void DocumentLife::clearPage() {
-    if (DocumentPage* page = workspace_.page(workspace_.state().curDocType))
-        page->clearPage();
+    DocumentPage* page = workspace_.page(workspace_.state().curDocType);
+    if (!page)
+        return;
+    // Everything typed on the page goes, and no key brings it back: a slip must not take it.
+    // The field being typed in counts as the clerk leaves it, so its typing counts too.
+    const fields::CommandRun run;
+    if (!fields::settleForReading())
+        return;
+    if (workspace_.shownPageHoldsEntries() &&
+        Dialogs::get().message(QStringLiteral("清空文档将清除本页已填写的全部内容，且不能恢复。是否清空？"),
+                               QStringLiteral("提示"), Dialogs::YesNo | Dialogs::IconQuestion | Dialogs::DefaultButton2) !=
+            Dialogs::IdYes) {
+        fields::resumeTyping();
+        return;
+    }
+    page->clearPage();
 }
 
 void DocumentLife::saveWithMessage(bool asNew) {

@@ -18,7 +18,8 @@ public:
     bool newTaskContractCommand();
 
     void close();      // "关闭(&C)"
-    void clearPage();  // "清空文档(&E)": the page's defaults, without a question
+    // "清空文档(&E)": the page's defaults; a page holding more than those asks first, No the default.
+    void clearPage();
 
     // Document files: "保存(&S)", "另存为...", "打开(&O)...".
     void save();

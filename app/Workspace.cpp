@@ -61,16 +61,29 @@ std::unique_ptr<DocumentPage> Workspace::scratchPage(DocKind kind, DocumentState
     return pages_ ? pages_->scratchPage(kind, state) : nullptr;
 }
 
-void Workspace::tryLoad(DocKind kind, const model::Element& root) {
+DocumentPage* Workspace::freshScratchPage(DocKind kind) {
     // A kind's scratch page is made once: building a page costs more than loading a document.
     scratchState_ = state_;
     std::unique_ptr<DocumentPage>& scratch = scratchPages_[kind];
     if (!scratch)
         scratch = scratchPage(kind, scratchState_);
-    if (!scratch)
-        return;
-    scratch->clearPage();
-    scratch->loadDocument(root.detachedCopy());  // a trial leaves the document as it is
+    if (scratch)
+        scratch->clearPage();
+    return scratch.get();
+}
+
+void Workspace::tryLoad(DocKind kind, const model::Element& root) {
+    if (DocumentPage* scratch = freshScratchPage(kind))
+        scratch->loadDocument(root.detachedCopy());  // a trial leaves the document as it is
+}
+
+bool Workspace::shownPageHoldsEntries() {
+    DocumentPage* shown = page(state_.curDocType);
+    if (!shown)
+        return false;
+    DocumentPage* cleared = freshScratchPage(state_.curDocType);
+    // Without a page to compare with, anything may be there.
+    return !cleared || DocumentFiles::storedBytes(*shown) != DocumentFiles::storedBytes(*cleared);
 }
 
 WorkspaceStatus Workspace::status() const {

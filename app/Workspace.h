@@ -121,6 +121,10 @@ public:
     // Called once the whole add has succeeded.
     void commitAddedProjects(const QList<model::Element>& items, const QStringList& titles);
 
+    // True when the page shown holds anything a cleared page of its kind does not: what
+    // clearing it would take.
+    bool shownPageHoldsEntries();
+
     // Tries a document of kind on a page never shown: throws AppError when it cannot be loaded.
     void tryLoad(DocKind kind, const model::Element& root) override;
 
@@ -130,6 +134,9 @@ signals:
 
 private:
     std::unique_ptr<DocumentPage> scratchPage(DocKind kind, DocumentState& state);
+    // The kind's scratch page, bound to a copy of the state as it is now; null where the
+    // window has none.
+    DocumentPage* freshScratchPage(DocKind kind);
     void setCaption(const QString& caption);
     void resetList();
     void buildList(DocKind kind);

@@ -138,6 +138,12 @@ model::Element snapshotOf(DocumentPage& page, XmlDocument& doc) {
 DocumentFiles::DocumentFiles(const Paths& paths, DocumentState& state, XmlDocument& xmlDoc, DocumentHost& host)
     : paths_(paths), state_(state), xmlDoc_(xmlDoc), host_(host) {}
 
+QByteArray DocumentFiles::storedBytes(DocumentPage& page) {
+    XmlDocument doc;
+    snapshotOf(page, doc);
+    return doc.toBytes();
+}
+
 QString DocumentFiles::controlText(const QWidget* page, const QString& objectName) {
     return page ? PageControls::shownText(page->findChild<QWidget*>(objectName)) : QString();
 }

@@ -72,6 +72,8 @@ public:
 
     // Text of a page control by its object name ("" when there is none).
     static QString controlText(const QWidget* page, const QString& objectName);
+    // What the page holds, as its store writes it into a document of its kind.
+    static QByteArray storedBytes(DocumentPage& page);
 
 private:
     // What a save tells and puts back only once its document file is written: the notes on

@@ -431,8 +431,10 @@ TEST_F(Conversion, OnlyASavedUnchangedSoundApplicationOnScreenConverts) {
             title->setFocus();
             typeText(title, QStringLiteral("x"));
         }
-        if (c.shown == Shown::EmptiedAfterSave)
+        if (c.shown == Shown::EmptiedAfterSave) {
+            dialogs->answers = {Dialogs::IdYes};  // 清空文档 asks over a page holding typed work
             action("E1")->trigger();
+        }
         if (c.shown == Shown::Closed)
             action("N15")->trigger();
         const DocKind kind = window->state().curDocType;
