@@ -73,7 +73,7 @@ void RecordDialog::build() {
         return b;
     };
     connect(button("_ok", "确定"), &QPushButton::clicked, this, &RecordDialog::okClicked);
-    connect(button("_cancal", "取消"), &QPushButton::clicked, this, &QDialog::reject);
+    connect(button("_cancal", "取消"), &QPushButton::clicked, this, &RecordDialog::cancel);
     static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
     // Keeps the dialog wide enough for its caption, which some dialogs set when shown.
     captionRoom_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
@@ -131,6 +131,7 @@ void RecordDialog::start(const records::RecordTarget& target) {
         showCells(cells);
         tellUnreadableDates();
     }
+    shownCells_ = cellsNow();
     fitCaption();
     fields::giveFocusBackOnClose(this);  // to the button that opened it
     // The dialog opens in its first field as Tab leaves it: a record's text selected, so a key or
@@ -186,6 +187,20 @@ void RecordDialog::tellUnreadableDates() const {
                     QStringLiteral("提示"), Dialogs::Ok | Dialogs::IconWarning);
 }
 
+QStringList RecordDialog::cellsNow() const {
+    QStringList cells(target_.grid ? target_.grid->columnCount() : 0);
+    makeCells(cells);
+    return cells;
+}
+
+void RecordDialog::reject() {
+    if (cellsNow() != shownCells_ &&
+        Dialogs::get().message(QStringLiteral("放弃在本窗口中填写的内容吗？"), QStringLiteral("提示"),
+                               Dialogs::YesNo | Dialogs::IconQuestion | Dialogs::DefaultButton2) != Dialogs::IdYes)
+        return;
+    QDialog::reject();
+}
+
 void RecordDialog::makeCells(QStringList& cells) const {
     for (const ColumnField& field : spec_.columns) {
         const QString name = u(field.control);
@@ -221,7 +236,7 @@ void RecordDialog::okClicked() {
     const bool adding = isAdding();
     const int row = adding ? grid.rowCount() - 1 : row_;
     if (row < 1) {  // nothing selected to change: the command refuses that before
-        reject();
+        cancel();
         return;
     }
     QStringList cells(grid.columnCount());

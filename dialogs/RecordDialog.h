@@ -74,8 +74,10 @@ struct RecordDialogSpec {
 // the year-months typed (a failed check says so under "警告" and keeps the dialog open),
 // marks the document modified, writes the row (add: into the blank last row, which gets its
 // number and becomes the grid's current row, and a new blank row follows; change: in place),
-// closes and runs the grid's counters. Cancel, Esc or closing writes nothing. Enter on either
-// button presses it; the dialog has no default button.
+// closes and runs the grid's counters. 取消 closes at once and writes nothing; Escape or the
+// window's close over values typed into the form asks first whether to give them up (No, the
+// default and Escape's answer, keeps the dialog as it was). Enter on either button presses it;
+// the dialog has no default button.
 class RecordDialog : public QDialog {
     Q_OBJECT
 public:
@@ -86,6 +88,10 @@ public:
 
     // Shows the dialog over its window for the target grid and returns at once.
     void start(const records::RecordTarget& target);
+
+    // Escape and the window's close: values typed into the form are given up only when the
+    // clerk says so.
+    void reject() override;
 
 protected:
     // Change mode: the row's cells (by column) into the controls. The base shows the plain
@@ -118,6 +124,10 @@ private:
     };
     std::optional<Failure> failedCheck() const;
     void okClicked();
+    // The row the form would write now, by column.
+    QStringList cellsNow() const;
+    // 取消: closes, writing nothing.
+    void cancel() { QDialog::reject(); }
     void tellUnreadableDates() const;
     // Opens wide enough for the caption shown.
     void fitCaption();
@@ -132,6 +142,8 @@ private:
     // they were; and the ones no date could be read from, to be told.
     QHash<QString, QString> untouchedDates_;
     QStringList unreadableDates_;
+    // The row the form showed when it opened: what Escape may give up without a question.
+    QStringList shownCells_;
 };
 
 }  // namespace dialogs

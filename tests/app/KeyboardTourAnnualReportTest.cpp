@@ -284,7 +284,9 @@ TEST_F(KeyboardTour, AnAnnualReportFromItsCommandToItsSave) {
         {"Meeting_fenzu", str("\t")},
         {"Meeting_ok", str("{Space}")},
         {"GridMidMeeting_Add", str("{Space}")},
-        {"Meeting_title", str("草稿{Esc}")},  // begun, then given up by Escape
+        // Begun, then given up: Escape asks whether to (the box's No keeps it), and 取消 does.
+        {"Meeting_title", str("草稿{Esc}")},
+        {"Meeting_cancal", str("{Space}")},
 
         // Books.
         {"GridMidLiterature", str("\t")},
@@ -372,9 +374,11 @@ TEST_F(KeyboardTour, AnAnnualReportFromItsCommandToItsSave) {
             EXPECT_TRUE(walk.reached(QString::fromLatin1(grid) + QString::fromLatin1(suffix))) << grid << suffix;
     for (const char* control : kDialogControls)
         EXPECT_TRUE(walk.reached(QString::fromLatin1(control))) << control << " never had the focus";
-    // Only what the walk provoked: the delete's question and the check of the second paper.
+    // Only what the walk provoked: the delete's question, the check of the second paper and the
+    // question over the draft given up.
     EXPECT_EQ(dialogs->messageTexts(),
-              (QStringList{str("您确认删除当前的专利“水质采样器固定支架”吗！"), str("论文被SCI收录，但没填写收录号！")}));
+              (QStringList{str("您确认删除当前的专利“水质采样器固定支架”吗！"), str("论文被SCI收录，但没填写收录号！"),
+                           str("放弃在本窗口中填写的内容吗？")}));
 
     const QString zip = out.filePath(QStringLiteral("annual.zip"));
     dialogs->shown.clear();

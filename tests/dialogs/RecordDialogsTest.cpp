@@ -65,9 +65,11 @@ TEST_F(RecordFixture, CancelAndEscWriteNothing) {
         press(c.add);
         enterAll(c);
         state.docModified = false;
-        if (esc)
+        if (esc) {
+            // Escape over typed values asks first; Yes gives them up.
+            dialogs->answers = {Dialogs::IdYes};
             QTest::keyClick(inDialog("patent_name"), Qt::Key_Escape);
-        else
+        } else
             button("_cancal")->click();
         EXPECT_EQ(shownDialog(), nullptr) << esc;
         EXPECT_EQ(grid(c.grid).rowCount(), 2) << esc;
