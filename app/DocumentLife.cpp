@@ -63,6 +63,7 @@ void DocumentLife::close() {
 void DocumentLife::clearPage() {
     if (DocumentPage* page = workspace_.page(workspace_.state().curDocType))
         page->clearPage();
+    workspace_.giveUpChanges();  // what the page held is given up on purpose: no record keeps it
 }
 
 void DocumentLife::saveWithMessage(bool asNew) {
