@@ -8,10 +8,12 @@
 //
 // Commands: action <name> | fill (a complete application) | type <control> <text> | cell <grid> <row> <column> <text> |
 // patent <add button> | companion <slot 0..2> <text> | save <file> | open <file> | wait-record |
-// fields | words | state | said | pause-box (at the next box or file dialog) | quit
+// fields | words | state | said | pause-box (at the next box or file dialog) | pause-write (in the
+// middle of writing the next record) | quit
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/Workspace.h"
+#include "app/files/RecoveryRecords.h"
 #include "app/files/WorkFolders.h"
 #include "pages/DocumentPage.h"
 #include "platform/AtomicFile.h"
@@ -231,6 +233,9 @@ int serve(MainWindow& window, HelperDialogs& dialogs, const QString& workBase) {
             dialogs.fileAnswers << rest;
             window.commandSet().action(QStringLiteral("O1"))->trigger();
             settle();
+            reply(QStringLiteral("ok"));
+        } else if (command == QLatin1String("pause-write")) {
+            RecoveryRecords::setWriteWatchForTests([](const QString&) { pauseForKill(); });
             reply(QStringLiteral("ok"));
         } else if (command == QLatin1String("wait-record")) {
             // A record written after this moment, once the typing has paused.
