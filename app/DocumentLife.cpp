@@ -78,6 +78,7 @@ void DocumentLife::clearPage() {
         return;
     }
     page->clearPage();
+    workspace_.giveUpChanges();  // what the page held is given up on purpose: no record keeps it
 }
 
 void DocumentLife::saveWithMessage(bool asNew) {

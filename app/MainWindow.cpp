@@ -427,6 +427,7 @@ void MainWindow::tellStartNotices() {
             Dialogs::inform(notice, QStringLiteral("提示"), Dialogs::IconInformation);
             notices->told(notice);
         }
+        emit startTold();
     });
 }
 

@@ -66,6 +66,10 @@ public:
     // another window answers them unread. What is not told stays for the next start.
     void tellOnceShown(std::unique_ptr<StartNotices> notices);
 
+signals:
+    // The start's boxes over the shown window have been told: what the start offers next comes now.
+    void startTold();
+
 protected:
     void showEvent(QShowEvent* event) override;
     // Tab and Shift+Tab between the window's controls; where the control entered takes the keys

@@ -1,7 +1,9 @@
 #include "app/Program.h"
 
+#include "app/DocumentRecorder.h"
 #include "app/FocusShown.h"
 #include "app/MainWindow.h"
+#include "app/RecoveryOffer.h"
 #include "app/StartForm.h"
 #include "app/StartPlace.h"
 #include "app/Workspace.h"
@@ -85,6 +87,11 @@ std::unique_ptr<MainWindow> startMainWindow(const Paths& paths) {
     auto* workspace = new Workspace(paths);
     auto window = std::make_unique<MainWindow>(*workspace);
     workspace->setParent(window.get());
+    // Unsaved work is recorded as it goes, and what an unclean end left is offered back once the
+    // start has told what its sweeps kept.
+    auto* recorder = new DocumentRecorder(*workspace, workspace);
+    QObject::connect(window.get(), &MainWindow::startTold, recorder,
+                     [workspace, recorder] { RecoveryOffer::offerAtStart(*workspace, *recorder); });
     window->tellOnceShown(std::move(notices));
     return window;
 }

@@ -232,11 +232,34 @@ DocumentFiles::SaveResult Workspace::save(bool asNew) {
     return DocumentFiles::SaveResult::Saved;
 }
 
+bool Workspace::openRecovered(const QString& record, const QString& document) {
+    const DocumentFiles::Opened opened = files_.openRecord(record);
+    if (opened.result != DocumentFiles::OpenResult::Opened)
+        return false;
+    if (opened.isList)
+        buildList(opened.kind);
+    else
+        resetList();
+    open_ = opened.isList ? WorkspaceStatus::Open::List : WorkspaceStatus::Open::Document;
+    // The document's own file, never the record, takes its save.
+    state_.curFileName = document;
+    state_.markModified(true);
+    if (!document.isEmpty())
+        setCaption(document);
+    else if (opened.isList)
+        setCaption(u("Velmora市Sorvane计划青年项目-未保存"));
+    else if (DocumentPage* shown = page(opened.kind))
+        setCaption(unsavedCaption(shown->caption()));
+    emit changed();
+    return true;
+}
+
 void Workspace::setModified(bool modified) {
     const bool was = state_.docModified;
     state_.markModified(modified);  // counted even when the mark stays: the document changed
     if (was != modified)
         emit changed();
+    emit edited();
 }
 
 void Workspace::pageEdited() {

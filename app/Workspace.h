@@ -94,7 +94,16 @@ public:
     // in one box; a cancelled file dialog says nothing.
     DocumentFiles::SaveResult save(bool asNew);
 
+    // Opens a record of unsaved changes (a document file the program wrote of them) as the
+    // document of file document ("" for one never saved): shown as it stood, modified, and saved
+    // only where and when the clerk saves it. False when it did not open (told).
+    bool openRecovered(const QString& record, const QString& document);
+    // What a save would write now; nothing is written.
+    DocumentFiles::Contents currentContents() { return files_.currentContents(); }
+
     void setModified(bool modified);
+    // The clerk gave up the changes on purpose while the document stays open (清空文档).
+    void giveUpChanges() { emit changesGivenUp(); }
     // A field of the page changed by the user. The institution's pages are a viewer: what
     // reaches them changes nothing of the list.
     void pageEdited();
@@ -131,6 +140,10 @@ public:
 signals:
     // Anything of what is open changed: caption, status, list or selection.
     void changed();
+    // The document changed (each change, also while the modified mark stays).
+    void edited();
+    // The changes not saved are given up on purpose, the document still open.
+    void changesGivenUp();
 
 private:
     std::unique_ptr<DocumentPage> scratchPage(DocKind kind, DocumentState& state);

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSet>
 
 namespace {
 
@@ -303,6 +304,72 @@ DocumentFiles::SaveResult DocumentFiles::savePersonal(bool asNew) {
     }
 }
 
+DocumentFiles::Contents DocumentFiles::currentContents() {
+    Contents contents;
+    const DocKind kind = state_.curDocType;
+    const KindNames* names = namesOf(kind);
+    if (!names)
+        return contents;
+    const QDir work = QFileInfo(state_.workXmlPath).dir();
+    const auto add = [&](const QString& name, const QString& path) {
+        if (FileNames::isBareFileName(name) && QFileInfo(path).isFile())
+            contents.files.append({name, path});
+    };
+    if (state_.isUnit()) {
+        // The institution changes no page: what it holds is the document as read, or its list.
+        contents.xmlBytes = xmlDoc_.toBytes();
+        if (xmlDoc_.rootName().endsWith(QLatin1String("List"))) {
+            contents.xmlName = QFileInfo(state_.workXmlPath).fileName();
+            QSet<QString> named;
+            for (const model::Element& item : ListItems::itemsOf(xmlDoc_.root(), listKind(kind)->itemTag))
+                for (const QString& name : ListItems::filesNamedBy(item))
+                    if (!named.contains(name)) {
+                        named.insert(name);
+                        add(name, work.filePath(name));
+                    }
+            return contents;
+        }
+        contents.xmlName = QFileInfo(state_.workXmlFile.isEmpty() ? state_.workXmlPath : state_.workXmlFile).fileName();
+    } else {
+        DocumentPage* page = host_.page(kind);
+        if (!page)
+            return contents;
+        // A document never saved names its Word files after their working copies for as long as
+        // the page is stored; its first save gives them names of their own.
+        const bool saved = !state_.curFileName.isEmpty();
+        QList<QPair<QString*, QString>> given;
+        for (const auto& [slot, name] : companionsOf(kind, state_))
+            if (name->isEmpty()) {
+                given.append({name, *name});
+                *name = QFileInfo(WorkFolders::workingCopy(paths_, slot)).fileName();
+            }
+        contents.xml.reset();
+        model::requireRoot(contents.xml, names->rootTag);
+        try {
+            page->storeDocument(model::Element(contents.xml.root()));
+        } catch (...) {
+            for (const auto& [name, was] : given)
+                *name = was;
+            throw;
+        }
+        contents.xmlName = saved && !state_.workXmlFile.isEmpty() ? QFileInfo(state_.workXmlFile).fileName()
+                                                                  : baseName(kind) + QStringLiteral(".xml");
+        for (const auto& [slot, name] : companionsOf(kind, state_)) {
+            const QString copy = WorkFolders::workingCopy(paths_, slot, *name);
+            add(*name, QFileInfo(copy).isFile() ? copy : workFile(*name));
+        }
+        for (const auto& [name, was] : given)
+            *name = was;
+        return contents;
+    }
+    // A personal document viewed by an institution: its reports as the edit form left them.
+    for (const auto& [slot, name] : companionsOf(kind, state_)) {
+        const QString copy = WorkFolders::workingCopy(paths_, slot, *name);
+        add(*name, QFileInfo(copy).isFile() ? copy : work.filePath(*name));
+    }
+    return contents;
+}
+
 QString DocumentFiles::workFile(const QString& name) const { return QDir(paths_.tempFilesDir()).filePath(name); }
 
 void DocumentFiles::placeWorkingCopy(Companion slot, const QString& name, const QString& ownName,
@@ -560,6 +627,13 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& chosen) {
     const QString zipPath = SaveLeftovers::documentToRead(chosen);
     if (zipPath.isEmpty())
         return opened;
+    return openArchive(zipPath);
+}
+
+DocumentFiles::Opened DocumentFiles::openRecord(const QString& record) { return openArchive(record, true); }
+
+DocumentFiles::Opened DocumentFiles::openArchive(const QString& zipPath, bool asRecord) {
+    Opened opened;
     DocumentArchive::Staged staged;
     try {
         staged = DocumentArchive::stage(zipPath, paths_);
@@ -575,7 +649,8 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& chosen) {
     opened.kind = recognised->kind;
     opened.isList = recognised->isList;
     DocumentPage* page = host_.page(opened.kind);
-    if (!page || !youthProgramme(opened, *staged.document, zipPath))
+    // A record is the clerk's own work as it stood, what no save could write yet included.
+    if (!page || (!asRecord && !youthProgramme(opened, *staged.document, zipPath)))
         return opened;
 
     // Nothing of the document shown changes until the document has loaded on a page of its
@@ -641,8 +716,8 @@ DocumentFiles::Opened DocumentFiles::openDocumentFile(const QString& chosen) {
         if (!file.renamed.isEmpty())
             renamedAtOpen_.insert(file.renamed, file.name);
     opened.result = OpenResult::Opened;
-    // Said only of an application that opens.
-    if (opened.kind == DocKind::Apply && !opened.isList) {
+    // Said only of an application that opens; the clerk's own work given back is no earlier year's.
+    if (opened.kind == DocKind::Apply && !opened.isList && !asRecord) {
         const int planned = ListItems::textIn(first, "begindate").left(4).toInt() - 1;
         if (planned != Clock::today().year())
             Dialogs::inform(u("您打开的是往年项目申请书，如果您要再次申请，请新建后重新填写，否则请忽略该提示！"), u("提示"),

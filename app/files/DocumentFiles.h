@@ -67,6 +67,23 @@ public:
     // document.
     Opened openDocumentFile(const QString& chosen);
 
+    // A record of unsaved changes opened back: as an open of a document file, with none of the
+    // questions of a file the clerk chose (it lies in the program's own folder).
+    Opened openRecord(const QString& record);
+
+    // What a save would write now, with nothing written and nothing of what is open changed:
+    // the XML as the page stands (an institution's document as it was read, its list as it
+    // stands) and the files the document file would hold beside it, each by its name there (a
+    // document never saved names its Word files after their working copies, as its first save
+    // names them anew).
+    struct Contents {
+        XmlDocument xml;     // a tree of its own, to be serialised
+        QByteArray xmlBytes;  // or the bytes, where the tree is the one open
+        QString xmlName;
+        QList<QPair<QString, QString>> files;  // name in the document file, path to read it from
+    };
+    Contents currentContents();
+
     // Base name of a first save, made from the page's fields ("申请书-张三").
     QString baseName(DocKind kind) const;
 
@@ -83,6 +100,8 @@ private:
         QList<QPair<QString, QByteArray>> workingCopies;  // path, bytes
         void complete() const;
     };
+    // asRecord: a record of unsaved changes, which says nothing of the year the document plans.
+    Opened openArchive(const QString& zipPath, bool asRecord = false);
     SaveResult savePersonal(bool asNew);
     SaveResult saveUnit(bool asNew);
     static SaveResult failedWith(const QString& cause);
