@@ -91,7 +91,14 @@ TEST_F(UnsavedRecord, TheChangesGivenUpOrSavedEndTheRecordAndABackedOutQuestionK
              dialogs->answers = {Dialogs::IdNo};
              action("N15")->trigger();
          }, false},
-        {"cleared on purpose", [this] { window->documentLife().clearPage(); }, false},
+        {"cleared on purpose", [this] {
+             dialogs->answers = {Dialogs::IdYes};  // 清空文档 asks over typed work
+             window->documentLife().clearPage();
+         }, false},
+        {"clearing backed out", [this] {
+             dialogs->answers = {Dialogs::IdNo};
+             window->documentLife().clearPage();
+         }, true},
         {"the save question backed out", [this] {
              dialogs->answers = {ScriptedDialogs::EscapeKey};
              action("N15")->trigger();
