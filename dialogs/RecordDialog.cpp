@@ -131,7 +131,7 @@ void RecordDialog::start(const records::RecordTarget& target) {
         showCells(cells);
         tellUnreadableDates();
     }
-    shownCells_ = cellsNow();
+    shownForm_ = formNow();
     fitCaption();
     fields::giveFocusBackOnClose(this);  // to the button that opened it
     // The dialog opens in its first field as Tab leaves it: a record's text selected, so a key or
@@ -187,14 +187,18 @@ void RecordDialog::tellUnreadableDates() const {
                     QStringLiteral("提示"), Dialogs::Ok | Dialogs::IconWarning);
 }
 
-QStringList RecordDialog::cellsNow() const {
-    QStringList cells(target_.grid ? target_.grid->columnCount() : 0);
-    makeCells(cells);
-    return cells;
+QStringList RecordDialog::formNow() const {
+    QStringList shown(target_.grid ? target_.grid->columnCount() : 0);
+    makeCells(shown);
+    // A value the row takes only once a box is ticked (the proceedings' name) was typed too.
+    for (const fields::FieldRow& row : spec_.fields)
+        if (row.control)
+            shown << form_.text(u(row.control));
+    return shown;
 }
 
 void RecordDialog::reject() {
-    if (cellsNow() != shownCells_ &&
+    if (formNow() != shownForm_ &&
         Dialogs::get().message(QStringLiteral("放弃在本窗口中填写的内容吗？"), QStringLiteral("提示"),
                                Dialogs::YesNo | Dialogs::IconQuestion | Dialogs::DefaultButton2) != Dialogs::IdYes)
         return;

@@ -124,8 +124,8 @@ private:
     };
     std::optional<Failure> failedCheck() const;
     void okClicked();
-    // The row the form would write now, by column.
-    QStringList cellsNow() const;
+    // The row the form would write now, by column, then every control's value.
+    QStringList formNow() const;
     // 取消: closes, writing nothing.
     void cancel() { QDialog::reject(); }
     void tellUnreadableDates() const;
@@ -142,8 +142,8 @@ private:
     // they were; and the ones no date could be read from, to be told.
     QHash<QString, QString> untouchedDates_;
     QStringList unreadableDates_;
-    // The row the form showed when it opened: what Escape may give up without a question.
-    QStringList shownCells_;
+    // The form as it opened: what Escape may give up without a question.
+    QStringList shownForm_;
 };
 
 }  // namespace dialogs

@@ -113,6 +113,21 @@ TEST_F(RecordDialogEscape, EscapeAfterACheckBoxClosedByEscapeAsksBeforeTheRecord
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("patent_inventor"))->text(), str("李堃"));
 }
 
+// A value the row holds only once a box is ticked is typed work too: the proceedings' name is
+// open before 是否有会议录 is ticked.
+TEST_F(RecordDialogEscape, EscapeAsksOverAValueTheRowTakesOnlyOnceItsBoxIsTicked) {
+    newDocument("N28");
+    QDialog* dialog = openAdd(kRoads[2]);  // 学术会议文章
+    ASSERT_NE(dialog, nullptr);
+    keyboard::tabTo(QStringLiteral("Meeting_note"));
+    keyboard::type(str("第五届海洋环境监测学术会议论文集"));
+    const QList<ScriptedDialogs::Shown> shown = answered({Qt::Key_Escape}, [] { keyboard::press(Qt::Key_Escape); });
+    ASSERT_EQ(shown.size(), 1) << "Escape closed the dialog and the proceedings' name typed with it";
+    EXPECT_EQ(shown[0].text, kGiveUp);
+    ASSERT_EQ(openDialog(), dialog);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Meeting_note"))->text(), str("第五届海洋环境监测学术会议论文集"));
+}
+
 TEST_F(RecordDialogEscape, CancelOrAnUntouchedFormClosesAtOnce) {
     newDocument("N28");
     for (const RecordRoad& road : kRoads) {
