@@ -9,7 +9,7 @@
 #include "ClerksStart.h"
 #include "app/CompanionEditing.h"
 #include "dialogs/CompanionEditForm.h"
-#include "platform/word/EditingCopy.h"
+#include "platform/word/editing/EditingCopy.h"
 #include "support/ChildProcess.h"
 #include "support/SmallDocx.h"
 #include "support/TempFolderOverride.h"

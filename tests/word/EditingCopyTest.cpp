@@ -3,7 +3,7 @@
 #include "support/SmallDocx.h"
 #include "WordTestSupport.h"
 #include "platform/AppError.h"
-#include "platform/word/EditingCopy.h"
+#include "platform/word/editing/EditingCopy.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "platform/word/EditingCopy.h"
+#include "platform/word/editing/EditingCopy.h"
 
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileFailure.h"
 #include "platform/FileMove.h"
 #include "platform/word/DocumentText.h"
-#include "platform/word/EditFolders.h"
+#include "platform/word/editing/EditFolders.h"
 #include "platform/word/LibreOffice.h"
-#include "platform/word/SavedElsewhere.h"
+#include "platform/word/editing/SavedElsewhere.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

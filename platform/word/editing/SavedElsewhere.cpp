@@ -1,4 +1,4 @@
-#include "platform/word/SavedElsewhere.h"
+#include "platform/word/editing/SavedElsewhere.h"
 
 #include "platform/word/DocumentText.h"
 #include "platform/word/LibreOffice.h"
