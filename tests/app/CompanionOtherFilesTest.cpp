@@ -603,6 +603,40 @@ TEST_F(CompanionOtherFiles, AFileTakenOntoAFullDiskLeavesTheCopyAsItWas) {
     ownfs::expectNothingFound(report);
 }
 
+// Where the home folder and the documents folder both take files, the boxes that ask the clerk to
+// save the edit name them as one place or the other: the box of a take that failed (a file the
+// word processor saved beside the copy that is not what its name says) and the one of a copy
+// nobody changed with nothing found.
+TEST_F(CompanionOtherFiles, TheBoxesAskToSaveIntoTheHomeFolderOrTheDocumentsFolder) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const QString documents = madeFolder(QDir(home.path).filePath(QStringLiteral("Documents")));
+    const QString either = QStringLiteral("“%1”或“%2”").arg(QDir::toNativeSeparators(home.path), QDir::toNativeSeparators(documents));
+    const QString plain = out.filePath(QStringLiteral("plain.txt"));
+    smalldocx::write(plain, "plain text, no Word package\n");
+    const struct {
+        const char* name;
+        const char* besideName;  // saved beside the copy; none: nothing saved
+        QList<int> answers;
+    } cases[] = {{"a take that failed", "我的修改.docx", {Dialogs::IdYes}}, {"nothing found", "", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString besideName = QString::fromUtf8(c.besideName);
+        const QString script = out.filePath(QStringLiteral("plain-editor.sh"));
+        smalldocx::write(script, besideName.isEmpty() ? QByteArray("#!/bin/sh\n")
+                                                      : QStringLiteral("#!/bin/sh\ncp '%1' \"$(dirname \"$1\")/%2\"\n")
+                                                            .arg(plain, besideName)
+                                                            .toUtf8());
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Settings::setValue(QString::fromLatin1(WordEditor::kSetting), script);
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, besideName, {{"suiButton1", c.answers}});
+        ASSERT_EQ(run.steps.size(), 1);
+        const QString box = run.steps[0].said.value(run.steps[0].said.size() - 1);
+        EXPECT_TRUE(box.contains(QStringLiteral("保存到") + either)) << box.toStdString();
+        EXPECT_FALSE(box.contains(QStringLiteral("和“%1”").arg(QDir::toNativeSeparators(documents)))) << box.toStdString();
+    }
+}
+
 // Where the home folder is missing, or lies on a read-only disk, 保存修改 over a copy nobody
 // changed names a folder a Save As can go to, and the way back works as the box says.
 TEST_F(CompanionOtherFiles, WithoutAHomeFolderToSaveInTheBoxNamesOneThatTakesTheFile) {
