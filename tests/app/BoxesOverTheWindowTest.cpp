@@ -10,6 +10,7 @@
 #include "support/TempFolderOverride.h"
 
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -17,6 +18,7 @@ namespace {
 struct Place {
     QRect box;
     QRect window;
+    bool windowOnScreen = true;  // the window itself was on the screen under the box
 };
 
 // True when the box's centre lies on the window's (a pixel either way for the halves).
@@ -38,7 +40,8 @@ std::string said(const Place& place) {
 std::shared_ptr<QList<Place>> watchNextBox(QWidget* window, QPoint placed) {
     auto places = std::make_shared<QList<Place>>();
     whenModalShown([places, window, placed](QWidget* box) {
-        places->append({box->frameGeometry(), window->frameGeometry()});
+        places->append({box->frameGeometry(), window->frameGeometry(),
+                        window->windowHandle() && window->windowHandle()->isVisible()});
         window->move(placed);
         // Given the time the window system takes; a box that stays where it was shows in the place.
         [[maybe_unused]] const bool followed = QTest::qWaitFor(
@@ -71,6 +74,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return places->size() == 2; }, 5000));
         EXPECT_TRUE(centred(places->at(0))) << "as it came: " << said(places->at(0));
         EXPECT_TRUE(centred(places->at(1))) << "once the window was placed: " << said(places->at(1));
+        // A box shown while the window is still on its way (in its show) stands alone on the
+        // desktop, which shows the window only after it.
+        EXPECT_TRUE(places->at(0).windowOnScreen) << "the box came before its window was on the screen";
         keyboard::settle();
     }
 };
