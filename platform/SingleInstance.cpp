@@ -15,6 +15,11 @@
 
 namespace {
 
+std::function<void()>& beforeTakeover() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 // Why no file like the lock can be written beside it, found by writing one there: QLockFile
 // tells only that it failed.
 QString whyNotWritable(const QString& lockFile) {
@@ -52,6 +57,8 @@ bool removeUnheldUnreadable(const QLockFile& lock, const QString& file) {
     const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return false;
+    if (const std::function<void()> hook = beforeTakeover())
+        hook();
     const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(name.constData()) == 0;
     ::close(fd);
     return removed;
@@ -83,3 +90,5 @@ SingleInstance::Taken SingleInstance::acquire() {
 void SingleInstance::release() { lock_->unlock(); }
 
 QString SingleInstance::lockFile() const { return file_; }
+
+void SingleInstance::setBeforeTakeoverForTests(std::function<void()> hook) { beforeTakeover() = std::move(hook); }
