@@ -39,12 +39,12 @@ QString listed(const QStringList& files) {
     return lines.join(u'\n');
 }
 
-// Folders as a box names them.
-QString named(const QStringList& folders) {
+// Folders as a box names them: all of them ("和"), or one of them ("或") as a place to save in.
+QString named(const QStringList& folders, const QString& joined = QStringLiteral("和")) {
     QStringList names;
     for (const QString& folder : folders)
         names << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(folder));
-    return names.join(QStringLiteral("和"));
+    return names.join(joined);
 }
 
 // The folders a "Save As" may have gone to, as a box names them.
@@ -57,7 +57,8 @@ QString foldersLookedIn() {
 // copy's own, where a file saved is found as well.
 QString foldersToSaveIn(const QString& copy) {
     const QStringList folders = word::SavedElsewhere::foldersTakingFiles();
-    return folders.isEmpty() ? QStringLiteral("副本所在的文件夹") + named({QFileInfo(copy).absolutePath()}) : named(folders);
+    return folders.isEmpty() ? QStringLiteral("副本所在的文件夹") + named({QFileInfo(copy).absolutePath()})
+                             : named(folders, QStringLiteral("或"));
 }
 
 // What tells one saved state of a file from the next.
