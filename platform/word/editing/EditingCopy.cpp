@@ -434,6 +434,8 @@ void EditingCopy::sweepAbandoned(const Keep& keep) {
         if (kept) {
             dir.removeRecursively();
         } else {
+            // A mark that cannot be made has the next start tell the folder again, as not yet told:
+            // nothing is lost by it.
             QFile mark(dir.filePath(kToldName));
             [[maybe_unused]] const bool marked = mark.open(QIODevice::WriteOnly);
         }
