@@ -85,7 +85,10 @@ QStringList foldersTakingFiles() {
     return taking;
 }
 
+static std::function<void()> hook;
+void setBeforeSearchForTests(std::function<void()> h) { hook = std::move(h); }
 QStringList filesSince(const QDateTime& since) {
+    if (hook) hook();
     // A file system may keep whole seconds only: a save in the second the edit began counts.
     const QDateTime from = since.addMSecs(-since.time().msec());
     QStringList files;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QStringList>
+#include <functional>
 
 // Where a word processor's "Save As" of an edit's copy may have gone other than beside the copy:
 // its dialog may start in the user's home folder (or documents folder) for a file of the
@@ -15,6 +16,7 @@ QStringList foldersTakingFiles();
 // The Word (Rich Text included) and ODF files in those folders (not in their sub-folders)
 // written since `since`, full paths by name; a word processor's lock files are none of them.
 QStringList filesSince(const QDateTime& since);
+void setBeforeSearchForTests(std::function<void()> hook);
 
 // True for the name of a Word (Rich Text included) or ODF file, by its extension.
 bool isDocument(const QString& path);
