@@ -3,6 +3,7 @@
 #include "pages/fields/ButtonEnter.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/OffThread.h"
 #include "platform/word/DocumentText.h"
 #include "platform/word/editing/SavedElsewhere.h"
 
@@ -31,11 +32,16 @@ struct WaitCursor {
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 };
 
-// Files as a box lists them, one a line.
+// How many files a box lists by name: it stays readable however many there are.
+constexpr qsizetype kFilesListed = 5;
+
+// Files as a box lists them, one a line, the first few of them and how many more.
 QString listed(const QStringList& files) {
     QStringList lines;
-    for (const QString& file : files)
+    for (const QString& file : files.mid(0, kFilesListed))
         lines << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(file));
+    if (files.size() > kFilesListed)
+        lines << QStringLiteral("……以及另外 %1 个文件").arg(files.size() - kFilesListed);
     return lines.join(u'\n');
 }
 
@@ -109,7 +115,7 @@ void CompanionEditForm::buildControls() {
         fields::pressOnEnter(button);   // Enter on the button presses it
         // A button pressed while the word processor's start is watched waits for its outcome.
         connect(button, &QPushButton::clicked, this, [this, handler = b.handler] {
-            if (!starting_)
+            if (!busy_)
                 (this->*handler)();
         });
         toolBar->addWidget(button);
@@ -146,14 +152,14 @@ void CompanionEditForm::enterEditing() {
         watchCopy();  // before the word processor starts, so that none of its saves is missed
     }
     const QString before = hint_->text();
-    starting_ = true;
+    busy_ = true;
     EditorStart started = EditorStart::Showing;
     try {
         const WaitCursor busy(Qt::BusyCursor);  // the form answers while the start is watched
         hint_->setText(QStringLiteral("正在启动文字处理程序……"));
         started = openInEditor_(copy_.path());
     } catch (const AppError& e) {
-        starting_ = false;
+        busy_ = false;
         hint_->setText(before);
         // Nothing was opened: a copy made for this start goes, one holding edits stays.
         if (fresh)
@@ -161,7 +167,7 @@ void CompanionEditForm::enterEditing() {
         Dialogs::inform(e.message(), kCaption, Dialogs::Ok | Dialogs::IconWarning);
         return;
     }
-    starting_ = false;
+    busy_ = false;
     // The copy stays either way: a word processor already running may show it.
     const QString opened =
         started == EditorStart::Showing
@@ -213,13 +219,13 @@ void CompanionEditForm::showText() {
     text_->verticalScrollBar()->setValue(scrolled);
 }
 
-void CompanionEditForm::saveAndClose() {
+void CompanionEditForm::saveAndClose(const Saved& saved) {
     // A copy nobody changed has nothing to write back but what the clerk takes in its place.
     QString taken;
-    if (!copy_.isChanged() && (taken = offerSavedFile()).isEmpty())
+    if (!copy_.isChanged() && (taken = offerSavedFile(saved)).isEmpty())
         return;
     // What lies beside the copy first: written back or not, it is the clerk's.
-    if (!keepOtherFiles(taken)) {
+    if (!keepOtherFiles(saved, taken)) {
         if (const QString left = putBackTaken(taken); !left.isEmpty())
             Dialogs::inform(left, kCaption, Dialogs::Ok | Dialogs::IconWarning);
         return;
@@ -253,18 +259,28 @@ QString CompanionEditForm::putBackTaken(const QString& taken) {
     }
 }
 
-QStringList CompanionEditForm::savedElsewhere() const {
-    return copy_.exists() ? word::SavedElsewhere::filesSince(copy_.madeAt()) : QStringList();
+CompanionEditForm::Saved CompanionEditForm::findSaved() {
+    if (!copy_.exists())
+        return {};
+    Saved saved{copy_.otherFiles(), {}};
+    // A home of many files takes a while to read: the form answers meanwhile, its buttons wait.
+    busy_ = true;
+    const WaitCursor wait(Qt::BusyCursor);
+    saved.elsewhere = offThread([since = copy_.madeAt(), mark = copy_.mark()] {
+        return word::SavedElsewhere::filesSince(since, mark);
+    });
+    busy_ = false;
+    return saved;
 }
 
-bool CompanionEditForm::wordProcessorSavedAny() const {
-    return copy_.exists() && (copy_.isChanged() || !copy_.otherFiles().isEmpty() || !savedElsewhere().isEmpty());
+bool CompanionEditForm::wordProcessorSavedAny(const Saved& saved) const {
+    return copy_.exists() && (copy_.isChanged() || !saved.beside.isEmpty() || !saved.elsewhere.isEmpty());
 }
 
-QString CompanionEditForm::offerSavedFile() {
+QString CompanionEditForm::offerSavedFile(const Saved& saved) {
     const QFileInfo copy(copy_.path());
-    const QStringList beside = copy_.otherFiles();
-    const QStringList elsewhere = savedElsewhere();
+    const QStringList& beside = saved.beside;
+    const QStringList& elsewhere = saved.elsewhere;
     // The last save is the clerk's latest text.
     QString latest;
     int documents = 0;
@@ -281,10 +297,10 @@ QString CompanionEditForm::offerSavedFile() {
         found += QStringLiteral("副本所在的文件夹中有文字处理程序保存的其他文件，修改可能在其中（以另一种格式或另一个名称保存的）：\n%1\n")
                      .arg(listed(beside));
     if (!elsewhere.isEmpty())
-        found += QStringLiteral("编辑开始后，%1中保存了以下 Word 或 ODF 文件，修改可能在其中（文字处理程序的“另存为”可能从那里开始）：\n%2\n")
+        found += QStringLiteral("编辑开始后，文字处理程序把副本另存到了%1中，修改可能在其中：\n%2\n")
                      .arg(lookedIn, listed(elsewhere));
     if (found.isEmpty())
-        found = QStringLiteral("副本所在的文件夹中没有文字处理程序保存的其他文件，%1中也没有编辑开始后保存的 Word 或 ODF 文件。\n")
+        found = QStringLiteral("副本所在的文件夹中没有文字处理程序保存的其他文件，%1中也没有编辑开始后从副本另存的文件。\n")
                     .arg(lookedIn);
     const QString unchanged =
         QStringLiteral("文档的副本“%1”没有修改：文字处理程序没有按原来的格式和名称保存修改，没有可以写回文档的内容。\n%2\n")
@@ -328,9 +344,9 @@ QString CompanionEditForm::offerSavedFile() {
     return latest;
 }
 
-bool CompanionEditForm::keepOtherFiles(const QString& taken) {
-    QStringList others = copy_.otherFiles();
-    QStringList elsewhere = savedElsewhere();
+bool CompanionEditForm::keepOtherFiles(const Saved& saved, const QString& taken) {
+    QStringList others = saved.beside;
+    QStringList elsewhere = saved.elsewhere;
     // What was taken is in the document now.
     others.removeAll(taken);
     elsewhere.removeAll(taken);
@@ -352,8 +368,7 @@ bool CompanionEditForm::keepOtherFiles(const QString& taken) {
                      .arg(kept ? QStringLiteral("程序把它们保留为：") : QStringLiteral("它们不能全部保留，编辑窗口保持打开："),
                           said.join(u'\n'));
     if (!elsewhere.isEmpty())
-        parts << QStringLiteral("编辑开始后，%1中保存了以下 Word 或 ODF 文件（文字处理程序的“另存为”可能保存到了那里），"
-                                "它们没有写回文档，仍在原处：\n%2\n"
+        parts << QStringLiteral("编辑开始后，文字处理程序把副本另存到了%1中，这些文件没有写回文档，仍在原处：\n%2\n"
                                 "要把其中的修改写回文档：点击“编辑文档”，再点击“进入编辑状态”；在文字处理程序中另外打开那个文件，"
                                 "全选并复制其内容，粘贴到正在编辑的文档中替换原来的内容，按原来的格式保存后关闭；再点击“保存修改”。")
                      .arg(foldersLookedIn(), listed(elsewhere));
@@ -387,7 +402,7 @@ void CompanionEditForm::saveChanges() {
     if (!copyMayGo(Leaving::Save))
         return;
     if (copy_.exists()) {
-        saveAndClose();
+        saveAndClose(findSaved());
         return;
     }
     accept();
@@ -403,37 +418,39 @@ void CompanionEditForm::discardChanges() {
     if (!copyMayGo(Leaving::Discard))
         return;
     // Nothing the word processor saved is dropped by one click, wherever it went.
-    if (wordProcessorSavedAny()) {
-        askToSaveAndLeave();
+    const Saved saved = findSaved();
+    if (wordProcessorSavedAny(saved)) {
+        askToSaveAndLeave(saved);
         return;
     }
-    leave();
+    leave(saved);
 }
 
-void CompanionEditForm::askToSaveAndLeave() {
+void CompanionEditForm::askToSaveAndLeave(const Saved& saved) {
     switch (Dialogs::askToSaveChanges()) {
-    case Dialogs::IdYes: saveAndClose(); break;
-    case Dialogs::IdNo: leave(); break;
+    case Dialogs::IdYes: saveAndClose(saved); break;
+    case Dialogs::IdNo: leave(saved); break;
     default: break;  // backed out: the form stays with its copy
     }
 }
 
-void CompanionEditForm::leave() {
-    if (!keepOtherFiles())
+void CompanionEditForm::leave(const Saved& saved) {
+    if (!keepOtherFiles(saved))
         return;
     dropCopy();
     QDialog::reject();
 }
 
 void CompanionEditForm::reject() {
-    if (starting_ || !copyMayGo(Leaving::Close))
-        return;  // a close during the start waits for its outcome
+    if (busy_ || !copyMayGo(Leaving::Close))
+        return;  // a close during the start or a search waits for its outcome
     // Only a change has something to save: over a copy nobody changed the close closes, and
     // what the word processor saved beside the copy is kept and named, and what it saved where
     // a "Save As" may have gone is named, all the same.
+    const Saved saved = findSaved();
     if (copy_.exists() && copy_.isChanged()) {
-        askToSaveAndLeave();
+        askToSaveAndLeave(saved);
         return;
     }
-    leave();
+    leave(saved);
 }

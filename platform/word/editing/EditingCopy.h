@@ -53,8 +53,8 @@ public:
     // where every later start looks. Throws AppError when the original is missing or the copy
     // cannot be made in either, naming each folder and why.
     void make();
-    // Writes the copy over the original in one step. False when the copy equals the original
-    // (nothing is written). Throws AppError, and leaves the original as it was, when the copy
+    // Writes the copy over the original in one step, without the edit's mark. False when the copy
+    // equals the original (nothing is written). Throws AppError, and leaves the original as it was, when the copy
     // is incomplete (a .docx that is no complete package; a legacy .doc without its signature
     // or whose size still changes) or the write fails.
     bool writeBack();
@@ -79,6 +79,9 @@ public:
     const EditOrigin& origin() const { return origin_; }
     // When the copy was made: what the word processor saved since is of this edit.
     const QDateTime& madeAt() const { return madeAt_; }
+    // The edit's mark, which the copy and every file the word processor saves from it carry (see
+    // EditMark); "" for a copy that takes none (a Word 97 file).
+    const QString& mark() const { return mark_; }
 
     // How long a legacy .doc copy's size must stay the same to count as written.
     void setSettleTimeMs(int ms) { settleMs_ = ms; }
@@ -114,6 +117,7 @@ private:
     std::unique_ptr<QLockFile> held_;
     QByteArray madeFrom_;  // checksum of what the copy was made from
     QDateTime madeAt_;
+    QString mark_;
     std::optional<QByteArray> beforeTake_;  // what the copy held before the last take
     int settleMs_ = 400;
 };
