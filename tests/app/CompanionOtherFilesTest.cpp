@@ -807,40 +807,69 @@ TEST_F(CompanionOtherFiles, AnRtfFileSavedInTheHomeFolderIsNamedAndTaken) {
     EXPECT_TRUE(window->state().docModified);
 }
 
-// Two files saved during the edit, the older the clerk's edit and the later another document: the
-// offer of 保存修改 names the later one, and its box says how to take the other. Following it (否,
-// that file saved again in the word processor, 保存修改 again) writes the clerk's edit back.
+// Two files saved from the copy during the edit, the older the clerk's edit and the later another
+// version: the offer of 保存修改 names the later one, and its box says how to take the other.
+// Followed exactly, with the word processor closed and with it still holding the copy (the box
+// then says to save and close it there first, and the clerk saves the untouched copy and closes
+// it): 否, the other file chosen in the dialog, and the clerk's edit is written back.
 TEST_F(CompanionOtherFiles, WhereTheOlderOfTwoSavesIsTheEditTheBoxSaysHowToTakeIt) {
     start(QStringLiteral("personal"));
     action("A2")->trigger();
-    window->state().docModified = false;
     const QString editFile = out.filePath(QStringLiteral("edit.docx"));
-    const QByteArray edit = wordFileOfTheEdit(editFile, QStringLiteral("立项依据的修改"));
-    const QString letterFile = out.filePath(QStringLiteral("letter.docx"));
-    wordFileOfTheEdit(letterFile, QStringLiteral("另一封信"));
+    wordFileOfTheEdit(editFile, QStringLiteral("立项依据的修改"));
+    const QString laterFile = out.filePath(QStringLiteral("later.docx"));
+    wordFileOfTheEdit(laterFile, QStringLiteral("另一个版本"));
     const QString editInHome = QDir(home.path).filePath(QStringLiteral("立项依据.docx"));
-    const QString letterInHome = QDir(home.path).filePath(QStringLiteral("信.docx"));
+    const QString laterInHome = QDir(home.path).filePath(QStringLiteral("版本二.docx"));
     const auto savedAt = [](const QString& file, qint64 secondsFromNow) {
         QFile f(file);
         return f.open(QIODevice::ReadWrite) &&
                f.setFileTime(QDateTime::currentDateTime().addSecs(secondsFromNow), QFileDevice::FileModificationTime);
     };
-    auto offered = std::make_shared<QString>();
-    wordProcessorSavesInHome({{editFile, QStringLiteral("立项依据.docx")}, {letterFile, QStringLiteral("信.docx")}}, false);
-    const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {},
-                                 {{"suiButton1", {Dialogs::IdNo}, [&] { EXPECT_TRUE(savedAt(letterInHome, 1)); }},
-                                  // The clerk opens the edit's file in the word processor and saves it again.
-                                  {"suiButton1", {Dialogs::IdYes}, [&] { EXPECT_TRUE(savedAt(editInHome, 2)); }}},
-                                 letterInHome);
-    ASSERT_EQ(run.steps.size(), 2);
-    const QString first = run.steps[0].said.value(0);
-    EXPECT_TRUE(first.contains(QStringLiteral("最近保存的“%1”").arg(QDir::toNativeSeparators(letterInHome)))) << first.toStdString();
-    EXPECT_TRUE(first.contains(QStringLiteral("再保存一次"))) << first.toStdString();
-    EXPECT_TRUE(run.steps[0].formOpen);
-    const QString second = run.steps[1].said.value(0);
-    EXPECT_TRUE(second.contains(QStringLiteral("最近保存的“%1”").arg(QDir::toNativeSeparators(editInHome)))) << second.toStdString();
-    EXPECT_FALSE(run.steps[1].formOpen);
-    EXPECT_TRUE(writtenBack(workingCopy("temp.docx"), QStringLiteral("立项依据的修改")));
+    // The clerk saves the copy there as it is (its bytes change, its text does not) and closes it.
+    const auto saveTheUntouchedCopyAndClose = [this] {
+        for (const QString& folder : QDir(ownTemp).entryList({QStringLiteral("sorvane-edit-*")}, QDir::Dirs)) {
+            const QString copy = QDir(ownTemp).filePath(folder + QStringLiteral("/temp.docx"));
+            ZipArchive::write(copy, ZipArchive::readAll(copy), 1);
+        }
+        closeTheCopyThere()();
+    };
+    const struct {
+        const char* name;
+        QString lockName;  // the word processor holds the copy open
+    } cases[] = {{"the word processor closed", {}}, {"the word processor holding the copy", QStringLiteral(".~lock.temp.docx#")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(release);
+        QFile::remove(released);
+        smalldocx::write(workingCopy("temp.docx"), read(window->paths().templateFile(QStringLiteral("applyword.docx"))));
+        window->state().docModified = false;
+        wordProcessorSavesInHome({{editFile, QStringLiteral("立项依据.docx")}, {laterFile, QStringLiteral("版本二.docx")}}, false,
+                                 c.lockName);
+        const Step offer{"suiButton1", {Dialogs::IdNo}, [&, held = !c.lockName.isEmpty()] {
+                             if (held)
+                                 saveTheUntouchedCopyAndClose();
+                             EXPECT_TRUE(savedAt(laterInHome, 2) && savedAt(editInHome, 1));
+                             dialogs->fileAnswers << editInHome;  // the other file, chosen in the dialog
+                         }};
+        QList<Step> steps{offer};
+        if (!c.lockName.isEmpty())
+            steps.prepend({"suiButton1", {}});
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {}, steps, laterInHome);
+        ASSERT_EQ(run.steps.size(), steps.size());
+        if (!c.lockName.isEmpty()) {
+            const QString held = run.steps[0].said.value(0);
+            EXPECT_TRUE(held.contains(QStringLiteral("请先在文字处理程序中保存并关闭文档，再点击“保存修改”"))) << held.toStdString();
+        }
+        const QString box = run.steps.last().said.value(0);
+        EXPECT_TRUE(box.contains(QStringLiteral("最近保存的“%1”").arg(QDir::toNativeSeparators(laterInHome)))) << box.toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("点击“否”，在随后的对话框中选择那个文件"))) << box.toStdString();
+        EXPECT_FALSE(run.steps.last().formOpen) << run.steps.last().said.join(u'|').toStdString();
+        EXPECT_TRUE(writtenBack(workingCopy("temp.docx"), QStringLiteral("立项依据的修改")));
+        EXPECT_TRUE(window->state().docModified);
+        QFile::remove(editInHome);
+        QFile::remove(laterInHome);
+    }
 }
 
 // The same with the word processor still holding the copy open (its lock file lies beside it):
