@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kCaption = QStringLiteral("编辑文档");
@@ -220,9 +222,15 @@ void CompanionEditForm::showText() {
 }
 
 void CompanionEditForm::saveAndClose(const Saved& saved) {
-    // A copy nobody changed has nothing to write back but what the clerk takes in its place.
+    // A copy nobody changed has nothing to write back but what the clerk takes in its place. So
+    // is one the word processor saved with its text as it was made while the edit went into
+    // files of its own: a clerk closing the copy there after a Save As, as a box says, may save
+    // it first; the file saved from it is offered, the copy chosen only on purpose.
     QString taken;
-    if (!copy_.isChanged() && (taken = offerSavedFile(saved)).isEmpty())
+    const bool savedApart = !saved.elsewhere.isEmpty() ||
+                            std::any_of(saved.beside.begin(), saved.beside.end(), word::SavedElsewhere::isDocument);
+    const bool textKept = copy_.isChanged() && savedApart && copy_.holdsItsFirstText();
+    if ((!copy_.isChanged() || textKept) && (taken = offerSavedFile(saved)).isEmpty())
         return;
     // What lies beside the copy first: written back or not, it is the clerk's.
     if (!keepOtherFiles(saved, taken)) {
@@ -303,7 +311,9 @@ QString CompanionEditForm::offerSavedFile(const Saved& saved) {
         found = QStringLiteral("副本所在的文件夹中没有文字处理程序保存的其他文件，%1中也没有编辑开始后从副本另存的文件。\n")
                     .arg(lookedIn);
     const QString unchanged =
-        QStringLiteral("文档的副本“%1”没有修改：文字处理程序没有按原来的格式和名称保存修改，没有可以写回文档的内容。\n%2\n")
+        (copy_.isChanged()
+             ? QStringLiteral("文档的副本“%1”保存过，但其中的文字没有修改：修改保存在了别的文件中。\n%2\n")
+             : QStringLiteral("文档的副本“%1”没有修改：文字处理程序没有按原来的格式和名称保存修改，没有可以写回文档的内容。\n%2\n"))
             .arg(QDir::toNativeSeparators(copy.absoluteFilePath()), found);
     if (latest.isEmpty()) {
         // Steps that work wherever the clerk is: a save the program finds is offered next time.
@@ -316,20 +326,29 @@ QString CompanionEditForm::offerSavedFile(const Saved& saved) {
         return {};
     }
     const bool converted = QFileInfo(latest).suffix().compare(copy.suffix(), Qt::CaseInsensitive) != 0;
+    // The offer goes to the latest save; another of them (or the copy itself, saved with a change
+    // of its form alone) is chosen in a file dialog, which needs no word processor.
+    const bool choice = documents > 1 || copy_.isChanged();
     const int answer = Dialogs::get().message(
         unchanged + QStringLiteral("要把其中最近保存的“%1”写回文档吗？\n"
-                                   "点击“是”，程序%2用它替换副本，写回文档；点击“否”，什么也不写回，编辑窗口、副本和上面的文件都保持原样。"
-                                   "%3不需要写回时，点击“放弃修改”。")
+                                   "点击“是”，程序%2用它替换副本，写回文档；%3"
+                                   "不需要写回时，点击“%4”，再点击“放弃修改”。")
                         .arg(QDir::toNativeSeparators(latest),
                              converted ? QStringLiteral("用 LibreOffice 把它转换为 Word 格式（.%1），").arg(copy.suffix().toLower())
                                        : QString(),
-                             // The offer goes to the latest save: another becomes it by a save.
-                             documents > 1 ? QStringLiteral("修改在上面的另一个文件中时：点击“否”，在文字处理程序中打开那个文件再保存一次"
-                                                            "（它就成为最近保存的），再点击“保存修改”。")
-                                           : QString()),
-        kCaption, Dialogs::YesNo | Dialogs::IconQuestion);
-    if (answer != Dialogs::IdYes)
+                             choice ? QStringLiteral("修改在另一个文件中时，点击“否”，在随后的对话框中选择那个文件%1，程序用它替换副本，写回文档；"
+                                                     "点击“取消”，什么也不写回，编辑窗口、副本和上面的文件都保持原样。")
+                                          .arg(copy_.isChanged() ? QStringLiteral("（只修改了副本的格式时，选择副本本身）") : QString())
+                                    : QStringLiteral("点击“否”，什么也不写回，编辑窗口、副本和上面的文件都保持原样。"),
+                             choice ? QStringLiteral("取消") : QStringLiteral("否")),
+        kCaption, (choice ? Dialogs::YesNoCancel : Dialogs::YesNo) | Dialogs::IconQuestion);
+    QString chosen = answer == Dialogs::IdYes ? latest : QString();
+    if (choice && answer == Dialogs::IdNo)
+        chosen = Dialogs::get().openFileName(QStringLiteral("选择要写回文档的文件"),
+                                             QStringLiteral("Word 或 ODF 文档 (*.docx *.doc *.rtf *.odt *.fodt *.docm *.dotx *.dot *.ott)"));
+    if (chosen.isEmpty())
         return {};
+    latest = chosen;
     try {
         const WaitCursor wait;
         copy_.take(latest);

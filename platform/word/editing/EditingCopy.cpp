@@ -323,6 +323,13 @@ void EditingCopy::make() {
         madeFrom_ = checksum(bytes);
         madeAt_ = madeAt;
         mark_ = mark;
+        firstText_.clear();
+        if (!isLegacyName(original_)) {
+            try {
+                firstText_ = documentText(path());
+            } catch (const AppError&) {
+            }
+        }
         return;
     }
     throw AppError(QStringLiteral("无法复制要编辑的文档“%1”：编辑所需的临时文件夹不能在以下文件夹中创建，文档没有打开编辑。\n")
@@ -413,6 +420,16 @@ bool EditingCopy::isChanged() const {
         return false;
     QFile copy(path());
     return !copy.open(QIODevice::ReadOnly) || checksum(copy.readAll()) != madeFrom_ || copy.error() != QFileDevice::NoError;
+}
+
+bool EditingCopy::holdsItsFirstText() const {
+    if (!dir_ || firstText_.isEmpty() || isLegacyName(original_))
+        return false;
+    try {
+        return documentText(path()) == firstText_;
+    } catch (const AppError&) {
+        return false;
+    }
 }
 
 QStringList EditingCopy::otherFiles() const {

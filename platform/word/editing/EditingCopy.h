@@ -72,6 +72,10 @@ public:
     void drop();
     // True when the copy differs from what it was made from, or cannot be read.
     bool isChanged() const;
+    // True when the copy's text is the one it was made with (a word processor may have saved it
+    // again with nothing changed but its bytes); false where that cannot be told (a Word 97 file)
+    // or the copy does not read.
+    bool holdsItsFirstText() const;
     // The files the word processor saved beside the copy: every file of the copy's folder but
     // the copy, the edit's own marks and the word processors' lock files ("temp.odt" of a save
     // in another format, a save under another name). Dropping the copy takes them with it.
@@ -118,6 +122,7 @@ private:
     QByteArray madeFrom_;  // checksum of what the copy was made from
     QDateTime madeAt_;
     QString mark_;
+    QString firstText_;  // the copy's text as it was made; "" where it is not told
     std::optional<QByteArray> beforeTake_;  // what the copy held before the last take
     int settleMs_ = 400;
 };
