@@ -9,6 +9,8 @@
 #include "support/Keyboard.h"
 #include "support/TempFolderOverride.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 
@@ -120,6 +122,41 @@ TEST_F(BoxesOverTheWindow, EveryBoxKindAndTheFileDialogsStandCentredOverTheWindo
         EXPECT_TRUE(centred(places->at(1))) << "once the window was placed: " << said(places->at(1));
         EXPECT_NE(places->at(1).window.topLeft(), places->at(0).window.topLeft());
     }
+}
+
+// A box of many lines (a word processor's output quoted in full) fits the screen with its button
+// in reach: it shows its first lines, the cause, and the whole text on request.
+TEST_F(BoxesOverTheWindow, ABoxOfManyLinesFitsTheScreenWithItsCauseFirst) {
+    start(QStringLiteral("personal"));
+    QStringList output;
+    for (int i = 1; i <= 80; ++i)
+        output << QStringLiteral("第 %1 行：文字处理程序的输出").arg(i);
+    const QString cause = QStringLiteral("文字处理程序“lowriter”启动后立即结束了（退出码 134）。");
+    struct Seen {
+        QRect box;
+        QRect button;
+        QRect room;
+        QString text;
+        QString details;
+    };
+    auto seen = std::make_shared<Seen>();
+    whenModalShown([seen](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        seen->box = box->frameGeometry();
+        QAbstractButton* ok = box->buttons().value(0);
+        seen->button = ok ? QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()) : QRect();
+        seen->room = box->screen()->availableGeometry();
+        seen->text = box->text();
+        seen->details = box->detailedText();
+        box->reject();
+    });
+    Dialogs::inform(cause + QStringLiteral("\n它的输出：\n") + output.join(u'\n'), QStringLiteral("编辑文档"),
+                    Dialogs::Ok | Dialogs::IconWarning);
+    EXPECT_TRUE(seen->room.contains(seen->box)) << seen->box.height() << " px over a screen of " << seen->room.height();
+    EXPECT_TRUE(seen->room.contains(seen->button));
+    EXPECT_TRUE(seen->text.remove(QChar(0x200B)).startsWith(cause)) << seen->text.toStdString();
+    EXPECT_TRUE(seen->details.contains(output.last())) << seen->details.toStdString();
 }
 
 // The start's box (what an earlier start did not get to tell) comes over the main window, and
