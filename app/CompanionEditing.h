@@ -2,7 +2,7 @@
 #include "app/files/WorkFolders.h"
 #include "model/DocumentState.h"
 #include "platform/Paths.h"
-#include "platform/word/EditingCopy.h"
+#include "platform/word/editing/EditingCopy.h"
 
 #include <QString>
 

@@ -247,8 +247,12 @@ void MainWindow::applyMode(UserMode mode) {
         setUnitMode();
     commandSet_.toolButton(QStringLiteral("TBnew"))
         ->setMenu(commandSet_.menu(mode == UserMode::Unit ? QStringLiteral("N18") : QStringLiteral("N6")));
+    // Once the show is through, as the start's other boxes: a box shown inside the window's show
+    // comes before the desktop shows the window, and stands alone.
     if (mode == UserMode::None)
-        Dialogs::get().message(QStringLiteral("用户类型未选择，请重新启动本程序！"), QStringLiteral("错误"), Dialogs::Ok);
+        QTimer::singleShot(0, this, [] {
+            Dialogs::get().message(QStringLiteral("用户类型未选择，请重新启动本程序！"), QStringLiteral("错误"), Dialogs::Ok);
+        });
     workspace_.startUp(mode);
 }
 

@@ -154,7 +154,8 @@ void OutputCommands::downloadBudgetBook() {
         return;
     const QString blank = workspace_.paths().templateFile(QStringLiteral("plan.docx"));
     // Never over a file: one that is there stays untouched.
-    if (FileMove::copyNew(blank, target).done()) {
+    const FileMove::Result copied = FileMove::copyNew(blank, target);
+    if (copied.done()) {
         // The user's own copy, to fill in, whatever the permissions of the installed blank.
         QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
         Dialogs::inform(QStringLiteral("下载完毕！"));
@@ -163,7 +164,7 @@ void OutputCommands::downloadBudgetBook() {
     else if (!QFileInfo(blank).isFile())
         Dialogs::inform(FileFailure::notFound(QStringLiteral("经费预算书"), blank) + QStringLiteral("，下载失败！"));
     else
-        Dialogs::inform(QStringLiteral("无法写入“%1”，下载失败！").arg(QDir::toNativeSeparators(target)));
+        Dialogs::inform(QStringLiteral("无法写入“%1”：%2，下载失败！").arg(QDir::toNativeSeparators(target), copied.reason));
 }
 
 QString OutputCommands::budgetBookFile() const {

@@ -45,13 +45,6 @@ QString makeFolder(const QString& folder) {
 #endif
 }
 
-// A program of this user works in the per-user folder: it started where its program folder
-// took no file.
-bool runsIn(const QString& perUser) {
-    SingleInstance there(kLockName, perUser);
-    return QFileInfo::exists(there.lockFile()) && there.acquire().held == SingleInstance::Held::ByAnother;
-}
-
 // A folder that takes no lock, and why.
 struct Refused {
     QString folder;
@@ -74,38 +67,46 @@ StartPlace takeStartPlace(const Paths& paths) {
     using Held = SingleInstance::Held;
     const QString perUser = Paths::perUserFolder();
     const bool inPerUser = !perUser.isEmpty() && sameFolder(perUser, paths.workBase);
-    // One program per user where one works in the per-user folder, whichever folder takes files.
-    if (!inPerUser && !perUser.isEmpty() && runsIn(perUser))
-        return {StartPlace::Verdict::AnotherRuns, {}, {}, nullptr};
     QList<Refused> refused;
     // A program folder that took no file sent the work base to the per-user folder: it is
     // named, with its cause, where that folder takes no lock either.
     if (inPerUser && !sameFolder(paths.programDir, paths.workBase))
         refused.append({paths.programDir, SingleInstance(kLockName, paths.programDir).whyNotWritable()});
+    // One program per user: every start takes the lock of the per-user folder first, whichever
+    // folder it works in, so that of two starts at the same instant, one working there and one
+    // in its program folder, one alone runs. A per-user folder that takes no lock stops only a
+    // start that would work there.
+    auto userLock = perUser.isEmpty() ? nullptr : std::make_unique<SingleInstance>(kLockName, perUser);
+    QString perUserCause;
+    if (userLock) {
+        const QString notMade = makeFolder(perUser);
+        const SingleInstance::Taken user = userLock->acquire();
+        if (user.held == Held::ByAnother)
+            return {StartPlace::Verdict::AnotherRuns, {}, {}, nullptr, nullptr};
+        if (user.held == Held::NotWritable) {
+            perUserCause = notMade.isEmpty() ? user.reason : notMade;
+            userLock.reset();
+        }
+    }
+    if (inPerUser) {
+        if (userLock)
+            return {StartPlace::Verdict::Go, paths, {}, std::move(userLock), nullptr};
+        refused.append({paths.workBase, perUserCause});
+        return {StartPlace::Verdict::Nowhere, {}, nowhereNotice(refused), nullptr, nullptr};
+    }
     auto lock = std::make_unique<SingleInstance>(kLockName, paths.workBase);
-    const QString notMade = inPerUser ? makeFolder(paths.workBase) : QString();
     const SingleInstance::Taken here = lock->acquire();
     if (here.held == Held::ByThis)
-        return {StartPlace::Verdict::Go, paths, {}, std::move(lock)};
+        return {StartPlace::Verdict::Go, paths, {}, std::move(lock), std::move(userLock)};
     if (here.held == Held::ByAnother)
-        return {StartPlace::Verdict::AnotherRuns, {}, {}, nullptr};
-    refused.append({paths.workBase, notMade.isEmpty() ? here.reason : notMade});
-    if (inPerUser || perUser.isEmpty())
-        return {StartPlace::Verdict::Nowhere, {}, nowhereNotice(refused), nullptr};
-    const QString perUserNotMade = makeFolder(perUser);
-    auto elsewhere = std::make_unique<SingleInstance>(kLockName, perUser);
-    const SingleInstance::Taken there = elsewhere->acquire();
-    switch (there.held) {
-    case Held::ByThis:
+        return {StartPlace::Verdict::AnotherRuns, {}, {}, nullptr, nullptr};
+    refused.append({paths.workBase, here.reason});
+    if (userLock)
         return {StartPlace::Verdict::Go, Paths{paths.programDir, perUser},
                 QStringLiteral("无法在文件夹“%1”中写入文件“%2”：%3。\n本程序这次在文件夹“%4”中存放工作文件。")
                     .arg(shown(paths.workBase), QFileInfo(lock->lockFile()).fileName(), here.reason, shown(perUser)),
-                std::move(elsewhere)};
-    case Held::ByAnother:  // one program per user, as in the work base
-        return {StartPlace::Verdict::AnotherRuns, {}, {}, nullptr};
-    case Held::NotWritable:
-        break;
-    }
-    refused.append({perUser, perUserNotMade.isEmpty() ? there.reason : perUserNotMade});
-    return {StartPlace::Verdict::Nowhere, {}, nowhereNotice(refused), nullptr};
+                std::move(userLock), nullptr};
+    if (!perUser.isEmpty())
+        refused.append({perUser, perUserCause});
+    return {StartPlace::Verdict::Nowhere, {}, nowhereNotice(refused), nullptr, nullptr};
 }

@@ -6,9 +6,9 @@
 #include <memory>
 
 // Where a start works: the work base whose lock ("Mervalt", the original's mutex) it holds, one
-// program per work base. A lock that cannot be written is not another program: the start goes
-// on in the per-user data folder, where one program per user runs at a time, and says why. While
-// one works there, a start from its program folder (with room again) is a second program too.
+// program per work base, and one per user: every start takes the per-user data folder's lock
+// too, whichever folder it works in. A lock that cannot be written is not another program: the
+// start goes on in the per-user data folder, and says why.
 struct [[nodiscard]] StartPlace {
     enum class Verdict {
         Go,           // the program runs, working in paths
@@ -21,6 +21,9 @@ struct [[nodiscard]] StartPlace {
     // Nowhere: why it cannot start. Each names the folders, each with its own cause.
     QString notice;
     std::unique_ptr<SingleInstance> lock;  // Go: held while it lives
+    // Go from the program folder: the per-user folder's lock, held as well while it lives, so that
+    // a start that would work there ends (one program per user); none where that folder takes none.
+    std::unique_ptr<SingleInstance> userLock;
 };
 
 // Takes the lock in paths.workBase, else in the per-user data folder.

@@ -2,6 +2,7 @@
 
 #include "app/DesktopLauncher.h"
 #include "platform/AppError.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/Settings.h"
 #include "platform/WatchedStart.h"
 #include "platform/word/LibreOffice.h"
@@ -136,8 +137,16 @@ Started start(QStringList command, const Source& source) {
                                                : QStringLiteral("退出码 %1").arg(outcome.exitCode);
         const QString said = outcome.printed.isEmpty() ? QStringLiteral("它没有输出任何内容。")
                                                        : QStringLiteral("它的输出：\n") + outcome.printed;
-        throw AppError(QStringLiteral("文字处理程序“%1”启动后立即结束了（%2）。%3%4\n%5")
-                           .arg(shown(program), ending, kUntouched, source.check, said));
+        // The cause first, what it printed last (a box shows a long output on request).
+        QString cause;
+        if (const std::optional<qint64> limit = FileSizeLimit::current())
+            cause = QStringLiteral("原因可能是系统对文件大小的限制（ulimit -f，%1 KB）：文字处理程序写不下它自己的文件就会这样结束。"
+                                   "请解除这个限制后再启动本程序。")
+                        .arg(*limit / 1024);
+        else if (outcome.crashed)
+            cause = QStringLiteral("它异常终止了，原因见它的输出。");
+        throw AppError(QStringLiteral("文字处理程序“%1”启动后立即结束了（%2）。%3%4%5\n%6")
+                           .arg(shown(program), ending, cause, kUntouched, source.check, said));
     }
     }
     return Started::Running;  // not reached: each state above returns or throws

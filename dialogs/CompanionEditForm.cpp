@@ -3,8 +3,9 @@
 #include "pages/fields/ButtonEnter.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
+#include "platform/OffThread.h"
 #include "platform/word/DocumentText.h"
-#include "platform/word/SavedElsewhere.h"
+#include "platform/word/editing/SavedElsewhere.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -19,6 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kCaption = QStringLiteral("编辑文档");
@@ -31,20 +34,25 @@ struct WaitCursor {
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 };
 
-// Files as a box lists them, one a line.
+// How many files a box lists by name: it stays readable however many there are.
+constexpr qsizetype kFilesListed = 5;
+
+// Files as a box lists them, one a line, the first few of them and how many more.
 QString listed(const QStringList& files) {
     QStringList lines;
-    for (const QString& file : files)
+    for (const QString& file : files.mid(0, kFilesListed))
         lines << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(file));
+    if (files.size() > kFilesListed)
+        lines << QStringLiteral("……以及另外 %1 个文件").arg(files.size() - kFilesListed);
     return lines.join(u'\n');
 }
 
-// Folders as a box names them.
-QString named(const QStringList& folders) {
+// Folders as a box names them: all of them ("和"), or one of them ("或") as a place to save in.
+QString named(const QStringList& folders, const QString& joined = QStringLiteral("和")) {
     QStringList names;
     for (const QString& folder : folders)
         names << QStringLiteral("“%1”").arg(QDir::toNativeSeparators(folder));
-    return names.join(QStringLiteral("和"));
+    return names.join(joined);
 }
 
 // The folders a "Save As" may have gone to, as a box names them.
@@ -57,7 +65,8 @@ QString foldersLookedIn() {
 // copy's own, where a file saved is found as well.
 QString foldersToSaveIn(const QString& copy) {
     const QStringList folders = word::SavedElsewhere::foldersTakingFiles();
-    return folders.isEmpty() ? QStringLiteral("副本所在的文件夹") + named({QFileInfo(copy).absolutePath()}) : named(folders);
+    return folders.isEmpty() ? QStringLiteral("副本所在的文件夹") + named({QFileInfo(copy).absolutePath()})
+                             : named(folders, QStringLiteral("或"));
 }
 
 // What tells one saved state of a file from the next.
@@ -108,7 +117,7 @@ void CompanionEditForm::buildControls() {
         fields::pressOnEnter(button);   // Enter on the button presses it
         // A button pressed while the word processor's start is watched waits for its outcome.
         connect(button, &QPushButton::clicked, this, [this, handler = b.handler] {
-            if (!starting_)
+            if (!busy_)
                 (this->*handler)();
         });
         toolBar->addWidget(button);
@@ -145,14 +154,14 @@ void CompanionEditForm::enterEditing() {
         watchCopy();  // before the word processor starts, so that none of its saves is missed
     }
     const QString before = hint_->text();
-    starting_ = true;
+    busy_ = true;
     EditorStart started = EditorStart::Showing;
     try {
         const WaitCursor busy(Qt::BusyCursor);  // the form answers while the start is watched
         hint_->setText(QStringLiteral("正在启动文字处理程序……"));
         started = openInEditor_(copy_.path());
     } catch (const AppError& e) {
-        starting_ = false;
+        busy_ = false;
         hint_->setText(before);
         // Nothing was opened: a copy made for this start goes, one holding edits stays.
         if (fresh)
@@ -160,7 +169,7 @@ void CompanionEditForm::enterEditing() {
         Dialogs::inform(e.message(), kCaption, Dialogs::Ok | Dialogs::IconWarning);
         return;
     }
-    starting_ = false;
+    busy_ = false;
     // The copy stays either way: a word processor already running may show it.
     const QString opened =
         started == EditorStart::Showing
@@ -212,13 +221,19 @@ void CompanionEditForm::showText() {
     text_->verticalScrollBar()->setValue(scrolled);
 }
 
-void CompanionEditForm::saveAndClose() {
-    // A copy nobody changed has nothing to write back but what the clerk takes in its place.
+void CompanionEditForm::saveAndClose(const Saved& saved) {
+    // A copy nobody changed has nothing to write back but what the clerk takes in its place. So
+    // is one the word processor saved with its text as it was made while the edit went into
+    // files of its own: a clerk closing the copy there after a Save As, as a box says, may save
+    // it first; the file saved from it is offered, the copy chosen only on purpose.
     QString taken;
-    if (!copy_.isChanged() && (taken = offerSavedFile()).isEmpty())
+    const bool savedApart = !saved.elsewhere.isEmpty() ||
+                            std::any_of(saved.beside.begin(), saved.beside.end(), word::SavedElsewhere::isDocument);
+    const bool textKept = copy_.isChanged() && savedApart && copy_.holdsItsFirstText();
+    if ((!copy_.isChanged() || textKept) && (taken = offerSavedFile(saved)).isEmpty())
         return;
     // What lies beside the copy first: written back or not, it is the clerk's.
-    if (!keepOtherFiles(taken)) {
+    if (!keepOtherFiles(saved, taken)) {
         if (const QString left = putBackTaken(taken); !left.isEmpty())
             Dialogs::inform(left, kCaption, Dialogs::Ok | Dialogs::IconWarning);
         return;
@@ -252,18 +267,28 @@ QString CompanionEditForm::putBackTaken(const QString& taken) {
     }
 }
 
-QStringList CompanionEditForm::savedElsewhere() const {
-    return copy_.exists() ? word::SavedElsewhere::filesSince(copy_.madeAt()) : QStringList();
+CompanionEditForm::Saved CompanionEditForm::findSaved() {
+    if (!copy_.exists())
+        return {};
+    Saved saved{copy_.otherFiles(), {}};
+    // A home of many files takes a while to read: the form answers meanwhile, its buttons wait.
+    busy_ = true;
+    const WaitCursor wait(Qt::BusyCursor);
+    saved.elsewhere = offThread([since = copy_.madeAt(), mark = copy_.mark()] {
+        return word::SavedElsewhere::filesSince(since, mark);
+    });
+    busy_ = false;
+    return saved;
 }
 
-bool CompanionEditForm::wordProcessorSavedAny() const {
-    return copy_.exists() && (copy_.isChanged() || !copy_.otherFiles().isEmpty() || !savedElsewhere().isEmpty());
+bool CompanionEditForm::wordProcessorSavedAny(const Saved& saved) const {
+    return copy_.exists() && (copy_.isChanged() || !saved.beside.isEmpty() || !saved.elsewhere.isEmpty());
 }
 
-QString CompanionEditForm::offerSavedFile() {
+QString CompanionEditForm::offerSavedFile(const Saved& saved) {
     const QFileInfo copy(copy_.path());
-    const QStringList beside = copy_.otherFiles();
-    const QStringList elsewhere = savedElsewhere();
+    const QStringList& beside = saved.beside;
+    const QStringList& elsewhere = saved.elsewhere;
     // The last save is the clerk's latest text.
     QString latest;
     int documents = 0;
@@ -280,13 +305,15 @@ QString CompanionEditForm::offerSavedFile() {
         found += QStringLiteral("副本所在的文件夹中有文字处理程序保存的其他文件，修改可能在其中（以另一种格式或另一个名称保存的）：\n%1\n")
                      .arg(listed(beside));
     if (!elsewhere.isEmpty())
-        found += QStringLiteral("编辑开始后，%1中保存了以下 Word 或 ODF 文件，修改可能在其中（文字处理程序的“另存为”可能从那里开始）：\n%2\n")
+        found += QStringLiteral("编辑开始后，文字处理程序把副本另存到了%1中，修改可能在其中：\n%2\n")
                      .arg(lookedIn, listed(elsewhere));
     if (found.isEmpty())
-        found = QStringLiteral("副本所在的文件夹中没有文字处理程序保存的其他文件，%1中也没有编辑开始后保存的 Word 或 ODF 文件。\n")
+        found = QStringLiteral("副本所在的文件夹中没有文字处理程序保存的其他文件，%1中也没有编辑开始后从副本另存的文件。\n")
                     .arg(lookedIn);
     const QString unchanged =
-        QStringLiteral("文档的副本“%1”没有修改：文字处理程序没有按原来的格式和名称保存修改，没有可以写回文档的内容。\n%2\n")
+        (copy_.isChanged()
+             ? QStringLiteral("文档的副本“%1”保存过，但其中的文字没有修改：修改保存在了别的文件中。\n%2\n")
+             : QStringLiteral("文档的副本“%1”没有修改：文字处理程序没有按原来的格式和名称保存修改，没有可以写回文档的内容。\n%2\n"))
             .arg(QDir::toNativeSeparators(copy.absoluteFilePath()), found);
     if (latest.isEmpty()) {
         // Steps that work wherever the clerk is: a save the program finds is offered next time.
@@ -299,20 +326,29 @@ QString CompanionEditForm::offerSavedFile() {
         return {};
     }
     const bool converted = QFileInfo(latest).suffix().compare(copy.suffix(), Qt::CaseInsensitive) != 0;
+    // The offer goes to the latest save; another of them (or the copy itself, saved with a change
+    // of its form alone) is chosen in a file dialog, which needs no word processor.
+    const bool choice = documents > 1 || copy_.isChanged();
     const int answer = Dialogs::get().message(
         unchanged + QStringLiteral("要把其中最近保存的“%1”写回文档吗？\n"
-                                   "点击“是”，程序%2用它替换副本，写回文档；点击“否”，什么也不写回，编辑窗口、副本和上面的文件都保持原样。"
-                                   "%3不需要写回时，点击“放弃修改”。")
+                                   "点击“是”，程序%2用它替换副本，写回文档；%3"
+                                   "不需要写回时，点击“%4”，再点击“放弃修改”。")
                         .arg(QDir::toNativeSeparators(latest),
                              converted ? QStringLiteral("用 LibreOffice 把它转换为 Word 格式（.%1），").arg(copy.suffix().toLower())
                                        : QString(),
-                             // The offer goes to the latest save: another becomes it by a save.
-                             documents > 1 ? QStringLiteral("修改在上面的另一个文件中时：点击“否”，在文字处理程序中打开那个文件再保存一次"
-                                                            "（它就成为最近保存的），再点击“保存修改”。")
-                                           : QString()),
-        kCaption, Dialogs::YesNo | Dialogs::IconQuestion);
-    if (answer != Dialogs::IdYes)
+                             choice ? QStringLiteral("修改在另一个文件中时，点击“否”，在随后的对话框中选择那个文件%1，程序用它替换副本，写回文档；"
+                                                     "点击“取消”，什么也不写回，编辑窗口、副本和上面的文件都保持原样。")
+                                          .arg(copy_.isChanged() ? QStringLiteral("（只修改了副本的格式时，选择副本本身）") : QString())
+                                    : QStringLiteral("点击“否”，什么也不写回，编辑窗口、副本和上面的文件都保持原样。"),
+                             choice ? QStringLiteral("取消") : QStringLiteral("否")),
+        kCaption, (choice ? Dialogs::YesNoCancel : Dialogs::YesNo) | Dialogs::IconQuestion);
+    QString chosen = answer == Dialogs::IdYes ? latest : QString();
+    if (choice && answer == Dialogs::IdNo)
+        chosen = Dialogs::get().openFileName(QStringLiteral("选择要写回文档的文件"),
+                                             QStringLiteral("Word 或 ODF 文档 (*.docx *.doc *.rtf *.odt *.fodt *.docm *.dotx *.dot *.ott)"));
+    if (chosen.isEmpty())
         return {};
+    latest = chosen;
     try {
         const WaitCursor wait;
         copy_.take(latest);
@@ -327,9 +363,9 @@ QString CompanionEditForm::offerSavedFile() {
     return latest;
 }
 
-bool CompanionEditForm::keepOtherFiles(const QString& taken) {
-    QStringList others = copy_.otherFiles();
-    QStringList elsewhere = savedElsewhere();
+bool CompanionEditForm::keepOtherFiles(const Saved& saved, const QString& taken) {
+    QStringList others = saved.beside;
+    QStringList elsewhere = saved.elsewhere;
     // What was taken is in the document now.
     others.removeAll(taken);
     elsewhere.removeAll(taken);
@@ -351,8 +387,7 @@ bool CompanionEditForm::keepOtherFiles(const QString& taken) {
                      .arg(kept ? QStringLiteral("程序把它们保留为：") : QStringLiteral("它们不能全部保留，编辑窗口保持打开："),
                           said.join(u'\n'));
     if (!elsewhere.isEmpty())
-        parts << QStringLiteral("编辑开始后，%1中保存了以下 Word 或 ODF 文件（文字处理程序的“另存为”可能保存到了那里），"
-                                "它们没有写回文档，仍在原处：\n%2\n"
+        parts << QStringLiteral("编辑开始后，文字处理程序把副本另存到了%1中，这些文件没有写回文档，仍在原处：\n%2\n"
                                 "要把其中的修改写回文档：点击“编辑文档”，再点击“进入编辑状态”；在文字处理程序中另外打开那个文件，"
                                 "全选并复制其内容，粘贴到正在编辑的文档中替换原来的内容，按原来的格式保存后关闭；再点击“保存修改”。")
                      .arg(foldersLookedIn(), listed(elsewhere));
@@ -386,7 +421,7 @@ void CompanionEditForm::saveChanges() {
     if (!copyMayGo(Leaving::Save))
         return;
     if (copy_.exists()) {
-        saveAndClose();
+        saveAndClose(findSaved());
         return;
     }
     accept();
@@ -402,37 +437,39 @@ void CompanionEditForm::discardChanges() {
     if (!copyMayGo(Leaving::Discard))
         return;
     // Nothing the word processor saved is dropped by one click, wherever it went.
-    if (wordProcessorSavedAny()) {
-        askToSaveAndLeave();
+    const Saved saved = findSaved();
+    if (wordProcessorSavedAny(saved)) {
+        askToSaveAndLeave(saved);
         return;
     }
-    leave();
+    leave(saved);
 }
 
-void CompanionEditForm::askToSaveAndLeave() {
+void CompanionEditForm::askToSaveAndLeave(const Saved& saved) {
     switch (Dialogs::askToSaveChanges()) {
-    case Dialogs::IdYes: saveAndClose(); break;
-    case Dialogs::IdNo: leave(); break;
+    case Dialogs::IdYes: saveAndClose(saved); break;
+    case Dialogs::IdNo: leave(saved); break;
     default: break;  // backed out: the form stays with its copy
     }
 }
 
-void CompanionEditForm::leave() {
-    if (!keepOtherFiles())
+void CompanionEditForm::leave(const Saved& saved) {
+    if (!keepOtherFiles(saved))
         return;
     dropCopy();
     QDialog::reject();
 }
 
 void CompanionEditForm::reject() {
-    if (starting_ || !copyMayGo(Leaving::Close))
-        return;  // a close during the start waits for its outcome
+    if (busy_ || !copyMayGo(Leaving::Close))
+        return;  // a close during the start or a search waits for its outcome
     // Only a change has something to save: over a copy nobody changed the close closes, and
     // what the word processor saved beside the copy is kept and named, and what it saved where
     // a "Save As" may have gone is named, all the same.
+    const Saved saved = findSaved();
     if (copy_.exists() && copy_.isChanged()) {
-        askToSaveAndLeave();
+        askToSaveAndLeave(saved);
         return;
     }
-    leave();
+    leave(saved);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/word/EditingCopy.h"
+#include "platform/word/editing/EditingCopy.h"
 
 #include <QDialog>
 #include <functional>
@@ -57,6 +57,14 @@ public:
 private:
     // How the clerk asks to leave the editing.
     enum class Leaving { Save, Discard, Close };
+    // What the word processor saved of the edit other than the copy: the files beside it, and the
+    // Word and ODF files saved from it in the folders a "Save As" may start in, the latest first.
+    struct Saved {
+        QStringList beside;
+        QStringList elsewhere;
+    };
+    // Looks once for each way out; the form answers while it looks, its buttons waiting.
+    Saved findSaved();
 
     void buildControls();
     void enterEditing();   // "进入编辑状态"
@@ -65,31 +73,29 @@ private:
     // Writes the copy back and closes the form once the files beside the copy are kept. Over a
     // copy that holds no change it writes back only a file the clerk takes at the offer; else
     // the form and the copy stay open.
-    void saveAndClose();
+    void saveAndClose(const Saved& saved);
     // "当前文档是否保存？": 是 saves and closes, 否 leaves, Escape or the box's close backs out.
-    void askToSaveAndLeave();
+    void askToSaveAndLeave(const Saved& saved);
     // Over a copy that holds no change: says so and names what lies beside it or was saved in
     // the folders a "Save As" may start in since the edit began; offers to take the latest
     // Word or ODF file of them in the copy's place. The file taken, "" when none was (the box
     // told why, and nothing changed).
-    QString offerSavedFile();
+    QString offerSavedFile(const Saved& saved);
     // After a take that was not written back: puts the copy back as the clerk left it. What a box
     // says of the copy when it could not, "" when it is as it was (or nothing was taken).
     QString putBackTaken(const QString& taken);
     // Keeps the files beside the copy, but taken, and says where; names the Word and ODF files
     // saved elsewhere since the edit began, but taken. False (said too) when one beside the
     // copy could not be kept.
-    bool keepOtherFiles(const QString& taken = {});
-    // The Word and ODF files saved in the folders a "Save As" may start in since the edit began.
-    QStringList savedElsewhere() const;
+    bool keepOtherFiles(const Saved& saved, const QString& taken = {});
     // True when the word processor saved anything of the edit: a change of the copy, a file
     // beside it, or a Word or ODF file where a "Save As" may have gone.
-    bool wordProcessorSavedAny() const;
+    bool wordProcessorSavedAny(const Saved& saved) const;
     // True when the copy may go (be written back and dropped, or dropped): no word processor
     // holds it open, or the clerk, told that one does, answers that it has ended.
     bool copyMayGo(Leaving how);
     // Drops the copy and closes the form as cancelled.
-    void leave();
+    void leave(const Saved& saved);
     void watchCopy();
     void dropCopy();
     void copyChanged();
@@ -100,7 +106,7 @@ private:
     EditorLauncher openInEditor_;
     FileKeeper keepFile_;
     bool saved_ = false;
-    bool starting_ = false;  // the word processor's start is being watched
+    bool busy_ = false;  // the word processor's start is being watched, or a search runs
     QString shownStamp_;  // size and time of the file whose text is shown
     QLabel* wordFile_ = nullptr;
     QLabel* hint_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QLockFile>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // Only one running program per folder: a lock file named after the program's mutex
@@ -27,6 +28,10 @@ public:
     // Why the folder takes no lock file, found by writing a file like it there ("" where it
     // takes one).
     QString whyNotWritable() const;
+
+    // Runs hook in a takeover of a lock no process holds, after the lock file was opened and
+    // before it is taken: tests run another start there. Empty: none.
+    static void setBeforeTakeoverForTests(std::function<void()> hook);
 
 private:
     std::unique_ptr<QLockFile> lock_;

@@ -5,7 +5,7 @@
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/FileFailure.h"
-#include "platform/word/EditingCopy.h"
+#include "platform/word/editing/EditingCopy.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/word/EditingCopy.h"
+#include "platform/word/editing/EditingCopy.h"
 
 #include <QString>
 #include <QStringList>

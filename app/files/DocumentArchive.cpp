@@ -41,6 +41,8 @@ const Row kRecognition[] = {
 // folder ends either with the new document's files or exactly as it was.
 class MoveJournal {
 public:
+    // A commit that failed is told by its caller; a rename that cannot be undone leaves its file
+    // whole under the new name, and a destructor has nobody to tell.
     ~MoveJournal() { static_cast<void>(undo()); }
     // Renames from to to (never over an existing file); false when it could not.
     bool tryMove(const QString& from, const QString& to) {

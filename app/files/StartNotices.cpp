@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
+#include "platform/DiskFlush.h"
 #include "platform/FileFailure.h"
 #include "platform/FileMove.h"
 
@@ -11,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,13 +28,14 @@ bool exists(const QString& path) { return QFileInfo(path).exists() || QFileInfo(
 
 }  // namespace
 
-StartNotices::StartNotices(const Paths& paths) : file_(QDir(paths.workBase).filePath(kFileName)) {
-    const QJsonDocument json = QJsonDocument::fromJson(contentsOf(file_));
+QList<StartNotices::Entry> StartNotices::readFrom(const QString& file, int& nextNumber) {
+    QList<Entry> entries;
+    const QJsonDocument json = QJsonDocument::fromJson(contentsOf(file));
     if (json.isArray()) {
         // Whole boxes, as an earlier version of the program kept them.
         for (const QJsonValue& box : json.array())
             if (!box.toString().isEmpty())
-                entries_.append({{{}, box.toString(), {}, {}}, {}, false, nextNumber_++});
+                entries.append({{{}, box.toString(), {}, {}}, {}, false, nextNumber++, {}});
     }
     // The words around the lines are kept once per box, each notice naming its box by number
     // (an earlier version kept them with each notice).
@@ -43,15 +47,38 @@ StartNotices::StartNotices(const Paths& paths) : file_(QDir(paths.workBase).file
                      words.value(QStringLiteral("opening")).toString(), words.value(QStringLiteral("closing")).toString()},
                     o.value(QStringLiteral("from")).toString(),
                     o.value(QStringLiteral("pending")).toBool(),
-                    nextNumber_++};
+                    nextNumber++,
+                    o.value(QStringLiteral("takenFrom")).toString()};
         if (!entry.notice.line.isEmpty())
-            entries_.append(entry);
+            entries.append(entry);
+    }
+    return entries;
+}
+
+StartNotices::StartNotices(const Paths& paths) : file_(QDir(paths.workBase).filePath(kFileName)) {
+    entries_ = readFrom(file_, nextNumber_);
+    // A takeover a kill or a power cut cut short: a notice its record there still holds is told
+    // from there (the removal never happened, or was lost with a folder not flushed), any other
+    // is this folder's now.
+    bool settled = false;
+    for (qsizetype i = entries_.size() - 1; i >= 0; --i) {
+        if (entries_[i].takenFrom.isEmpty())
+            continue;
+        settled = true;
+        int ignored = 0;
+        const QList<Entry> there = readFrom(entries_[i].takenFrom, ignored);
+        const StartNotice& notice = entries_[i].notice;
+        if (std::any_of(there.begin(), there.end(), [&](const Entry& e) {
+                return e.notice.file == notice.file && e.notice.line == notice.line;
+            }))
+            entries_.removeAt(i);
+        else
+            entries_[i].takenFrom.clear();
     }
     // Moves a killed start began: one whose file has its new name got through (its source may
     // still be there, whole, when the kill came before it went), and what was told of the file
     // at its old place is past; one whose file never got its name did not happen, and a copy it
     // cut short may lie hidden beside that name.
-    bool settled = false;
     for (qsizetype i = 0; i < entries_.size();) {
         Entry& entry = entries_[i];
         if (!entry.pending) {
@@ -82,9 +109,11 @@ void StartNotices::takeOverFrom(const QString& folder) {
     const StartNotices there(Paths::at(folder));
     if (there.file_ == file_ || there.entries_.isEmpty() || !QFileInfo(folder).isWritable())
         return;
+    // Marked as taken from there until the record there is gone for good (its removal flushed
+    // to the disk): a notice is told here or there, never in both.
     const QList<Entry> before = entries_;
     for (const Entry& entry : there.entries_) {
-        entries_.append({entry.notice, {}, false, nextNumber_++});
+        entries_.append({entry.notice, {}, false, nextNumber_++, there.file_});
         placeOnce(entries_.size() - 1);
     }
     try {
@@ -93,7 +122,18 @@ void StartNotices::takeOverFrom(const QString& folder) {
         entries_ = before;  // told from there, by a start whose work base takes the record
         return;
     }
-    QFile::remove(there.file_);
+    if (!QFile::remove(there.file_)) {
+        entries_ = before;  // told from there, where the record stays
+        keep();
+        return;
+    }
+    // A removal not flushed may come back with a power cut: the mark stays for the next start,
+    // which tells such a notice from there.
+    if (DiskFlush::folder(folder) != 0)
+        return;
+    for (Entry& entry : entries_)
+        entry.takenFrom.clear();
+    keep();
 }
 
 QList<QList<qsizetype>> StartNotices::boxes() const {
@@ -170,7 +210,7 @@ void StartNotices::placeOnce(qsizetype i) {
 void StartNotices::add(const StartNotice& notice) {
     if (notice.line.isEmpty())
         return;
-    entries_.append({notice, {}, false, nextNumber_++});
+    entries_.append({notice, {}, false, nextNumber_++, {}});
     placeOnce(entries_.size() - 1);
     keep();
 }
@@ -178,7 +218,7 @@ void StartNotices::add(const StartNotice& notice) {
 int StartNotices::beforeMove(const StartNotice& notice, const QString& from) {
     const QList<Entry> before = entries_;
     const int number = nextNumber_++;
-    entries_.append({notice, from, true, number});
+    entries_.append({notice, from, true, number, {}});
     placeOnce(entries_.size() - 1);
     try {
         write();
@@ -248,6 +288,8 @@ void StartNotices::write() const {
                 o.insert(QStringLiteral("from"), entry.from);
             if (entry.pending)
                 o.insert(QStringLiteral("pending"), true);
+            if (!entry.takenFrom.isEmpty())
+                o.insert(QStringLiteral("takenFrom"), entry.takenFrom);
             notices.append(o);
         }
         const QByteArray text =

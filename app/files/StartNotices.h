@@ -29,7 +29,10 @@ public:
 
     // What a start working in another folder (the program folder or the per-user one, as each
     // took files) left untold there: kept here with these notices, then gone from there, so
-    // that it is told once. A folder whose record cannot go (a read-only one) keeps it.
+    // that it is told once. A folder whose record cannot go (a read-only one), or whose
+    // folder cannot be flushed after it went, keeps it; a takeover cut short by a kill or a
+    // power cut is settled by the next start, a notice the record there still holds being told
+    // from there.
     void takeOverFrom(const QString& folder);
 
     // The boxes, each the words around the lines of its notices, in the order first recorded.
@@ -62,7 +65,12 @@ private:
         QString from;          // where a move into notice.file started ("" for none)
         bool pending = false;  // the move is not yet through
         int number = 0;
+        // The record of another folder it is taken over from, until that record is gone for good.
+        QString takenFrom;
     };
+
+    // The entries kept in file, numbered from nextNumber on.
+    static QList<Entry> readFrom(const QString& file, int& nextNumber);
 
     // The entries of each box, in order.
     QList<QList<qsizetype>> boxes() const;

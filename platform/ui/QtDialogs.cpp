@@ -98,6 +98,7 @@ protected:
         Dialog::showEvent(event);  // a message box takes its size here
         over_.place();
     }
+    void placeOverOwner() { over_.place(); }
 
 private:
     OverOwner over_{this};
@@ -213,8 +214,31 @@ protected:
         event->accept();
     }
 
+    void showEvent(QShowEvent* event) override {
+        OverItsWindow<QMessageBox>::showEvent(event);
+        fitTheScreen();
+    }
+
 private:
     void backOut() { done(QMessageBox::Cancel); }
+
+    // A text taller than the screen would put the box's buttons out of reach: the box shows its
+    // first lines (the cause comes first) and the whole text on request, as its details.
+    void fitTheScreen() {
+        const QScreen* screen = this->screen();
+        if (!screen || frameGeometry().height() <= screen->availableGeometry().height() || !detailedText().isEmpty())
+            return;
+        const QString whole = text().remove(kLineBreak);
+        QStringList lines = whole.split(u'\n');
+        setDetailedText(whole);
+        const QString more = QStringLiteral("……（全文见“显示详细信息”）");
+        while (lines.size() > 1 && frameGeometry().height() > screen->availableGeometry().height()) {
+            lines = lines.mid(0, std::max<qsizetype>(1, lines.size() / 2));
+            setText(breakable(lines.join(u'\n') + u'\n' + more));
+            adjustSize();
+        }
+        placeOverOwner();
+    }
 
     bool backsOut_ = false;
 };

@@ -9,7 +9,8 @@
 #include "ClerksStart.h"
 #include "app/CompanionEditing.h"
 #include "dialogs/CompanionEditForm.h"
-#include "platform/word/EditingCopy.h"
+#include "platform/word/DocumentText.h"
+#include "platform/word/editing/EditingCopy.h"
 #include "support/ChildProcess.h"
 #include "support/SmallDocx.h"
 #include "support/TempFolderOverride.h"
@@ -187,7 +188,7 @@ TEST_F(AbandonedEdits, AnEditSavedInTheWordProcessorIsKeptBesideItsDocumentAndSa
 TEST_F(AbandonedEdits, ACopyNobodyChangedGoesWithoutAWord) {
     Child program;
     const QString copy = editInItsOwnProcess({}, &program);
-    ASSERT_EQ(read(copy), read(original));
+    ASSERT_EQ(word::documentText(copy), word::documentText(original));
     program.kill();
     end(wordProcessors.takeLast());
 

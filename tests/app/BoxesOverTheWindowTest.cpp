@@ -9,7 +9,10 @@
 #include "support/Keyboard.h"
 #include "support/TempFolderOverride.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -17,6 +20,7 @@ namespace {
 struct Place {
     QRect box;
     QRect window;
+    bool windowOnScreen = true;  // the window itself was on the screen under the box
 };
 
 // True when the box's centre lies on the window's (a pixel either way for the halves).
@@ -38,7 +42,8 @@ std::string said(const Place& place) {
 std::shared_ptr<QList<Place>> watchNextBox(QWidget* window, QPoint placed) {
     auto places = std::make_shared<QList<Place>>();
     whenModalShown([places, window, placed](QWidget* box) {
-        places->append({box->frameGeometry(), window->frameGeometry()});
+        places->append({box->frameGeometry(), window->frameGeometry(),
+                        window->windowHandle() && window->windowHandle()->isVisible()});
         window->move(placed);
         // Given the time the window system takes; a box that stays where it was shows in the place.
         [[maybe_unused]] const bool followed = QTest::qWaitFor(
@@ -71,6 +76,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return places->size() == 2; }, 5000));
         EXPECT_TRUE(centred(places->at(0))) << "as it came: " << said(places->at(0));
         EXPECT_TRUE(centred(places->at(1))) << "once the window was placed: " << said(places->at(1));
+        // A box shown while the window is still on its way (in its show) stands alone on the
+        // desktop, which shows the window only after it.
+        EXPECT_TRUE(places->at(0).windowOnScreen) << "the box came before its window was on the screen";
         keyboard::settle();
     }
 };
@@ -114,6 +122,41 @@ TEST_F(BoxesOverTheWindow, EveryBoxKindAndTheFileDialogsStandCentredOverTheWindo
         EXPECT_TRUE(centred(places->at(1))) << "once the window was placed: " << said(places->at(1));
         EXPECT_NE(places->at(1).window.topLeft(), places->at(0).window.topLeft());
     }
+}
+
+// A box of many lines (a word processor's output quoted in full) fits the screen with its button
+// in reach: it shows its first lines, the cause, and the whole text on request.
+TEST_F(BoxesOverTheWindow, ABoxOfManyLinesFitsTheScreenWithItsCauseFirst) {
+    start(QStringLiteral("personal"));
+    QStringList output;
+    for (int i = 1; i <= 80; ++i)
+        output << QStringLiteral("第 %1 行：文字处理程序的输出").arg(i);
+    const QString cause = QStringLiteral("文字处理程序“lowriter”启动后立即结束了（退出码 134）。");
+    struct Seen {
+        QRect box;
+        QRect button;
+        QRect room;
+        QString text;
+        QString details;
+    };
+    auto seen = std::make_shared<Seen>();
+    whenModalShown([seen](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        seen->box = box->frameGeometry();
+        QAbstractButton* ok = box->buttons().value(0);
+        seen->button = ok ? QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()) : QRect();
+        seen->room = box->screen()->availableGeometry();
+        seen->text = box->text();
+        seen->details = box->detailedText();
+        box->reject();
+    });
+    Dialogs::inform(cause + QStringLiteral("\n它的输出：\n") + output.join(u'\n'), QStringLiteral("编辑文档"),
+                    Dialogs::Ok | Dialogs::IconWarning);
+    EXPECT_TRUE(seen->room.contains(seen->box)) << seen->box.height() << " px over a screen of " << seen->room.height();
+    EXPECT_TRUE(seen->room.contains(seen->button));
+    EXPECT_TRUE(seen->text.remove(QChar(0x200B)).startsWith(cause)) << seen->text.toStdString();
+    EXPECT_TRUE(seen->details.contains(output.last())) << seen->details.toStdString();
 }
 
 // The start's box (what an earlier start did not get to tell) comes over the main window, and

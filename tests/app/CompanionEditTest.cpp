@@ -378,4 +378,31 @@ TEST_F(CompanionEdit, TheBlankBudgetBookIsDownloadedButNeverOverAFile) {
     EXPECT_EQ(dialogs->shown.size(), 1);
 }
 
+// A download that cannot be written names the file and why, as every other failed write does;
+// nothing is left where it was to go.
+TEST_F(CompanionEdit, AFailedDownloadOfTheBudgetBookSaysWhy) {
+    start(QStringLiteral("null"));
+    const QString aFile = out.filePath(QStringLiteral("一个文件"));
+    smalldocx::write(aFile, "a file, not a folder");
+    const struct {
+        const char* name;
+        QString target;
+        QString why;
+    } cases[] = {
+        {"a folder that is not there", out.filePath(QStringLiteral("没有的文件夹/预算书.docx")), QStringLiteral("文件夹不存在")},
+        {"a file where the folder should be", QDir(aFile).filePath(QStringLiteral("预算书.docx")),
+         QStringLiteral("“%1”是一个文件，不是文件夹").arg(QDir::toNativeSeparators(aFile))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->fileAnswers << c.target;
+        dialogs->shown.clear();
+        action("N35")->trigger();
+        ASSERT_EQ(dialogs->shown.size(), 2);
+        EXPECT_EQ(dialogs->shown[1].text,
+                  QStringLiteral("无法写入“%1”：%2，下载失败！").arg(QDir::toNativeSeparators(c.target), c.why));
+        EXPECT_FALSE(QFileInfo::exists(c.target));
+    }
+}
+
 }  // namespace

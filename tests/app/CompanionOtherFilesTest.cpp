@@ -11,11 +11,17 @@
 #include "dialogs/CompanionEditForm.h"
 #include "platform/word/DocumentText.h"
 #include "platform/word/LibreOffice.h"
+#include "platform/word/editing/EditMark.h"
+#include "platform/word/editing/SavedElsewhere.h"
 #include "support/OwnFilesystems.h"
 #include "support/RunAlone.h"
 #include "support/TempFolderOverride.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
 #include <QRegularExpression>
 #include <functional>
 #include <optional>
@@ -35,19 +41,43 @@ protected:
 
     void SetUp() override {
         CompanionEdit::SetUp();
+        // The edit's mark is known beforehand, so that the stand-in can save files of the edit.
+        word::EditMark::setNextForTests(kEditMark);
         odt = out.filePath(QStringLiteral("edit.odt"));
-        smalldocx::write(odt, "an ODF document");
+        odtBytes = odtOfTheEdit(odt, QStringLiteral("以 ODF 格式保存的修改"));
     }
+    void TearDown() override {
+        word::EditMark::setNextForTests({});
+        CompanionEdit::TearDown();
+    }
+
+    // Files as the word processor saves them from the edit's copy: they carry its mark.
+    static QByteArray wordFileOfTheEdit(const QString& path, const QString& text) {
+        smalldocx::writeText(path, text);
+        word::EditMark::put(path, kEditMark);
+        return read(path);
+    }
+    static QByteArray odtOfTheEdit(const QString& path, const QString& text) {
+        return smalldocx::writeOdt(path, text, {QStringLiteral("SorvaneEdit"), kEditMark});
+    }
+    // True when file holds the text written back, without the edit's mark.
+    static bool writtenBack(const QString& file, const QString& text) {
+        return word::documentText(file) == text && !word::EditMark::carries(file, kEditMark);
+    }
+    static inline const QString kEditMark = QStringLiteral("0E417000-5A1C-4DE7-8000-0000000000ED");
 
     // The stand-in word processor: saves the edits over the copy when saveCopy, and the ODF file
     // beside it under besideName (nothing when empty), or in the home folder under homeName.
-    void wordProcessorSaves(bool saveCopy, const QString& besideName, const QString& homeName = {}) {
+    // (The file saved is source, else the edit's ODF file.)
+    void wordProcessorSaves(bool saveCopy, const QString& besideName, const QString& homeName = {}, QString source = {}) {
+        if (source.isEmpty())
+            source = odt;
         const QString script = out.filePath(QStringLiteral("beside-editor.sh"));
         QString body = QStringLiteral("#!/bin/sh\n");
         if (!besideName.isEmpty())
-            body += QStringLiteral("cp '%1' \"$(dirname \"$1\")/%2\"\n").arg(odt, besideName);
+            body += QStringLiteral("cp '%1' \"$(dirname \"$1\")/%2\"\n").arg(source, besideName);
         if (!homeName.isEmpty())
-            body += QStringLiteral("cp '%1' \"$HOME/%2\"\n").arg(odt, homeName);
+            body += QStringLiteral("cp '%1' \"$HOME/%2\"\n").arg(source, homeName);
         if (saveCopy)
             body += QStringLiteral("cp '%1' \"$1.part\" && mv \"$1.part\" \"$1\"\n").arg(replacement);
         smalldocx::write(script, body.toUtf8());
@@ -164,7 +194,7 @@ protected:
     // went wrong, "" for nothing.
     QString savedWhereTheBoxSays() {
         const QString wordFile = out.filePath(QStringLiteral("taken.docx"));
-        const QByteArray bytes = smalldocx::writeText(wordFile, QStringLiteral("按提示另存的立项依据"));
+        const QByteArray bytes = wordFileOfTheEdit(wordFile, QStringLiteral("按提示另存的立项依据"));
         const QByteArray before = read(workingCopy("temp.docx"));
         wordProcessorSavesInHome({}, false);
         const auto saved = std::make_shared<bool>(false);
@@ -181,13 +211,14 @@ protected:
             wrong << QStringLiteral("no file saved where the box says: ") + box;
         if (run.steps.size() != 2 || run.steps[1].formOpen)
             wrong << QStringLiteral("the form stays open: ") + run.steps.value(1).said.join(u'|');
-        if (read(workingCopy("temp.docx")) != bytes)
+        if (!writtenBack(workingCopy("temp.docx"), QStringLiteral("按提示另存的立项依据")))
             wrong << QStringLiteral("not written back");
         smalldocx::write(workingCopy("temp.docx"), before);
         return wrong.join(u'\n');
     }
 
     QString odt;
+    QByteArray odtBytes;
     QString release = out.filePath(QStringLiteral("release"));
     QString released = out.filePath(QStringLiteral("released"));
 };
@@ -243,7 +274,7 @@ TEST_F(CompanionOtherFiles, SavingACopyNobodyChangedSaysSoAndNamesWhatWasSaved) 
         EXPECT_EQ(read(workingCopy("temp.docx")), before);
         EXPECT_FALSE(window->state().docModified);
         if (!homeName.isEmpty()) {
-            EXPECT_EQ(read(inHome), QByteArray("an ODF document"));  // nothing taken away
+            EXPECT_EQ(read(inHome), odtBytes);  // nothing taken away
         }
         for (const QString& name : keptBeside(out.filePath(QStringLiteral("申请书.zip"))))
             QFile::remove(out.filePath(name));
@@ -272,7 +303,7 @@ TEST_F(CompanionOtherFiles, ClosingOverACopyNobodyChangedClosesAndKeepsWhatLayBe
         ASSERT_EQ(said.size(), c.kept.size()) << said.join(u'|').toStdString();
         for (const QString& file : c.kept) {
             EXPECT_TRUE(said[0].contains(QDir::toNativeSeparators(file))) << said[0].toStdString();
-            EXPECT_EQ(read(file), QByteArray("an ODF document"));
+            EXPECT_EQ(read(file), odtBytes);
         }
         EXPECT_FALSE(run.steps[0].formOpen);
         EXPECT_FALSE(QFileInfo::exists(QFileInfo(run.copy).absolutePath()));
@@ -318,7 +349,7 @@ TEST_F(CompanionOtherFiles, WhatTheWordProcessorSavedBesideTheCopyIsKeptBesideTh
         EXPECT_TRUE(said.last().contains(QDir::toNativeSeparators(c.kept))) << said.last().toStdString();
         EXPECT_FALSE(run.steps[0].formOpen);
         EXPECT_EQ(keptBeside(zip), QStringList{QFileInfo(c.kept).fileName()});
-        EXPECT_EQ(read(c.kept), QByteArray("an ODF document"));
+        EXPECT_EQ(read(c.kept), odtBytes);
         EXPECT_EQ(read(workingCopy("temp.docx")), c.written ? edited : before);
         EXPECT_EQ(window->state().docModified, c.written);
         EXPECT_FALSE(QFileInfo::exists(QFileInfo(run.copy).absolutePath()));
@@ -381,7 +412,7 @@ TEST_F(CompanionOtherFiles, TheInstitutionsKeptFileIsNamedAfterTheApplicantsDocu
     ASSERT_EQ(run.steps.size(), 1);
     ASSERT_EQ(run.steps[0].said.size(), 2) << run.steps[0].said.join(u'|').toStdString();
     const QString keptOdt = stem + kMark + QStringLiteral(".odt");
-    EXPECT_EQ(read(keptOdt), QByteArray("an ODF document")) << keptBeside(list).join(u' ').toStdString();
+    EXPECT_EQ(read(keptOdt), odtBytes) << keptBeside(list).join(u' ').toStdString();
     EXPECT_TRUE(run.steps[0].said[1].contains(QStringLiteral("项目“项目乙”"))) << run.steps[0].said[1].toStdString();
 
     // After a kill: the folder as the edit left it, its lock let go.
@@ -422,7 +453,7 @@ TEST_F(CompanionOtherFiles, FilesSavedInTheHomeFolderAreNamedAtEveryClose) {
     savedApplication();
     const QByteArray before = read(workingCopy("temp.docx"));
     const QString wordFile = out.filePath(QStringLiteral("word.docx"));
-    const QByteArray wordBytes = smalldocx::writeText(wordFile, QStringLiteral("另存的修改"));
+    const QByteArray wordBytes = wordFileOfTheEdit(wordFile, QStringLiteral("另存的修改"));
     const QString homeOdt = QDir(home.path).filePath(QStringLiteral("temp.odt"));
     const QString homeWord = QDir(home.path).filePath(QStringLiteral("我的修改.docx"));
     const struct {
@@ -458,7 +489,7 @@ TEST_F(CompanionOtherFiles, FilesSavedInTheHomeFolderAreNamedAtEveryClose) {
         }
         EXPECT_EQ(run.steps[0].formOpen, c.formOpen);
         EXPECT_EQ(read(workingCopy("temp.docx")), c.saveCopy ? edited : before);
-        EXPECT_EQ(read(homeOdt), QByteArray("an ODF document"));
+        EXPECT_EQ(read(homeOdt), odtBytes);
         EXPECT_EQ(read(homeWord), wordBytes);
     }
 }
@@ -480,8 +511,8 @@ TEST_F(CompanionOtherFiles, TheFileSavedInTheHomeFolderIsTakenAtTheOfferOfSaving
         QString savedAs;
         bool converted;
     } cases[] = {
-        {"a Word file", wordFile, smalldocx::writeText(wordFile, taken), QStringLiteral("我的修改.docx"), false},
-        {"an ODF file", odf, smalldocx::writeOdt(odf, taken), QStringLiteral("temp.odt"), true},
+        {"a Word file", wordFile, wordFileOfTheEdit(wordFile, taken), QStringLiteral("我的修改.docx"), false},
+        {"an ODF file", odf, odtOfTheEdit(odf, taken), QStringLiteral("temp.odt"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -500,11 +531,7 @@ TEST_F(CompanionOtherFiles, TheFileSavedInTheHomeFolderIsTakenAtTheOfferOfSaving
         EXPECT_TRUE(said[0].contains(QStringLiteral("“%1”").arg(QDir::toNativeSeparators(inHome)))) << said[0].toStdString();
         EXPECT_EQ(dialogs->shown[0].flags & 0x0F, int(Dialogs::YesNo));
         EXPECT_FALSE(run.steps[0].formOpen);
-        if (c.converted) {
-            EXPECT_EQ(word::documentText(workingCopy("temp.docx")), taken);
-        } else {
-            EXPECT_EQ(read(workingCopy("temp.docx")), c.bytes);
-        }
+        EXPECT_TRUE(writtenBack(workingCopy("temp.docx"), taken));
         EXPECT_TRUE(window->state().docModified);
         EXPECT_EQ(read(inHome), c.bytes);
         EXPECT_FALSE(QFileInfo::exists(QFileInfo(run.copy).absolutePath()));
@@ -512,7 +539,7 @@ TEST_F(CompanionOtherFiles, TheFileSavedInTheHomeFolderIsTakenAtTheOfferOfSaving
     }
 }
 
-// A file saved in the home folder that is not what its name says (text or random bytes named
+// A file saved beside the copy that is not what its name says (text or random bytes named
 // .odt, .doc or .docx) is not taken into a .docx copy nor into a legacy .doc one: the converter
 // would read it as plain text and that would be written back. 是 at the offer names the file and
 // why, and the form, the copy and the working file stay as they were.
@@ -547,20 +574,18 @@ TEST_F(CompanionOtherFiles, AFileThatIsNotWhatItsNameSaysIsNotTaken) {
         window->state().docModified = false;
         const QString source = out.filePath(QStringLiteral("source"));
         smalldocx::write(source, c.bytes);
-        const QString inHome = QDir(home.path).filePath(QString::fromUtf8(c.savedAs));
-        wordProcessorSavesInHome({{source, QString::fromUtf8(c.savedAs)}}, false);
-        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {}, {{"suiButton1", {Dialogs::IdYes}}}, inHome);
+        wordProcessorSaves(false, QString::fromUtf8(c.savedAs), {}, source);
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, QString::fromUtf8(c.savedAs),
+                                     {{"suiButton1", {Dialogs::IdYes}}});
         ASSERT_EQ(run.steps.size(), 1);
         const QStringList said = run.steps[0].said;
         EXPECT_EQ(said.size(), 2) << said.join(u'|').toStdString();
-        EXPECT_TRUE(said.value(1).contains(QStringLiteral("“%1”没有写回文档").arg(QDir::toNativeSeparators(inHome))))
+        EXPECT_TRUE(said.value(1).contains(QStringLiteral("“%1”没有写回文档").arg(QDir::toNativeSeparators(run.beside))))
             << said.value(1).toStdString();
         EXPECT_TRUE(run.steps[0].formOpen);
         EXPECT_TRUE(run.steps[0].copyThere);
         EXPECT_EQ(read(working), before);
         EXPECT_FALSE(window->state().docModified);
-        EXPECT_EQ(read(inHome), c.bytes);
-        QFile::remove(inHome);
     }
 }
 
@@ -576,7 +601,7 @@ TEST_F(CompanionOtherFiles, AFileTakenOntoAFullDiskLeavesTheCopyAsItWas) {
     const QString working = workingCopy("temp.docx");
     const QByteArray blank = read(working);
     const QString wordFile = out.filePath(QStringLiteral("taken.docx"));
-    smalldocx::writeText(wordFile, QStringLiteral("在主文件夹中另存的立项依据"));
+    wordFileOfTheEdit(wordFile, QStringLiteral("在主文件夹中另存的立项依据"));
     const QString inHome = QDir(home.path).filePath(QStringLiteral("我的修改.docx"));
     const QByteArray report = ownfs::inOwnMountNamespace([&] {
         ownfs::Findings found;
@@ -601,6 +626,134 @@ TEST_F(CompanionOtherFiles, AFileTakenOntoAFullDiskLeavesTheCopyAsItWas) {
         return found.report();
     });
     ownfs::expectNothingFound(report);
+}
+
+// Another program saves a Word file into the home folder during the edit (a task contract's
+// template), later than the clerk's own saves from the copy (a Word file in the home folder, an
+// ODF file in the documents folder): only the clerk's are named, at 保存修改 and at the close, and
+// the latest of them is offered, never the other program's.
+TEST_F(CompanionOtherFiles, OnlyWhatWasSavedFromTheCopyIsNamedAndOffered) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const QString documents = madeFolder(QDir(home.path).filePath(QStringLiteral("Documents")));
+    const QString mine = QDir(home.path).filePath(QStringLiteral("mine-a1.docx"));
+    const QString mineOdt = QDir(documents).filePath(QStringLiteral("temp.odt"));
+    const QString other = QDir(home.path).filePath(QStringLiteral("other-program.docx"));
+    const QString otherSource = out.filePath(QStringLiteral("task.docx"));
+    smalldocx::writeText(otherSource, QStringLiteral("任务合同书的模板"));
+    const QString mineSource = out.filePath(QStringLiteral("mine.docx"));
+    wordFileOfTheEdit(mineSource, QStringLiteral("我的修改"));
+    const auto savedAt = [](const QString& file, qint64 secondsFromNow) {
+        QFile f(file);
+        return f.open(QIODevice::ReadWrite) &&
+               f.setFileTime(QDateTime::currentDateTime().addSecs(secondsFromNow), QFileDevice::FileModificationTime);
+    };
+    wordProcessorSavesInHome({{mineSource, QStringLiteral("mine-a1.docx")}, {odt, QStringLiteral("Documents/temp.odt")},
+                              {otherSource, QStringLiteral("other-program.docx")}},
+                             false);
+    const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {},
+                                 {{"suiButton1", {Dialogs::IdNo}, [&] {
+                                       EXPECT_TRUE(savedAt(mine, 2) && savedAt(mineOdt, 1) && savedAt(other, 5));
+                                   }},
+                                  {nullptr, {}}},
+                                 other);
+    ASSERT_EQ(run.steps.size(), 2);
+    const QString offer = run.steps[0].said.value(0);
+    EXPECT_TRUE(offer.contains(QStringLiteral("最近保存的“%1”").arg(QDir::toNativeSeparators(mine)))) << offer.toStdString();
+    for (const Seen& seen : run.steps) {
+        const QString said = seen.said.join(u'|');
+        for (const QString& file : {mine, mineOdt})
+            EXPECT_TRUE(said.contains(QStringLiteral("“%1”").arg(QDir::toNativeSeparators(file)))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("other-program.docx"))) << said.toStdString();
+    }
+    EXPECT_FALSE(run.steps[1].formOpen);
+}
+
+// The form answers while it looks for what the word processor saved (a home of many files takes
+// a while to read): a timer runs meanwhile. 放弃修改 looks once.
+TEST_F(CompanionOtherFiles, TheFormAnswersWhileItLooksForWhatWasSaved) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    wordProcessorSavesInHome({{odt, QStringLiteral("temp.odt")}}, false);
+    struct Looking {
+        std::atomic<bool> timerRan = false;
+        std::atomic<bool> answered = true;  // each search saw the timer run while it waited
+        std::atomic<int> searches = 0;
+    };
+    auto looking = std::make_shared<Looking>();
+    const auto holdTheSearch = [looking] {
+        ++looking->searches;
+        QElapsedTimer waited;
+        waited.start();
+        while (!looking->timerRan && waited.elapsed() < 3000)
+            QThread::msleep(5);
+        looking->answered = looking->answered && looking->timerRan;
+    };
+    const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {},
+                                 {{"suiButton4", {Dialogs::IdNo}, [looking, holdTheSearch] {
+                                       word::SavedElsewhere::setBeforeSearchForTests(holdTheSearch);
+                                       QTimer::singleShot(20, [looking] { looking->timerRan = true; });
+                                   }}},
+                                 QDir(home.path).filePath(QStringLiteral("temp.odt")));
+    word::SavedElsewhere::setBeforeSearchForTests({});
+    ASSERT_EQ(run.steps.size(), 1);
+    EXPECT_TRUE(looking->answered);
+    EXPECT_EQ(looking->searches, 1);
+    EXPECT_FALSE(run.steps[0].formOpen);
+    EXPECT_EQ(run.steps[0].said.value(0), kQuestion);
+}
+
+// However many files the word processor saved from the copy, a box names a few of them and says
+// how many more: it stays readable.
+TEST_F(CompanionOtherFiles, ABoxNamingManySavedFilesStaysReadable) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    QList<QPair<QString, QString>> saves;
+    for (int i = 1; i <= 30; ++i)
+        saves.append({odt, QStringLiteral("修改%1.odt").arg(i)});
+    wordProcessorSavesInHome(saves, false);
+    const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {}, {{nullptr, {}}},
+                                 QDir(home.path).filePath(QStringLiteral("修改30.odt")));
+    ASSERT_EQ(run.steps.size(), 1);
+    const QString box = run.steps[0].said.value(0);
+    EXPECT_LT(box.count(QStringLiteral(".odt”")), 10) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("另外 25 个文件"))) << box.toStdString();
+}
+
+// Where the home folder and the documents folder both take files, the boxes that ask the clerk to
+// save the edit name them as one place or the other: the box of a take that failed (a file the
+// word processor saved beside the copy that is not what its name says) and the one of a copy
+// nobody changed with nothing found.
+TEST_F(CompanionOtherFiles, TheBoxesAskToSaveIntoTheHomeFolderOrTheDocumentsFolder) {
+    start(QStringLiteral("personal"));
+    action("A2")->trigger();
+    const QString documents = madeFolder(QDir(home.path).filePath(QStringLiteral("Documents")));
+    const QString either = QStringLiteral("“%1”或“%2”").arg(QDir::toNativeSeparators(home.path), QDir::toNativeSeparators(documents));
+    const QString plain = out.filePath(QStringLiteral("plain.txt"));
+    smalldocx::write(plain, "plain text, no Word package\n");
+    const struct {
+        const char* name;
+        const char* besideName;  // saved beside the copy; none: nothing saved
+        QList<int> answers;
+    } cases[] = {{"a take that failed", "我的修改.docx", {Dialogs::IdYes}}, {"nothing found", "", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString besideName = QString::fromUtf8(c.besideName);
+        const QString script = out.filePath(QStringLiteral("plain-editor.sh"));
+        smalldocx::write(script, besideName.isEmpty() ? QByteArray("#!/bin/sh\n")
+                                                      : QStringLiteral("#!/bin/sh\ncp '%1' \"$(dirname \"$1\")/%2\"\n")
+                                                            .arg(plain, besideName)
+                                                            .toUtf8());
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Settings::setValue(QString::fromLatin1(WordEditor::kSetting), script);
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, besideName, {{"suiButton1", c.answers}});
+        ASSERT_EQ(run.steps.size(), 1);
+        const QString box = run.steps[0].said.value(run.steps[0].said.size() - 1);
+        EXPECT_TRUE(box.contains(QStringLiteral("保存到") + either)) << box.toStdString();
+        // What the failed take's close kept (the document has no folder yet: in the documents folder).
+        for (const QString& kept : QDir(documents).entryList(QDir::Files))
+            QFile::remove(QDir(documents).filePath(kept));
+    }
 }
 
 // Where the home folder is missing, or lies on a read-only disk, 保存修改 over a copy nobody
@@ -635,7 +788,9 @@ TEST_F(CompanionOtherFiles, AnRtfFileSavedInTheHomeFolderIsNamedAndTaken) {
     action("A2")->trigger();
     const QString text = QStringLiteral("Saved as Rich Text");
     const QString rtf = out.filePath(QStringLiteral("edit.rtf"));
-    smalldocx::write(rtf, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\f0 " + text.toUtf8() + "\\par}\n");
+    // Its custom properties as Writer writes them into Rich Text.
+    smalldocx::write(rtf, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}{\\*\\userprops {\\propname SorvaneEdit}\\proptype30{\\staticval " +
+                              kEditMark.toLatin1() + "}}\\f0 " + text.toUtf8() + "\\par}\n");
     const QString inHome = QDir(home.path).filePath(QStringLiteral("temp.rtf"));
     for (const char* button : {static_cast<const char*>(nullptr), "suiButton1"}) {
         SCOPED_TRACE(button ? button : "the title bar's close");
@@ -652,40 +807,69 @@ TEST_F(CompanionOtherFiles, AnRtfFileSavedInTheHomeFolderIsNamedAndTaken) {
     EXPECT_TRUE(window->state().docModified);
 }
 
-// Two files saved during the edit, the older the clerk's edit and the later another document: the
-// offer of 保存修改 names the later one, and its box says how to take the other. Following it (否,
-// that file saved again in the word processor, 保存修改 again) writes the clerk's edit back.
+// Two files saved from the copy during the edit, the older the clerk's edit and the later another
+// version: the offer of 保存修改 names the later one, and its box says how to take the other.
+// Followed exactly, with the word processor closed and with it still holding the copy (the box
+// then says to save and close it there first, and the clerk saves the untouched copy and closes
+// it): 否, the other file chosen in the dialog, and the clerk's edit is written back.
 TEST_F(CompanionOtherFiles, WhereTheOlderOfTwoSavesIsTheEditTheBoxSaysHowToTakeIt) {
     start(QStringLiteral("personal"));
     action("A2")->trigger();
-    window->state().docModified = false;
     const QString editFile = out.filePath(QStringLiteral("edit.docx"));
-    const QByteArray edit = smalldocx::writeText(editFile, QStringLiteral("立项依据的修改"));
-    const QString letterFile = out.filePath(QStringLiteral("letter.docx"));
-    smalldocx::writeText(letterFile, QStringLiteral("另一封信"));
+    wordFileOfTheEdit(editFile, QStringLiteral("立项依据的修改"));
+    const QString laterFile = out.filePath(QStringLiteral("later.docx"));
+    wordFileOfTheEdit(laterFile, QStringLiteral("另一个版本"));
     const QString editInHome = QDir(home.path).filePath(QStringLiteral("立项依据.docx"));
-    const QString letterInHome = QDir(home.path).filePath(QStringLiteral("信.docx"));
+    const QString laterInHome = QDir(home.path).filePath(QStringLiteral("版本二.docx"));
     const auto savedAt = [](const QString& file, qint64 secondsFromNow) {
         QFile f(file);
         return f.open(QIODevice::ReadWrite) &&
                f.setFileTime(QDateTime::currentDateTime().addSecs(secondsFromNow), QFileDevice::FileModificationTime);
     };
-    auto offered = std::make_shared<QString>();
-    wordProcessorSavesInHome({{editFile, QStringLiteral("立项依据.docx")}, {letterFile, QStringLiteral("信.docx")}}, false);
-    const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {},
-                                 {{"suiButton1", {Dialogs::IdNo}, [&] { EXPECT_TRUE(savedAt(letterInHome, 1)); }},
-                                  // The clerk opens the edit's file in the word processor and saves it again.
-                                  {"suiButton1", {Dialogs::IdYes}, [&] { EXPECT_TRUE(savedAt(editInHome, 2)); }}},
-                                 letterInHome);
-    ASSERT_EQ(run.steps.size(), 2);
-    const QString first = run.steps[0].said.value(0);
-    EXPECT_TRUE(first.contains(QStringLiteral("最近保存的“%1”").arg(QDir::toNativeSeparators(letterInHome)))) << first.toStdString();
-    EXPECT_TRUE(first.contains(QStringLiteral("再保存一次"))) << first.toStdString();
-    EXPECT_TRUE(run.steps[0].formOpen);
-    const QString second = run.steps[1].said.value(0);
-    EXPECT_TRUE(second.contains(QStringLiteral("最近保存的“%1”").arg(QDir::toNativeSeparators(editInHome)))) << second.toStdString();
-    EXPECT_FALSE(run.steps[1].formOpen);
-    EXPECT_EQ(read(workingCopy("temp.docx")), edit);
+    // The clerk saves the copy there as it is (its bytes change, its text does not) and closes it.
+    const auto saveTheUntouchedCopyAndClose = [this] {
+        for (const QString& folder : QDir(ownTemp).entryList({QStringLiteral("sorvane-edit-*")}, QDir::Dirs)) {
+            const QString copy = QDir(ownTemp).filePath(folder + QStringLiteral("/temp.docx"));
+            ZipArchive::write(copy, ZipArchive::readAll(copy), 1);
+        }
+        closeTheCopyThere()();
+    };
+    const struct {
+        const char* name;
+        QString lockName;  // the word processor holds the copy open
+    } cases[] = {{"the word processor closed", {}}, {"the word processor holding the copy", QStringLiteral(".~lock.temp.docx#")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(release);
+        QFile::remove(released);
+        smalldocx::write(workingCopy("temp.docx"), read(window->paths().templateFile(QStringLiteral("applyword.docx"))));
+        window->state().docModified = false;
+        wordProcessorSavesInHome({{editFile, QStringLiteral("立项依据.docx")}, {laterFile, QStringLiteral("版本二.docx")}}, false,
+                                 c.lockName);
+        const Step offer{"suiButton1", {Dialogs::IdNo}, [&, held = !c.lockName.isEmpty()] {
+                             if (held)
+                                 saveTheUntouchedCopyAndClose();
+                             EXPECT_TRUE(savedAt(laterInHome, 2) && savedAt(editInHome, 1));
+                             dialogs->fileAnswers << editInHome;  // the other file, chosen in the dialog
+                         }};
+        QList<Step> steps{offer};
+        if (!c.lockName.isEmpty())
+            steps.prepend({"suiButton1", {}});
+        const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {}, steps, laterInHome);
+        ASSERT_EQ(run.steps.size(), steps.size());
+        if (!c.lockName.isEmpty()) {
+            const QString held = run.steps[0].said.value(0);
+            EXPECT_TRUE(held.contains(QStringLiteral("请先在文字处理程序中保存并关闭文档，再点击“保存修改”"))) << held.toStdString();
+        }
+        const QString box = run.steps.last().said.value(0);
+        EXPECT_TRUE(box.contains(QStringLiteral("最近保存的“%1”").arg(QDir::toNativeSeparators(laterInHome)))) << box.toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("点击“否”，在随后的对话框中选择那个文件"))) << box.toStdString();
+        EXPECT_FALSE(run.steps.last().formOpen) << run.steps.last().said.join(u'|').toStdString();
+        EXPECT_TRUE(writtenBack(workingCopy("temp.docx"), QStringLiteral("立项依据的修改")));
+        EXPECT_TRUE(window->state().docModified);
+        QFile::remove(editInHome);
+        QFile::remove(laterInHome);
+    }
 }
 
 // The same with the word processor still holding the copy open (its lock file lies beside it):
@@ -697,7 +881,7 @@ TEST_F(CompanionOtherFiles, TheFileSavedInTheHomeFolderIsTakenOnceTheWordProcess
     window->state().docModified = false;
     const QByteArray blank = read(workingCopy("temp.docx"));
     const QString wordFile = out.filePath(QStringLiteral("taken.docx"));
-    const QByteArray bytes = smalldocx::writeText(wordFile, QStringLiteral("在主文件夹中另存的立项依据"));
+    const QByteArray bytes = wordFileOfTheEdit(wordFile, QStringLiteral("在主文件夹中另存的立项依据"));
     const QString inHome = QDir(home.path).filePath(QStringLiteral("我的修改.docx"));
     wordProcessorSavesInHome({{wordFile, QStringLiteral("我的修改.docx")}}, false, QStringLiteral(".~lock.temp.docx#"));
     const Run run = editAndPress(button(DocKind::Apply, "suiButton1"), false, {},
@@ -714,8 +898,7 @@ TEST_F(CompanionOtherFiles, TheFileSavedInTheHomeFolderIsTakenOnceTheWordProcess
     ASSERT_EQ(offered.size(), 1) << offered.join(u'|').toStdString();
     EXPECT_TRUE(offered[0].contains(QStringLiteral("“%1”").arg(QDir::toNativeSeparators(inHome)))) << offered[0].toStdString();
     EXPECT_FALSE(run.steps[1].formOpen);
-    EXPECT_EQ(read(workingCopy("temp.docx")), bytes);
-    EXPECT_NE(bytes, blank);
+    EXPECT_TRUE(writtenBack(workingCopy("temp.docx"), QStringLiteral("在主文件夹中另存的立项依据")));
     EXPECT_TRUE(window->state().docModified);
     EXPECT_EQ(read(inHome), bytes);
 }

@@ -6,7 +6,7 @@
 #include "ClerksStart.h"
 #include "app/files/AbandonedEdits.h"
 #include "platform/AtomicFile.h"
-#include "platform/word/EditingCopy.h"
+#include "platform/word/editing/EditingCopy.h"
 #include "support/ChildProcess.h"
 #include "support/OwnFilesystems.h"
 #include "support/RunAlone.h"

@@ -6,6 +6,7 @@
 #include "FocusTakingDialogs.h"
 #include "app/Program.h"
 #include "app/StartForm.h"
+#include "app/StartPlace.h"
 #include "app/files/StartNotices.h"
 #include "support/Keyboard.h"
 #include "support/OwnFilesystems.h"
@@ -272,6 +273,21 @@ TEST_F(StartPlace, NoFolderTakingTheLockNamesEachFolderAndItsCause) {
             });
         ownfs::expectNothingFound(report);
     }
+}
+
+// A program of this user runs, working in its own program folder, which takes files: a start whose
+// work base takes no lock (it would work in the per-user folder) ends silently, whatever came
+// first: one program per user.
+TEST_F(StartPlace, AStartThatWouldWorkInThePerUserFolderEndsWhileAProgramRunsFromAnother) {
+    const QString writable = root.filePath(QStringLiteral("可写的程序"));
+    QDir().mkpath(writable);
+    const ::StartPlace running = takeStartPlace(Paths{writable, writable});
+    ASSERT_EQ(running.verdict, ::StartPlace::Verdict::Go) << running.notice.toStdString();
+    const QString aFile = root.filePath(QStringLiteral("一个文件"));
+    QFile(aFile).open(QIODevice::WriteOnly);
+    const QString noLock = QDir(aFile).filePath(QStringLiteral("程序"));  // a file stands in its path
+    const ::StartPlace second = takeStartPlace(Paths{noLock, noLock});
+    EXPECT_EQ(second.verdict, ::StartPlace::Verdict::AnotherRuns) << second.notice.toStdString();
 }
 
 // A lock no live program holds is taken over: one a killed program left, and an empty one, as a

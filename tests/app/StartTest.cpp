@@ -95,6 +95,7 @@ TEST(ProgramStart, ConfirmWithoutChoiceOpensWindowWithoutMode) {
     window->show();
     EXPECT_EQ(window->windowTitle(), MainWindow::designCaption());
     EXPECT_EQ(window->mode(), UserMode::None);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown.isEmpty(); }));  // once the window is shown
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("用户类型未选择，请重新启动本程序！"));
     EXPECT_EQ(dialogs.shown[0].caption, QStringLiteral("错误"));

@@ -240,10 +240,10 @@ TEST_F(EditForm, AFailedStartAgainKeepsTheCopyWithItsEdits) {
     EXPECT_EQ(smalldocx::read(file), edited);
 }
 
-// 保存修改 over a copy nobody changed offers the file saved in the home folder since the edit
-// began. One that cannot be taken (a Word file cut short, an ODF file the converter leaves
+// 保存修改 over a copy nobody changed offers the file the word processor saved beside it. One
+// that cannot be taken (a Word file cut short, an ODF file the converter leaves
 // unconverted) is named with why, and nothing changes: the file, the copy, the form and the
-// file in the home folder stay as they were.
+// file saved stay as they were.
 TEST_F(EditForm, AFileThatCannotBeTakenIsNamedWithWhyAndNothingChanges) {
     const QString converter = folder.filePath(QStringLiteral("soffice"));
     smalldocx::write(converter, "#!/bin/sh\necho 'no filter took the file'\n");
@@ -269,7 +269,9 @@ TEST_F(EditForm, AFileThatCannotBeTakenIsNamedWithWhyAndNothingChanges) {
         open();
         click("suiButton3");
         ASSERT_EQ(opened.size(), 1);
-        const QString saved = QDir(home).filePath(QString::fromUtf8(c.savedAs));
+        const QByteArray copied = smalldocx::read(opened[0]);
+        // Beside the copy: a file that does not read whole shows no mark of the edit elsewhere.
+        const QString saved = QFileInfo(opened[0]).dir().filePath(QString::fromUtf8(c.savedAs));
         smalldocx::write(saved, c.bytes);
         dialogs->answers = {Dialogs::IdYes};
         click("suiButton1");
@@ -281,10 +283,10 @@ TEST_F(EditForm, AFileThatCannotBeTakenIsNamedWithWhyAndNothingChanges) {
         EXPECT_TRUE(form->isVisible());
         EXPECT_FALSE(form->savedChanges());
         EXPECT_EQ(smalldocx::read(file), before);
-        EXPECT_EQ(smalldocx::read(opened[0]), before);
+        EXPECT_EQ(smalldocx::read(opened[0]), copied);
         EXPECT_EQ(smalldocx::read(saved), c.bytes);
-        form->close();
         QFile::remove(saved);
+        form->close();
     }
 }
 

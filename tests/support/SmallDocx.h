@@ -3,6 +3,7 @@
 #include "platform/ZipArchive.h"
 
 #include <QByteArray>
+#include <QPair>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -68,23 +69,32 @@ inline QByteArray writeText(const QString& path, const QString& text) {
     return data;
 }
 
-// An ODF text document (as Writer saves one) of one paragraph.
-inline QByteArray writeOdt(const QString& path, const QString& text) {
-    ZipArchive::write(
-        path,
-        {{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
+// An ODF text document (as Writer saves one) of one paragraph; with a property, its meta.xml
+// holds it as a user-defined one (name, value), as Writer keeps a document's custom properties.
+inline QByteArray writeOdt(const QString& path, const QString& text, const QPair<QString, QString>& property = {}) {
+    QList<ZipArchive::MemberData> members{
+        {QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
          {QStringLiteral("META-INF/manifest.xml"),
           "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest "
           "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" manifest:version=\"1.2\">"
           "<manifest:file-entry manifest:full-path=\"/\" manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>"
-          "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/></manifest:manifest>"},
+          "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>" +
+              QByteArray(property.first.isEmpty() ? "" : "<manifest:file-entry manifest:full-path=\"meta.xml\" manifest:media-type=\"text/xml\"/>") +
+              "</manifest:manifest>"},
          {QStringLiteral("content.xml"),
           "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
           "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
           "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\">"
           "<office:body><office:text><text:p>" +
-              text.toUtf8() + "</text:p></office:text></office:body></office:document-content>"}},
-        0);  // stored, the mimetype first, as ODF asks
+              text.toUtf8() + "</text:p></office:text></office:body></office:document-content>"}};
+    if (!property.first.isEmpty())
+        members.append({QStringLiteral("meta.xml"),
+                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-meta "
+                        "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                        "xmlns:meta=\"urn:oasis:names:tc:opendocument:xmlns:meta:1.0\" office:version=\"1.2\"><office:meta>"
+                        "<meta:user-defined meta:name=\"" + property.first.toUtf8() + "\">" + property.second.toUtf8() +
+                            "</meta:user-defined></office:meta></office:document-meta>"});
+    ZipArchive::write(path, members, 0);  // stored, the mimetype first, as ODF asks
     return read(path);
 }
 

@@ -3,7 +3,9 @@
 #include "support/SmallDocx.h"
 #include "WordTestSupport.h"
 #include "platform/AppError.h"
-#include "platform/word/EditingCopy.h"
+#include "platform/word/DocumentText.h"
+#include "platform/word/editing/EditMark.h"
+#include "platform/word/editing/EditingCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +31,10 @@ TEST(EditingCopy, IsAPrivateCopyUnderTheOriginalsNameAndGoesWhenDropped) {
     ASSERT_TRUE(copy.exists());
     EXPECT_EQ(QFileInfo(copy.path()).fileName(), QStringLiteral("temp.docx"));
     EXPECT_NE(QFileInfo(copy.path()).absolutePath(), QFileInfo(original).absolutePath());
-    EXPECT_EQ(smalldocx::read(copy.path()), before);
+    // The original's text, and the edit's mark, which a file saved from the copy keeps.
+    EXPECT_EQ(word::documentText(copy.path()), QStringLiteral("原文"));
+    EXPECT_FALSE(copy.mark().isEmpty());
+    EXPECT_TRUE(word::EditMark::carries(copy.path(), copy.mark()));
     EXPECT_FALSE(copy.writeBack());  // nothing changed, nothing written
 
     const QString folder = QFileInfo(copy.path()).absolutePath();

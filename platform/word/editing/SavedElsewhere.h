@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QStringList>
+#include <functional>
 
 // Where a word processor's "Save As" of an edit's copy may have gone other than beside the copy:
 // its dialog may start in the user's home folder (or documents folder) for a file of the
@@ -13,8 +14,13 @@ QStringList folders();
 QStringList foldersTakingFiles();
 
 // The Word (Rich Text included) and ODF files in those folders (not in their sub-folders)
-// written since `since`, full paths by name; a word processor's lock files are none of them.
-QStringList filesSince(const QDateTime& since);
+// written since `since` that carry the edit's mark (saved from its copy: see EditMark), full
+// paths, the latest first; none without a mark. A word processor's lock files are none of them.
+// It reads a folder's every name, which may take a while in a home of many files: callers keep
+// it off the window's thread.
+QStringList filesSince(const QDateTime& since, const QString& mark);
+// Runs hook as each search begins, on the thread it runs on: tests hold a search there.
+void setBeforeSearchForTests(std::function<void()> hook);
 
 // True for the name of a Word (Rich Text included) or ODF file, by its extension.
 bool isDocument(const QString& path);

@@ -53,8 +53,8 @@ public:
     // where every later start looks. Throws AppError when the original is missing or the copy
     // cannot be made in either, naming each folder and why.
     void make();
-    // Writes the copy over the original in one step. False when the copy equals the original
-    // (nothing is written). Throws AppError, and leaves the original as it was, when the copy
+    // Writes the copy over the original in one step, without the edit's mark. False when the copy
+    // equals the original (nothing is written). Throws AppError, and leaves the original as it was, when the copy
     // is incomplete (a .docx that is no complete package; a legacy .doc without its signature
     // or whose size still changes) or the write fails.
     bool writeBack();
@@ -72,6 +72,10 @@ public:
     void drop();
     // True when the copy differs from what it was made from, or cannot be read.
     bool isChanged() const;
+    // True when the copy's text is the one it was made with (a word processor may have saved it
+    // again with nothing changed but its bytes); false where that cannot be told (a Word 97 file)
+    // or the copy does not read.
+    bool holdsItsFirstText() const;
     // The files the word processor saved beside the copy: every file of the copy's folder but
     // the copy, the edit's own marks and the word processors' lock files ("temp.odt" of a save
     // in another format, a save under another name). Dropping the copy takes them with it.
@@ -79,6 +83,9 @@ public:
     const EditOrigin& origin() const { return origin_; }
     // When the copy was made: what the word processor saved since is of this edit.
     const QDateTime& madeAt() const { return madeAt_; }
+    // The edit's mark, which the copy and every file the word processor saves from it carry (see
+    // EditMark); "" for a copy that takes none (a Word 97 file).
+    const QString& mark() const { return mark_; }
 
     // How long a legacy .doc copy's size must stay the same to count as written.
     void setSettleTimeMs(int ms) { settleMs_ = ms; }
@@ -114,6 +121,8 @@ private:
     std::unique_ptr<QLockFile> held_;
     QByteArray madeFrom_;  // checksum of what the copy was made from
     QDateTime madeAt_;
+    QString mark_;
+    QString firstText_;  // the copy's text as it was made; "" where it is not told
     std::optional<QByteArray> beforeTake_;  // what the copy held before the last take
     int settleMs_ = 400;
 };

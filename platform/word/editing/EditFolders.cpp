@@ -1,4 +1,4 @@
-#include "platform/word/EditFolders.h"
+#include "platform/word/editing/EditFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

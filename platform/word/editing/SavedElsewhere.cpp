@@ -1,17 +1,26 @@
-#include "platform/word/SavedElsewhere.h"
+#include "platform/word/editing/SavedElsewhere.h"
 
 #include "platform/word/DocumentText.h"
 #include "platform/word/LibreOffice.h"
+#include "platform/word/editing/EditMark.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
+#include <algorithm>
+
 namespace word::SavedElsewhere {
 
 namespace {
+
+std::function<void()>& beforeSearch() {
+    static std::function<void()> hook;
+    return hook;
+}
 
 // How a file of a format begins. A word processor reads a file that is none of its formats as
 // plain text, whatever its name says: a file is taken only when its content is of its name.
@@ -85,18 +94,35 @@ QStringList foldersTakingFiles() {
     return taking;
 }
 
-QStringList filesSince(const QDateTime& since) {
+QStringList filesSince(const QDateTime& since, const QString& mark) {
+    if (const std::function<void()> hook = beforeSearch())
+        hook();
+    if (mark.isEmpty())
+        return {};  // nothing tells a file of the edit from another program's
     // A file system may keep whole seconds only: a save in the second the edit began counts.
     const QDateTime from = since.addMSecs(-since.time().msec());
-    QStringList files;
+    QList<QFileInfo> found;
     for (const QString& folder : folders()) {
-        const QFileInfoList entries = QDir(folder).entryInfoList(kDocumentNames, QDir::Files, QDir::Name | QDir::IgnoreCase);
-        for (const QFileInfo& file : entries)
-            if (!file.fileName().startsWith(QLatin1String("~$")) && file.lastModified() >= from)
-                files << file.absoluteFilePath();
+        // One pass over the folder's names, which may be many: only a name of a document's format
+        // written since is looked into.
+        QDirIterator it(folder, kDocumentNames, QDir::Files);
+        while (it.hasNext()) {
+            const QFileInfo file(it.next());
+            if (!file.fileName().startsWith(QLatin1String("~$")) && file.lastModified() >= from &&
+                EditMark::carries(file.absoluteFilePath(), mark))
+                found << file;
+        }
     }
+    // The latest first: the clerk's last save leads.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() > b.lastModified(); });
+    QStringList files;
+    for (const QFileInfo& file : found)
+        files << file.absoluteFilePath();
     return files;
 }
+
+void setBeforeSearchForTests(std::function<void()> hook) { beforeSearch() = std::move(hook); }
 
 bool isDocument(const QString& path) { return QDir::match(kDocumentNames, QFileInfo(path).fileName()); }
 

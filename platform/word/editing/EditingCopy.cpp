@@ -1,13 +1,14 @@
-#include "platform/word/EditingCopy.h"
+#include "platform/word/editing/EditingCopy.h"
 
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileFailure.h"
 #include "platform/FileMove.h"
 #include "platform/word/DocumentText.h"
-#include "platform/word/EditFolders.h"
+#include "platform/word/editing/EditFolders.h"
+#include "platform/word/editing/EditMark.h"
 #include "platform/word/LibreOffice.h"
-#include "platform/word/SavedElsewhere.h"
+#include "platform/word/editing/SavedElsewhere.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -276,6 +277,22 @@ void EditingCopy::make() {
     } catch (const AppError&) {
         throw AppError(QStringLiteral("无法复制要编辑的文档“%1”").arg(shown));
     }
+    // The copy carries the edit's mark, which every file the word processor saves from it keeps:
+    // what it saved elsewhere is told from what other programs saved there. A Word 97 file takes
+    // none here, nor does a package that does not read as one.
+    QString mark;
+    if (!isLegacyName(original_)) {
+        QTemporaryDir staging;
+        const QString marked = staging.filePath(QStringLiteral("marked.docx"));
+        try {
+            writeFile(marked, bytes);
+            mark = EditMark::make();
+            EditMark::put(marked, mark);
+            bytes = readFile(marked);
+        } catch (const AppError&) {
+            mark.clear();
+        }
+    }
     // Where every later start looks for it: a folder that takes no whole copy gives way to the
     // next.
     const QDateTime madeAt = QDateTime::currentDateTime();
@@ -305,6 +322,14 @@ void EditingCopy::make() {
         dir_ = std::move(dir);
         madeFrom_ = checksum(bytes);
         madeAt_ = madeAt;
+        mark_ = mark;
+        firstText_.clear();
+        if (!isLegacyName(original_)) {
+            try {
+                firstText_ = documentText(path());
+            } catch (const AppError&) {
+            }
+        }
         return;
     }
     throw AppError(QStringLiteral("无法复制要编辑的文档“%1”：编辑所需的临时文件夹不能在以下文件夹中创建，文档没有打开编辑。\n")
@@ -397,6 +422,16 @@ bool EditingCopy::isChanged() const {
     return !copy.open(QIODevice::ReadOnly) || checksum(copy.readAll()) != madeFrom_ || copy.error() != QFileDevice::NoError;
 }
 
+bool EditingCopy::holdsItsFirstText() const {
+    if (!dir_ || firstText_.isEmpty() || isLegacyName(original_))
+        return false;
+    try {
+        return documentText(path()) == firstText_;
+    } catch (const AppError&) {
+        return false;
+    }
+}
+
 QStringList EditingCopy::otherFiles() const {
     return dir_ ? filesBesideCopy(dir_->path(), QFileInfo(original_).fileName()) : QStringList();
 }
@@ -434,6 +469,8 @@ void EditingCopy::sweepAbandoned(const Keep& keep) {
         if (kept) {
             dir.removeRecursively();
         } else {
+            // A mark that cannot be made has the next start tell the folder again, as not yet told:
+            // nothing is lost by it.
             QFile mark(dir.filePath(kToldName));
             [[maybe_unused]] const bool marked = mark.open(QIODevice::WriteOnly);
         }
@@ -460,10 +497,22 @@ QByteArray EditingCopy::completeCopy() const {
 bool EditingCopy::writeBack() {
     if (!exists())
         return false;
-    const QByteArray data = completeCopy();
+    QByteArray data = completeCopy();
+    if (checksum(data) == madeFrom_ && !beforeTake_)
+        return false;  // the copy as it was made: the original and the edit's mark
+    const bool package = !isLegacyName(original_);
+    if (package && !isCompletePackage(path()))
+        throw incomplete(original_);
+    // The edit's mark stays with the edit: the document's file is written without it.
+    if (package && !mark_.isEmpty()) {
+        QTemporaryDir staging;
+        const QString unmarked = staging.filePath(QStringLiteral("unmarked.docx"));
+        writeFile(unmarked, data);
+        EditMark::remove(unmarked);
+        data = readFile(unmarked);
+    }
     if (data == readFile(original_))
         return false;
-    const bool package = !isLegacyName(original_);
     try {
         AtomicFile::write(original_, [&](const QString& temp) {
             writeFile(temp, data);
