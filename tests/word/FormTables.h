@@ -108,6 +108,7 @@ inline QString exportTable(const wordtest::Workspace& space, const QString& name
     doc.setSignsInLatinFace();
     doc.fitTableColumns();
     doc.fitTableRows(doc.textHeight() / 3);
+    doc.joinWhereLinesMayNotBreak();
     const QString file = space.path(name + QStringLiteral(".docx"));
     doc.saveAs(file);
     return file;
