@@ -4,8 +4,8 @@
 #include "output/export/ReportExports.h"
 #include "platform/AppError.h"
 #include "platform/FileFailure.h"
-#include "platform/word/Application.h"
-#include "platform/word/Protection.h"
+#include "platform/word/package/Application.h"
+#include "platform/word/package/Protection.h"
 
 #include <QDir>
 #include <QFileInfo>

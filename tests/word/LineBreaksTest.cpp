@@ -5,8 +5,8 @@
 // the margin bold text and kerning need.
 #include "WordTestSupport.h"
 #include "support/WordBoundaries.h"
-#include "platform/word/CellText.h"
-#include "platform/word/TableGrid.h"
+#include "platform/word/package/CellText.h"
+#include "platform/word/package/TableGrid.h"
 #include "platform/word/layout/CellContent.h"
 #include "platform/word/layout/LineFill.h"
 #include "platform/word/layout/PrintedLines.h"

@@ -1,6 +1,6 @@
 #include "platform/word/layout/CellContent.h"
 
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Ooxml.h"
 #include "platform/word/layout/PrintedLines.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/word/layout/KeptRuns.h"
 
-#include "platform/word/TextMetrics.h"
+#include "platform/word/package/TextMetrics.h"
 
 #include <QRegularExpression>
 #include <QSet>

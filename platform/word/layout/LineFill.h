@@ -2,7 +2,7 @@
 // Lines as a word processor fills them: each line holds as much as fits, up to the last place
 // a line may break at (LineBreaks.h) whose line fits the width, a blank at its end hanging in the
 // margin; a run that may not break and is wider than a line breaks where the line runs out.
-#include "platform/word/TextMetrics.h"
+#include "platform/word/package/TextMetrics.h"
 #include "platform/word/layout/LineBreaks.h"
 
 #include <QList>

@@ -2,11 +2,11 @@
 // table's print at given column widths and searches the widths it judges best; here a table of
 // the document is read for it, given the widths found, and each line that runs over its cell
 // broken where the layout breaks it.
-#include "platform/word/CellText.h"
-#include "platform/word/ColumnFitting.h"
-#include "platform/word/Document.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/TableGrid.h"
+#include "platform/word/package/CellText.h"
+#include "platform/word/package/ColumnFitting.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/package/TableGrid.h"
 #include "platform/word/layout/ColumnSearch.h"
 #include "platform/word/layout/PrintedLines.h"
 

@@ -6,7 +6,7 @@
 // allows it, and honours them. Between two Chinese characters (or signs) a word processor breaks
 // where its own rules allow, a word joiner or not (LibreOffice breaks "一二三四五⁠六七" after "五"
 // in a line of five ems): there the file steers by a paragraph's measure (its indent) instead.
-#include "platform/word/CellText.h"
+#include "platform/word/package/CellText.h"
 
 #include <QList>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "platform/word/LineJoins.h"
+#include "platform/word/package/LineJoins.h"
 
-#include "platform/word/Document.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/TextMetrics.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/package/TextMetrics.h"
 #include "platform/word/layout/CellContent.h"
 #include "platform/word/layout/LineBreaks.h"
 #include "platform/word/layout/LineFill.h"

@@ -1,6 +1,6 @@
-#include "platform/word/TextMetrics.h"
+#include "platform/word/package/TextMetrics.h"
 
-#include "platform/word/SignFaces.h"
+#include "platform/word/package/SignFaces.h"
 
 #include <algorithm>
 #include <array>

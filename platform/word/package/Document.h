@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/word/Package.h"
+#include "platform/word/package/Package.h"
 
 #include <QByteArray>
 #include <QList>
