@@ -30,12 +30,13 @@ bool isJoiner(QChar c) { return c.unicode() == metrics::kWordJoiner; }
 bool isSign(QChar c) { return !c.isLetterOrNumber() && !c.isSpace() && !isJoiner(c); }
 
 // A place Unicode's line breaking forbids that a word processor takes here and there: a sign
-// beside a Chinese character or sign ("（Pb", "度-"), or a minus before its number ("-/40℃").
-// Inside a Latin word or an address it keeps what Unicode says (and a joiner there would only
-// change how a word processor measures the word).
-bool beside(QChar before, QChar after) {
+// beside a Chinese character or sign ("（Pb", "度-"), or a minus before its number ("-/40℃"), a
+// hyphen that follows no letter nor digit. Inside a Latin word, a date or an address it keeps
+// what Unicode says.
+bool beside(const QString& text, int at) {
+    const QChar before = text[at - 1], after = text[at];
     const bool chinese = metrics::breaksAnywhere(before.unicode()) || metrics::breaksAnywhere(after.unicode());
-    const bool minus = (before == u'-' || before == u'\u2212') && after.isDigit();
+    const bool minus = (before == u'-' || before == u'\u2212') && after.isDigit() && (at < 2 || !text[at - 2].isLetterOrNumber());
     return (chinese && (isSign(before) || isSign(after))) || minus;
 }
 
@@ -88,7 +89,7 @@ std::vector<unsigned char> placesToJoin(const QList<Piece>& line, int room) {
         if (unicode[std::size_t(i)])
             places[std::size_t(i)] = !mayBreak;
         else if (!before.isSpace())
-            places[std::size_t(i)] = beside(before, after);
+            places[std::size_t(i)] = beside(text, i);
     }
     return places;
 }
