@@ -6,14 +6,14 @@
 // Then inserting companion files of 1,000 to 8,000 links: the time grows with the links, linearly.
 #include "support/BenchTable.h"
 #include "output/export/WordExport.h"
-#include "platform/word/Document.h"
+#include "platform/word/package/Document.h"
 #include "platform/word/LibreOffice.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/Package.h"
-#include "platform/word/Protection.h"
-#include "platform/word/Selection.h"
-#include "platform/word/TemplateSource.h"
-#include "platform/word/TemplateWriter.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/package/Package.h"
+#include "platform/word/package/Protection.h"
+#include "platform/word/package/Selection.h"
+#include "platform/word/templatewriter/TemplateSource.h"
+#include "platform/word/templatewriter/TemplateWriter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // The reader of the Word templates' readable sources.
 #include "platform/AppError.h"
-#include "platform/word/TemplateSource.h"
+#include "platform/word/templatewriter/TemplateSource.h"
 
 #include <cstdint>
 

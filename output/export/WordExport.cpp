@@ -4,8 +4,8 @@
 #include "output/export/ReportExports.h"
 #include "platform/AppError.h"
 #include "platform/FileFailure.h"
-#include "platform/word/Application.h"
-#include "platform/word/Protection.h"
+#include "platform/word/package/Application.h"
+#include "platform/word/package/Protection.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -138,6 +138,8 @@ void exportDocument(const ExportKind& what, const QString& templateDir, const Pa
     // No row of a form's tables runs over a third of a page but where what was typed into it
     // does not fit even at 8 pt.
     document.fitTableRows(document.textHeight() / 3);
+    // Every word processor keeps together what a reader does, at the sizes the text prints in.
+    document.joinWhereLinesMayNotBreak();
     // A record's number is drawn beside all its rows on every page a long table runs onto.
     document.drawMergedCellsJoined();
     // No heading stays at a page's foot above a field left empty.

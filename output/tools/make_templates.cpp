@@ -1,8 +1,8 @@
 // Build-time tool: writes the .docx of a template source.
 //   make_templates <source.tpl> <output.docx>
 #include "platform/AppError.h"
-#include "platform/word/TemplateSource.h"
-#include "platform/word/TemplateWriter.h"
+#include "platform/word/templatewriter/TemplateSource.h"
+#include "platform/word/templatewriter/TemplateWriter.h"
 
 #include <cstdio>
 

@@ -2,8 +2,8 @@
 
 #include "platform/AppError.h"
 #include "platform/word/LibreOffice.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/Package.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/package/Package.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,6 +2,7 @@
 // (the applicant's stays abroad among them) are exported through the main window, and each
 // record reads in the Word file, in order, under its heading. The lists are found on the pages
 // themselves, so that a list no form prints fails.
+#include "support/ReaderText.h"
 #include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "CompleteDocuments.h"
@@ -267,7 +268,7 @@ protected:
     QString textOf(const QString& docx) {
         const QStringList texts =
             word::LibreOffice::convert({docx}, QStringLiteral("txt:Text"), out.filePath(QStringLiteral("txt")));
-        return QString::fromUtf8(read(texts.value(0)));
+        return readerText(read(texts.value(0)));
     }
     // Each list lengthened on the page shown, then its records found under its heading.
     void expectEveryRecord(const FormPage& shown, std::initializer_list<PrintedList> lists,

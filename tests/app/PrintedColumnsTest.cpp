@@ -21,7 +21,7 @@
 #include "platform/TextCodec.h"
 #include "platform/ZipArchive.h"
 #include "platform/word/LibreOffice.h"
-#include "platform/word/TemplateSource.h"
+#include "platform/word/templatewriter/TemplateSource.h"
 
 #include <QRegularExpression>
 #include <QStandardPaths>

@@ -1,6 +1,7 @@
 // The Word export of the task contract, the annual report, the acceptance application and the
 // completion report, and the budget book, through the main window: complete documents read as
 // their printed forms; the completion report's two reports are copied beside it.
+#include "support/ReaderText.h"
 #include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "CompleteReports.h"
@@ -61,7 +62,7 @@ protected:
     QString textOf(const QString& docx) {
         const QStringList texts =
             word::LibreOffice::convert({docx}, QStringLiteral("txt:Text"), out.filePath(QStringLiteral("txt")));
-        return QString::fromUtf8(read(texts.value(0)));
+        return readerText(read(texts.value(0)));
     }
     // The name the file dialog proposed.
     QString proposedName() const {

@@ -1,5 +1,6 @@
 // The Word export command through the main window: a saved, complete application is written
 // into the form of its project kind, and every refusal leaves the chosen file as it was.
+#include "support/ReaderText.h"
 #include "AppFixture.h"
 #include "CompleteApplication.h"
 #include "app/files/WorkFolders.h"
@@ -106,8 +107,8 @@ TEST_F(WordExport, CompleteApplicationsOfBothProjectKindsReadAsTheirForms) {
     EXPECT_TRUE(hasImage);
 
     const QStringList texts = word::LibreOffice::convert({youth, key}, QStringLiteral("txt:Text"), out.filePath(QStringLiteral("txt")));
-    const QString youthText = QString::fromUtf8(read(texts[0]));
-    const QString keyText = QString::fromUtf8(read(texts[1]));
+    const QString youthText = readerText(read(texts[0]));
+    const QString keyText = readerText(read(texts[1]));
     const char* const both[] = {
         "城市供水管网水质异常的早期预警方法研究及示范", "Velmora理工大学", "2015-04至2018-03",
         "国家自然科学基金 Velmora市应用基础研究计划", "在线监测仪器两台、流速仪一台", "多参数水质在线监测仪",

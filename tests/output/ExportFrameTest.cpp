@@ -6,10 +6,10 @@
 #include "output/export/WordExport.h"
 #include "platform/AppError.h"
 #include "platform/ZipArchive.h"
-#include "platform/word/Document.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/TemplateLint.h"
-#include "platform/word/TemplateWriter.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/templatewriter/TemplateLint.h"
+#include "platform/word/templatewriter/TemplateWriter.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>

@@ -400,9 +400,9 @@ inline const QRegularExpression& pageNumber() {
 
 inline QString withoutPageNumber(const QString& page) { return QString(page).remove(pageNumber()); }
 
-// The same without blanks (a label spread over its cell reads "申 请 日 期").
+// The same without blanks (a label spread over its cell reads "申 请 日 期"), no-break spaces too.
 inline QString compact(const QString& text) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
     return QString(text).remove(blanks);
 }
 inline QString contentOf(const QString& page) { return compact(withoutPageNumber(page)); }

@@ -3,7 +3,7 @@
 // cell that holds no bookmark (a label beside or above values), in the lines the template sets
 // it on ("参加单位\n（按贡献大小排序）"), blanks taken out. A sentence or a signature line (its
 // blanks are ideographic spaces) is no label, and neither is a box of one cell across the page.
-#include "platform/word/TemplateSource.h"
+#include "platform/word/templatewriter/TemplateSource.h"
 
 #include <QRegularExpression>
 #include <QStringList>

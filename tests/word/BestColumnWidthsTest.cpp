@@ -3,7 +3,7 @@
 // on a line, free text narrower than six characters a line, the rows' heights). Some tables'
 // best split only the exact search finds: the moves from the content widths stop short of it.
 #include "WordTestSupport.h"
-#include "platform/word/ColumnFitting.h"
+#include "platform/word/package/ColumnFitting.h"
 #include "platform/word/layout/ColumnSplits.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Table columns as wide as what was typed into them needs: names, titles and codes of a row
 // print on one line where the row has the room, which free text beside them gives up.
 #include "WordTestSupport.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/TableGrid.h"
-#include "platform/word/TextMetrics.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/package/TableGrid.h"
+#include "platform/word/package/TextMetrics.h"
 #include "platform/word/layout/LineFill.h"
 
 #include <gtest/gtest.h>

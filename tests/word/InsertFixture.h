@@ -1,8 +1,8 @@
 #pragma once
 #include "SourceDocuments.h"
 #include "WordTestSupport.h"
-#include "platform/word/Document.h"
-#include "platform/word/Selection.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/Selection.h"
 
 #include <gtest/gtest.h>
 #include <memory>

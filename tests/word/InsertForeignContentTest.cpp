@@ -4,8 +4,8 @@
 #include "platform/AppError.h"
 #include "platform/ZipArchive.h"
 #include "platform/word/LibreOffice.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/Package.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/package/Package.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 // such lines is cut: each line is at least as far below the one above as its text is high.
 #include "WordTestSupport.h"
 #include "platform/word/LibreOffice.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/Package.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/package/Package.h"
 #include "support/PrintedPages.h"
 #include "support/SmallDocx.h"
 

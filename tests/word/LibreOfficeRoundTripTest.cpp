@@ -8,8 +8,8 @@
 #include "WordTestSupport.h"
 #include "platform/AppError.h"
 #include "platform/word/LibreOffice.h"
-#include "platform/word/Protection.h"
-#include "platform/word/TemplateSource.h"
+#include "platform/word/package/Protection.h"
+#include "platform/word/templatewriter/TemplateSource.h"
 #include "support/QtPrinters.h"
 
 #include <QFile>

@@ -5,8 +5,8 @@
 // the margin bold text and kerning need.
 #include "WordTestSupport.h"
 #include "support/WordBoundaries.h"
-#include "platform/word/CellText.h"
-#include "platform/word/TableGrid.h"
+#include "platform/word/package/CellText.h"
+#include "platform/word/package/TableGrid.h"
 #include "platform/word/layout/CellContent.h"
 #include "platform/word/layout/LineFill.h"
 #include "platform/word/layout/PrintedLines.h"
@@ -39,8 +39,11 @@ TEST(LineBreaks, LinesFillUpToThePlacesUnicodeAllows) {
         {"超低温冰箱（-80℃，728L）", 1400, "超低温冰箱/（-80℃，/728L）"},
         // A formula's ions stay whole; a line may break after "/".
         {"稻米品质与Na+/K+含量", 1300, "稻米品质与/Na+/K+含量"},
-        // After a dash a line may break, before a closing sign never.
-        {"筛选耐盐品种2–3个；", 1500, "筛选耐盐品种2–/3个；"},
+        // A range is kept whole, though Unicode lets a line break after its dash; before a
+        // closing sign a line never breaks.
+        {"筛选耐盐品种2–3个；", 1500, "筛选耐盐品种/2–3个；"},
+        // A number keeps its unit, a standard its number, where the line holds them.
+        {"试件尺寸2.4 m×0.8 m，按GB 50011-2010", 2000, "试件尺寸/2.4 m×0.8 m，按/GB 50011-2010"},
         // A blank at a line's end hangs in the margin; a word goes whole to the next line.
         {"PowerEdge R730 server", 1900, "PowerEdge R730 /server"},
         // A run wider than the line is cut where the line runs out.

@@ -1,6 +1,6 @@
 #include "PrintedLabels.h"
 
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Ooxml.h"
 
 #include <QList>
 #include <QStringList>

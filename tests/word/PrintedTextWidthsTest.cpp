@@ -4,9 +4,9 @@
 // ("Ve", "Yo"), full-width signs before a number, codes; at 9 and 10.5 pt.
 #include "WordTestSupport.h"
 #include "support/PrintedPages.h"
-#include "platform/word/CellText.h"
-#include "platform/word/TableGrid.h"
-#include "platform/word/TextMetrics.h"
+#include "platform/word/package/CellText.h"
+#include "platform/word/package/TableGrid.h"
+#include "platform/word/package/TextMetrics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Comments-only protection with the ISO/IEC 29500 password hash.
 #include "WordTestSupport.h"
 #include "platform/Settings.h"
-#include "platform/word/Protection.h"
+#include "platform/word/package/Protection.h"
 #include "support/QtPrinters.h"
 
 #include <QRegularExpression>

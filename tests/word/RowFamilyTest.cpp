@@ -1,7 +1,7 @@
 // Repeating a template row so that a numbered bookmark family grows with its grid.
 #include "WordTestSupport.h"
 #include "platform/AppError.h"
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Ooxml.h"
 #include "support/QtPrinters.h"
 
 #include <QSet>

@@ -1,8 +1,8 @@
 // How much room printed text takes, and table rows that keep within a height: a cell whose text
 // would make its row taller is set smaller and closer, so that the form prints it whole.
 #include "WordTestSupport.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/TextMetrics.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/package/TextMetrics.h"
 #include "platform/word/layout/LineFill.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "SourceDocuments.h"
 #include "WordTestSupport.h"
 #include "platform/AppError.h"
-#include "platform/word/Application.h"
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Application.h"
+#include "platform/word/package/Ooxml.h"
 #include "support/QtPrinters.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // Signs whose widths differ between the faces that stand in for SimSun print in Times New Roman,
 // in what is typed and in the template's own text: the lines break alike in every face.
 #include "WordTestSupport.h"
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Ooxml.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // word processor draws each diagram with its words.
 #include "InsertFixture.h"
 #include "platform/word/LibreOffice.h"
-#include "platform/word/Package.h"
+#include "platform/word/package/Package.h"
 #include "support/QtPrinters.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "SourceDocuments.h"
 
-#include "platform/word/Document.h"
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/Ooxml.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 #include "WordTestSupport.h"
-#include "platform/word/Package.h"
+#include "platform/word/package/Package.h"
 
 #include <QByteArray>
 #include <QString>

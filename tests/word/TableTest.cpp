@@ -1,8 +1,8 @@
 // Tables at the selection: adding, splitting, moving, bold, and the research-team sequence.
 #include "WordTestSupport.h"
 #include "platform/AppError.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/TableGrid.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/package/TableGrid.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

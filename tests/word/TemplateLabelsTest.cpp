@@ -4,7 +4,7 @@
 // field's label ("传真" before the contact's e-mail) fails here, though its value is right.
 #include "PrintedLabels.h"
 #include "WordTestSupport.h"
-#include "platform/word/Document.h"
+#include "platform/word/package/Document.h"
 #include "support/QtPrinters.h"
 
 #include <QMap>

@@ -4,9 +4,9 @@
 // first section break on, and a foot on the first page.
 #include "WordTestSupport.h"
 #include "platform/AppError.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/TemplateSource.h"
-#include "platform/word/TemplateWriter.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/templatewriter/TemplateSource.h"
+#include "platform/word/templatewriter/TemplateWriter.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

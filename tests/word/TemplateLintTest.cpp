@@ -1,9 +1,9 @@
 // Every built template holds each bookmark of its source once, collapsed; the paragraphs that
 // receive a table or a file hold nothing else. The sources are the lists the exports fill.
 #include "WordTestSupport.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/TemplateLint.h"
-#include "platform/word/TemplateSource.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/templatewriter/TemplateLint.h"
+#include "platform/word/templatewriter/TemplateSource.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // The readable template format and the .docx the template writer makes of it.
 #include "WordTestSupport.h"
 #include "platform/AppError.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/TemplateSource.h"
-#include "platform/word/TemplateWriter.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/templatewriter/TemplateSource.h"
+#include "platform/word/templatewriter/TemplateWriter.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "WordTestSupport.h"
 
 #include "platform/ZipArchive.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/TemplateSource.h"
-#include "platform/word/TableGrid.h"
-#include "platform/word/TemplateWriter.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/templatewriter/TemplateSource.h"
+#include "platform/word/package/TableGrid.h"
+#include "platform/word/templatewriter/TemplateWriter.h"
 
 #include <QDir>
 #include <cstring>

@@ -34,6 +34,10 @@ struct Weights {
     // for "-80℃") or cannot be used: worse than any break that reads, bettered only by a label
     // alone on a line.
     int forbidden = 300;
+    // A run a typesetter keeps on one line broken where the cell's room cannot hold it: a number
+    // cut from its unit ("≤15/mW"), a standard from its number, a term joined by signs
+    // ("LC-/MS/MS"). It misreads as a value broken inside a word does, in free text too.
+    int keptApart = 100;
     // A value broken costs this much more for each em it falls short of sixteen: a short value
     // broken reads worse than a long one (a task of eight characters against a unit's name of
     // fifteen), so between breaks alike the longer value gives way.

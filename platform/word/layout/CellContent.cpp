@@ -1,6 +1,6 @@
 #include "platform/word/layout/CellContent.h"
 
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Ooxml.h"
 #include "platform/word/layout/PrintedLines.h"
 
 #include <algorithm>
@@ -108,10 +108,15 @@ Content contentOf(const Cell& cell, int tableWidth) {
                     line.parts.append(whole);
                 } else {
                     // Values between blanks (names; a telephone number and an e-mail address), and
-                    // each code of a list with its sign; a blank in brackets is a value's own.
+                    // each code of a list with its sign; a blank in brackets is a value's own, and
+                    // one in a run kept on one line ("2.4 m×0.8 m").
+                    const QList<KeptRun> kept = lineBreaksOf(text).kept;
+                    auto keptBlank = [&kept](int at) {
+                        return std::any_of(kept.begin(), kept.end(), [at](const KeptRun& r) { return r.from < at && at < r.to; });
+                    };
                     for (int a = from; a < to;) {
                         int b = a;
-                        for (int depth = 0; b < to && (depth > 0 || !text[b].isSpace()); ++b)
+                        for (int depth = 0; b < to && (depth > 0 || !text[b].isSpace() || keptBlank(b)); ++b)
                             depth = std::max(depth + (text[b].category() == QChar::Punctuation_Open ? 1
                                                       : text[b].category() == QChar::Punctuation_Close ? -1 : 0), 0);
                         QList<int> ends;  // of the codes of a list, each with its sign

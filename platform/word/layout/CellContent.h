@@ -3,7 +3,7 @@
 // the parts the measure judges alike (the form's label, a code, an address, a value, free text),
 // each value's and label's places told apart by where its words meet; and the width the cell
 // keeps whatever.
-#include "platform/word/CellText.h"
+#include "platform/word/package/CellText.h"
 #include "platform/word/layout/LineFill.h"
 #include "platform/word/layout/WordEdges.h"
 

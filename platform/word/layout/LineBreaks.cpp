@@ -25,6 +25,25 @@ constexpr qsizetype kMostRemembered = 20000;
 
 }  // namespace
 
+std::vector<unsigned char> unicodePlacesOf(const QString& text) {
+    std::vector<unsigned char> places(std::size_t(text.size()) + 1, 0);
+    if (icu::BreakIterator* lines = lineIterator()) {
+        const icu::UnicodeString units(false, reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
+        lines->setText(units);
+        for (int32_t at = lines->next(); at != icu::BreakIterator::DONE && at < text.size(); at = lines->next())
+            places[std::size_t(at)] = 1;
+    }
+    return places;
+}
+
+namespace {
+
+// The interpunct of a transliterated name ("叶卡捷琳娜·彼得罗娃") and its like, which Unicode
+// takes for a letter: the Chinese layout rules start no line with it.
+bool startsNoLine(QChar c) { return c == u'\u00B7' || c == u'\u2027'; }
+
+}  // namespace
+
 LineBreaks lineBreaksOf(const QString& text) {
     thread_local QHash<QString, LineBreaks> known;
     if (const auto found = known.constFind(text); found != known.cend())
@@ -32,13 +51,16 @@ LineBreaks lineBreaksOf(const QString& text) {
     if (known.size() >= kMostRemembered)
         known.clear();
     LineBreaks breaks;
-    breaks.mayBreak.assign(std::size_t(text.size()) + 1, 0);
-    if (icu::BreakIterator* lines = lineIterator()) {
-        const icu::UnicodeString units(false, reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
-        lines->setText(units);
-        for (int32_t at = lines->next(); at != icu::BreakIterator::DONE && at < text.size(); at = lines->next())
-            breaks.mayBreak[std::size_t(at)] = 1;
-    }
+    breaks.mayBreak = unicodePlacesOf(text);
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (startsNoLine(text[i]))
+            breaks.mayBreak[std::size_t(i)] = 0;
+    for (const KeptRun& run : keptRunsOf(text))
+        for (int i = run.from + 1; i < run.to; ++i)
+            if (breaks.mayBreak[std::size_t(i)]) {
+                breaks.kept.append(run);
+                break;
+            }
     known.insert(text, breaks);
     return breaks;
 }

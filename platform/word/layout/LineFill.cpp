@@ -19,13 +19,35 @@ MeasuredLine::MeasuredLine(const QList<metrics::Piece>& pieces) {
             char32_t c = p.text.at(i).unicode();
             if (QChar::isHighSurrogate(c) && i + 1 < p.text.size() && p.text.at(i + 1).isLowSurrogate())
                 c = QChar::surrogateToUcs4(p.text.at(i), p.text.at(i + 1)), ++i, ++at;
+            if (c == metrics::kWordJoiner)
+                continue;  // no room, and the characters beside it are set as if it were not there
             after_[index] = metrics::advanceAfter(before, c, p.halfPoints);
             first_[index] = metrics::advanceAfter(0, c, p.halfPoints);
             before = c;
         }
     for (std::size_t i = 0; i < n; ++i)
         sum_[i + 1] = sum_[i] + after_[i];
-    breaks_ = lineBreaksOf(text_).mayBreak;
+    const LineBreaks breaks = lineBreaksOf(text_);
+    breaks_ = breaks.mayBreak;
+    kept_.assign(n + 1, kUnbounded);
+    for (const KeptRun& run : breaks.kept) {
+        const int width = reach(run.from, run.to);
+        for (int i = run.from + 1; i < run.to; ++i)
+            kept_[std::size_t(i)] = std::min(kept_[std::size_t(i)], width);
+    }
+}
+
+bool MeasuredLine::breaksIn(int at, int width, WidthRange& range) const {
+    if (!mayBreak(at))
+        return false;
+    const int kept = keptWidth(at);
+    if (kept <= width) {
+        range.take(kept, kUnbounded);
+        return false;
+    }
+    if (kept < kUnbounded)
+        range.take(0, kept);
+    return true;
 }
 
 int MeasuredLine::reach(int from, int to, bool blanksAtTheEnd) const {
@@ -37,8 +59,10 @@ int MeasuredLine::reach(int from, int to, bool blanksAtTheEnd) const {
 }
 
 void MeasuredLine::takeBreaks(int from, int to, const LineBreaks& breaks) {
-    for (int i = from + 1; i < to; ++i)
+    for (int i = from + 1; i < to; ++i) {
         breaks_[std::size_t(i)] = breaks.before(i - from);
+        kept_[std::size_t(i)] = kUnbounded;
+    }
 }
 
 int fill(const MeasuredLine& line, int from, int to, int width, QList<int>& starts, WidthRange& range) {
@@ -52,7 +76,7 @@ int fill(const MeasuredLine& line, int from, int to, int width, QList<int>& star
         int chosen = -1;
         int next = to;
         for (int at = start + 1; at < to; ++at) {
-            if (!line.mayBreak(at))
+            if (!line.breaksIn(at, width, range))
                 continue;
             if (line.reach(start, at) > width) {
                 next = at;

@@ -2,7 +2,7 @@
 // Lines as a word processor fills them: each line holds as much as fits, up to the last place
 // a line may break at (LineBreaks.h) whose line fits the width, a blank at its end hanging in the
 // margin; a run that may not break and is wider than a line breaks where the line runs out.
-#include "platform/word/TextMetrics.h"
+#include "platform/word/package/TextMetrics.h"
 #include "platform/word/layout/LineBreaks.h"
 
 #include <QList>
@@ -39,6 +39,13 @@ public:
     int reach(int from, int to, bool blanksAtTheEnd = false) const;
     // Whether a line may break before the character at.
     bool mayBreak(int at) const { return at > 0 && at < size() && breaks_[std::size_t(at)]; }
+    // The room the narrowest run kept on one line (KeptRuns.h) around the place before the
+    // character at takes: a line in that room or wider takes no break there. kUnbounded: no
+    // such run holds the place.
+    int keptWidth(int at) const { return at > 0 && at < size() ? kept_[std::size_t(at)] : kUnbounded; }
+    // Whether a line of a width takes a break before the character at; range takes the widths
+    // it decides alike.
+    bool breaksIn(int at, int width, WidthRange& range) const;
     // The places of the characters from, to are those of breaks (an address's own), given for
     // the part alone.
     void takeBreaks(int from, int to, const LineBreaks& breaks);
@@ -49,6 +56,7 @@ private:
     std::vector<qint64> after_;  // what the character at each index takes after the one before it
     std::vector<qint64> first_;  // and as a line's first
     std::vector<unsigned char> breaks_;
+    std::vector<int> kept_;
 };
 
 // Fills the characters from, to of a line in a width (twips) as the word processor does, adding

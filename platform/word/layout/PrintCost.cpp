@@ -16,12 +16,9 @@ struct Marks {
     int labelWraps = 0;
 };
 
-// The cost of a part broken before its character at (an index into the part).
-Cost breakCost(const Line& line, const Part& part, int at) {
+// The cost of a part broken at an edge of its words.
+Cost edgeCost(const Part& part, Edge edge) {
     const breakcosts::Weights& w = breakcosts::kWeights;
-    if (!part.mayBreak(line.measured, at))
-        return w.forbidden;
-    const Edge edge = part.edges.value(at, Edge::Inside);
     switch (part.kind) {
     case Kind::Free:
         return 0;
@@ -32,6 +29,16 @@ Cost breakCost(const Line& line, const Part& part, int at) {
     default:
         return edge == Edge::Inside ? w.valueInsideWord : edge == Edge::BesideOneCharacter ? w.valueBesideOneCharacter : w.valueBetweenWords;
     }
+}
+
+// The cost of a part broken before its character at (an index into the part).
+Cost breakCost(const Line& line, const Part& part, int at) {
+    const breakcosts::Weights& w = breakcosts::kWeights;
+    if (!part.mayBreak(line.measured, at))
+        return w.forbidden;
+    const Edge edge = part.edges.value(at, Edge::Inside);
+    const Cost kept = part.kind != Kind::Address && line.measured.keptWidth(part.from + at) < kUnbounded ? w.keptApart : 0;
+    return std::max(kept, edgeCost(part, edge));
 }
 
 void mark(const Line& line, const QList<int>& starts, Marks& marks) {

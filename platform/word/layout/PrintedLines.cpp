@@ -133,6 +133,8 @@ QList<int> evenly(const Line& line, const QList<Place>& places, int breaks, int 
 // after a blank that does not fit the room, where the word processor breaks by itself.
 QList<Break> breaksAtEdges(const Line& line, int text, WidthRange& range) {
     const QString& chars = line.text();
+    const int room = roomFor(line, text);
+    WidthRange inRoom;  // the rooms that keep the same runs whole
     QList<Place> places;
     for (qsizetype k = 0; k < line.parts.size(); ++k) {
         const Part& part = line.parts[k];
@@ -145,10 +147,12 @@ QList<Break> breaksAtEdges(const Line& line, int text, WidthRange& range) {
             const Edge edge = part.edges.value(i - part.from, Edge::Inside);
             if (edge == Edge::Inside || !part.mayBreak(line.measured, i - part.from))
                 continue;
+            if (part.kind != Kind::Address && !line.measured.breaksIn(i, room, inRoom))
+                continue;  // a run kept on one line where the room holds it
             places.append(Place{i, edge == Edge::Between, least, false, part.kind == Kind::Address});
         }
     }
-    const int room = roomFor(line, text);
+    takeRoom(line, range, inRoom);
     const int end = line.measured.size();
     QList<Break> breaks;
     bool allBetween = true;  // every break falls between values or words
@@ -203,10 +207,10 @@ QList<Break> breaksAtEdges(const Line& line, int text, WidthRange& range) {
             start = chosen->at;
             continue;
         }
-        WidthRange inRoom;
+        WidthRange filled;
         starts.clear();
-        fill(line.measured, start, end, room, starts, inRoom);
-        takeRoom(line, range, inRoom);
+        fill(line.measured, start, end, room, starts, filled);
+        takeRoom(line, range, filled);
         if (starts.isEmpty())
             return breaks;
         // Written too: left to itself, the word processor fits a character more in the cell's

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/word/Document.h"
-#include "platform/word/Selection.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/Selection.h"
 
 #include <QString>
 #include <memory>

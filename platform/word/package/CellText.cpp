@@ -1,7 +1,7 @@
-#include "platform/word/CellText.h"
+#include "platform/word/package/CellText.h"
 
-#include "platform/word/Document.h"
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/Ooxml.h"
 
 #include <cmath>
 #include <cstring>
@@ -81,30 +81,33 @@ int textWidthOf(pugi::xml_node cell) {
     return intAttribute(cell.child("w:tcPr").child("w:tcW"), "w:w", 0) - horizontalMargins(cell, cell.parent().parent());
 }
 
+Paragraph paragraphOf(const Document& doc, pugi::xml_node p, int* largestTyped) {
+    Paragraph paragraph{p, QList<QList<Piece>>(1), markSize(p), true, spacingOf(p)};
+    forEachRun(p, [&](pugi::xml_node run) {
+        const int size = runSize(run, paragraph.mark);
+        const bool typed = isValue(doc, run);
+        const bool bold = isOn(run.child("w:rPr").child("w:b"));
+        for (pugi::xml_node c = run.first_child(); c; c = c.next_sibling()) {
+            if (is(c, "w:t")) {
+                paragraph.lines.last().append(Piece{qs(c.text().get()), size, typed, bold, c});
+                if (typed && largestTyped)
+                    *largestTyped = std::max(*largestTyped, size);
+                else if (!typed)
+                    paragraph.typedOnly = false;
+            } else if (is(c, "w:tab")) {
+                paragraph.lines.last().append(Piece{QStringLiteral("    "), size, typed, bold, c});
+            } else if (is(c, "w:br") || is(c, "w:cr")) {
+                paragraph.lines.append(QList<Piece>());
+            }
+        }
+    });
+    return paragraph;
+}
+
 Cell cellOf(const Document& doc, pugi::xml_node node, int width) {
     Cell cell{node, width, {}, 0};
-    for (pugi::xml_node p = node.child("w:p"); p; p = p.next_sibling("w:p")) {
-        Paragraph paragraph{p, QList<QList<Piece>>(1), markSize(p), true, spacingOf(p)};
-        forEachRun(p, [&](pugi::xml_node run) {
-            const int size = runSize(run, paragraph.mark);
-            const bool typed = isValue(doc, run);
-            const bool bold = isOn(run.child("w:rPr").child("w:b"));
-            for (pugi::xml_node c = run.first_child(); c; c = c.next_sibling()) {
-                if (is(c, "w:t")) {
-                    paragraph.lines.last().append(Piece{qs(c.text().get()), size, typed, bold, c});
-                    if (typed)
-                        cell.largestTyped = std::max(cell.largestTyped, size);
-                    else
-                        paragraph.typedOnly = false;
-                } else if (is(c, "w:tab")) {
-                    paragraph.lines.last().append(Piece{QStringLiteral("    "), size, typed, bold, c});
-                } else if (is(c, "w:br") || is(c, "w:cr")) {
-                    paragraph.lines.append(QList<Piece>());
-                }
-            }
-        });
-        cell.paragraphs.append(paragraph);
-    }
+    for (pugi::xml_node p = node.child("w:p"); p; p = p.next_sibling("w:p"))
+        cell.paragraphs.append(paragraphOf(doc, p, &cell.largestTyped));
     return cell;
 }
 

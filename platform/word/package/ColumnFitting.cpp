@@ -2,11 +2,11 @@
 // table's print at given column widths and searches the widths it judges best; here a table of
 // the document is read for it, given the widths found, and each line that runs over its cell
 // broken where the layout breaks it.
-#include "platform/word/CellText.h"
-#include "platform/word/ColumnFitting.h"
-#include "platform/word/Document.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/TableGrid.h"
+#include "platform/word/package/CellText.h"
+#include "platform/word/package/ColumnFitting.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/package/TableGrid.h"
 #include "platform/word/layout/ColumnSearch.h"
 #include "platform/word/layout/PrintedLines.h"
 
@@ -109,6 +109,18 @@ QList<layout::TableCell> searchedCells(pugi::xml_node table, const TableContents
     return cells;
 }
 
+// The tables typed into, but in what inserted files brought.
+std::vector<pugi::xml_node> typedTables(const Document& doc) {
+    std::unordered_set<const void*> seen;
+    std::vector<pugi::xml_node> tables;
+    for (const pugi::xml_node& run : doc.typedRuns()) {
+        const pugi::xml_node table = ancestor(run, "w:tbl");
+        if (table && seen.insert(table.internal_object()).second && !doc.isInserted(table))
+            tables.push_back(table);
+    }
+    return tables;
+}
+
 }  // namespace
 
 namespace columnfitting {
@@ -124,14 +136,7 @@ TableMeasure measureOf(const Document& doc, pugi::xml_node table) {
 
 void Document::fitTableColumns() {
     requireOpen();
-    std::unordered_set<const void*> seen;
-    std::vector<pugi::xml_node> tables;
-    for (const pugi::xml_node& run : typedRuns()) {
-        const pugi::xml_node table = ancestor(run, "w:tbl");
-        if (table && seen.insert(table.internal_object()).second && !isInserted(table))
-            tables.push_back(table);
-    }
-    for (const pugi::xml_node& table : tables) {
+    for (const pugi::xml_node& table : typedTables(*this)) {
         const TableContents cells = contentsOf(*this, table);
         if (layout::ColumnSearch search; search.read(gridOf(table), searchedCells(table, cells)))
             setWidths(table, search.fit());

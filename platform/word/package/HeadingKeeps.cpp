@@ -1,6 +1,6 @@
 // Headings and captions that keep with what prints after them, whatever was typed under them.
-#include "platform/word/Document.h"
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/Ooxml.h"
 
 namespace word {
 

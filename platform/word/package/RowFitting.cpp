@@ -2,11 +2,11 @@
 // smaller, down to 8 pt (9 pt in a box that can grow), so that a form prints everything typed
 // into it; past that the row grows. What the form itself prints (labels, captions, signature
 // lines) keeps its size.
-#include "platform/word/CellText.h"
-#include "platform/word/Document.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/TableGrid.h"
-#include "platform/word/TextMetrics.h"
+#include "platform/word/package/CellText.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/package/TableGrid.h"
+#include "platform/word/package/TextMetrics.h"
 #include "platform/word/layout/LineFill.h"
 
 #include <QList>

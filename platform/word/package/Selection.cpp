@@ -1,9 +1,9 @@
-#include "platform/word/Selection.h"
+#include "platform/word/package/Selection.h"
 
 #include "platform/AppError.h"
-#include "platform/word/Document.h"
-#include "platform/word/FileInserter.h"
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/FileInserter.h"
+#include "platform/word/package/Ooxml.h"
 
 namespace word {
 

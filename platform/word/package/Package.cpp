@@ -1,8 +1,8 @@
-#include "platform/word/Package.h"
+#include "platform/word/package/Package.h"
 
 #include "platform/AppError.h"
 #include "platform/ZipArchive.h"
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Ooxml.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "platform/word/TemplateLint.h"
+#include "platform/word/templatewriter/TemplateLint.h"
 
-#include "platform/word/Document.h"
+#include "platform/word/package/Document.h"
 
 #include <QHash>
 

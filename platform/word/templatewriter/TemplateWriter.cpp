@@ -1,11 +1,11 @@
-#include "platform/word/TemplateWriter.h"
+#include "platform/word/templatewriter/TemplateWriter.h"
 
 #include "platform/AppError.h"
 #include "platform/ZipArchive.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/SignFaces.h"
-#include "platform/word/TableGrid.h"
-#include "platform/word/TextMetrics.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/package/SignFaces.h"
+#include "platform/word/package/TableGrid.h"
+#include "platform/word/package/TextMetrics.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "platform/word/Protection.h"
+#include "platform/word/package/Protection.h"
 
 #include "platform/AppError.h"
 #include "platform/Settings.h"
-#include "platform/word/Document.h"
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/Ooxml.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>

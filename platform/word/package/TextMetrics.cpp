@@ -1,6 +1,6 @@
-#include "platform/word/TextMetrics.h"
+#include "platform/word/package/TextMetrics.h"
 
-#include "platform/word/SignFaces.h"
+#include "platform/word/package/SignFaces.h"
 
 #include <algorithm>
 #include <array>
@@ -68,6 +68,10 @@ bool breaksAnywhere(char32_t c) { return c >= 0x2E80; }
 int advance(char32_t c) {
     if (c >= 32 && c <= 126)
         return kTimes[c - 32];
+    if (c == kWordJoiner)
+        return 0;
+    if (c == kNoBreakSpace)
+        return kTimes[0];
     if (c >= 0x2E80)
         return 1000;
     // A sign East Asian text sets wide (UAX #11), from the general punctuation on ("℃", "Ⅱ", "①",
@@ -102,6 +106,8 @@ int textWidth(const QString& text, int halfPoints) {
     qint64 thousandths = 0;
     char32_t before = 0;
     for (const char32_t c : text.toUcs4()) {
+        if (c == kWordJoiner)
+            continue;  // it joins what stands beside it, taking no room
         thousandths += advance(c) + spacing(before, c) + kerning(before, c);
         before = c;
     }

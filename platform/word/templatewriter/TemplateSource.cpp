@@ -1,7 +1,7 @@
-#include "platform/word/TemplateSource.h"
+#include "platform/word/templatewriter/TemplateSource.h"
 
 #include "platform/AppError.h"
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Ooxml.h"
 
 #include <QFile>
 #include <QHash>

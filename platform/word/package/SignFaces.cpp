@@ -1,7 +1,7 @@
-#include "platform/word/SignFaces.h"
+#include "platform/word/package/SignFaces.h"
 
-#include "platform/word/Document.h"
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/Ooxml.h"
 
 #include <QString>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Cells merged down over rows drawn as cells joined without a line between them.
-#include "platform/word/Document.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/TableGrid.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/package/TableGrid.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/word/TemplateSource.h"
+#include "platform/word/templatewriter/TemplateSource.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Ooxml.h"
 
 #include "platform/AppError.h"
 

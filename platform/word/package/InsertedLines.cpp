@@ -1,8 +1,8 @@
 // The lines of inserted files at fixed heights: a line set "single" or in multiples of it is as
 // high as its face makes it, and the faces that stand in for SimSun differ in that by up to half
 // an em, so a user's file of many lines would end on another page from one machine to the next.
-#include "platform/word/Document.h"
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/Ooxml.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Numbered bookmark families in table rows ("eqname1", "eqname2", ...) that grow with a grid.
 #include "platform/AppError.h"
-#include "platform/word/Document.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/TableGrid.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/package/TableGrid.h"
 
 #include <QHash>
 #include <vector>

@@ -79,6 +79,8 @@ int horizontalMargins(pugi::xml_node cell, pugi::xml_node table);
 // The width a cell's text has: its width less its margins.
 int textWidthOf(pugi::xml_node cell);
 
+// A paragraph's lines, the largest size of its typed text taken into largestTyped.
+Paragraph paragraphOf(const Document& doc, pugi::xml_node p, int* largestTyped = nullptr);
 Cell cellOf(const Document& doc, pugi::xml_node node, int width);
 
 }  // namespace celltext

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/word/Package.h"
+#include "platform/word/package/Package.h"
 
 #include <QByteArray>
 #include <QList>
@@ -90,6 +90,20 @@ public:
     // (leaveFamilyPlaceEmpty). Only rows holding typed text are
     // measured, and only those whose text may run higher than the height.
     void fitTableRows(int maxHeight);
+
+    // Joins, in every paragraph of the main story but in what inserted files brought, the two
+    // sides of each place a line may not break at with the standard characters (a word joiner,
+    // or a no-break space for the blank before the place), so that every word processor keeps
+    // them on one line: where Unicode's line breaking forbids a break beside a sign ("-40℃",
+    // "（Pb"), where the Chinese layout rules forbid one Unicode allows (before an interpunct),
+    // and inside what a typesetter keeps on one line (a number and its unit, a standard and its
+    // number, a number's groups, a term of up to sixteen characters joined by signs) where a line
+    // of its cell or page holds it. Between two Chinese characters no joiner holds a word
+    // processor: a paragraph of one line of text (free text, a caption of the template's) whose
+    // last line would hold one character alone is filled in a width a little narrower instead
+    // (its indent), so that the character takes the one before it along. Call after the tables
+    // are fitted, with the sizes the text prints in.
+    void joinWhereLinesMayNotBreak();
 
     // Keeps every heading and caption (bold text alone) of the main story, but in what inserted
     // files brought, with what prints after it: the paragraphs of fields left empty under it (a

@@ -1,8 +1,8 @@
 // The selection inside tables: adding a table, splitting a cell and moving between cells.
-#include "platform/word/Document.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/Selection.h"
-#include "platform/word/TableGrid.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/package/Selection.h"
+#include "platform/word/package/TableGrid.h"
 
 namespace word {
 

@@ -1,11 +1,11 @@
-#include "platform/word/FileInserter.h"
+#include "platform/word/package/FileInserter.h"
 
 #include "platform/AppError.h"
-#include "platform/word/Document.h"
-#include "platform/word/FieldCode.h"
+#include "platform/word/package/Document.h"
+#include "platform/word/package/FieldCode.h"
 #include "platform/word/LibreOffice.h"
-#include "platform/word/Ooxml.h"
-#include "platform/word/Package.h"
+#include "platform/word/package/Ooxml.h"
+#include "platform/word/package/Package.h"
 
 #include <QDir>
 #include <QFile>

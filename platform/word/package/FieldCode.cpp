@@ -1,6 +1,6 @@
-#include "platform/word/FieldCode.h"
+#include "platform/word/package/FieldCode.h"
 
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Ooxml.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "platform/word/TableGrid.h"
+#include "platform/word/package/TableGrid.h"
 
-#include "platform/word/Ooxml.h"
+#include "platform/word/package/Ooxml.h"
 
 #include <QList>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/word/Application.h"
+#include "platform/word/package/Application.h"
 
 #include "platform/AppError.h"
 

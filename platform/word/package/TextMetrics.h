@@ -9,6 +9,11 @@
 // break: layout/LineFill.h).
 namespace word::metrics {
 
+// The characters a Word file joins two others with where a line must not break between them:
+// the word joiner takes no room, the no-break space a blank's.
+inline constexpr char32_t kWordJoiner = 0x2060;
+inline constexpr char32_t kNoBreakSpace = 0x00A0;
+
 // The advance of a character in thousandths of an em.
 int advance(char32_t c);
 // A character a line may break before and after: a Chinese one (and any full-width sign), as
