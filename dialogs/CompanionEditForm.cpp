@@ -4,7 +4,7 @@
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/OffThread.h"
-#include "platform/word/DocumentText.h"
+#include "platform/word/editing/DocumentText.h"
 #include "platform/word/editing/SavedElsewhere.h"
 
 #include <QDateTime>

@@ -9,7 +9,7 @@
 #include "ClerksStart.h"
 #include "app/CompanionEditing.h"
 #include "dialogs/CompanionEditForm.h"
-#include "platform/word/DocumentText.h"
+#include "platform/word/editing/DocumentText.h"
 #include "platform/word/editing/EditingCopy.h"
 #include "support/ChildProcess.h"
 #include "support/SmallDocx.h"

@@ -9,7 +9,7 @@
 #include "app/files/AbandonedEdits.h"
 #include "app/files/StartNotices.h"
 #include "dialogs/CompanionEditForm.h"
-#include "platform/word/DocumentText.h"
+#include "platform/word/editing/DocumentText.h"
 #include "platform/word/LibreOffice.h"
 #include "platform/word/editing/EditMark.h"
 #include "platform/word/editing/SavedElsewhere.h"

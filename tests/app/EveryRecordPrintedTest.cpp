@@ -9,7 +9,7 @@
 #include "CompleteReports.h"
 #include "pages/apply/ApplyPage.h"
 #include "pages/records/RecordGrid.h"
-#include "platform/word/DocumentText.h"
+#include "platform/word/editing/DocumentText.h"
 #include "platform/word/LibreOffice.h"
 
 #include <QComboBox>

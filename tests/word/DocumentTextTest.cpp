@@ -3,7 +3,7 @@
 #include "support/SmallDocx.h"
 #include "SourceDocuments.h"
 #include "platform/AppError.h"
-#include "platform/word/DocumentText.h"
+#include "platform/word/editing/DocumentText.h"
 #include "platform/word/LibreOffice.h"
 
 #include <gtest/gtest.h>

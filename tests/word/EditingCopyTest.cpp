@@ -3,7 +3,7 @@
 #include "support/SmallDocx.h"
 #include "WordTestSupport.h"
 #include "platform/AppError.h"
-#include "platform/word/DocumentText.h"
+#include "platform/word/editing/DocumentText.h"
 #include "platform/word/editing/EditMark.h"
 #include "platform/word/editing/EditingCopy.h"
 

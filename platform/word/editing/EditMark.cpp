@@ -1,7 +1,7 @@
 #include "platform/word/editing/EditMark.h"
 
 #include "platform/ZipArchive.h"
-#include "platform/word/Package.h"
+#include "platform/word/package/Package.h"
 
 #include <QFile>
 #include <QUuid>

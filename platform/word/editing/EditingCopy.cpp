@@ -4,7 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileFailure.h"
 #include "platform/FileMove.h"
-#include "platform/word/DocumentText.h"
+#include "platform/word/editing/DocumentText.h"
 #include "platform/word/editing/EditFolders.h"
 #include "platform/word/editing/EditMark.h"
 #include "platform/word/LibreOffice.h"

@@ -1,6 +1,6 @@
 #include "platform/word/editing/SavedElsewhere.h"
 
-#include "platform/word/DocumentText.h"
+#include "platform/word/editing/DocumentText.h"
 #include "platform/word/LibreOffice.h"
 #include "platform/word/editing/EditMark.h"
 

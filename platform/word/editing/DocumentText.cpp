@@ -1,4 +1,4 @@
-#include "platform/word/DocumentText.h"
+#include "platform/word/editing/DocumentText.h"
 
 #include "platform/AppError.h"
 #include "platform/word/LibreOffice.h"
