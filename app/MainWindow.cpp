@@ -143,12 +143,12 @@ void MainWindow::buildWorkArea() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    // The tree with the whole title of its current project under it; the pane goes with the tree.
-    auto* projectPane = new ProjectPane(splitter);
-    projectTree_ = projectPane->tree();
+    // The tree with the whole title of the project shown under it; the pane goes with the tree.
+    projectPane_ = new ProjectPane(splitter);
+    projectTree_ = projectPane_->tree();
     projectTree_->setMinimumWidth(kProjectTreeWidth);
-    projectPane->resize(kProjectTreeWidth, projectPane->height());
-    splitter->insertWidget(0, projectPane);
+    projectPane_->resize(kProjectTreeWidth, projectPane_->height());
+    splitter->insertWidget(0, projectPane_);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({kProjectTreeWidth, width() - kProjectTreeWidth});
@@ -291,6 +291,7 @@ void MainWindow::refresh() {
         fitProjectTree();
     }
     projectTree_->selectNode(s.selected);
+    projectPane_->showTitle(workspace_.projectTitle(workspace_.shownProject()));
 
     commandSet_.applyRules(s);
     enableEditButton(pages_.value(DocKind::Apply, nullptr), s.showsPage());

@@ -10,6 +10,7 @@
 
 class ComboWheelFilter;
 class PageNavigator;
+class ProjectPane;
 class ProjectTree;
 class QLabel;
 class QStackedWidget;
@@ -117,6 +118,7 @@ private:
     QWidget* welcome_ = nullptr;
     QLabel* welcomeCaption_ = nullptr;
     QWidget* workArea_ = nullptr;
+    ProjectPane* projectPane_ = nullptr;
     ProjectTree* projectTree_ = nullptr;
     int treeWidth_ = 0;  // the project tree's width when it was hidden last
     SideBar* sideBar_ = nullptr;

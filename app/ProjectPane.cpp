@@ -72,7 +72,6 @@ ProjectPane::ProjectPane(QWidget* parent) : QWidget(parent), tree_(new ProjectTr
     column->setSpacing(0);
     column->addWidget(tree_, 1);
     column->addWidget(title_);
-    connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) { showTitleOf(current); });
     tree_->installEventFilter(this);
 }
 
@@ -83,9 +82,7 @@ bool ProjectPane::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void ProjectPane::showTitleOf(const QTreeWidgetItem* current) {
-    // A project's title; the root and no node show nothing.
-    const bool project = current && current->parent();
-    title_->setText(project ? current->text(0) : QString());
-    title_->setVisible(project);
+void ProjectPane::showTitle(const QString& title) {
+    title_->setText(title);
+    title_->setVisible(!title.isEmpty());
 }

@@ -273,6 +273,13 @@ model::Element Workspace::project(int index) const {
     return index >= 0 && index < projectCount() ? projects_[index].item : model::Element();
 }
 
+int Workspace::shownProject() const {
+    for (int i = 0; i < projectCount(); ++i)
+        if (!shown_.isNull() && projects_[i].item == shown_)
+            return i;
+    return -1;
+}
+
 bool Workspace::showProject(int index, bool checkCompanion) {
     const ListKind* list = openList();
     DocumentPage* shown = list ? page(list->kind) : nullptr;

@@ -113,6 +113,8 @@ public:
     QString projectTitle(int index) const;
     model::Element project(int index) const;
     int selected() const { return selected_; }
+    // The project the page shows (the root's node chosen leaves it there); -1 for none.
+    int shownProject() const;
     // Counts the list's structure changes (new, open, add, delete): the tree follows it.
     int listRevision() const { return listRevision_; }
 

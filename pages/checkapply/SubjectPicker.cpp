@@ -32,6 +32,8 @@ fields::CodePicker* addSubjectPicker(FormPage& page, const DocumentState& state)
         {"EDfinasubject2_code2", relatedSubject, "EDfinasubject2_code2", false, true},
     };
     picker->addOpeners(openers);
+    // Each subject's list is a Tab stop after its code, the field it opens under.
+    picker->setTreeInTabOrder(true);
     QObject::connect(picker, &fields::CodePicker::chosen, &page, &DocumentPage::modified);
     // Clearing or loading the page (which asks for its first panel) ends a pick under way.
     QObject::connect(&page, &DocumentPage::firstPanelRequested, picker, &fields::CodePicker::dismiss);

@@ -6,11 +6,16 @@
 #include "pages/fields/GbkLineEdit.h"
 #include "pages/fields/SelectionLook.h"
 #include "pages/fields/StringGrid.h"
+#include "pages/fields/TypedText.h"
 
-#include <QCoreApplication>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <utility>
 
 namespace fields {
 
@@ -23,8 +28,9 @@ CellChoice::CellChoice(StringGrid* grid, int column, const QString& name, std::s
     for (const char* item : items)
         addItem(QString::fromUtf8(item));
     setCurrentIndex(-1);
-    completeListedText(this, ListedDeletion::KeepsBeginning);
+    completeListedText(this, ListedDeletion::KeepsBeginning, [this] { tellRefused(); });
     installEventFilter(this);  // after the completion's own watch, so Escape comes here first
+    view()->installEventFilter(this);  // after the popup's own watch, so typing comes here first
     // Connected after the completion of the listed items: the cell takes the completed text.
     const auto changed = [this] {
         if (onUserChange)
@@ -83,7 +89,39 @@ bool CellChoice::event(QEvent* event) {
     return QComboBox::event(event);
 }
 
+void CellChoice::tellRefused() {
+    QApplication::beep();
+    if (view()->isVisible())
+        return;
+    const QLineEdit* line = lineEdit();
+    beforeItems_ = Selection{line->selectionStart(), line->selectionLength(), line->cursorPosition()};
+    showPopup();  // the items it takes, the one it shows highlighted
+}
+
+void CellChoice::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    const std::optional<Selection> kept = std::exchange(beforeItems_, std::nullopt);
+    if (!kept || event->reason() != Qt::PopupFocusReason || !isVisible())
+        return;
+    if (kept->start < 0) {
+        lineEdit()->setCursorPosition(kept->cursor);
+        return;
+    }
+    const int anchor = kept->cursor == kept->start ? kept->start + kept->length : kept->start;
+    lineEdit()->setSelection(anchor, kept->cursor - anchor);
+}
+
 bool CellChoice::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view() && view()->isVisible()) {
+        const bool typing =
+            (event->type() == QEvent::KeyPress && !typedCharacter(*static_cast<QKeyEvent*>(event)).isEmpty()) ||
+            (event->type() == QEvent::InputMethod && !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty());
+        if (typing) {
+            hidePopup();
+            QCoreApplication::sendEvent(this, event);
+            return true;
+        }
+    }
     if (watched == this && event->type() == QEvent::KeyPress && row_ >= 0 && !view()->isVisible()) {
         const auto& key = *static_cast<QKeyEvent*>(event);
         if (key.key() == Qt::Key_Escape) {

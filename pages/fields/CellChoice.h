@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace fields {
@@ -12,8 +13,10 @@ class StringGrid;
 // A list laid over one cell of a grid at a time, for the columns whose values are chosen from
 // the list: opened over the cell with the cell's text, it writes its text into that cell on
 // every change the user makes (so whatever reads the grid while it is open sees what it
-// shows) and when the user leaves it, and then empties itself. Only listed items stay in it
-// (a key that begins none of them is refused); as in a typed cell, F2 opens its text with the
+// shows) and when the user leaves it, and then empties itself. Only listed items stay in it: a
+// key that begins none of them is refused and told, as the desktop tells a key a field refuses,
+// by its sound, and by the list's items shown, where the keys typed on go into the list again
+// (Escape puts them away); as in a typed cell, F2 opens its text with the
 // cursor at the end, and Backspace there takes the last character, what is left beginning an
 // item, which typing completes again; left so, it is no choice and the cell keeps what it held.
 // Tab and Enter end the choice and move on in the grid as from a typed cell, so the next
@@ -44,10 +47,15 @@ protected:
     bool event(QEvent* event) override;
     // Escape gives the cell back its text from before the list opened and the grid the
     // keyboard, as Escape in a typed cell does (ahead of the box's own Escape); so does Ctrl+Z
-    // (or Ctrl+Y) with nothing typed here to take back, and the grid takes its step.
+    // (or Ctrl+Y) with nothing typed here to take back, and the grid takes its step. A character
+    // typed while the items are shown goes on into the list's text.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Back from the list's items, the text selected as it was when they were shown.
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
+    void tellRefused();
     void giveBack();
     void writeCell();
     void leave();
@@ -56,6 +64,14 @@ private:
     int column_;
     int row_ = -1;
     QString opened_;  // the cell's text when the list opened
+    // The selection in the list's text as its items were shown for a refused key (start, length,
+    // cursor): showing them takes it away, and the keys typed next replace it.
+    struct Selection {
+        int start = -1;
+        int length = 0;
+        int cursor = 0;
+    };
+    std::optional<Selection> beforeItems_;
     MarkedVisit visit_;  // of the list open
 };
 

@@ -27,6 +27,17 @@ void CellSteps::editorClosed() {
         noteChange(at.row(), at.column(), editOpenedWith_);
 }
 
+void CellSteps::editorResumed(const QModelIndex& cell, const QString& openedWith) {
+    if (!done_.isEmpty()) {
+        const Change& last = done_.last();
+        if (last.row == cell.row() && last.column == cell.column() && last.before == openedWith &&
+            last.after == cell.data(Qt::EditRole).toString())
+            done_.removeLast();
+    }
+    editing_ = cell;
+    editOpenedWith_ = openedWith;
+}
+
 void CellSteps::noteChange(int row, int column, const QString& before) {
     const QString after = textAt(row, column);
     if (after == before)

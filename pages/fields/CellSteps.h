@@ -35,6 +35,9 @@ public:
     void editorOpened(const QModelIndex& cell);
     // The in-place editor closes, its text taken or not: a change its edit made is a step.
     void editorClosed();
+    // The in-place editor opened again over the cell to go on with an edit that closed just
+    // before (openedWith: what the cell held when that edit began): the edit is one step still.
+    void editorResumed(const QModelIndex& cell, const QString& openedWith);
     // An edit laid over a cell (a list, a larger editor) ended; before is what the cell held before it.
     void noteChange(int row, int column, const QString& before);
 

@@ -57,7 +57,8 @@ bool beginsItem(const QComboBox* combo, const QString& text) {
 // program showed in it since) is what Escape gives back.
 class TypingWatch : public QObject {
 public:
-    explicit TypingWatch(QComboBox* combo) : QObject(combo->lineEdit()), combo_(combo), edit_(combo->lineEdit()) {
+    TypingWatch(QComboBox* combo, std::function<void()> refused)
+        : QObject(combo->lineEdit()), combo_(combo), edit_(combo->lineEdit()), refused_(std::move(refused)) {
         setObjectName(kName);
         edit_->setValidator(new Pastes(this));
         connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
@@ -77,7 +78,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::InputMethod) {
             const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
-            return !commit.isEmpty() && !accepts(commit);
+            return !commit.isEmpty() && refuses(commit);
         }
         if (event->type() == QEvent::Drop && watched == edit_)
             return refusesDrop(*static_cast<QDropEvent*>(event));
@@ -95,7 +96,7 @@ protected:
             return true;
         }
         const QString typed = typedCharacter(*key);
-        return !typed.isEmpty() && !accepts(typed);
+        return !typed.isEmpty() && refuses(typed);
     }
 
 private:
@@ -141,6 +142,14 @@ private:
         if (!taken.isEmpty() && beginsItem(combo_, after))
             return false;
         drop.ignore();
+        return true;
+    }
+    // True when the typed text begins no item, told then.
+    bool refuses(const QString& typed) {
+        if (accepts(typed))
+            return false;
+        if (refused_)
+            refused_();
         return true;
     }
     // True when the text, put in at the cursor over the selection, begins an item.
@@ -195,16 +204,17 @@ private:
     QString held_;
     QString accepted_;  // the text before the change under way
     bool typed_ = false;
+    std::function<void()> refused_;
 };
 
 }  // namespace
 
-void completeListedText(QComboBox* combo, ListedDeletion deletion) {
+void completeListedText(QComboBox* combo, ListedDeletion deletion, std::function<void()> refused) {
     QLineEdit* edit = combo->lineEdit();
     if (!edit)
         return;
     combo->setCompleter(nullptr);  // the completion is this one
-    auto* watch = new TypingWatch(combo);
+    auto* watch = new TypingWatch(combo, std::move(refused));
     // The combo box hands the keys it gets to its edit directly, past the edit's filters.
     edit->installEventFilter(watch);
     combo->installEventFilter(watch);

@@ -2,6 +2,7 @@
 #include "pages/fields/TypedText.h"
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <span>
 
@@ -35,11 +36,12 @@ enum class ListedDeletion { EmptiesNonItem, KeepsBeginning };
 // The combo box holds only its items (the whole text, blanks included, letter case ignored).
 // With the completion users of such lists expect, a year or a word can be typed whole: a typed
 // beginning of an item shows that item, the completed rest selected so that typing on
-// replaces it; a key or a paste that begins no item is refused, the box showing what it did. A
-// deletion completes nothing, so what it leaves that is no item is emptied, or kept as
-// deletion says. Escape gives back the text the box held when the user's visit began, as a
-// change of the user's.
-void completeListedText(QComboBox* combo, ListedDeletion deletion = ListedDeletion::EmptiesNonItem);
+// replaces it; a key or a paste that begins no item is refused, the box showing what it did, and
+// a refused key (or input method's text) runs refused. A deletion completes nothing, so what it
+// leaves that is no item is emptied, or kept as deletion says. Escape gives back the text the box
+// held when the user's visit began, as a change of the user's.
+void completeListedText(QComboBox* combo, ListedDeletion deletion = ListedDeletion::EmptiesNonItem,
+                        std::function<void()> refused = {});
 
 // The text the box shows, set by the program (a document's value loaded, a page cleared),
 // is what it held when the user's visit began: an Escape gives back this one.

@@ -129,7 +129,11 @@ bool CodePanel::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Backtab:
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             break;
-        focusNeighbour(static_cast<QWidget*>(watched), key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+        if (const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            watched == tree_ && treeTabLeaves_)
+            emit leftByTab(forward);
+        else
+            focusNeighbour(static_cast<QWidget*>(watched), forward);
         return true;
     default: break;
     }

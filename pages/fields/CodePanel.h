@@ -21,7 +21,8 @@ struct CodePanelNames {
 // "取消". It knows nothing of fields: it tells which entry the user chose and how the
 // panel is to close. Mouse: a click on an entry chooses it, a double click chooses and
 // confirms. Keyboard: the arrows move without choosing, Enter chooses and confirms (on a
-// button, presses it), Esc cancels; Tab and Shift+Tab go round the tree and the two buttons.
+// button, presses it), Esc cancels; Tab and Shift+Tab go round the tree and the two buttons, or,
+// from a tree that stands in its page's Tab order, leave the panel (leftByTab).
 class CodePanel : public QFrame {
     Q_OBJECT
 public:
@@ -43,11 +44,15 @@ public:
     QString listName() const { return isHidden() ? QString() : listName_; }
     // True when the focus is on the panel or one of its controls.
     bool holdsFocus() const;
+    // Tab and Shift+Tab in the tree leave the panel rather than going round it.
+    void setTreeTabLeaves(bool leaves) { treeTabLeaves_ = leaves; }
 
 signals:
     void entryChosen(const QString& entryText);
     void confirmed();
     void cancelled();
+    // Tab (forward) or Shift+Tab in a tree whose Tab leaves the panel.
+    void leftByTab(bool forward);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +65,7 @@ private:
     QPushButton* ok_;
     QPushButton* cancel_;
     QString listName_;
+    bool treeTabLeaves_ = false;
 };
 
 }  // namespace fields

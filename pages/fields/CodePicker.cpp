@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 
 namespace fields {
@@ -51,6 +52,7 @@ CodePicker::CodePicker(const FieldForm& form, QWidget* area, const CodePanelName
     connect(panel_, &CodePanel::entryChosen, this, &CodePicker::choose);
     connect(panel_, &CodePanel::confirmed, this, [this] { close(false); });
     connect(panel_, &CodePanel::cancelled, this, [this] { close(true); });
+    connect(panel_, &CodePanel::leftByTab, this, &CodePicker::leaveTreeByTab);
     FocusRouter::instance().follow(FocusRouter::Follower::CodeList, this, [this](QWidget* now) { focusMoved(now); });
 }
 
@@ -62,10 +64,19 @@ void CodePicker::addOpeners(std::span<const CodeOpener> openers) {
         Q_ASSERT(edit);
         openers_.insert(edit, opener);
         edit->installEventFilter(this);
-        // A field entered opens its list (not when the pick gives the focus back to it).
+        // A field entered opens its list (not when the pick gives the focus back to it); a code
+        // field Shift+Tab came into goes on into its tree, the stop before it.
         whenVisitBegins(edit, [this, edit] {
-            if (!returningFocus_)
-                open(openers_.value(edit));
+            const bool backward = std::exchange(backIntoTree_, nullptr) == edit;
+            if (returningFocus_ || !open(openers_.value(edit)) || !backward)
+                return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, edit = QPointer<QLineEdit>(edit)] {
+                    if (edit && edit->hasFocus() && panel_->isVisible() && openedFrom_ == edit)
+                        FocusRouter::instance().programMoveTo(panel_->tree());
+                },
+                Qt::QueuedConnection);
         });
     }
 }
@@ -88,13 +99,51 @@ bool CodePicker::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::KeyPress: return keyPressed(opener, *static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+        if (treeInTabOrder_ && isCodeField(opener) &&
+            static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason)
+            backIntoTree_ = edit;
+        break;
     default: break;
     }
     return false;
 }
 
+void CodePicker::setTreeInTabOrder(bool inOrder) {
+    treeInTabOrder_ = inOrder;
+    panel_->setTreeTabLeaves(inOrder);
+}
+
+bool CodePicker::isCodeField(const CodeOpener& opener) const {
+    const CodeList* list = opener.list ? opener.list() : nullptr;
+    return list && qstrcmp(opener.field, list->codeField) == 0;
+}
+
+void CodePicker::leaveTreeByTab(bool forward) {
+    if (!list_ || panel_->isHidden())
+        return;
+    // Back to the code field, the tree's place in the order, its list standing open over it.
+    QLineEdit* code = field(list_->codeField);
+    openedFrom_ = code;
+    returningFocus_ = true;
+    FocusRouter::instance().programMoveTo(code);
+    returningFocus_ = false;
+    if (!forward)
+        return;
+    // And on as Tab from the field goes: the clerk's leave, which keeps the pick as it stands.
+    const QScopedValueRollback<bool> passing(passingTab_, true);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(code, &tab);
+}
+
 bool CodePicker::keyPressed(const CodeOpener& opener, const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    // Tab from the code field of the list shown goes into its tree, the next stop.
+    if (treeInTabOrder_ && !passingTab_ && key.key() == Qt::Key_Tab && modifiers == Qt::NoModifier &&
+        !panel_->isHidden() && list_ && isCodeField(opener) && opener.list() == list_) {
+        FocusRouter::instance().programMoveTo(panel_->tree());
+        return true;
+    }
     const bool enter = modifiers == Qt::NoModifier && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
     const bool opens = enter ||
                        (modifiers == Qt::NoModifier && (key.key() == Qt::Key_Space || key.key() == Qt::Key_F4)) ||

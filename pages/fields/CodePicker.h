@@ -54,7 +54,8 @@ struct CodeOpener {
 // The panel opens on the entry the fields hold. On the field, Enter, Space, F4 and Alt+Down
 // open it and put the focus in the list (Down too while it is open, one step down the list, as
 // every Down there), where the keys work it;
-// a key that only passes by the field never chooses anything.
+// a key that only passes by the field never chooses anything. A picker may stand its tree in the
+// page's Tab order, after each list's code field (under which its panel opens).
 class CodePicker : public QObject {
     Q_OBJECT
 public:
@@ -64,6 +65,10 @@ public:
 
     void addOpeners(std::span<const CodeOpener> openers);
     void setTwins(std::span<const TwinFields> twins) { twins_ = twins; }
+    // The tree is the Tab stop after the code field of the list it shows: Tab from that field
+    // goes into it, and Tab from it on to the control after the field, the pick kept as a leave
+    // keeps it; Shift+Tab goes the same way back, into the tree of the field it comes to.
+    void setTreeInTabOrder(bool inOrder);
     // Runs after a chosen entry was written (a list's further fields); may throw AppError.
     void setAfterChoice(std::function<void(const CodeList&)> afterChoice) { afterChoice_ = std::move(afterChoice); }
 
@@ -85,6 +90,10 @@ private:
     // False when the opener has no list now (or its file cannot be read).
     bool open(const CodeOpener& opener);
     bool keyPressed(const CodeOpener& opener, const class QKeyEvent& key);
+    // The opener's field is the code field of the list it opens.
+    bool isCodeField(const CodeOpener& opener) const;
+    // Tab or Shift+Tab in the tree standing in the Tab order.
+    void leaveTreeByTab(bool forward);
     // The focus went elsewhere in the page's window: the pick ends as it stands.
     void focusMoved(QWidget* now);
     void choose(const QString& entryText);
@@ -104,6 +113,9 @@ private:
     const CodeList* list_ = nullptr;  // the list of the pick under way
     QPointer<QLineEdit> openedFrom_;
     bool returningFocus_ = false;         // the focus coming back opens nothing
+    bool treeInTabOrder_ = false;
+    bool passingTab_ = false;             // a Tab passed on from the tree to its code field
+    QPointer<QLineEdit> backIntoTree_;    // a code field Shift+Tab came into: on into its tree
     bool changedByChoice_ = false;        // the entry being chosen changed a field
     QHash<QString, QString> before_;      // value of each field the pick wrote, before it
     QHash<QString, QString> written_;     // what the pick wrote last

@@ -19,6 +19,9 @@ namespace fields {
 namespace {
 // The picker's lowest date stands for "no date" and is shown as a blank.
 const QDate kNoDate(1900, 1, 1);
+// The parts of the date as the picker shows them, and what stands between them.
+const QString kDisplayFormat = QStringLiteral("yyyy-MM-dd");
+constexpr QChar kPartSeparator = u'-';
 
 // The focus goes to a box, a menu or another window for a while, or comes back from there.
 bool isAway(Qt::FocusReason reason) {
@@ -27,7 +30,7 @@ bool isAway(Qt::FocusReason reason) {
 }  // namespace
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
-    setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    setDisplayFormat(kDisplayFormat);
     setCalendarPopup(true);
     setMinimumDate(kNoDate);
     setSpecialValueText(QStringLiteral(" "));
@@ -56,13 +59,16 @@ bool DatePicker::textDeleted() const { return lineEdit()->text().trimmed().isEmp
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {
     // The first of the focus outs on the way away (a menu, then its bar) saw the typing.
-    if (isAway(event->reason()) && !away_)
+    const bool goingAway = isAway(event->reason()) && !away_;
+    if (goingAway)
         away_ = typingPlace();
     // A record's picker whose text the user deleted holds no date once left; a page's reads
     // its text as it is left, which brings its date back.
     if (mayHoldNoDate_ && textDeleted() && date() != kNoDate)
         showDate(QDate());
     QDateEdit::focusOutEvent(event);
+    if (goingAway)
+        away_->date = date();  // as the base read the typing
 }
 
 bool DatePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
@@ -188,7 +194,26 @@ DatePicker::TypingPlace DatePicker::typingPlace() const {
     const int start = line->selectionStart();
     const int anchor = start < 0 ? line->cursorPosition()
                        : line->cursorPosition() == start ? start + line->selectionLength() : start;
-    return {line->text(), anchor, line->cursorPosition(), currentSectionIndex()};
+    return {line->text(), anchor, line->cursorPosition(), currentSectionIndex(), date()};
+}
+
+bool DatePicker::retypePart(const TypingPlace& place) {
+    const QStringList typed = place.text.split(kPartSeparator);
+    const QStringList shown = lineEdit()->text().split(kPartSeparator);
+    if (typed.size() != sectionCount() || shown.size() != sectionCount())
+        return false;
+    for (int i = 0; i < sectionCount(); ++i)
+        if (i != place.section && typed[i] != shown[i])
+            return false;
+    setSelectedSection(sectionAt(place.section));
+    for (const QChar digit : typed[place.section]) {
+        if (!digit.isDigit())
+            return false;
+        // The base's typing: the digits were judged as the clerk typed them.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + digit.digitValue(), Qt::NoModifier, QString(digit));
+        QDateEdit::keyPressEvent(&key);
+    }
+    return lineEdit()->text() == place.text;
 }
 
 void DatePicker::resumeTyping(const TypingPlace& place) {
@@ -196,15 +221,15 @@ void DatePicker::resumeTyping(const TypingPlace& place) {
         away_ = place;
         return;
     }
-    if (isEmpty() || textDeleted() || place.section < 0 || place.section >= sectionCount() ||
-        dateTimeFromText(place.text).date() != date())
+    if (isEmpty() || textDeleted() || place.section < 0 || place.section >= sectionCount() || place.date != date())
         return;
-    if (lineEdit()->text() == place.text) {
+    // The picker read the half typed, and wrote its own form of the date over it ("2017-01" for
+    // "2017-1") or the date before it (for "2018-0" or the year's "201"): the half is typed again.
+    if (lineEdit()->text() == place.text || retypePart(place)) {
         lineEdit()->setSelection(place.anchor, place.cursor - place.anchor);
         return;
     }
-    // The picker wrote its own form of the date over a part typed short ("2017-1"): that part
-    // is selected, to be typed on afresh.
+    // What the part held cannot be typed again: the part is selected, to be typed afresh.
     partCompleted_ = false;
     setSelectedSection(sectionAt(place.section));
 }

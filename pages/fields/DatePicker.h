@@ -30,19 +30,22 @@ public:
     // Selects the year, so that a whole date typed replaces the date from its start.
     void selectYear();
 
-    // The text as typed, a part perhaps typed short ("2017-1-08"), the selection in it (from
-    // anchor to cursor, the same for none) and the part of the cursor.
+    // The text as typed, a part perhaps half typed ("2017-1-08", "2018-0-08", "201-04-08"), the
+    // selection in it (from anchor to cursor, the same for none), the part of the cursor, and
+    // the date the picker holds (once its typing is read, the date it read).
     struct TypingPlace {
         QString text;
         int anchor = 0;
         int cursor = 0;
         int section = -1;
+        QDate date;
     };
     TypingPlace typingPlace() const;
-    // Gives the typing back as it stood, while its text names the date held, so that the next
-    // digit goes into its part: the cursor and selection where they were, or, where the picker
-    // wrote its own form of the date over a part typed short, that part selected. In a picker
-    // without the focus, once the focus comes back from the box or window that took it.
+    // Gives the typing back as it stood, while the picker holds the date of the place, so that
+    // the next digit goes on in its part: a part half typed that the picker, reading it, wrote
+    // its own form of the date over (or the date before, for a half that names none yet) is
+    // typed again, the cursor and selection where they were. In a picker without the focus, once
+    // the focus comes back from the box or window that took it.
     void resumeTyping(const TypingPlace& place);
 
 signals:
@@ -72,6 +75,9 @@ private:
     bool textDeleted() const;
     bool moveBetweenParts(QKeyEvent* event);
     bool stepsUnmeant(QKeyEvent* event) const;
+    // Types the part of the place again, where the text shown differs from the place's in that
+    // part alone; true when the text is then the place's.
+    bool retypePart(const TypingPlace& place);
 
     QDate dateBeforeTyping_;  // the date the user's visit began with (none before a visit)
     QDate shownDate_;  // the date last shown, by the user or from code

@@ -35,12 +35,18 @@ void takeWhatIsTyped() {
     QWidget* const focus = FocusRouter::instance().focused();
     for (QWidget* w = focus; w; w = w->parentWidget())
         if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(w)) {
-            if (auto* picker = qobject_cast<DatePicker*>(spinBox); picker && commandDepth > 0)
-                endedInCommand = [picker = QPointer(picker), place = picker->typingPlace()] {
+            auto* picker = qobject_cast<DatePicker*>(spinBox);
+            std::optional<DatePicker::TypingPlace> place;
+            if (picker && commandDepth > 0)
+                place = picker->typingPlace();
+            spinBox->interpretText();
+            if (place) {
+                place->date = picker->date();  // as the typing was read
+                endedInCommand = [picker = QPointer(picker), place = *place] {
                     if (picker)
                         picker->resumeTyping(place);
                 };
-            spinBox->interpretText();
+            }
             break;
         }
     for (QWidget* w = focus; w; w = w->parentWidget())

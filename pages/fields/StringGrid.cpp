@@ -22,6 +22,8 @@ namespace fields {
 namespace {
 constexpr int kHiddenRole = Qt::UserRole + 1;
 constexpr int kHiddenKeyRole = Qt::UserRole + 2;
+// The in-place editor's property: what its cell held when the editor opened.
+constexpr const char* kOpenedWith = "openedWith";
 }  // namespace
 
 // The in-place editor: a byte-limited line edit whose text goes into the cell on every
@@ -137,7 +139,6 @@ public:
     }
 
 private:
-    static constexpr const char* kOpenedWith = "openedWith";
     StringGrid* grid_;
 };
 
@@ -170,8 +171,13 @@ std::optional<StringGrid::EditPlace> StringGrid::finishEditing() {
         return std::nullopt;
     std::optional<EditPlace> place;
     if (const auto* line = qobject_cast<QLineEdit*>(editor))
-        place = EditPlace{currentIndex(), line->text(), line->cursorPosition(), line->selectionStart(),
-                          line->selectionLength()};
+        place = EditPlace{.cell = currentIndex(),
+                          .text = line->text(),
+                          .cursor = line->cursorPosition(),
+                          .selectionStart = line->selectionStart(),
+                          .selectionLength = line->selectionLength(),
+                          .openedWith = editor->property(kOpenedWith).toString(),
+                          .visit = visit_};
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
     tellRefusal();
@@ -188,6 +194,10 @@ void StringGrid::resumeEditing(const EditPlace& place) {
     auto* line = qobject_cast<QLineEdit*>(window()->focusWidget());
     if (!line || !isAncestorOf(line) || line->text() != place.text)
         return;
+    // The visit the edit began goes on.
+    line->setProperty(kOpenedWith, place.openedWith);
+    visit_ = place.visit;
+    steps_.editorResumed(place.cell, place.openedWith);
     if (place.selectionStart < 0) {
         line->setCursorPosition(place.cursor);
         return;

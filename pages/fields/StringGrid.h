@@ -103,20 +103,25 @@ public:
     void setCellForm(CellForm form) { cellForm_ = std::move(form); }
 
     // Where an edit in the cell's line editor stood: its cell, its text, the cursor and the
-    // selection (start -1 for none).
+    // selection (start -1 for none), and its visit: what the cell held when the editor opened,
+    // with the document's mark then.
     struct EditPlace {
         QPersistentModelIndex cell;
         QString text;
         int cursor = 0;
         int selectionStart = -1;
         int selectionLength = 0;
+        QString openedWith;
+        MarkedVisit visit;
     };
     // Ends an edit still open as Enter ends it, without moving on: the text is taken, or its
     // refusal is told at once and the cell gets back its text from before the edit. Returns
     // where an edit in the line editor stood.
     std::optional<EditPlace> finishEditing();
     // Opens an edit finishEditing ended again as it stood, while the grid still holds its
-    // window's focus on that cell and the cell the text the edit left.
+    // window's focus on that cell and the cell the text the edit left. The edit goes on as the
+    // same visit: Escape gives the cell back what it held when the editor first opened, and the
+    // document its mark then, and the edit ended is no step of its own for Ctrl+Z.
     void resumeEditing(const EditPlace& place);
 
     // The grid keeps the changes committed to its cells (CellSteps): Ctrl+Z and Ctrl+Y step

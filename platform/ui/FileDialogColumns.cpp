@@ -26,6 +26,13 @@ int changedWidth(const QTreeView& view) {
     return view.fontMetrics().horizontalAdvance(widest) + 2 * margin;
 }
 
+// About as wide as a file's size the view draws, in the system's form ("1023.99 KiB").
+int sizeWidth(const QTreeView& view) {
+    const QString widest = QLocale::system().formattedDataSize(1023 * 1024 + 1013);
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    return view.fontMetrics().horizontalAdvance(widest) + 2 * margin;
+}
+
 // Widens the dialog, as it shows (laid out, before the window comes and is placed), by what its
 // detailed view lacks for names of the width Qt gives them beside the other columns.
 class Widening : public QObject {
@@ -47,8 +54,8 @@ private:
     void widen() {
         const QHeaderView* header = view_.header();
         const int names = view_.fontMetrics().horizontalAdvance(QStringLiteral("wwwwwwwwwwwwwwwwwwwwwwwwww"));
-        const int wanted = names + header->sectionSize(Size) + header->sectionSize(Type) +
-                           std::max(header->sectionSize(Changed), changedWidth(view_)) +
+        const int wanted = names + std::max(header->sectionSize(Size), sizeWidth(view_)) +
+                           header->sectionSize(Type) + std::max(header->sectionSize(Changed), changedWidth(view_)) +
                            view_.verticalScrollBar()->sizeHint().width();
         const int lacking = wanted - view_.viewport()->width();
         if (lacking <= 0)
@@ -73,7 +80,8 @@ void fit(QFileDialog& dialog) {
     QHeaderView* header = view->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(Name, QHeaderView::Stretch);
-    header->setSectionResizeMode(Changed, QHeaderView::ResizeToContents);
+    for (const Column column : {Size, Type, Changed})
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     new Widening(dialog, *view);
 }
 

@@ -259,25 +259,76 @@ TEST_F(BackingOut, TheTypingGoesOnWhereItStood) {
         }
 }
 
-// A date being typed part by part: backed out, the next digits go into the part it was typing.
+// A date being typed part by part: backed out, the next digits go on in the part it was typing,
+// whatever of the part was typed (the year half typed, a month or a day begun with "0" or "1").
 TEST_F(BackingOut, TheDateBeingTypedGoesOnInItsPart) {
+    const struct {
+        const char* before;  // typed before the save question
+        const char* after;   // and once it is backed out
+        const char* date;
+    } typings[] = {
+        {"201", "80612", "2018-06-12"},
+        {"20171", "212", "2017-12-12"},
+        {"20180", "512", "2018-05-12"},
+        {"2018050", "9", "2018-05-09"},
+    };
     const struct {
         const char* name;
         QList<Qt::Key> keys;
     } ways[] = {{"Escape", {Qt::Key_Escape}}, {"the box's close button", {Qt::Key_Close}}};
+    for (const auto& typing : typings)
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(typing.before) + " / " + way.name);
+            newReport("P2");
+            startIn("EDMidTel");
+            keyboard::type(QStringLiteral("7"));  // a change, so that closing asks whatever the date holds
+            keyboard::press(Qt::Key_Tab);
+            auto* picker = qobject_cast<fields::DatePicker*>(child("DTMiddate"));
+            ASSERT_TRUE(picker && hasFocus(picker)) << keyboard::focusedName().toStdString();
+            keyboard::type(QString::fromLatin1(typing.before));
+            const QList<ScriptedDialogs::Shown> shown = answeredBy(way.keys, [this] { kClose.take(*window); });
+            EXPECT_EQ(texts(shown), asked({kSaveQuestion}));
+            ASSERT_TRUE(hasFocus(picker)) << keyboard::focusedName().toStdString();
+            keyboard::type(QString::fromLatin1(typing.after));
+            EXPECT_EQ(picker->date().toString(Qt::ISODate), QString::fromLatin1(typing.date)) << picker->text().toStdString();
+        }
+}
+
+// A cell's edit given back after the question was backed out is the visit's own: Escape in it
+// gives the cell back what it held when the visit began, not what the edit held as the question
+// came, and the document its mark as the visit found it; the edit given back is no step, and
+// Ctrl+Z then takes back the member typed before it.
+TEST_F(BackingOut, EscapeInTheCellsEditGivenBackGivesBackWhatTheVisitBeganWith) {
+    const struct {
+        const char* name;
+        QList<Qt::Key> keys;  // the save question's answer; a 是 is followed by the file dialog, cancelled
+    } ways[] = {{"Escape", {Qt::Key_Escape}}, {"是, the file dialog cancelled", {Qt::Key_Y}}};
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
-        newReport("P2");
-        startIn("EDMidTel");
-        keyboard::press(Qt::Key_Tab);
-        auto* picker = qobject_cast<fields::DatePicker*>(child("DTMiddate"));
-        ASSERT_TRUE(picker && hasFocus(picker)) << keyboard::focusedName().toStdString();
-        keyboard::type(QStringLiteral("20171"));  // the year, then the first digit of the month
+        newApplication();
+        fields::StringGrid& members = grid("GridPerson");
+        members.setCell(2, 0, str("李堃"));
+        const QString third = members.cell(3, 0);
+        clickCell(members, 3, 0);
+        keyboard::type(str("王\t"));
+        ASSERT_EQ(members.cell(3, 0), str("王"));
+        window->state().docModified = false;
+        clickCell(members, 2, 0);
+        keyboard::press(Qt::Key_F2);  // the cell's text opened, the cursor at its end
+        keyboard::type(QStringLiteral("X"));
+        ASSERT_EQ(members.cell(2, 0), str("李堃X"));
+        ASSERT_TRUE(window->state().docModified);
         const QList<ScriptedDialogs::Shown> shown = answeredBy(way.keys, [this] { kClose.take(*window); });
-        EXPECT_EQ(texts(shown), asked({kSaveQuestion}));
-        ASSERT_TRUE(hasFocus(picker)) << keyboard::focusedName().toStdString();
-        keyboard::type(QStringLiteral("12"));
-        EXPECT_EQ(picker->date().toString(Qt::ISODate), QStringLiteral("2017-12-08")) << picker->text().toStdString();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.first().text, kSaveQuestion);
+        ASSERT_TRUE(window->isWorkAreaShown());
+        ASSERT_NE(QApplication::focusWidget(), &members) << "the cell's edit is not given back";
+        keyboard::press(Qt::Key_Escape);
+        EXPECT_EQ(members.cell(2, 0), str("李堃"));
+        EXPECT_FALSE(window->state().docModified);
+        keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(members.cell(3, 0), third);
+        EXPECT_EQ(members.cell(2, 0), str("李堃"));
     }
 }
 

@@ -1,5 +1,5 @@
-// The open and save dialogs show each file's date and time of change whole in their 修改日期
-// column, wide enough for the text it draws there.
+// The open and save dialogs show every column of every file whole: its name, 体积, 类型 and
+// 修改日期, each column wide enough for the text it draws there.
 #include "AppFixture.h"
 #include "platform/ui/QtDialogs.h"
 
@@ -13,11 +13,8 @@
 
 namespace {
 
-constexpr int kDateColumn = 3;
-
-// The rows of the dialog's detailed view whose date and time is drawn narrower than its text,
-// as "row: text".
-QStringList cutDates(QFileDialog* dialog) {
+// The cells of the dialog's detailed view drawn narrower than their text, as "row, column: text".
+QStringList cutCells(QFileDialog* dialog) {
     auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!view)
         return {QStringLiteral("no detailed view")};
@@ -26,24 +23,31 @@ QStringList cutDates(QFileDialog* dialog) {
         return {QStringLiteral("the folder's files are not shown")};
     QApplication::processEvents();
     QStringList cut;
-    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
-        const QModelIndex date = model->index(row, kDateColumn, view->rootIndex());
-        const int drawn = view->visualRect(date).width();
-        if (drawn < view->sizeHintForIndex(date).width())
-            cut << QStringLiteral("%1: %2 in %3 pixels of %4").arg(row).arg(date.data().toString()).arg(drawn).arg(view->sizeHintForIndex(date).width());
-    }
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+        for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+            const QModelIndex cell = model->index(row, column, view->rootIndex());
+            const int drawn = view->visualRect(cell).width();
+            const int wanted = view->sizeHintForIndex(cell).width();
+            if (drawn < wanted)
+                cut << QStringLiteral("%1, %2: %3 in %4 pixels of %5").arg(row).arg(column).arg(cell.data().toString()).arg(drawn).arg(wanted);
+        }
     return cut;
 }
 
-TEST(FileDialogColumns, TheDateOfChangeIsDrawnWholeInTheOpenAndSaveDialogs) {
+TEST(FileDialogColumns, EveryColumnIsDrawnWholeInTheOpenAndSaveDialogs) {
     QTemporaryDir folder;
-    const QDateTime times[] = {QDateTime(QDate(2026, 12, 17), QTime(9, 23, 45)), QDateTime(QDate(2028, 11, 28), QTime(20, 58, 58)),
-                               QDateTime(QDate(2000, 1, 1), QTime(0, 0))};
+    // Each with its date and time of change and its size.
+    const struct {
+        QDateTime time;
+        qsizetype size;
+    } files[] = {{QDateTime(QDate(2026, 12, 17), QTime(9, 23, 45)), 925},
+                 {QDateTime(QDate(2028, 11, 28), QTime(20, 58, 58)), 1023 * 1024},
+                 {QDateTime(QDate(2000, 1, 1), QTime(0, 0)), 2}};
     int n = 0;
-    for (const QDateTime& time : times) {
+    for (const auto& [time, size] : files) {
         QFile file(folder.filePath(QStringLiteral("申请书%1.zip").arg(++n)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("PK");
+        file.write(QByteArray(size, 'P'));
         file.flush();
         ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
     }
@@ -58,7 +62,7 @@ TEST(FileDialogColumns, TheDateOfChangeIsDrawnWholeInTheOpenAndSaveDialogs) {
             // The detailed view, as the clerk chooses it by its button.
             if (auto* detail = dialog->findChild<QAbstractButton*>(QStringLiteral("detailModeButton")))
                 detail->click();
-            cut = cutDates(dialog);
+            cut = cutCells(dialog);
             dialog->reject();
         });
         Dialogs::rememberFolderOf(folder.filePath(QStringLiteral("x.zip")));

@@ -2,6 +2,7 @@
 // acceptance application's subjects): Tab and Shift+Tab pass through their fields without
 // changing a code and leave no list open; Enter, Space, F4 and Alt+Down open the list, whose
 // tree the keys work; Esc closes it without a change. Every key goes where the keyboard sends it.
+#include "FocusDrawn.h"
 #include "KeyboardWindow.h"
 #include "pages/FormPage.h"
 #include "pages/fields/CodePanel.h"
@@ -62,12 +63,12 @@ protected:
         return window->findChild<fields::CodePanel*>(
             QString::fromLatin1(window->state().curDocType == DocKind::CheckApply ? "PanelfinaCode" : "PanelCode"));
     }
-    // True when the focus is in one of the fields the panel fills.
+    // True when the focus is in one of the fields the panel fills, or in its tree.
     bool inCodeField() const {
         for (const auto& [field, value] : codes())
             if (hasFocus(field))
                 return true;
-        return false;
+        return hasFocus(panel()->tree());
     }
     void startIn(const char* field) {
         child(field)->setFocus(Qt::TabFocusReason);
@@ -86,7 +87,7 @@ TEST_F(KeyboardCodePickers, TabAndShiftTabPassThroughTheCodeFieldsChangingNothin
         {"A2", "EDkind", 2},             // 指南代码
         {"A2", "CBoxMainAdvantage", 7},  // 指南代码 名称, 代码, the subjects
         {"A2", "EDlinkemail", 3},        // 上级单位, 代码
-        {"N33", "CHBfinacrossproject", 5},
+        {"N33", "CHBfinacrossproject", 7},  // the subjects, each list's tree after its code
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.document) + " from " + c.from);
@@ -103,6 +104,44 @@ TEST_F(KeyboardCodePickers, TabAndShiftTabPassThroughTheCodeFieldsChangingNothin
         EXPECT_TRUE(hasFocus(c.from)) << keyboard::focusedName().toStdString();
         expectCodesKept();
     }
+}
+
+// The acceptance application's subject lists stand in the Tab order, each after the code field
+// it opens under, drawn as they hold the keys: Tab from a subject's code goes into its list and
+// Tab from there to the next field; Shift+Tab goes the same way back. Passing changes nothing.
+TEST_F(KeyboardCodePickers, EachSubjectListIsATabStopAfterItsCode) {
+    newDocumentWithCodes("N33");
+    startIn("CHBfinacrossproject");
+    const struct {
+        const char* control;
+        const char* list;  // the list shown, "" for none
+    } stops[] = {
+        {"EDfinasubject1", "nationalcode1"}, {"EDfinasubject1_code1", "nationalcode1"}, {"TVfinacode", "nationalcode1"},
+        {"EDfinasubject2", "nationalcode2"}, {"EDfinasubject2_code2", "nationalcode2"}, {"TVfinacode", "nationalcode2"},
+        {"MMfinaProjectInfo", ""},
+    };
+    const auto expectAt = [this](const char* control, const char* list) {
+        EXPECT_EQ(keyboard::focusedName(), QString::fromLatin1(control));
+        EXPECT_EQ(panel()->listName(), QString::fromLatin1(list));
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.control);
+        const QImage withoutKeys = focusdrawn::drawing(panel()->tree());
+        keyboard::press(Qt::Key_Tab);
+        expectAt(stop.control, stop.list);
+        if (hasFocus(panel()->tree())) {
+            const focusdrawn::Mark mark = focusdrawn::markOf(focusdrawn::drawing(panel()->tree()), withoutKeys);
+            EXPECT_TRUE(mark.seen()) << mark;
+        }
+    }
+    for (int i = std::size(stops) - 2; i >= 0; --i) {
+        SCOPED_TRACE(std::string("back to ") + stops[i].control);
+        keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+        expectAt(stops[i].control, stops[i].list);
+    }
+    keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
+    expectAt("CHBfinacrossproject", "");
+    expectCodesKept();
 }
 
 // Enter, Space, F4 or Alt+Down on a code field opens its list at the entry the field holds,

@@ -3,6 +3,7 @@
 // before, and Enter into a listed column opens its list as Tab into it does.
 #include "KeyboardWindow.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 
 namespace {
@@ -46,23 +47,41 @@ TEST_F(KeyboardLists, APageListKeepsItsChoiceOnAStrayKeyAndEscapeGivesItBack) {
 }
 
 // A member's title chosen from the list over the cell: a stray key keeps the title (the cell
-// once lost it), and Escape gives the cell back its title and the grid the keyboard.
-TEST_F(KeyboardLists, AListOverACellKeepsItsChoiceOnAStrayKeyAndEscapeGivesItBack) {
-    newApplication();
-    fields::StringGrid& members = grid("GridPerson");
-    ASSERT_EQ(members.cell(1, 4), str("讲师"));
-    toFirstMembersTitle();
-    ASSERT_EQ(members.currentColumn(), 4);
-    keyboard::type(QStringLiteral("x"));
-    ASSERT_NE(focusedList(), nullptr) << keyboard::focusedName().toStdString();
-    EXPECT_EQ(focusedList()->currentText(), str("讲师"));
-    EXPECT_EQ(members.cell(1, 4), str("讲师"));
-    keyboard::type(str("教"));
-    EXPECT_EQ(members.cell(1, 4), str("教授"));
-    keyboard::press(Qt::Key_Escape);
-    EXPECT_EQ(members.cell(1, 4), str("讲师"));
-    EXPECT_TRUE(QApplication::focusWidget() == &members && members.currentRow() == 1 && members.currentColumn() == 4)
-        << keyboard::focusedName().toStdString();
+// once lost it) and is told by the list's items shown; the keys typed on go into the list, whether
+// the items are still shown or Escape put them away; Escape gives the cell back its title and the
+// grid the keyboard.
+TEST_F(KeyboardLists, AListOverACellKeepsItsChoiceOnAStrayKeyShowsItsItemsAndEscapeGivesItBack) {
+    const struct {
+        const char* name;
+        QList<Qt::Key> keys;  // once the items are shown
+    } ways[] = {{"typing on", {}}, {"Escape, then typing", {Qt::Key_Escape}}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        newApplication();
+        fields::StringGrid& members = grid("GridPerson");
+        ASSERT_EQ(members.cell(1, 4), str("讲师"));
+        toFirstMembersTitle();
+        ASSERT_EQ(members.currentColumn(), 4);
+        auto* titles = window->findChild<QComboBox*>(QStringLiteral("CBoxmemberards"));  // laid over the cell by a key
+        ASSERT_NE(titles, nullptr);
+        for (const char* stray : {"x", "q"}) {
+            SCOPED_TRACE(stray);
+            keyboard::type(QString::fromLatin1(stray));
+            EXPECT_TRUE(titles->view()->isVisible()) << "the refused key is told by nothing";
+            EXPECT_EQ(titles->currentText(), str("讲师"));
+            EXPECT_EQ(members.cell(1, 4), str("讲师"));
+        }
+        for (Qt::Key key : way.keys)
+            keyboard::press(key);
+        keyboard::type(str("教"));
+        EXPECT_FALSE(titles->view()->isVisible());
+        EXPECT_EQ(members.cell(1, 4), str("教授"));
+        keyboard::press(Qt::Key_Escape);
+        EXPECT_EQ(members.cell(1, 4), str("讲师"));
+        EXPECT_TRUE(QApplication::focusWidget() == &members && members.currentRow() == 1 &&
+                    members.currentColumn() == 4)
+            << keyboard::focusedName().toStdString();
+    }
 }
 
 // Enter from a typed cell onto a listed column opens the list, as Tab does, so the arrows and

@@ -38,6 +38,7 @@ TEST_F(KeyboardTour, AnAcceptanceApplicationFromItsCommandToItsSave) {
         {"TVfinacode", str("{Right}{Down}{Down}{Enter}")},
         {"EDfinasubject1", str("\t")},
         {"EDfinasubject1_code1", str("\t")},
+        {"TVfinacode", str("\t")},  // the list after its code, passed
         {"EDfinasubject2", str("{Alt+Down}")},
         {"TVfinacode", str("{Right}{Down}{Enter}")},
         {"EDfinasubject2", str("\t")},

@@ -200,6 +200,40 @@ TEST_F(UnitWindow, TheWholeTitleOfTheProjectTheKeysAreOnShowsUnderTheTree) {
     EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()).size(), 2) << "the keys chose one project only";
 }
 
+// With the root chosen the page goes on showing its project, and the title under the tree is
+// that project's: the first one after the open, the second one once it was chosen.
+TEST_F(UnitWindow, TheRootChosenTheTitleUnderTheTreeIsThatOfTheProjectThePageShows) {
+    start(QStringLiteral("unit"));
+    run("A1");
+    open(archive(QStringLiteral("list.zip"),
+                 applicationList({application("海绵城市", "李四", "b.docx"), application("水系统韧性", "王五", "c.docx")}),
+                 {{QStringLiteral("b.docx"), "b"}, {QStringLiteral("c.docx"), "c"}}));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (int i = 0; i < 50 && keyboard::focusedName() != QStringLiteral("TVproject"); ++i)
+        keyboard::press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(keyboard::focusedName(), QStringLiteral("TVproject"));
+    const auto* shown = window->findChild<QLabel*>(QStringLiteral("LabelProjectTitle"));
+    ASSERT_NE(shown, nullptr);
+    const struct {
+        const char* name;
+        QList<Qt::Key> keys;  // from the node the keys are on, to the root
+        const char* title;
+    } cases[] = {
+        {"after the open", {Qt::Key_Up}, "海绵城市"},
+        {"after the second project", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Home}, "水系统韧性"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Qt::Key key : c.keys)
+            keyboard::press(key);
+        ASSERT_EQ(tree()->currentItem(), tree()->topLevelItem(0));
+        ASSERT_EQ(field("EDtitle"), str(c.title));
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->text(), str(c.title));
+    }
+}
+
 TEST_F(UnitWindow, AMaximisedWindowStaysMaximisedWhileTheTreeIsHiddenAndShown) {
     start(QStringLiteral("unit"));
     run("A1");
