@@ -5,6 +5,7 @@
 #include "KeyAnsweredBoxes.h"
 #include "KeyboardWindow.h"
 #include "MenuKeys.h"
+#include "pages/fields/DatePicker.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -98,6 +99,25 @@ TEST_F(MenuBarSlips, TabAfterALoneAltGoesOnFromTheFieldThatHadTheKeys) {
     loneAlt();
     keyboard::press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(keyboard::focusedName(), QStringLiteral("EDtitle"));
+}
+
+// A date's part half typed goes on after a lone Alt and Escape, whatever the half.
+TEST_F(MenuBarSlips, ADatesPartHalfTypedGoesOnAfterALoneAltAndEscape) {
+    const struct {
+        const char* typed;
+        const char* then;
+        const char* date;
+    } cases[] = {{"20180", "5", "2018-05-01"}, {"20171", "2", "2017-12-01"}, {"201", "8", "2018-06-01"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        newDocument("N33");
+        keyboard::tabTo(QStringLiteral("DTfinadate"));
+        keyboard::type(str(c.typed));
+        loneAlt();
+        keyboard::press(Qt::Key_Escape);
+        keyboard::type(str(c.then));
+        EXPECT_EQ(window->findChild<fields::DatePicker*>(QStringLiteral("DTfinadate"))->dateText(), str(c.date));
+    }
 }
 
 // The slip the clerk made: a lone Alt, then "v" and "e" meant for the title, reach 清空文档,
