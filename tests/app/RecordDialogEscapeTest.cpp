@@ -3,6 +3,7 @@
 // was. 取消 chosen on purpose, or Escape over a form nothing was typed into, closes at once.
 #include "KeyAnsweredBoxes.h"
 #include "KeyboardWindow.h"
+#include "pages/fields/DatePicker.h"
 #include "pages/records/RecordGrid.h"
 
 #include <QDialog>
@@ -126,6 +127,22 @@ TEST_F(RecordDialogEscape, EscapeAsksOverAValueTheRowTakesOnlyOnceItsBoxIsTicked
     EXPECT_EQ(shown[0].text, kGiveUp);
     ASSERT_EQ(openDialog(), dialog);
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Meeting_note"))->text(), str("第五届海洋环境监测学术会议论文集"));
+}
+
+// A date half typed is typed work too: Escape asks, and backing out of the question keeps the
+// half, so the next digit goes on in it.
+TEST_F(RecordDialogEscape, EscapeOverADateHalfTypedAsksAndTheTypingGoesOn) {
+    newDocument("N28");
+    QDialog* dialog = openAdd(kRoads[0]);
+    ASSERT_NE(dialog, nullptr);
+    keyboard::tabTo(QStringLiteral("patent_applydate"));
+    keyboard::type(QStringLiteral("201"));
+    const QList<ScriptedDialogs::Shown> shown = answered({Qt::Key_Escape}, [] { keyboard::press(Qt::Key_Escape); });
+    ASSERT_EQ(shown.size(), 1) << "Escape closed the dialog over the date being typed";
+    ASSERT_EQ(openDialog(), dialog);
+    keyboard::type(QStringLiteral("8"));
+    EXPECT_TRUE(dialog->findChild<fields::DatePicker*>(QStringLiteral("patent_applydate"))->dateText().startsWith(
+        QStringLiteral("2018-")));
 }
 
 TEST_F(RecordDialogEscape, CancelOrAnUntouchedFormClosesAtOnce) {
