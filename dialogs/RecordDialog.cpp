@@ -190,10 +190,15 @@ void RecordDialog::tellUnreadableDates() const {
 QStringList RecordDialog::formNow() const {
     QStringList shown(target_.grid ? target_.grid->columnCount() : 0);
     makeCells(shown);
-    // A value the row takes only once a box is ticked (the proceedings' name) was typed too.
-    for (const fields::FieldRow& row : spec_.fields)
-        if (row.control)
-            shown << form_.text(u(row.control));
+    // A value the row takes only once a box is ticked (the proceedings' name) was typed too, and
+    // so is a date half typed, which names no date yet.
+    for (const fields::FieldRow& row : spec_.fields) {
+        if (!row.control)
+            continue;
+        shown << form_.text(u(row.control));
+        if (row.kind == fields::FieldKind::Date)
+            shown << form_.get<fields::DatePicker>(u(row.control))->text();
+    }
     return shown;
 }
 
