@@ -1,10 +1,12 @@
 #include "dialogs/CompanionEditForm.h"
 
+#include "dialogs/ProgressBox.h"
 #include "pages/fields/ButtonEnter.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/OffThread.h"
 #include "platform/word/DocumentText.h"
+#include "platform/word/LibreOffice.h"
 #include "platform/word/editing/SavedElsewhere.h"
 
 #include <QDateTime>
@@ -350,8 +352,7 @@ QString CompanionEditForm::offerSavedFile(const Saved& saved) {
         return {};
     latest = chosen;
     try {
-        const WaitCursor wait;
-        copy_.take(latest);
+        copy_.take(latest, stagedInCopysFormat(latest));
     } catch (const AppError& e) {
         Dialogs::inform(e.message() +
                             QStringLiteral("\n文档和副本都没有改动，编辑窗口保持打开。也可以在文字处理程序中打开“%1”，"
@@ -361,6 +362,36 @@ QString CompanionEditForm::offerSavedFile(const Saved& saved) {
         return {};
     }
     return latest;
+}
+
+QByteArray CompanionEditForm::stagedInCopysFormat(const QString& file) {
+    const QString format = QFileInfo(copy_.path()).suffix().toLower();
+    if (QFileInfo(file).suffix().compare(format, Qt::CaseInsensitive) == 0) {
+        const WaitCursor wait;
+        return copy_.staged(file);
+    }
+    // A conversion may take a minute or two: the clerk sees it work and may stop it, and the form
+    // starts nothing meanwhile.
+    QByteArray staged;
+    busy_ = true;
+    try {
+        ProgressBox::run(this, kCaption,
+                         QStringLiteral("正在用 LibreOffice 把“%1”转换为 Word 格式（.%2），可能需要一两分钟……\n"
+                                        "点击“停止”结束转换：文档和副本都不会改动。")
+                             .arg(QDir::toNativeSeparators(file), format),
+                         [&](const std::atomic<bool>& stop) {
+                             staged = copy_.staged(file, &stop);
+                             // Stopped as it ended: what the clerk asked for holds.
+                             if (stop)
+                                 throw word::LibreOffice::Stopped(
+                                     QStringLiteral("“%1”没有写回文档：LibreOffice 的转换已停止").arg(QDir::toNativeSeparators(file)));
+                         });
+    } catch (...) {
+        busy_ = false;
+        throw;
+    }
+    busy_ = false;
+    return staged;
 }
 
 bool CompanionEditForm::keepOtherFiles(const Saved& saved, const QString& taken) {
