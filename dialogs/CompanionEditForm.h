@@ -79,9 +79,13 @@ private:
     void askToSaveAndLeave(const Saved& saved);
     // Over a copy that holds no change: says so and names what lies beside it or was saved in
     // the folders a "Save As" may start in since the edit began; offers to take the latest
-    // Word or ODF file of them in the copy's place. The file taken, "" when none was (the box
-    // told why, and nothing changed).
+    // Word or ODF file of them in the copy's place, or another chosen in a file dialog (where
+    // nothing was found too: no word processor is needed). The file taken, "" when none was
+    // (the box told why, and nothing changed).
     QString offerSavedFile(const Saved& saved);
+    // Puts file in the copy's place; the file, or "" when it could not be taken (the box told
+    // why, and nothing changed).
+    QString takeInCopysPlace(const QString& file);
     // What file holds in the copy's format, for a take; a conversion runs under a box the clerk
     // may stop it in (LibreOffice::Stopped then). Throws AppError as EditingCopy::staged() does.
     QByteArray stagedInCopysFormat(const QString& file);
