@@ -1,9 +1,11 @@
 #include "dialogs/CompanionEditForm.h"
 
+#include "dialogs/ProgressBox.h"
 #include "pages/fields/ButtonEnter.h"
 #include "platform/AppError.h"
 #include "platform/Dialogs.h"
 #include "platform/OffThread.h"
+#include "platform/word/LibreOffice.h"
 #include "platform/word/editing/DocumentText.h"
 #include "platform/word/editing/SavedElsewhere.h"
 
@@ -315,15 +317,28 @@ QString CompanionEditForm::offerSavedFile(const Saved& saved) {
              ? QStringLiteral("文档的副本“%1”保存过，但其中的文字没有修改：修改保存在了别的文件中。\n%2\n")
              : QStringLiteral("文档的副本“%1”没有修改：文字处理程序没有按原来的格式和名称保存修改，没有可以写回文档的内容。\n%2\n"))
             .arg(QDir::toNativeSeparators(copy.absoluteFilePath()), found);
+    const QString chooseTitle = QStringLiteral("选择要写回文档的文件");
+    const QString chooseFilter = QStringLiteral("Word 或 ODF 文档 (*.docx *.doc *.rtf *.odt *.fodt *.docm *.dotx *.dot *.ott)");
     if (latest.isEmpty()) {
-        // Steps that work wherever the clerk is: a save the program finds is offered next time.
-        Dialogs::inform(unchanged +
-                            QStringLiteral("要写回修改：请在文字处理程序中把修改后的文档用“另存为”以 Word 或 ODF 格式保存到%1中"
-                                           "（文件名任取），再点击“保存修改”，程序会提出把它写回文档。不需要写回时，点击“放弃修改”。\n%2")
-                                .arg(foldersToSaveIn(copy_.path()), beside.isEmpty() ? QStringLiteral("副本没有删除。")
-                                                                : QStringLiteral("副本和上面的文件都没有删除。")),
-                        kCaption, Dialogs::Ok | Dialogs::IconWarning);
-        return {};
+        // Steps that work with the word processor running or closed: an edit saved where the
+        // program does not look is chosen in a file dialog; one not saved yet is saved where it
+        // looks, and offered at the next 保存修改.
+        if (Dialogs::get().message(
+                unchanged +
+                    QStringLiteral("要写回修改：\n"
+                                   "修改已经保存在别的文件夹中或别的名称下时，点击“是”，在随后的对话框中选择那个文件，程序用它替换副本，"
+                                   "写回文档（文字处理程序开着或已经关闭都可以）。\n"
+                                   "修改还没有保存、文字处理程序还开着时，请在那里把修改后的文档用“另存为”以 Word 或 ODF 格式保存到%1中"
+                                   "（文件名任取），再点击“保存修改”，程序会提出把它写回文档。\n"
+                                   "点击“否”，什么也不写回，编辑窗口和%2都保持原样；不需要写回时，再点击“放弃修改”。")
+                        .arg(foldersToSaveIn(copy_.path()),
+                             beside.isEmpty() ? QStringLiteral("副本") : QStringLiteral("副本和上面的文件")),
+                kCaption, Dialogs::YesNo | Dialogs::IconQuestion) != Dialogs::IdYes)
+            return {};
+        latest = Dialogs::get().openFileName(chooseTitle, chooseFilter);
+        if (latest.isEmpty())
+            return {};
+        return takeInCopysPlace(latest);
     }
     const bool converted = QFileInfo(latest).suffix().compare(copy.suffix(), Qt::CaseInsensitive) != 0;
     // The offer goes to the latest save; another of them (or the copy itself, saved with a change
@@ -344,23 +359,55 @@ QString CompanionEditForm::offerSavedFile(const Saved& saved) {
         kCaption, (choice ? Dialogs::YesNoCancel : Dialogs::YesNo) | Dialogs::IconQuestion);
     QString chosen = answer == Dialogs::IdYes ? latest : QString();
     if (choice && answer == Dialogs::IdNo)
-        chosen = Dialogs::get().openFileName(QStringLiteral("选择要写回文档的文件"),
-                                             QStringLiteral("Word 或 ODF 文档 (*.docx *.doc *.rtf *.odt *.fodt *.docm *.dotx *.dot *.ott)"));
+        chosen = Dialogs::get().openFileName(chooseTitle, chooseFilter);
     if (chosen.isEmpty())
         return {};
-    latest = chosen;
+    return takeInCopysPlace(chosen);
+}
+
+QString CompanionEditForm::takeInCopysPlace(const QString& file) {
+    const QFileInfo copy(copy_.path());
     try {
-        const WaitCursor wait;
-        copy_.take(latest);
+        copy_.take(file, stagedInCopysFormat(file));
     } catch (const AppError& e) {
         Dialogs::inform(e.message() +
                             QStringLiteral("\n文档和副本都没有改动，编辑窗口保持打开。也可以在文字处理程序中打开“%1”，"
                                            "用“另存为”以 Word 格式（.%2）保存到%3中（文件名任取），再点击“保存修改”。")
-                                .arg(QDir::toNativeSeparators(latest), copy.suffix().toLower(), foldersToSaveIn(copy_.path())),
+                                .arg(QDir::toNativeSeparators(file), copy.suffix().toLower(), foldersToSaveIn(copy_.path())),
                         kCaption, Dialogs::Ok | Dialogs::IconWarning);
         return {};
     }
-    return latest;
+    return file;
+}
+
+QByteArray CompanionEditForm::stagedInCopysFormat(const QString& file) {
+    const QString format = QFileInfo(copy_.path()).suffix().toLower();
+    if (QFileInfo(file).suffix().compare(format, Qt::CaseInsensitive) == 0) {
+        const WaitCursor wait;
+        return copy_.staged(file);
+    }
+    // A conversion may take a minute or two: the clerk sees it work and may stop it, and the form
+    // starts nothing meanwhile.
+    QByteArray staged;
+    busy_ = true;
+    try {
+        ProgressBox::run(this, kCaption,
+                         QStringLiteral("正在用 LibreOffice 把“%1”转换为 Word 格式（.%2），可能需要一两分钟……\n"
+                                        "点击“停止”结束转换：文档和副本都不会改动。")
+                             .arg(QDir::toNativeSeparators(file), format),
+                         [&](const std::atomic<bool>& stop) {
+                             staged = copy_.staged(file, &stop);
+                             // Stopped as it ended: what the clerk asked for holds.
+                             if (stop)
+                                 throw word::LibreOffice::Stopped(
+                                     QStringLiteral("“%1”没有写回文档：LibreOffice 的转换已停止").arg(QDir::toNativeSeparators(file)));
+                         });
+    } catch (...) {
+        busy_ = false;
+        throw;
+    }
+    busy_ = false;
+    return staged;
 }
 
 bool CompanionEditForm::keepOtherFiles(const Saved& saved, const QString& taken) {

@@ -17,9 +17,10 @@ class QTimer;
 // "当前文档是否保存？". While the word processor still holds the copy open, none of the three
 // lets the copy go unless the clerk says it has ended. 保存修改 over a copy nobody changed says
 // so, names what the word processor may have saved elsewhere and offers to take the latest of
-// it in the copy's place. What the word processor saved beside the copy (in another format,
-// under another name) never goes with it: it is handed to the keeper and said; what it saved in
-// the folders a "Save As" may start in is named at every close.
+// it in the copy's place (a file of another format is converted under a box that shows the
+// conversion working and lets the clerk stop it). What the word processor saved beside the copy
+// (in another format, under another name) never goes with it: it is handed to the keeper and
+// said; what it saved in the folders a "Save As" may start in is named at every close.
 class CompanionEditForm : public QDialog {
     Q_OBJECT
 public:
@@ -78,9 +79,16 @@ private:
     void askToSaveAndLeave(const Saved& saved);
     // Over a copy that holds no change: says so and names what lies beside it or was saved in
     // the folders a "Save As" may start in since the edit began; offers to take the latest
-    // Word or ODF file of them in the copy's place. The file taken, "" when none was (the box
-    // told why, and nothing changed).
+    // Word or ODF file of them in the copy's place, or another chosen in a file dialog (where
+    // nothing was found too: no word processor is needed). The file taken, "" when none was
+    // (the box told why, and nothing changed).
     QString offerSavedFile(const Saved& saved);
+    // Puts file in the copy's place; the file, or "" when it could not be taken (the box told
+    // why, and nothing changed).
+    QString takeInCopysPlace(const QString& file);
+    // What file holds in the copy's format, for a take; a conversion runs under a box the clerk
+    // may stop it in (LibreOffice::Stopped then). Throws AppError as EditingCopy::staged() does.
+    QByteArray stagedInCopysFormat(const QString& file);
     // After a take that was not written back: puts the copy back as the clerk left it. What a box
     // says of the copy when it could not, "" when it is as it was (or nothing was taken).
     QString putBackTaken(const QString& taken);
@@ -106,7 +114,7 @@ private:
     EditorLauncher openInEditor_;
     FileKeeper keepFile_;
     bool saved_ = false;
-    bool busy_ = false;  // the word processor's start is being watched, or a search runs
+    bool busy_ = false;  // the word processor's start is being watched, a search or a conversion runs
     QString shownStamp_;  // size and time of the file whose text is shown
     QLabel* wordFile_ = nullptr;
     QLabel* hint_ = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/Subprocess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -178,9 +179,12 @@ QString describe(const RunResult& result) {
     return printed.isEmpty() ? status + QStringLiteral("，没有输出") : status + QStringLiteral("，输出：\n") + printed;
 }
 
+// How often a conversion that may be stopped looks whether it is.
+constexpr int kStopLookMs = 50;
+
 // One start of soffice converting files with filter into outDir under the given profile.
 RunResult runOnce(const QString& program, const QString& profile, const QStringList& files, const QString& filter,
-                  const QString& outDir, int timeoutMs, const QStringList& environment) {
+                  const QString& outDir, int timeoutMs, const QStringList& environment, const std::atomic<bool>* stop) {
     QStringList args{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
                      QStringLiteral("--headless"),  QStringLiteral("--norestore"),
                      QStringLiteral("--convert-to"), filter,
@@ -189,6 +193,7 @@ RunResult runOnce(const QString& program, const QString& profile, const QStringL
         args.append(QFileInfo(f).absoluteFilePath());
 
     Subprocess process;
+    process.startsOwnGroup();  // soffice runs the converter as a child: an end ends both
     process.setProcessChannelMode(QProcess::MergedChannels);
     if (!environment.isEmpty()) {
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
@@ -199,10 +204,17 @@ RunResult runOnce(const QString& program, const QString& profile, const QStringL
     process.start(program, args);
     if (!process.waitForStarted(30000))
         throw AppError(QStringLiteral("无法启动 LibreOffice（%1）").arg(QDir::toNativeSeparators(program)));
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(5000);
-        throw AppError(QStringLiteral("LibreOffice 转换文档超时"));
+    QElapsedTimer running;
+    running.start();
+    while (!process.waitForFinished(stop ? kStopLookMs : timeoutMs) && process.state() != QProcess::NotRunning) {
+        if (stop && stop->load()) {
+            process.endGroup();
+            throw Stopped(QStringLiteral("LibreOffice 的转换已停止"));
+        }
+        if (running.hasExpired(timeoutMs)) {
+            process.endGroup();
+            throw AppError(QStringLiteral("LibreOffice 转换文档超时"));
+        }
     }
     return {process.exitStatus() == QProcess::CrashExit, process.exitCode(),
             QString::fromLocal8Bit(process.readAllStandardOutput())};
@@ -213,7 +225,8 @@ RunResult runOnce(const QString& program, const QString& profile, const QStringL
 // the profile up and may stop there): the files still missing get a second run on the profile the
 // first one has set up, and only a second miss fails, with what soffice said.
 void run(const QStringList& files, const QString& filter, const QString& outDir, const QList<Output>& outputs,
-         int timeoutMs, const QList<Setting>& settings = {}, const QStringList& environment = {}) {
+         int timeoutMs, const QList<Setting>& settings = {}, const QStringList& environment = {},
+         const std::atomic<bool>* stop = nullptr) {
     const QString program = executable();
     if (program.isEmpty())
         throw AppError(QStringLiteral("本机没有安装 LibreOffice，无法转换文档"));
@@ -237,7 +250,14 @@ void run(const QStringList& files, const QString& filter, const QString& outDir,
 
     QStringList pending = files;
     for (int attempt = 1;; ++attempt) {
-        const RunResult result = runOnce(program, profile.path(), pending, filter, outDir, timeoutMs, environment);
+        RunResult result;
+        try {
+            result = runOnce(program, profile.path(), pending, filter, outDir, timeoutMs, environment, stop);
+        } catch (const Stopped&) {
+            for (const Output& output : outputs)
+                QFile::remove(output.path);  // a stopped run leaves no output, whole or in part
+            throw;
+        }
         QStringList missing;
         for (const Output& output : outputs)
             if (!QFileInfo(output.path).isFile() && !missing.contains(output.source))
@@ -261,7 +281,7 @@ Setting smartArtAsShapes() {
 }
 
 QStringList convert(const QStringList& files, const QString& filter, const QString& outDir, int timeoutMs,
-                    const QList<Setting>& settings, const QStringList& environment) {
+                    const QList<Setting>& settings, const QStringList& environment, const std::atomic<bool>* stop) {
     const QString extension = filter.section(QLatin1Char(':'), 0, 0);
     QStringList paths;
     QList<Output> outputs;
@@ -272,7 +292,7 @@ QStringList convert(const QStringList& files, const QString& filter, const QStri
         paths << path;
         outputs << Output{path, f};
     }
-    run(files, filter, outDir, outputs, timeoutMs, settings, environment);
+    run(files, filter, outDir, outputs, timeoutMs, settings, environment, stop);
     return paths;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
+#include "platform/AppError.h"
+
 #include <QString>
 #include <QStringList>
+#include <atomic>
 
 // LibreOffice run headless as a converter: legacy .doc files into .docx for insertion, and
 // written documents into text for checks. Each conversion uses a fresh profile seeded with the
@@ -19,6 +22,12 @@ struct Setting {
     QString value;
 };
 
+// A conversion stopped on request: soffice has ended, and no output is left.
+class Stopped : public AppError {
+public:
+    using AppError::AppError;
+};
+
 // Converts files ("docx", "txt:Text", ...) into outDir in one run of soffice. Returns the
 // output paths in the order of files. soffice exits 0 even when a conversion failed, so each
 // output is checked; the files whose output is missing get one more run (a first start on a
@@ -26,9 +35,12 @@ struct Setting {
 // soffice printed and its exit status; so do a missing soffice and a run over the time limit.
 // settings go into the profile besides the installed version; environment ("NAME=value") is set
 // for soffice besides the program's own (a fontconfig file of its own: conversions may then run
-// side by side, each with its own faces).
+// side by side, each with its own faces). Once stop turns true (another thread sets it), soffice
+// and what it started are ended at once and Stopped is thrown; at the time limit they are ended
+// as well.
 QStringList convert(const QStringList& files, const QString& filter, const QString& outDir, int timeoutMs = 180000,
-                    const QList<Setting>& settings = {}, const QStringList& environment = {});
+                    const QList<Setting>& settings = {}, const QStringList& environment = {},
+                    const std::atomic<bool>* stop = nullptr);
 
 // LibreOffice reads a SmartArt diagram of a .docx as the shapes of its drawing part, words and
 // all, instead of showing a picture of it.

@@ -358,7 +358,7 @@ void EditingCopy::writeCopy(const QString& folder, const QByteArray& bytes) cons
         throw AppError(moved.why);
 }
 
-QByteArray EditingCopy::inCopysFormat(const QString& file) const {
+QByteArray EditingCopy::inCopysFormat(const QString& file, const std::atomic<bool>* stop) const {
     const bool legacy = isLegacyName(original_);
     const QString format = legacy ? QStringLiteral("doc") : QStringLiteral("docx");
     const QString suffix = QFileInfo(file).suffix().toLower();
@@ -376,8 +376,11 @@ QByteArray EditingCopy::inCopysFormat(const QString& file) const {
     QString staged = plain;
     if (suffix != format) {
         try {
-            staged = LibreOffice::convert({plain}, format, staging.filePath(QStringLiteral("converted")), kConvertMs)
+            staged = LibreOffice::convert({plain}, format, staging.filePath(QStringLiteral("converted")), kConvertMs, {},
+                                          {}, stop)
                          .constFirst();
+        } catch (const LibreOffice::Stopped&) {
+            throw;
         } catch (const AppError& e) {
             throw AppError(QStringLiteral("它没能转换为 Word 格式（.%1）：%2").arg(format, e.message()));
         }
@@ -389,12 +392,23 @@ QByteArray EditingCopy::inCopysFormat(const QString& file) const {
     return taken;
 }
 
-void EditingCopy::take(const QString& file) {
+void EditingCopy::take(const QString& file) { take(file, staged(file)); }
+
+QByteArray EditingCopy::staged(const QString& file, const std::atomic<bool>* stop) const {
+    try {
+        return inCopysFormat(file, stop);
+    } catch (const LibreOffice::Stopped& e) {
+        throw LibreOffice::Stopped(QStringLiteral("“%1”没有写回文档：%2").arg(QDir::toNativeSeparators(file), e.message()));
+    } catch (const AppError& e) {
+        throw AppError(QStringLiteral("“%1”没有写回文档：%2").arg(QDir::toNativeSeparators(file), e.message()));
+    }
+}
+
+void EditingCopy::take(const QString& file, const QByteArray& bytes) {
     const QString shown = QDir::toNativeSeparators(file);
     if (!dir_)
         throw AppError(QStringLiteral("“%1”没有写回文档：文档不在编辑中").arg(shown));
     try {
-        const QByteArray bytes = inCopysFormat(file);
         QByteArray before = readFile(path());
         AtomicFile::write(path(), [&](const QString& temp) { writeFile(temp, bytes); });
         beforeTake_ = std::move(before);

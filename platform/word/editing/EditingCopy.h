@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,6 +66,12 @@ public:
     // why (it cannot be read, holds no file of the format its name says, is no complete file of
     // the copy's format, or cannot be converted) and the copy stays as it was.
     void take(const QString& file);
+    // A take in two steps, for a conversion the clerk waits for. staged() is the part that may
+    // take long, and changes nothing of the edit (it may run on another thread meanwhile): what
+    // file holds in the copy's format, or the AppError take() throws; LibreOffice::Stopped once
+    // stop turns true during a conversion. take(file, bytes) then puts them in the copy's place.
+    QByteArray staged(const QString& file, const std::atomic<bool>* stop = nullptr) const;
+    void take(const QString& file, const QByteArray& staged);
     // Puts back what the copy held before the last take: one that was not written back leaves
     // the copy as the clerk left it. Throws AppError when it cannot.
     void untake();
@@ -109,7 +116,7 @@ private:
     // Writes the record and the copy of bytes into the edit's folder; throws AppError.
     void writeCopy(const QString& folder, const QByteArray& bytes) const;
     // What file holds, in the copy's format; throws AppError saying why not.
-    QByteArray inCopysFormat(const QString& file) const;
+    QByteArray inCopysFormat(const QString& file, const std::atomic<bool>* stop) const;
     // The copy's bytes when complete; throws AppError otherwise.
     QByteArray completeCopy() const;
 
