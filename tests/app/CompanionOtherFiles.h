@@ -4,7 +4,7 @@
 // and the steps a test takes in the form.
 #include "CompanionEditWindow.h"
 #include "dialogs/CompanionEditForm.h"
-#include "platform/word/DocumentText.h"
+#include "platform/word/editing/DocumentText.h"
 #include "platform/word/editing/EditMark.h"
 #include "support/TempFolderOverride.h"
 
