@@ -14,6 +14,7 @@
 #include "platform/AppError.h"
 #include "platform/Settings.h"
 #include "support/BenchTable.h"
+#include "support/BenchWindow.h"
 #include "support/InstitutionListFile.h"
 #include "support/Probe.h"
 #include "tests/app/CompleteApplication.h"
@@ -131,14 +132,7 @@ public:
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const QString& userType, const QString& work) const {
-        Settings::setUserType(userType);
-        auto* workspace = new Workspace(Paths{QCoreApplication::applicationDirPath(), path(work)});
-        auto window = std::make_unique<MainWindow>(*workspace);
-        workspace->setParent(window.get());
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            throw AppError(QStringLiteral("the window was not shown"));
-        return window;
+        return bench::shownWindow(userType, path(work));
     }
 
     QTemporaryDir root_;

@@ -8,8 +8,8 @@
 #include "app/files/RecoveryRecords.h"
 #include "app/files/WorkFolders.h"
 #include "platform/AppError.h"
-#include "platform/Settings.h"
 #include "support/BenchTable.h"
+#include "support/BenchWindow.h"
 #include "tests/app/CompleteApplication.h"
 #include "tests/app/LargeReport.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -70,14 +70,7 @@ public:
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const QString& work) const {
-        Settings::setUserType(QStringLiteral("personal"));
-        auto* workspace = new Workspace(Paths{QCoreApplication::applicationDirPath(), root_.filePath(work)});
-        auto window = std::make_unique<MainWindow>(*workspace);
-        workspace->setParent(window.get());
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            throw AppError(QStringLiteral("the window was not shown"));
-        return window;
+        return bench::shownWindow(QStringLiteral("personal"), root_.filePath(work));
     }
 
     QTemporaryDir root_;
