@@ -15,7 +15,8 @@ namespace companionedit {
 
 const QString kQuestion = QStringLiteral("当前文档是否保存？");
 const QString kMark = QStringLiteral("（编辑后未写回的副本）");
-const char* const kMainWindow = "the main window";
+// One object in every test file, so that a step names it by its address.
+inline constexpr char kMainWindow[] = "the main window";
 
 class CompanionOtherFiles : public CompanionEdit {
 protected:
