@@ -244,11 +244,18 @@ void holdKeptRuns(Document& doc, pugi::xml_node paragraph, int textWidth) {
     bool early = false;
     for (const QList<Piece>& piece : typed.lines) {
         lines.append(measuredOf(piece));
+        const layout::MeasuredLine& line = lines.last();
         QList<int> at{0}, naive{0};
         layout::WidthRange range;
-        layout::fill(lines.last(), 0, lines.last().size(), std::max(measure, 1), at, range);
-        layout::fill(unjoined(piece).withoutKeptRuns(), 0, lines.last().size(), std::max(measure, 1), naive, range);
-        early = early || at != naive;
+        layout::fill(line, 0, line.size(), std::max(measure, 1), at, range);
+        // Only a line that wraps and holds what a word processor may not keep together there.
+        const bool joined = std::any_of(line.text().begin(), line.text().end(), [](QChar c) {
+            return c.unicode() == metrics::kWordJoiner || c.unicode() == metrics::kNoBreakSpace;
+        });
+        if (at.size() > 1 && (joined || !layout::lineBreaksOf(line.text()).kept.isEmpty())) {
+            layout::fill(unjoined(piece).withoutKeptRuns(), 0, line.size(), std::max(measure, 1), naive, range);
+            early = early || at != naive;
+        }
         starts.append(at);
     }
     if (!early)
