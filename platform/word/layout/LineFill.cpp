@@ -11,6 +11,7 @@ MeasuredLine::MeasuredLine(const QList<metrics::Piece>& pieces) {
     sum_.assign(n + 1, 0);
     after_.assign(n, 0);
     first_.assign(n, 0);
+    std::vector<qint64> wide(n, 0);
     std::size_t at = 0;
     char32_t before = 0;
     for (const metrics::Piece& p : pieces)
@@ -19,14 +20,18 @@ MeasuredLine::MeasuredLine(const QList<metrics::Piece>& pieces) {
             char32_t c = p.text.at(i).unicode();
             if (QChar::isHighSurrogate(c) && i + 1 < p.text.size() && p.text.at(i + 1).isLowSurrogate())
                 c = QChar::surrogateToUcs4(p.text.at(i), p.text.at(i + 1)), ++i, ++at;
-            if (c == metrics::kWordJoiner)
+            if (c == metrics::kWordJoiner || c == metrics::kZeroWidthSpace)
                 continue;  // no room, and the characters beside it are set as if it were not there
             after_[index] = metrics::advanceAfter(before, c, p.halfPoints);
             first_[index] = metrics::advanceAfter(0, c, p.halfPoints);
+            wide[index] = qint64(std::max(metrics::advance(c) - 1000, 0)) * p.halfPoints * 10;
             before = c;
         }
-    for (std::size_t i = 0; i < n; ++i)
+    wide_.assign(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) {
         sum_[i + 1] = sum_[i] + after_[i];
+        wide_[i + 1] = wide_[i] + wide[i];
+    }
     const LineBreaks breaks = lineBreaksOf(text_);
     breaks_ = breaks.mayBreak;
     kept_.assign(n + 1, kUnbounded);
@@ -58,11 +63,22 @@ int MeasuredLine::reach(int from, int to, bool blanksAtTheEnd) const {
     return metrics::twipsOf(sum_[std::size_t(to)] - sum_[std::size_t(from)] - after_[std::size_t(from)] + first_[std::size_t(from)]);
 }
 
+int MeasuredLine::leastReach(int from, int to) const {
+    const int reached = reach(from, to);
+    return reached == 0 ? 0 : reached - metrics::twipsOf(wide_[std::size_t(to)] - wide_[std::size_t(from)]);
+}
+
 void MeasuredLine::takeBreaks(int from, int to, const LineBreaks& breaks) {
     for (int i = from + 1; i < to; ++i) {
         breaks_[std::size_t(i)] = breaks.before(i - from);
         kept_[std::size_t(i)] = kUnbounded;
     }
+}
+
+MeasuredLine MeasuredLine::withoutKeptRuns() const {
+    MeasuredLine line = *this;
+    std::fill(line.kept_.begin(), line.kept_.end(), kUnbounded);
+    return line;
 }
 
 int fill(const MeasuredLine& line, int from, int to, int width, QList<int>& starts, WidthRange& range) {

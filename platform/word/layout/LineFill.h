@@ -37,6 +37,9 @@ public:
     // The room the characters from, to take on one line (twips), blanks at its end not counted
     // but when asked for.
     int reach(int from, int to, bool blanksAtTheEnd = false) const;
+    // The least room they may take under another face: a sign reckoned wider than an em (what
+    // a machine without the Chinese faces sets it at) an em wide, as those faces set it.
+    int leastReach(int from, int to) const;
     // Whether a line may break before the character at.
     bool mayBreak(int at) const { return at > 0 && at < size() && breaks_[std::size_t(at)]; }
     // The room the narrowest run kept on one line (KeptRuns.h) around the place before the
@@ -49,12 +52,15 @@ public:
     // The places of the characters from, to are those of breaks (an address's own), given for
     // the part alone.
     void takeBreaks(int from, int to, const LineBreaks& breaks);
+    // The same line breaking inside runs kept on one line as at any place Unicode allows.
+    MeasuredLine withoutKeptRuns() const;
 
 private:
     QString text_;
     std::vector<qint64> sum_;    // the room the characters before each index take (thousandths of a twip)
     std::vector<qint64> after_;  // what the character at each index takes after the one before it
     std::vector<qint64> first_;  // and as a line's first
+    std::vector<qint64> wide_;   // the room the signs reckoned wider than an em before each index take past an em
     std::vector<unsigned char> breaks_;
     std::vector<int> kept_;
 };

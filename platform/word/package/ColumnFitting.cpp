@@ -37,8 +37,9 @@ void setWidths(pugi::xml_node table, const QList<int>& widths) {
 // A line that runs over its cell breaks where the measure laid it out: between values in a row
 // of them (names; a name, a telephone number and an e-mail address; codes of a list), after the
 // blank (or the sign) before each value that starts a line, and inside a value or a label at the
-// edge of its words: a line break written there.
-void writeBreaks(pugi::xml_node node, const layout::Content& content) {
+// edge of its words: a line break written there, which the joining step turns into a measure the
+// word processor breaks there in (Document::joinWhereLinesMayNotBreak).
+void writeBreaks(Document& doc, pugi::xml_node node, const layout::Content& content) {
     for (const layout::Line& line : content.lines) {
         layout::WidthRange range;
         const QList<layout::Break> breaks = layout::breaksOf(line, textWidthOf(node), range);
@@ -61,6 +62,7 @@ void writeBreaks(pugi::xml_node node, const layout::Content& content) {
             const QString text = qs(t.text().get());
             t.text().set(utf8(text.left(at)).c_str());
             pugi::xml_node br = t.parent().insert_child_after("w:br", t);
+            doc.markWrittenBreak(br);
             if (at < text.size()) {
                 pugi::xml_node rest = t.parent().insert_child_after("w:t", br);
                 rest.append_attribute("xml:space").set_value("preserve");
@@ -141,7 +143,7 @@ void Document::fitTableColumns() {
         if (layout::ColumnSearch search; search.read(gridOf(table), searchedCells(table, cells)))
             setWidths(table, search.fit());
         for (const auto& [node, content] : cells)
-            writeBreaks(node, content);
+            writeBreaks(*this, node, content);
     }
 }
 

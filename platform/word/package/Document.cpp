@@ -50,6 +50,7 @@ struct Document::Data {
     std::vector<pugi::xml_node> typed;     // runs the selection typed, in the order typed
     std::unordered_set<const void*> typedSet;
     std::unordered_set<const void*> emptyPlaces;  // table rows left empty (leaveFamilyPlaceEmpty)
+    std::unordered_set<const void*> writtenBreaks;  // line breaks the column fitting wrote
 };
 
 Document::Document(const QString& path) : d_(std::make_unique<Data>()) {
@@ -214,5 +215,9 @@ void Document::markEmptyPlace(pugi::xml_node row) { d_->emptyPlaces.insert(row.i
 bool Document::isEmptyPlace(pugi::xml_node row) const { return d_->emptyPlaces.count(row.internal_object()) > 0; }
 
 const std::vector<pugi::xml_node>& Document::typedRuns() const { return d_->typed; }
+
+void Document::markWrittenBreak(pugi::xml_node br) { d_->writtenBreaks.insert(br.internal_object()); }
+
+bool Document::isWrittenBreak(pugi::xml_node br) const { return d_->writtenBreaks.count(br.internal_object()) > 0; }
 
 }  // namespace word

@@ -101,8 +101,14 @@ public:
     // of its cell or page holds it. Between two Chinese characters no joiner holds a word
     // processor: a paragraph of one line of text (free text, a caption of the template's) whose
     // last line would hold one character alone is filled in a width a little narrower instead
-    // (its indent), so that the character takes the one before it along. Call after the tables
-    // are fitted, with the sizes the text prints in.
+    // (its indent), so that the character takes the one before it along. The line breaks the
+    // column fitting wrote go the same way: the paragraph's lines are steered to break there by
+    // its measure and, where a line is shorter, by spacing its letters out (layout/LineSteering.h),
+    // a zero-width space marking a place LibreOffice would not break at by itself (an address's
+    // own, a Latin word after a full-width sign), so that the file's text is the values' as
+    // typed; a line of any other paragraph that ends before a run kept on one line, which the
+    // word processor would break inside after Chinese text, is spaced out likewise. Call after
+    // the tables are fitted, with the sizes the text prints in.
     void joinWhereLinesMayNotBreak();
 
     // Keeps every heading and caption (bold text alone) of the main story, but in what inserted
@@ -167,6 +173,10 @@ public:
     void markTyped(pugi::xml_node run);
     bool isTyped(pugi::xml_node run) const;
     const std::vector<pugi::xml_node>& typedRuns() const;  // in the order typed
+    // A line break the column fitting wrote inside a line of a cell where the layout breaks it;
+    // joinWhereLinesMayNotBreak takes each out again and steers the word processor to break there.
+    void markWrittenBreak(pugi::xml_node br);
+    bool isWrittenBreak(pugi::xml_node br) const;
 
 private:
     void requireOpen() const;

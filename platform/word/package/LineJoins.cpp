@@ -2,6 +2,7 @@
 
 #include "platform/word/package/Document.h"
 #include "platform/word/package/Ooxml.h"
+#include "platform/word/package/SteeredLines.h"
 #include "platform/word/package/TextMetrics.h"
 #include "platform/word/layout/CellContent.h"
 #include "platform/word/layout/LineBreaks.h"
@@ -184,12 +185,22 @@ void Document::joinWhereLinesMayNotBreak() {
             continue;
         const pugi::xml_node cell = ancestor(p, "w:tc");
         const int width = cell ? textWidthOf(cell) : bodyWidth;
-        const celltext::Paragraph paragraph = paragraphOf(*this, p);
-        for (const QList<Piece>& line : paragraph.lines)
-            linejoins::join(line, linejoins::placesToJoin(line, layout::roomOf(width)));
-        // A paragraph the layout broke (its lines written) or set in from its cell keeps its measure.
-        if (paragraph.lines.size() == 1 && !p.child("w:pPr").child("w:ind"))
+        // Each line as typed, the breaks the layout wrote in it aside: those places stay free.
+        const steeredlines::TypedLines typed = steeredlines::typedLinesOf(*this, p);
+        for (qsizetype l = 0; l < typed.lines.size(); ++l) {
+            std::vector<unsigned char> places = linejoins::placesToJoin(typed.lines[l], layout::roomOf(width));
+            for (const int at : typed.written[l])
+                places[std::size_t(at)] = 0;
+            linejoins::join(typed.lines[l], places);
+        }
+        if (!typed.breaks.empty())
+            steeredlines::steerWrittenBreaks(*this, p, width);
+        // A paragraph the layout broke (its lines steered or written) or set in from its cell keeps
+        // its measure.
+        else if (typed.lines.size() == 1 && !p.child("w:pPr").child("w:ind"))
             linejoins::setMeasure(p, linejoins::measureWithoutAlone(paragraphOf(*this, p).lines, width), width);
+        if (typed.breaks.empty())
+            steeredlines::holdKeptRuns(*this, p, width);
     }
 }
 

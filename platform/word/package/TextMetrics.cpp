@@ -68,7 +68,7 @@ bool breaksAnywhere(char32_t c) { return c >= 0x2E80; }
 int advance(char32_t c) {
     if (c >= 32 && c <= 126)
         return kTimes[c - 32];
-    if (c == kWordJoiner)
+    if (c == kWordJoiner || c == kZeroWidthSpace)
         return 0;
     if (c == kNoBreakSpace)
         return kTimes[0];
@@ -106,8 +106,8 @@ int textWidth(const QString& text, int halfPoints) {
     qint64 thousandths = 0;
     char32_t before = 0;
     for (const char32_t c : text.toUcs4()) {
-        if (c == kWordJoiner)
-            continue;  // it joins what stands beside it, taking no room
+        if (c == kWordJoiner || c == kZeroWidthSpace)
+            continue;  // it joins what stands beside it (or marks a place to break), taking no room
         thousandths += advance(c) + spacing(before, c) + kerning(before, c);
         before = c;
     }

@@ -13,6 +13,8 @@ namespace word::metrics {
 // the word joiner takes no room, the no-break space a blank's.
 inline constexpr char32_t kWordJoiner = 0x2060;
 inline constexpr char32_t kNoBreakSpace = 0x00A0;
+// And where it may: the zero-width space, where a word processor misses a place to break.
+inline constexpr char32_t kZeroWidthSpace = 0x200B;
 
 // The advance of a character in thousandths of an em.
 int advance(char32_t c);

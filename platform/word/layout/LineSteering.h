@@ -1,0 +1,37 @@
+#pragma once
+// How a paragraph's lines are made to break where the layout chose, in a word processor that
+// fills each line with as much as fits and, between Chinese characters, breaks wherever a line
+// runs out (no joining character holds it there): the paragraph is filled in a measure a little
+// narrower than its room (its indent), so that no line has room for the character after it, and
+// a line shorter than that by more is set a little letter-spaced, as justified Chinese text is,
+// until it is full. No line break is written: the text read out of the file is the paragraph's.
+#include "platform/word/layout/LineFill.h"
+
+#include <QList>
+#include <optional>
+
+namespace word::layout {
+
+// A word processor may set a line this much wider or narrower than we reckon it (twips, a
+// little more than LibreOffice's widest under every font set): a line is steered to fit with
+// this much to spare, and the character after it to miss by as much.
+inline constexpr int kSteeringMargin = 8;
+
+// The measure a paragraph's lines are filled in and the letter spacing of each (twips added
+// after each of its characters); measure 0 where the lines need no steering.
+struct Steering {
+    int measure = 0;
+    QList<int> spacing;
+};
+
+// How to steer lines (each a line of text and where each printed line of it starts) to print as
+// given in a width (twips); none where no measure and spacing hold them all.
+std::optional<Steering> steer(const QList<MeasuredLine>& lines, const QList<QList<int>>& starts, int width);
+
+// The letter spacing of each of those lines in a width (twips), as the word processor fills it:
+// a line that ends early (before a run kept on one line, which the word processor breaks inside
+// after Chinese text) and would take the character after it, spaced out until it does not; 0 for
+// every other line, and for one no spacing holds.
+QList<int> spacingToHold(const QList<MeasuredLine>& lines, const QList<QList<int>>& starts, int width);
+
+}  // namespace word::layout
