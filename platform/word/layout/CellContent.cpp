@@ -70,6 +70,7 @@ Content contentOf(const Cell& cell, int tableWidth) {
     Content content;
     for (const Paragraph& p : cell.paragraphs) {
         content.floor = std::max(content.floor, 2 * p.mark * 10);
+        content.crammed = std::max(content.crammed, content.floor);
         for (const QList<Piece>& source : p.lines) {
             Line line;
             line.source = source;
@@ -97,7 +98,9 @@ Content contentOf(const Cell& cell, int tableWidth) {
             if (from < to) {
                 auto part = [&](int a, int b) {
                     const int width = line.measured.reach(a, b);
-                    return Part{a, b, kindOf(QStringView(text).mid(a, b - a), width, em), width, em, {}, {}};
+                    const QStringView value = QStringView(text).mid(a, b - a);
+                    const Kind kind = kindOf(value, width, em);
+                    return Part{a, b, kind, width, em, {}, {}, kind == Kind::Free && !isSentence(value)};
                 };
                 const Part whole = part(from, to);
                 content.whole = std::max(content.whole, whole.width);
@@ -152,16 +155,23 @@ Content contentOf(const Cell& cell, int tableWidth) {
                         for (int i = 0; i <= own.size(); ++i)
                             if (part.own.before(i))
                                 part.edges[i] = Edge::Between;
-                    } else if (part.kind != Kind::Free) {
+                    } else if (part.kind != Kind::Free || part.words) {
                         part.edges = edgesOf(own);
                     }
                     // What may not break stays whole: a code, an address's pieces, the runs of
                     // a value or a label; free text keeps half the table at most for its runs.
-                    const int run = part.kind == Kind::Code ? part.width : widestRun(line.measured, part.from, part.to, &part);
+                    if (part.kind == Kind::Value && part.to - part.from <= metrics::kShortText)
+                        content.shortValue = std::max(content.shortValue, part.width);
+                    const int runs = widestRun(line.measured, part.from, part.to, &part);
+                    const int run = part.kind == Kind::Code ? part.width : runs;
                     content.floor = std::max(content.floor, part.kind == Kind::Free ? std::min(run, tableWidth / 2) : run);
+                    content.crammed = std::max(content.crammed, part.kind == Kind::Free ? std::min(runs, tableWidth / 2) : runs);
                 }
-                if (!typed)
-                    content.floor = std::max(content.floor, leastWithoutAlone(line, 2 * em));
+                if (!typed) {
+                    const int unbroken = leastWithoutAlone(line, 2 * em);
+                    content.floor = std::max(content.floor, unbroken);
+                    content.crammed = std::max(content.crammed, unbroken);
+                }
             }
             content.lines.append(line);
         }

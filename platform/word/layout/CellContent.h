@@ -41,6 +41,8 @@ struct Part {
     int em = 0;
     QList<Edge> edges;  // a value's, a label's or an address's: the place before each of its characters
     LineBreaks own;     // an address's own places, given for the part alone
+    bool words = false;  // free text that is no sentence (a title, a long name): its lines end
+                         // where its words meet wherever as many lines allow it
     // Whether a line of the part may break before its character at (an index into the part):
     // where Unicode's line breaking allows it, an address where style guides do.
     bool mayBreak(const MeasuredLine& line, int at) const {
@@ -62,6 +64,11 @@ struct Content {
     QList<Line> lines;
     int floor = 0;  // text width it keeps whatever: labels, codes, addresses' pieces, runs that
                     // may not break, two characters
+    int crammed = 0;  // the same in a table too narrow for every column's floor and short
+                      // values: a code gives way where Unicode lets its line break
+                      // ("RSA-5126B-/SPX-2024"), so that an address keeps its pieces and a name
+                      // stays whole
+    int shortValue = 0;  // text width its widest short value takes on one line ("氢原子钟")
     int whole = 0;  // text width its widest line takes on one line
 };
 

@@ -32,6 +32,8 @@ bool ColumnSearch::read(const QList<int>& gridWidths, QList<TableCell> cells) {
         CellOf cell{at->second, c.row, c.margins, std::move(c.content), {}};
         Span& span = spans_[cell.span];
         span.floor = std::max(span.floor, cell.margins + keptFor(cell.content.floor));
+        span.crammed = std::max(span.crammed, cell.margins + keptFor(cell.content.crammed));
+        span.wanted = std::max({span.wanted, span.floor, cell.margins + textFor(cell.content.shortValue)});
         span.whole = std::max(span.whole, cell.margins + textFor(cell.content.whole));
         cellsOf_[cell.span].append(int(cells_.size()));
         cells_.push_back(std::move(cell));
@@ -48,6 +50,15 @@ bool ColumnSearch::read(const QList<int>& gridWidths, QList<TableCell> cells) {
                 typedIn[cell.row] = typedIn[cell.row] || part.kind != Kind::Label;
     for (CellOf& cell : cells_)
         cell.besideValues = typedIn[cell.row];
+    // A table too narrow for its short values whole beside its codes lets the codes give way,
+    // where it holds what that asks.
+    bool roomy = true, crammedFit = false;
+    contentWidths(&Span::wanted, &roomy);
+    if (!roomy)
+        contentWidths(&Span::crammed, &crammedFit);
+    if (crammedFit)
+        for (Span& span : spans_)
+            span.floor = span.crammed;
     start_ = contentWidths();
     for (Span& span : spans_)
         span.floor = std::min(span.floor, widthOf(span, start_));
@@ -259,7 +270,7 @@ Cost ColumnSearch::scoreOf(const QList<int>& widths) {
 // whole lines where the table has the room, the rest shared in the form's proportions;
 // else its least width and a share of the rest as its whole lines want more; else its
 // least width, all of them narrower alike.
-QList<int> ColumnSearch::contentWidths() const {
+QList<int> ColumnSearch::contentWidths(int Span::*floorOf, bool* leastFits) const {
     const qsizetype n = template_.size();
     QList<int> least(n, 0), whole(n, 0);
     QList<const Span*> order;
@@ -281,7 +292,7 @@ QList<int> ColumnSearch::contentWidths() const {
         }
     };
     for (const Span* s : order) {
-        spread(least, *s, s->floor);
+        spread(least, *s, s->*floorOf);
         spread(whole, *s, s->whole);
     }
     qint64 sumLeast = 0, sumWhole = 0;
@@ -290,6 +301,8 @@ QList<int> ColumnSearch::contentWidths() const {
         sumLeast += least[c];
         sumWhole += whole[c];
     }
+    if (leastFits)
+        *leastFits = sumLeast <= tableWidth_;
     QList<int> widths(n, 0);
     for (qsizetype c = 0; c < n; ++c) {
         if (sumWhole <= tableWidth_)

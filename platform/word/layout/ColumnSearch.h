@@ -54,6 +54,8 @@ private:
         int first = 0;
         int count = 1;
         int floor = 0;  // its width (margins included) whatever
+        int crammed = 0;  // the same in a table too narrow for every span's floor and short values
+        int wanted = 0;   // its floor, its short values whole
         int whole = 0;  // every line of it on one line
         bool contains(int column) const { return column >= first && column < first + count; }
     };
@@ -89,7 +91,9 @@ private:
     int textIn(const CellOf& cell, const QList<int>& widths) const;
     const Printing& printing(CellOf& cell, int text);
     Cost scoreOf(const QList<int>& widths);
-    QList<int> contentWidths() const;
+    // The widths a browser gives the table by its content, each span at least as wide as
+    // floorOf says; leastFits, whether the table holds those.
+    QList<int> contentWidths(int Span::*floorOf = &Span::floor, bool* leastFits = nullptr) const;
     bool keeps(const QList<int>& widths) const;
     QList<QList<int>> moves();
     int takeSpare(QList<int>& w, const Span& span, int in, int room);

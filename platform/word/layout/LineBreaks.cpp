@@ -39,8 +39,10 @@ std::vector<unsigned char> unicodePlacesOf(const QString& text) {
 namespace {
 
 // The interpunct of a transliterated name ("叶卡捷琳娜·彼得罗娃") and its like, which Unicode
-// takes for a letter: the Chinese layout rules start no line with it.
-bool startsNoLine(QChar c) { return c == u'\u00B7' || c == u'\u2027'; }
+// takes for a letter, and a closing quote, which Unicode lets start a line after Chinese text:
+// the Chinese layout rules start no line with them, nor end one with an opening quote.
+bool startsNoLine(QChar c) { return c == u'\u00B7' || c == u'\u2027' || c.category() == QChar::Punctuation_FinalQuote; }
+bool endsNoLine(QChar c) { return c.category() == QChar::Punctuation_InitialQuote; }
 
 }  // namespace
 
@@ -53,7 +55,7 @@ LineBreaks lineBreaksOf(const QString& text) {
     LineBreaks breaks;
     breaks.mayBreak = unicodePlacesOf(text);
     for (qsizetype i = 1; i < text.size(); ++i)
-        if (startsNoLine(text[i]))
+        if (startsNoLine(text[i]) || endsNoLine(text[i - 1]))
             breaks.mayBreak[std::size_t(i)] = 0;
     for (const KeptRun& run : keptRunsOf(text))
         for (int i = run.from + 1; i < run.to; ++i)

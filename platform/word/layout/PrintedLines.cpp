@@ -55,6 +55,11 @@ QList<Break> breaksAmongFreeText(const Line& line, int text, WidthRange& range) 
     return breaks;
 }
 
+// The letters, digits and Chinese characters of text from, to.
+int lettersIn(const QString& text, int from, int to) {
+    return int(std::count_if(text.begin() + from, text.begin() + to, [](QChar c) { return c.isLetterOrNumber(); }));
+}
+
 // A place a line of values may break at.
 struct Place {
     int at;
@@ -184,8 +189,8 @@ QList<Break> breaksAtEdges(const Line& line, int text, WidthRange& range) {
         std::optional<Place> chosen;
         for (const bool between : {true, false}) {
             for (const Place& place : places) {
-                if (place.at <= start || place.between != between)
-                    continue;
+                if (place.at <= start || place.between != between || lettersIn(chars, place.at, end) == 1)
+                    continue;  // not before a last character alone ("氢原子/钟")
                 const int width = line.measured.reach(start, place.at);
                 if (width < place.least && !place.own)
                     continue;
@@ -216,10 +221,92 @@ QList<Break> breaksAtEdges(const Line& line, int text, WidthRange& range) {
         // Written too: left to itself, the word processor fits a character more in the cell's
         // whole width than in its room ("（出版年/度）"), and breaks a run it has no place in
         // where it likes ("（/Python/Arduino/）": it takes no break after "/").
-        const int at = starts.first();
+        int at = starts.first();
+        if (lettersIn(chars, at, end) == 1)  // one character less, rather than it alone after
+            for (int earlier = at - 1; earlier > start; --earlier)
+                if (line.measured.mayBreak(earlier)) {
+                    at = earlier;
+                    break;
+                }
         breaks.append(Break{at, !chars[at - 1].isSpace() || line.measured.reach(start, at, true) <= room});
         start = at;
     }
+}
+
+// Where a long value that is no sentence (a patent's or a paper's title, an instrument's long
+// name) of up to three lines breaks: in as many lines as the word processor fills it in, each fitting the room, its
+// lines ending where its words meet wherever those lines allow it (else beside a character that
+// reads with its word), none holding one character alone nor, but the last, fewer than six ems,
+// the shortest as long as it can be.
+QList<Break> breaksAtWords(const Line& line, int text, WidthRange& range) {
+    const Part& part = line.parts.first();
+    const QString& chars = line.text();
+    const int room = roomFor(line, text);
+    const int end = line.measured.size();
+    QList<int> filled;
+    WidthRange inRoom;
+    fill(line.measured, 0, end, room, filled, inRoom);
+    takeRoom(line, range, inRoom);
+    // A text of more lines reads as free text, broken where its lines run out.
+    constexpr int kMostLines = 3;
+    const int breaks = int(filled.size());
+    if (breaks == 0 || breaks >= kMostLines)
+        return {};
+    const breakcosts::Weights& w = breakcosts::kWeights;
+    std::vector<int> at{0};
+    std::vector<Cost> edgeCost{0};
+    inRoom = WidthRange{};
+    for (int i = part.from + 1; i < part.to; ++i) {
+        if (!line.measured.breaksIn(i, room, inRoom))
+            continue;
+        const Edge edge = part.edges.value(i - part.from, Edge::Inside);
+        at.push_back(i);
+        edgeCost.push_back(edge == Edge::Inside ? w.valueInsideWord : edge == Edge::BesideOneCharacter ? w.valueBesideOneCharacter : 0);
+    }
+    takeRoom(line, range, inRoom);
+    at.push_back(end);
+    edgeCost.push_back(0);
+    const int n = int(at.size());
+    const int least = metrics::kLeastMeasure * part.em;  // a line but the last, as free text keeps
+    auto alone = [&](int i, int j) { return lettersIn(chars, at[std::size_t(i)], at[std::size_t(j)]) == 1; };
+    struct Best {
+        Cost cost = -1;
+        int shortest = 0;
+        int from = -1;
+    };
+    std::vector<Best> best(std::size_t(breaks + 1) * std::size_t(n));
+    auto cell = [&](int k, int j) -> Best& { return best[std::size_t(k) * std::size_t(n) + std::size_t(j)]; };
+    for (int k = 0; k <= breaks; ++k)
+        for (int j = 1; j < n; ++j) {
+            if ((k == breaks) != (j == n - 1))
+                continue;
+            for (int i = k == 0 ? 0 : j - 1; i >= (k == 0 ? 0 : 1); --i) {
+                const int width = line.measured.reach(at[std::size_t(i)], at[std::size_t(j)]);
+                if (width > room) {
+                    range.take(0, textOf(line, width));
+                    break;
+                }
+                range.take(textOf(line, width), kUnbounded);
+                if ((k > 0 && cell(k - 1, i).cost < 0) || (j < n - 1 && width < least))
+                    continue;
+                const Cost cost = (k == 0 ? 0 : cell(k - 1, i).cost + edgeCost[std::size_t(i)]) + (alone(i, j) ? w.labelAlone : 0);
+                const int shortest = j == n - 1 ? (k == 0 ? width : cell(k - 1, i).shortest)
+                                                : (k == 0 ? width : std::min(cell(k - 1, i).shortest, width));
+                Best& b = cell(k, j);
+                if (b.cost < 0 || cost < b.cost || (cost == b.cost && shortest > b.shortest))
+                    b = Best{cost, shortest, i};
+            }
+        }
+    if (cell(breaks, n - 1).cost < 0)
+        return {};
+    QList<Break> result;
+    for (int k = breaks, j = n - 1; k > 0; --k) {
+        j = cell(k, j).from;
+        result.prepend(Break{at[std::size_t(j)], true});
+    }
+    for (qsizetype k = 0, start = 0; k < result.size(); start = result[k++].at)
+        result[k].written = !chars[result[k].at - 1].isSpace() || line.measured.reach(int(start), result[k].at, true) <= room;
+    return result;
 }
 
 }  // namespace
@@ -227,6 +314,8 @@ QList<Break> breaksAtEdges(const Line& line, int text, WidthRange& range) {
 int roomFor(const Line& line, int text) { return text - reckoningOf(line); }
 
 QList<Break> breaksOf(const Line& line, int text, WidthRange& range) {
+    if (line.parts.size() == 1 && line.parts.first().words)
+        return breaksAtWords(line, text, range);
     const bool free = std::any_of(line.parts.begin(), line.parts.end(), [](const Part& p) { return p.kind == Kind::Free; });
     return free ? breaksAmongFreeText(line, text, range) : breaksAtEdges(line, text, range);
 }
@@ -254,9 +343,7 @@ int leastWithoutAlone(const Line& line, int least) {
         const QList<int> starts = printedLines(line, breaksOf(line, text, range), roomFor(line, text), true, range);
         bool alone = false;
         for (qsizetype l = 0; l < starts.size() && !alone; ++l) {
-            const int end = l + 1 < starts.size() ? starts[l + 1] : line.measured.size();
-            const QStringView printed = QStringView(line.text()).mid(starts[l], end - starts[l]);
-            alone = std::count_if(printed.begin(), printed.end(), [](QChar c) { return c.isLetterOrNumber(); }) == 1;
+            alone = lettersIn(line.text(), starts[l], l + 1 < starts.size() ? starts[l + 1] : line.measured.size()) == 1;
         }
         if (!alone || range.most >= kUnbounded / 2)
             return text;

@@ -41,6 +41,15 @@ bool beside(const QString& text, int at) {
     return (chinese && (isSign(before) || isSign(after))) || minus;
 }
 
+// A place the word processor's own rules for Chinese text keep (its lists of signs no line ends
+// or starts with): an opening quote or bracket before a Chinese character, a closing one after
+// one. A joiner there undoes them: LibreOffice then breaks after "“" in "条“⁠合".
+bool keptByItsOwnRules(QChar before, QChar after) {
+    const auto opens = [](QChar c) { return c.category() == QChar::Punctuation_Open || c.category() == QChar::Punctuation_InitialQuote; };
+    const auto closes = [](QChar c) { return c.category() == QChar::Punctuation_Close || c.category() == QChar::Punctuation_FinalQuote; };
+    return (opens(before) && metrics::breaksAnywhere(after.unicode())) || (closes(after) && metrics::breaksAnywhere(before.unicode()));
+}
+
 }  // namespace
 
 void join(const QList<Piece>& line, const std::vector<unsigned char>& places) {
@@ -84,7 +93,7 @@ std::vector<unsigned char> placesToJoin(const QList<Piece>& line, int room) {
         const QChar before = text[i - 1], after = text[i];
         if (isJoiner(before) || isJoiner(after) || before.unicode() == metrics::kNoBreakSpace || after.isSpace())
             continue;
-        if (metrics::breaksAnywhere(before.unicode()) && metrics::breaksAnywhere(after.unicode()))
+        if ((metrics::breaksAnywhere(before.unicode()) && metrics::breaksAnywhere(after.unicode())) || keptByItsOwnRules(before, after))
             continue;  // the word processor's own rules decide, joined or not
         const bool mayBreak = measured.mayBreak(i) && measured.keptWidth(i) > room;
         if (unicode[std::size_t(i)])

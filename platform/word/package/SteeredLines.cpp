@@ -103,13 +103,15 @@ void spaceOut(Document& doc, const QList<Piece>& line, int from, int to, int twi
 // Whether a line breaking before the character at takes a zero-width space to break there in
 // LibreOffice: where Unicode's line breaking gives no place (an address's own places, a run too
 // wide for its line), and after a full-width sign before a Latin letter or a digit ("，/FWHM"),
-// where it breaks inside the Latin word instead, where the line runs out.
+// where it breaks inside the Latin word instead, where the line runs out; and at an address's
+// signs, where it breaks before "/" as readily as after it ("https:/" / "/www").
 bool needsBreakMark(const QString& text, const std::vector<unsigned char>& unicode, int at) {
     const QChar before = text[at - 1], after = text[at];
     if (before.isSpace() || after.isSpace())
         return false;
-    return !unicode[std::size_t(at)] || (metrics::breaksAnywhere(before.unicode()) && before.isPunct() &&
-                                         after.isLetterOrNumber() && !metrics::breaksAnywhere(after.unicode()));
+    return !unicode[std::size_t(at)] || before == u'/' || before == u'@' || after == u'.' ||
+           (metrics::breaksAnywhere(before.unicode()) && before.isPunct() && after.isLetterOrNumber() &&
+            !metrics::breaksAnywhere(after.unicode()));
 }
 
 // Takes a written line break out, the text after it joined to the text before it, a zero-width
