@@ -3,6 +3,7 @@
 #include "platform/word/layout/BreakCosts.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace word::layout {
@@ -70,35 +71,18 @@ struct Place {
     bool own = false;   // an address's own: a short line of it is better than a name broken
 };
 
-// The places, of those given, where a line breaks into breaks + 1 lines that fit the room, as
-// a typesetter evens them: as many as may ending where values meet or after a blank or a sign,
-// then the shortest as long as it can be, then the later places. A line but the last takes
-// least at least. None where no lines fit.
-QList<int> evenly(const Line& line, const QList<Place>& places, int breaks, int least, int room, WidthRange& range) {
-    const QString& text = line.text();
-    std::vector<int> at{0};
-    std::vector<unsigned char> strong{0};
-    for (const Place& place : places) {
-        at.push_back(place.at);
-        strong.push_back(place.meet || text[place.at - 1].isSpace() || isJoiningSign(text[place.at - 1]));
-    }
-    at.push_back(line.measured.size());
-    strong.push_back(0);
+// The places a line breaks at into breaks + 1 lines that fit the room, of the places given (the
+// line's start first, its end last), as a typesetter evens them: the least cost of the places
+// broken at and of the lines (lineCost, of the places a line starts and ends at), then the
+// shortest line as long as it can be, then the later places. A line but the last takes least at
+// least. None where no lines fit; range takes the text widths that choose alike.
+QList<int> evenLines(const Line& line, const std::vector<int>& at, const std::vector<Cost>& placeCost,
+                     const std::function<Cost(int, int)>& lineCost, int breaks, int least, int room, WidthRange& range) {
     const int n = int(at.size());
-    auto fits = [&](int i, int j) {
-        const int width = line.measured.reach(at[std::size_t(i)], at[std::size_t(j)]);
-        if (width > room) {
-            range.take(0, textOf(line, width));
-            return -1;
-        }
-        range.take(textOf(line, width), kUnbounded);
-        return width;
-    };
-    // best[k][j]: the lines 0..k ending at place j (the strong places ended at, then the
-    // shortest line), and the place the last of them starts at.
+    // best[k][j]: the lines 0..k ending at place j, and the place the last of them starts at.
     struct Best {
+        Cost cost = 0;
         int shortest = -1;
-        int signs = 0;
         int from = -1;
     };
     std::vector<Best> best(std::size_t(breaks + 1) * std::size_t(n));
@@ -109,16 +93,19 @@ QList<int> evenly(const Line& line, const QList<Place>& places, int breaks, int 
                 continue;
             // From the nearest place back: a line from an earlier place is longer still.
             for (int i = k == 0 ? 0 : j - 1; i >= (k == 0 ? 0 : 1); --i) {
-                const int width = fits(i, j);
-                if (width < 0)
+                const int width = line.measured.reach(at[std::size_t(i)], at[std::size_t(j)]);
+                if (width > room) {
+                    range.take(0, textOf(line, width));
                     break;
+                }
+                range.take(textOf(line, width), kUnbounded);
                 if ((k > 0 && cell(k - 1, i).shortest < 0) || (j < n - 1 && width < least))
                     continue;
+                const Cost cost = (k == 0 ? 0 : cell(k - 1, i).cost) + placeCost[std::size_t(j)] + lineCost(i, j);
                 const int shortest = k == 0 ? width : std::min(cell(k - 1, i).shortest, width);
-                const int signs = (k == 0 ? 0 : cell(k - 1, i).signs) + strong[std::size_t(j)];
                 Best& b = cell(k, j);
-                if (b.shortest < 0 || signs > b.signs || (signs == b.signs && shortest > b.shortest))
-                    b = Best{shortest, signs, i};
+                if (b.shortest < 0 || cost < b.cost || (cost == b.cost && shortest > b.shortest))
+                    b = Best{cost, shortest, i};
             }
         }
     if (cell(breaks, n - 1).shortest < 0)
@@ -129,6 +116,23 @@ QList<int> evenly(const Line& line, const QList<Place>& places, int breaks, int 
         result.prepend(at[std::size_t(j)]);
     }
     return result;
+}
+
+// The places, of those given, where a line breaks into breaks + 1 lines that fit the room, as
+// a typesetter evens them: as many as may ending where values meet or after a blank or a sign,
+// then the shortest as long as it can be, then the later places. A line but the last takes
+// least at least. None where no lines fit.
+QList<int> evenly(const Line& line, const QList<Place>& places, int breaks, int least, int room, WidthRange& range) {
+    const QString& text = line.text();
+    std::vector<int> at{0};
+    std::vector<Cost> placeCost{0};
+    for (const Place& place : places) {
+        at.push_back(place.at);
+        placeCost.push_back(place.meet || text[place.at - 1].isSpace() || isJoiningSign(text[place.at - 1]) ? -1 : 0);
+    }
+    at.push_back(line.measured.size());
+    placeCost.push_back(0);
+    return evenLines(line, at, placeCost, [](int, int) { return Cost(0); }, breaks, least, room, range);
 }
 
 // Where a line of values and labels (no free text) breaks, as a typesetter breaks it: each
@@ -266,44 +270,11 @@ QList<Break> breaksAtWords(const Line& line, int text, WidthRange& range) {
     takeRoom(line, range, inRoom);
     at.push_back(end);
     edgeCost.push_back(0);
-    const int n = int(at.size());
     const int least = metrics::kLeastMeasure * part.em;  // a line but the last, as free text keeps
-    auto alone = [&](int i, int j) { return lettersIn(chars, at[std::size_t(i)], at[std::size_t(j)]) == 1; };
-    struct Best {
-        Cost cost = -1;
-        int shortest = 0;
-        int from = -1;
-    };
-    std::vector<Best> best(std::size_t(breaks + 1) * std::size_t(n));
-    auto cell = [&](int k, int j) -> Best& { return best[std::size_t(k) * std::size_t(n) + std::size_t(j)]; };
-    for (int k = 0; k <= breaks; ++k)
-        for (int j = 1; j < n; ++j) {
-            if ((k == breaks) != (j == n - 1))
-                continue;
-            for (int i = k == 0 ? 0 : j - 1; i >= (k == 0 ? 0 : 1); --i) {
-                const int width = line.measured.reach(at[std::size_t(i)], at[std::size_t(j)]);
-                if (width > room) {
-                    range.take(0, textOf(line, width));
-                    break;
-                }
-                range.take(textOf(line, width), kUnbounded);
-                if ((k > 0 && cell(k - 1, i).cost < 0) || (j < n - 1 && width < least))
-                    continue;
-                const Cost cost = (k == 0 ? 0 : cell(k - 1, i).cost + edgeCost[std::size_t(i)]) + (alone(i, j) ? w.labelAlone : 0);
-                const int shortest = j == n - 1 ? (k == 0 ? width : cell(k - 1, i).shortest)
-                                                : (k == 0 ? width : std::min(cell(k - 1, i).shortest, width));
-                Best& b = cell(k, j);
-                if (b.cost < 0 || cost < b.cost || (cost == b.cost && shortest > b.shortest))
-                    b = Best{cost, shortest, i};
-            }
-        }
-    if (cell(breaks, n - 1).cost < 0)
-        return {};
+    auto alone = [&](int i, int j) { return lettersIn(chars, at[std::size_t(i)], at[std::size_t(j)]) == 1 ? Cost(w.labelAlone) : 0; };
     QList<Break> result;
-    for (int k = breaks, j = n - 1; k > 0; --k) {
-        j = cell(k, j).from;
-        result.prepend(Break{at[std::size_t(j)], true});
-    }
+    for (const int place : evenLines(line, at, edgeCost, alone, breaks, least, room, range))
+        result.append(Break{place, true});
     for (qsizetype k = 0, start = 0; k < result.size(); start = result[k++].at)
         result[k].written = !chars[result[k].at - 1].isSpace() || line.measured.reach(int(start), result[k].at, true) <= room;
     return result;
