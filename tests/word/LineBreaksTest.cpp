@@ -44,6 +44,10 @@ TEST(LineBreaks, LinesFillUpToThePlacesUnicodeAllows) {
         {"筛选耐盐品种2–3个；", 1500, "筛选耐盐品种/2–3个；"},
         // A number keeps its unit, a standard its number, where the line holds them.
         {"试件尺寸2.4 m×0.8 m，按GB 50011-2010", 2000, "试件尺寸/2.4 m×0.8 m，按/GB 50011-2010"},
+        // A geologist's ages, a camera's frames and a motor's turns keep their units too.
+        {"年龄精度优于±1.5 Ma（2σ）", 1800, "年龄精度优于/±1.5 Ma（2σ）"},
+        {"拍摄速度≥330 fps", 1400, "拍摄速度/≥330 fps"},
+        {"电机转速3000 rpm", 1450, "电机转速/3000 rpm"},
         // A blank at a line's end hangs in the margin; a word goes whole to the next line.
         {"PowerEdge R730 server", 1900, "PowerEdge R730 /server"},
         // A run wider than the line is cut where the line runs out.
