@@ -37,7 +37,8 @@ bool isUnit(QStringView symbol) {
         QStringLiteral("Ah"),  QStringLiteral("r"),   QStringLiteral("℃"),   QStringLiteral("°C"),  QStringLiteral("°"),
         QStringLiteral("%"),   QStringLiteral("‰"),   QStringLiteral("ppm"), QStringLiteral("ppb"), QStringLiteral("TCID"),
         QStringLiteral("CFU"), QStringLiteral("PFU"), QStringLiteral("IU"),  QStringLiteral("U"),   QStringLiteral("pc"),
-        QStringLiteral("AU"),  QStringLiteral("ly"),  QStringLiteral("mag"), QStringLiteral("px"),
+        QStringLiteral("AU"),  QStringLiteral("ly"),  QStringLiteral("mag"), QStringLiteral("px"),  QStringLiteral("a"),
+        QStringLiteral("fps"), QStringLiteral("rpm"),
     };
     static const QString prefixes = QStringLiteral("yzafpnμµmcdhkMGTPE");
     if (units.contains(symbol.toString()))
