@@ -14,35 +14,57 @@ namespace {
 struct Span {
     int fits = 0;
     int more = kUnbounded;
-    int characters = 0;
-    int all = 0;
+    int characters = 0;  // those spaced out that take room
+    int all = 0;         // those spaced out
 };
 
 bool isJoiner(QChar c) { return c.unicode() == metrics::kWordJoiner; }
+
+// Whether a word processor may break a line before text[at]: where Unicode's line breaking
+// allows it, and anywhere beside a Chinese character (LibreOffice breaks there whatever joins
+// it).
+bool wordProcessorMayBreak(const QString& text, const std::vector<unsigned char>& unicode, int at) {
+    if (unicode[std::size_t(at)] || text[at].isSpace() || text[at - 1].isSpace())
+        return true;
+    int before = at - 1;
+    while (before > 0 && isJoiner(text[before]))
+        --before;
+    int after = at;
+    while (after + 1 < text.size() && isJoiner(text[after]))
+        ++after;
+    return metrics::breaksAnywhere(text[before].unicode()) || metrics::breaksAnywhere(text[after].unicode());
+}
 
 QList<Span> spansOf(const QList<MeasuredLine>& lines, const QList<QList<int>>& starts) {
     QList<Span> spans;
     for (qsizetype l = 0; l < lines.size(); ++l) {
         const MeasuredLine& line = lines[l];
         const QString& text = line.text();
+        const std::vector<unsigned char> unicode = unicodePlacesOf(text);
         const QList<int>& at = starts.value(l);
         for (qsizetype i = 0; i < at.size(); ++i) {
             const int from = at[i];
             int to = i + 1 < at.size() ? at[i + 1] : line.size();
             Span span;
             if (i + 1 < at.size()) {
-                // The next character that takes room, and the blanks before it, which hang.
+                // What the word processor would take onto the line next: up to the next place it
+                // may break at after the next character that takes room (the blanks before it
+                // hang): a Chinese character, or a Latin word or number whole.
                 int next = to;
                 while (next < line.size() && (text[next].isSpace() || isJoiner(text[next])))
                     ++next;
-                if (next < line.size())
-                    span.more = line.leastReach(from, next + (text[next].isHighSurrogate() ? 2 : 1));
+                if (next < line.size()) {
+                    int end = next + (text[next].isHighSurrogate() ? 2 : 1);
+                    while (end < line.size() && !wordProcessorMayBreak(text, unicode, end))
+                        ++end;
+                    span.more = line.leastReach(from, end);
+                }
             }
             while (to > from && text[to - 1].isSpace())
                 --to;
             span.fits = line.reach(from, to);
             for (int c = from; c < to; ++c) {
-                if (text[c].isLowSurrogate())
+                if (text[c].isLowSurrogate() || !takesSpacing(text[c]))
                     continue;
                 ++span.all;
                 span.characters += isJoiner(text[c]) ? 0 : 1;
@@ -56,6 +78,10 @@ QList<Span> spansOf(const QList<MeasuredLine>& lines, const QList<QList<int>>& s
 // What LibreOffice sets wider than we reckon a line at most (kReckoning is twice that).
 constexpr int kWider = 3;
 
+// The most a character is spaced out (twips): half an em at 9 pt. A line that needs more (a
+// short Latin line whose blanks alone take spacing) is left to the word processor.
+constexpr int kMostSpacing = 90;
+
 // The spacing of a line that holds it in a measure: the least that keeps the character after it
 // off the line, a third of the way up to the most with which the line still fits; -1 where none
 // does.
@@ -65,11 +91,13 @@ int spacingOf(const Span& s, int measure) {
     if (s.characters == 0)
         return -1;
     const int fewest = (measure + kSteeringMargin - s.more) / s.characters + 1;
-    const int most = (measure - kSteeringMargin - s.fits) / s.all;
+    const int most = std::min((measure - kSteeringMargin - s.fits) / s.all, kMostSpacing);
     return fewest > most ? -1 : fewest + (most - fewest) / 3;
 }
 
 }  // namespace
+
+bool takesSpacing(QChar c) { return metrics::breaksAnywhere(c.unicode()) || !c.isLetterOrNumber(); }
 
 QList<int> spacingToHold(const QList<MeasuredLine>& lines, const QList<QList<int>>& starts, int width) {
     QList<int> spacing;

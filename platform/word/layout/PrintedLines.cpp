@@ -71,13 +71,18 @@ struct Place {
     bool own = false;   // an address's own: a short line of it is better than a name broken
 };
 
+// How lines alike in cost are chosen: the shortest as long as it can be (then the later
+// places), or each as full as it goes, as the word processor fills them.
+enum class Evening { Shortest, Fullest };
+
 // The places a line breaks at into breaks + 1 lines that fit the room, of the places given (the
 // line's start first, its end last), as a typesetter evens them: the least cost of the places
-// broken at and of the lines (lineCost, of the places a line starts and ends at), then the
-// shortest line as long as it can be, then the later places. A line but the last takes least at
-// least. None where no lines fit; range takes the text widths that choose alike.
+// broken at and of the lines (lineCost, of the places a line starts and ends at), then as evening
+// says. A line but the last takes least at least. None where no lines fit; range takes the text
+// widths that choose alike.
 QList<int> evenLines(const Line& line, const std::vector<int>& at, const std::vector<Cost>& placeCost,
-                     const std::function<Cost(int, int)>& lineCost, int breaks, int least, int room, WidthRange& range) {
+                     const std::function<Cost(int, int)>& lineCost, Evening evening, int breaks, int least, int room,
+                     WidthRange& range) {
     const int n = int(at.size());
     // best[k][j]: the lines 0..k ending at place j, and the place the last of them starts at.
     struct Best {
@@ -104,7 +109,9 @@ QList<int> evenLines(const Line& line, const std::vector<int>& at, const std::ve
                 const Cost cost = (k == 0 ? 0 : cell(k - 1, i).cost) + placeCost[std::size_t(j)] + lineCost(i, j);
                 const int shortest = k == 0 ? width : std::min(cell(k - 1, i).shortest, width);
                 Best& b = cell(k, j);
-                if (b.shortest < 0 || cost < b.cost || (cost == b.cost && shortest > b.shortest))
+                // From the nearest place back, the first of those alike ends the lines before
+                // it latest.
+                if (b.shortest < 0 || cost < b.cost || (cost == b.cost && evening == Evening::Shortest && shortest > b.shortest))
                     b = Best{cost, shortest, i};
             }
         }
@@ -132,7 +139,7 @@ QList<int> evenly(const Line& line, const QList<Place>& places, int breaks, int 
     }
     at.push_back(line.measured.size());
     placeCost.push_back(0);
-    return evenLines(line, at, placeCost, [](int, int) { return Cost(0); }, breaks, least, room, range);
+    return evenLines(line, at, placeCost, [](int, int) { return Cost(0); }, Evening::Shortest, breaks, least, room, range);
 }
 
 // Where a line of values and labels (no free text) breaks, as a typesetter breaks it: each
@@ -241,7 +248,7 @@ QList<Break> breaksAtEdges(const Line& line, int text, WidthRange& range) {
 // name) of up to three lines breaks: in as many lines as the word processor fills it in, each fitting the room, its
 // lines ending where its words meet wherever those lines allow it (else beside a character that
 // reads with its word), none holding one character alone nor, but the last, fewer than six ems,
-// the shortest as long as it can be.
+// each as full as it goes (the less the word processor must be steered).
 QList<Break> breaksAtWords(const Line& line, int text, WidthRange& range) {
     const Part& part = line.parts.first();
     const QString& chars = line.text();
@@ -273,7 +280,7 @@ QList<Break> breaksAtWords(const Line& line, int text, WidthRange& range) {
     const int least = metrics::kLeastMeasure * part.em;  // a line but the last, as free text keeps
     auto alone = [&](int i, int j) { return lettersIn(chars, at[std::size_t(i)], at[std::size_t(j)]) == 1 ? Cost(w.labelAlone) : 0; };
     QList<Break> result;
-    for (const int place : evenLines(line, at, edgeCost, alone, breaks, least, room, range))
+    for (const int place : evenLines(line, at, edgeCost, alone, Evening::Fullest, breaks, least, room, range))
         result.append(Break{place, true});
     for (qsizetype k = 0, start = 0; k < result.size(); start = result[k++].at)
         result[k].written = !chars[result[k].at - 1].isSpace() || line.measured.reach(int(start), result[k].at, true) <= room;

@@ -31,14 +31,16 @@ bool isJoiner(QChar c) { return c.unicode() == metrics::kWordJoiner; }
 bool isSign(QChar c) { return !c.isLetterOrNumber() && !c.isSpace() && !isJoiner(c); }
 
 // A place Unicode's line breaking forbids that a word processor takes here and there: a sign
-// beside a Chinese character or sign ("（Pb", "度-"), or a minus before its number ("-/40℃"), a
-// hyphen that follows no letter nor digit. Inside a Latin word, a date or an address it keeps
-// what Unicode says.
+// beside a Chinese character or sign ("（Pb", "度-"), a minus before its number ("-/40℃"), a
+// hyphen that follows no letter nor digit, or the hyphen of a range of numbers ("2301-/2319").
+// Inside a Latin word, a date or an address it keeps what Unicode says.
 bool beside(const QString& text, int at) {
     const QChar before = text[at - 1], after = text[at];
     const bool chinese = metrics::breaksAnywhere(before.unicode()) || metrics::breaksAnywhere(after.unicode());
     const bool minus = (before == u'-' || before == u'\u2212') && after.isDigit() && (at < 2 || !text[at - 2].isLetterOrNumber());
-    return (chinese && (isSign(before) || isSign(after))) || minus;
+    // A range of numbers ("2301-2319"), which LibreOffice breaks after its hyphen.
+    const bool range = before == u'-' && after.isDigit() && at >= 2 && text[at - 2].isDigit();
+    return (chinese && (isSign(before) || isSign(after))) || minus || range;
 }
 
 // A place the word processor's own rules for Chinese text keep (its lists of signs no line ends
@@ -202,14 +204,17 @@ void Document::joinWhereLinesMayNotBreak() {
                 places[std::size_t(at)] = 0;
             linejoins::join(typed.lines[l], places);
         }
-        if (!typed.breaks.empty())
-            steeredlines::steerWrittenBreaks(*this, p, width);
-        // A paragraph the layout broke (its lines steered or written) or set in from its cell keeps
-        // its measure.
-        else if (typed.lines.size() == 1 && !p.child("w:pPr").child("w:ind"))
-            linejoins::setMeasure(p, linejoins::measureWithoutAlone(paragraphOf(*this, p).lines, width), width);
-        if (typed.breaks.empty())
+        // Lines no measure and spacing steer as the layout broke them are left to the word
+        // processor, as lines the layout did not break.
+        const bool steered = !typed.breaks.empty() && steeredlines::steerWrittenBreaks(*this, p, width);
+        if (!typed.breaks.empty() && !steered)
+            steeredlines::takeOutWrittenBreaks(*this, p);
+        if (!steered) {
+            // A paragraph set in from its cell keeps its measure.
+            if (typed.lines.size() == 1 && !p.child("w:pPr").child("w:ind"))
+                linejoins::setMeasure(p, linejoins::measureWithoutAlone(paragraphOf(*this, p).lines, width), width);
             steeredlines::holdKeptRuns(*this, p, width);
+        }
     }
 }
 

@@ -75,30 +75,47 @@ bool startsRun(pugi::xml_node t) {
     return true;
 }
 
-// Spaces the letters of the characters from, to of a line out by twips each.
+// Spaces the characters a, b of a text node out by twips each, in a run of their own.
+void spaceOutRun(Document& doc, pugi::xml_node t, int a, int b, int twips) {
+    if (b < qs(t.text().get()).size())  // a later stretch split off already is not here
+        splitRun(doc, t, b);
+    pugi::xml_node run = t.parent();
+    if (a > 0 || !startsRun(t))
+        run = splitRun(doc, t, a);
+    pugi::xml_node props = run.child("w:rPr");
+    if (!props)
+        props = run.prepend_child("w:rPr");
+    pugi::xml_node spacing = ensureChild(props, "w:spacing", kRunPropertyOrder);
+    if (!spacing.attribute("w:val"))
+        spacing.append_attribute("w:val");
+    spacing.attribute("w:val").set_value(twips);
+}
+
+// Spaces the characters from, to of a line that take spacing (layout::takesSpacing) out by
+// twips each.
 void spaceOut(Document& doc, const QList<Piece>& line, int from, int to, int twips) {
     int start = 0;
     for (const Piece& piece : line) {
         const int end = start + int(piece.text.size());
-        const int a = std::max(from, start) - start;
-        const int b = std::min(to, end) - start;
+        const int first = std::max(from, start) - start;
+        const int last = std::min(to, end) - start;
         start = end;
-        if (a >= b || !is(piece.node, "w:t"))
+        if (first >= last || !is(piece.node, "w:t"))
             continue;
-        if (b < qs(piece.node.text().get()).size())  // a later line split off already is not here
-            splitRun(doc, piece.node, b);
-        pugi::xml_node run = piece.node.parent();
-        if (a > 0 || !startsRun(piece.node))
-            run = splitRun(doc, piece.node, a);
-        pugi::xml_node props = run.child("w:rPr");
-        if (!props)
-            props = run.prepend_child("w:rPr");
-        pugi::xml_node spacing = ensureChild(props, "w:spacing", kRunPropertyOrder);
-        if (!spacing.attribute("w:val"))
-            spacing.append_attribute("w:val");
-        spacing.attribute("w:val").set_value(twips);
+        // From the last stretch of such characters: the text node keeps the text before it.
+        for (int b = last; b > first;) {
+            while (b > first && !layout::takesSpacing(piece.text[b - 1]))
+                --b;
+            int a = b;
+            while (a > first && layout::takesSpacing(piece.text[a - 1]))
+                --a;
+            if (a < b)
+                spaceOutRun(doc, piece.node, a, b, twips);
+            b = a;
+        }
     }
 }
+
 
 // Whether a line breaking before the character at takes a zero-width space to break there in
 // LibreOffice: where Unicode's line breaking gives no place (an address's own places, a run too
@@ -165,6 +182,11 @@ TypedLines typedLinesOf(const Document& doc, pugi::xml_node paragraph) {
         }
     }
     return typed;
+}
+
+void takeOutWrittenBreaks(Document& doc, pugi::xml_node paragraph) {
+    for (const pugi::xml_node br : typedLinesOf(doc, paragraph).breaks)
+        takeOut(br, false);
 }
 
 bool steerWrittenBreaks(Document& doc, pugi::xml_node paragraph, int textWidth) {

@@ -27,6 +27,10 @@ TypedLines typedLinesOf(const Document& doc, pugi::xml_node paragraph);
 // to break where they did; leaves it as it is and returns false where no measure and spacing do.
 bool steerWrittenBreaks(Document& doc, pugi::xml_node paragraph, int textWidth);
 
+// Takes the written breaks out of a paragraph, its lines left to the word processor: where no
+// measure and spacing steer them.
+void takeOutWrittenBreaks(Document& doc, pugi::xml_node paragraph);
+
 // Spaces out the lines of a paragraph without written breaks, whose text has a width (twips),
 // that end early before a run kept on one line: the word processor fills such a line further
 // after Chinese text and breaks inside the run, whatever joins it.
