@@ -16,6 +16,7 @@ struct Span {
     int more = kUnbounded;
     int characters = 0;  // those spaced out that take room
     int all = 0;         // those spaced out
+    bool chinese = false;  // a Chinese character among them
 };
 
 bool isJoiner(QChar c) { return c.unicode() == metrics::kWordJoiner; }
@@ -66,6 +67,7 @@ QList<Span> spansOf(const QList<MeasuredLine>& lines, const QList<QList<int>>& s
             for (int c = from; c < to; ++c) {
                 if (text[c].isLowSurrogate() || !takesSpacing(text[c]))
                     continue;
+                span.chinese = span.chinese || (metrics::breaksAnywhere(text[c].unicode()) && text[c].isLetterOrNumber());
                 ++span.all;
                 span.characters += isJoiner(text[c]) ? 0 : 1;
             }
@@ -78,8 +80,9 @@ QList<Span> spansOf(const QList<MeasuredLine>& lines, const QList<QList<int>>& s
 // What LibreOffice sets wider than we reckon a line at most (kReckoning is twice that).
 constexpr int kWider = 3;
 
-// The most a character is spaced out (twips): half an em at 9 pt. A line that needs more (a
-// short Latin line whose blanks alone take spacing) is left to the word processor.
+// The most a line of Latin words is spaced out (twips after each blank or sign): half an em at
+// 9 pt. A line that needs more ("Journal of" before "the") is left to the word processor. Chinese
+// characters take what their line needs, as in a narrow column of justified text.
 constexpr int kMostSpacing = 90;
 
 // The spacing of a line that holds it in a measure: the least that keeps the character after it
@@ -91,7 +94,8 @@ int spacingOf(const Span& s, int measure) {
     if (s.characters == 0)
         return -1;
     const int fewest = (measure + kSteeringMargin - s.more) / s.characters + 1;
-    const int most = std::min((measure - kSteeringMargin - s.fits) / s.all, kMostSpacing);
+    const int fitting = (measure - kSteeringMargin - s.fits) / s.all;
+    const int most = s.chinese ? fitting : std::min(fitting, kMostSpacing);
     return fewest > most ? -1 : fewest + (most - fewest) / 3;
 }
 

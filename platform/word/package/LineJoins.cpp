@@ -31,16 +31,20 @@ bool isJoiner(QChar c) { return c.unicode() == metrics::kWordJoiner; }
 bool isSign(QChar c) { return !c.isLetterOrNumber() && !c.isSpace() && !isJoiner(c); }
 
 // A place Unicode's line breaking forbids that a word processor takes here and there: a sign
-// beside a Chinese character or sign ("（Pb", "度-"), a minus before its number ("-/40℃"), a
-// hyphen that follows no letter nor digit, or the hyphen of a range of numbers ("2301-/2319").
-// Inside a Latin word, a date or an address it keeps what Unicode says.
+// beside a Chinese character or sign ("（Pb", "度-"), or a minus before its number ("-/40℃"), a
+// hyphen that follows no letter nor digit. Inside a Latin word, a date or an address it keeps
+// what Unicode says.
 bool beside(const QString& text, int at) {
     const QChar before = text[at - 1], after = text[at];
     const bool chinese = metrics::breaksAnywhere(before.unicode()) || metrics::breaksAnywhere(after.unicode());
     const bool minus = (before == u'-' || before == u'\u2212') && after.isDigit() && (at < 2 || !text[at - 2].isLetterOrNumber());
-    // A range of numbers ("2301-2319"), which LibreOffice breaks after its hyphen.
-    const bool range = before == u'-' && after.isDigit() && at >= 2 && text[at - 2].isDigit();
-    return (chinese && (isSign(before) || isSign(after))) || minus || range;
+    return (chinese && (isSign(before) || isSign(after))) || minus;
+}
+
+// The hyphen of a range of numbers ("2301-2319"), which LibreOffice breaks after: joined inside
+// a run kept on one line ("44(11): 2301-2319").
+bool inRange(const QString& text, int at) {
+    return text[at - 1] == u'-' && text[at].isDigit() && at >= 2 && text[at - 2].isDigit();
 }
 
 // A place the word processor's own rules for Chinese text keep (its lists of signs no line ends
@@ -101,7 +105,7 @@ std::vector<unsigned char> placesToJoin(const QList<Piece>& line, int room) {
         if (unicode[std::size_t(i)])
             places[std::size_t(i)] = !mayBreak;
         else if (!before.isSpace())
-            places[std::size_t(i)] = beside(text, i);
+            places[std::size_t(i)] = beside(text, i) || (inRange(text, i) && measured.keptWidth(i) <= room);
     }
     return places;
 }
