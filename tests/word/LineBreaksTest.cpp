@@ -6,7 +6,9 @@
 #include "WordTestSupport.h"
 #include "support/WordBoundaries.h"
 #include "platform/word/package/CellText.h"
+#include "platform/word/package/LineJoins.h"
 #include "platform/word/package/TableGrid.h"
+#include "platform/word/package/TextMetrics.h"
 #include "platform/word/layout/CellContent.h"
 #include "platform/word/layout/LineFill.h"
 #include "platform/word/layout/PrintedLines.h"
@@ -161,3 +163,19 @@ TEST(LineBreaks, FreeTextKeepsNoCharacterAloneOnItsLastLine) {
 }
 
 }  // namespace
+
+// The Word file joins a run a typesetter keeps on one line (a patent number's groups) only where
+// a line of its cell holds it with room to spare (its no-break spaces set it a little wider):
+// in a line no wider than the run the word processor may break between its groups, not inside
+// one ("034567/8.9").
+TEST(LineBreaks, ARunKeptOnOneLineIsJoinedOnlyWhereALineHoldsIt) {
+    const QString number = QString::fromUtf8("ZL 2022 1 0345678.9");
+    const QList<word::celltext::Piece> line{word::celltext::Piece{number, 18, true, false, {}}};
+    const QList<int> gaps{3, 8, 10};  // the places after its blanks
+    const int whole = word::layout::MeasuredLine({word::metrics::Piece{number, 18}}).reach(0, int(number.size()));
+    for (const int room : {whole + 200, whole, whole - 200}) {
+        const std::vector<unsigned char> joined = word::linejoins::placesToJoin(line, room);
+        const bool all = std::all_of(gaps.begin(), gaps.end(), [&](int at) { return joined[std::size_t(at)] != 0; });
+        EXPECT_EQ(all, room > whole) << "room " << room << " of " << whole;
+    }
+}
