@@ -36,7 +36,7 @@ MeasuredLine::MeasuredLine(const QList<metrics::Piece>& pieces) {
     breaks_ = breaks.mayBreak;
     kept_.assign(n + 1, kUnbounded);
     for (const KeptRun& run : breaks.kept) {
-        const int width = reach(run.from, run.to);
+        const int width = reach(run.from, run.to) + kKeptMargin;
         for (int i = run.from + 1; i < run.to; ++i)
             kept_[std::size_t(i)] = std::min(kept_[std::size_t(i)], width);
     }

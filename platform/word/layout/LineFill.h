@@ -14,6 +14,11 @@ namespace word::layout {
 
 inline constexpr int kUnbounded = std::numeric_limits<int>::max();
 
+// What a line holds a run kept on one line with to spare: its no-break spaces lose the kerning
+// of the blanks they stand for, and a word processor sets a line a little wider than reckoned
+// ("ZL 2022 1 0345678.9" in a line as wide as it is breaks inside its digits).
+inline constexpr int kKeptMargin = 8;
+
 // The widths (twips) in which something is laid out the same: from least, up to but not
 // including most.
 struct WidthRange {
@@ -43,8 +48,8 @@ public:
     // Whether a line may break before the character at.
     bool mayBreak(int at) const { return at > 0 && at < size() && breaks_[std::size_t(at)]; }
     // The room the narrowest run kept on one line (KeptRuns.h) around the place before the
-    // character at takes: a line in that room or wider takes no break there. kUnbounded: no
-    // such run holds the place.
+    // character at takes, with kKeptMargin: a line in that room or wider takes no break there.
+    // kUnbounded: no such run holds the place.
     int keptWidth(int at) const { return at > 0 && at < size() ? kept_[std::size_t(at)] : kUnbounded; }
     // Whether a line of a width takes a break before the character at; range takes the widths
     // it decides alike.
