@@ -66,8 +66,8 @@ struct Content {
                     // may not break, two characters
     int crammed = 0;  // the same in a table too narrow for every column's floor and short
                       // values: a code gives way where Unicode lets its line break
-                      // ("RSA-5126B-/SPX-2024"), so that an address keeps its pieces and a name
-                      // stays whole
+                      // ("RSA-5126B-/SPX-2024"), so that an address keeps its pieces and a
+                      // short value its words
     int shortValue = 0;  // text width its widest short value takes on one line ("氢原子钟")
     int whole = 0;  // text width its widest line takes on one line
 };

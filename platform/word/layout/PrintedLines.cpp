@@ -245,10 +245,10 @@ QList<Break> breaksAtEdges(const Line& line, int text, WidthRange& range) {
 }
 
 // Where a long value that is no sentence (a patent's or a paper's title, an instrument's long
-// name) of up to three lines breaks: in as many lines as the word processor fills it in, each fitting the room, its
-// lines ending where its words meet wherever those lines allow it (else beside a character that
-// reads with its word), none holding one character alone nor, but the last, fewer than six ems,
-// each as full as it goes (the less the word processor must be steered).
+// name) of up to three lines breaks: in as many lines as the word processor fills it in, each
+// fitting the room, its lines ending where its words meet wherever those lines allow it (else
+// beside a character that reads with its word), none holding one character alone nor, but the
+// last, fewer than six ems, each as full as it goes (the less the word processor is steered).
 QList<Break> breaksAtWords(const Line& line, int text, WidthRange& range) {
     const Part& part = line.parts.first();
     const QString& chars = line.text();
