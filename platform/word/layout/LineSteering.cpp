@@ -80,11 +80,9 @@ QList<Span> spansOf(const QList<MeasuredLine>& lines, const QList<QList<int>>& s
 // What LibreOffice sets wider than we reckon a line at most (kReckoning is twice that).
 constexpr int kWider = 3;
 
-// The most a line is spaced out (twips after each character that takes spacing): a line of
-// Chinese text an em at 9 pt, as a narrow column sets its characters apart; a line of Latin words
-// half an em a blank. A line that needs more ("Journal of" before "the", "测定" before "Mw≥50")
-// is left to the word processor.
-constexpr int kMostSpacing = 180;
+// The most a line of Latin words is spaced out (twips after each blank or sign): half an em at
+// 9 pt. A line that needs more ("Journal of" before "the") is left to the word processor. Chinese
+// characters take what their line needs, as a narrow column sets its few characters apart.
 constexpr int kMostLatinSpacing = 90;
 
 // The spacing of a line that holds it in a measure: the least that keeps the character after it
@@ -97,13 +95,15 @@ int spacingOf(const Span& s, int measure) {
         return -1;
     const int fewest = (measure + kSteeringMargin - s.more) / s.characters + 1;
     const int fitting = (measure - kSteeringMargin - s.fits) / s.all;
-    const int most = std::min(fitting, s.chinese ? kMostSpacing : kMostLatinSpacing);
+    const int most = s.chinese ? fitting : std::min(fitting, kMostLatinSpacing);
     return fewest > most ? -1 : fewest + (most - fewest) / 3;
 }
 
 }  // namespace
 
-bool takesSpacing(QChar c) { return metrics::breaksAnywhere(c.unicode()) || c.isSpace(); }
+bool takesSpacing(QChar c) {
+    return metrics::breaksAnywhere(c.unicode()) || c.isSpace() || (c.isPunct() && c.category() != QChar::Punctuation_Dash);
+}
 
 QList<int> spacingToHold(const QList<MeasuredLine>& lines, const QList<QList<int>>& starts, int width) {
     QList<int> spacing;

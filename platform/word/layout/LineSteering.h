@@ -17,9 +17,9 @@ namespace word::layout {
 // this much to spare, and the character after it to miss by as much.
 inline constexpr int kSteeringMargin = 8;
 
-// Whether a character is spaced out with its line: a Chinese character, a full-width sign or a
-// blank, not a letter, digit or sign of a Latin word or number, which would read apart
-// ("J o u r n a l", "- 40℃").
+// Whether a character is spaced out with its line: a Chinese character, a blank or a stop, a
+// slash and their like ("https://www."), not a letter or digit of a Latin word or number, nor a
+// minus, a dash or a mathematical sign, which would read apart ("J o u r n a l", "- 40℃").
 bool takesSpacing(QChar c);
 
 // The measure a paragraph's lines are filled in and the letter spacing of each (twips added
