@@ -1,6 +1,8 @@
 #pragma once
 // The keyboard as the user has it: every key goes to whatever holds the focus at that moment,
 // so a focus left in the wrong widget shows as keys landing in the wrong place.
+#include "support/KeyStroke.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -16,12 +18,7 @@
 
 namespace keyboard {
 
-// Lets what a key set off happen: queued reactions, focus moves, editors closed.
-inline void settle() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
+using keystroke::settle;
 
 inline QWidget* focused() {
     QWidget* w = QApplication::focusWidget();
@@ -51,14 +48,7 @@ inline void type(const QString& text) {
         } else if (c == u'\n') {
             press(Qt::Key_Return);
         } else if (QWidget* w = focused()) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClick(w, c.toLatin1());
-            } else {
-                QInputMethodEvent commit;
-                commit.setCommitString(QString(c));
-                QApplication::sendEvent(w, &commit);
-            }
-            settle();
+            keystroke::typeCharacter(w, c);
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "pages/DocumentPage.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileMove.h"
+#include "support/KeyStroke.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SmallDocx.h"
 #include "tests/app/CompleteApplication.h"
@@ -78,27 +79,15 @@ protected:
     }
 };
 
-void settle() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
+using keystroke::settle;
 
-// Types as the keyboard does, into whatever holds the focus: ASCII by key, the rest as the
-// input method commits it.
+// Types as the keyboard does, into whatever holds the focus.
 void typeText(const QString& text) {
     for (const QChar c : text) {
         QWidget* w = QApplication::focusWidget();
         if (!w)
             return;
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(w, c.toLatin1());
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(QString(c));
-            QApplication::sendEvent(w, &commit);
-        }
-        settle();
+        keystroke::typeCharacter(w, c);
     }
 }
 
