@@ -50,6 +50,8 @@ TEST(LineBreaks, LinesFillUpToThePlacesUnicodeAllows) {
         {"年龄精度优于±1.5 Ma（2σ）", 1800, "年龄精度优于/±1.5 Ma（2σ）"},
         {"拍摄速度≥330 fps", 1400, "拍摄速度/≥330 fps"},
         {"电机转速3000 rpm", 1450, "电机转速/3000 rpm"},
+        // A model keeps its number ("Exploris 480"); its maker's name may end a line.
+        {"质谱仪Orbitrap Exploris 480，", 2500, "质谱仪Orbitrap /Exploris 480，"},
         // A blank at a line's end hangs in the margin; a word goes whole to the next line.
         {"PowerEdge R730 server", 1900, "PowerEdge R730 /server"},
         // A run wider than the line is cut where the line runs out.

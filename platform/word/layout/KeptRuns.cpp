@@ -62,6 +62,11 @@ bool isDesignation(QStringView term) {
     return designation.match(term.toString()).hasMatch();
 }
 
+// A name a number follows as a model's or a room's ("Exploris 480", "Room 305"): a word of letters.
+bool isName(QStringView term) {
+    return term.size() > 1 && std::all_of(term.begin(), term.end(), [](QChar c) { return c.isLetter(); });
+}
+
 bool endsWithNumber(QStringView term) {
     qsizetype end = term.size();
     while (end > 0 && term[end - 1].unicode() == metrics::kWordJoiner)
@@ -79,7 +84,7 @@ bool standTogether(QStringView left, QStringView right) {
     if (right.isEmpty())
         return false;
     if (right[0].isDigit())
-        return endsWithNumber(left) || isDesignation(left);
+        return endsWithNumber(left) || isDesignation(left) || isName(left);
     return left.back().isDigit() && isUnit(leadingSymbol(right));
 }
 
