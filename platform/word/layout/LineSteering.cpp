@@ -36,7 +36,7 @@ bool wordProcessorMayBreak(const QString& text, const std::vector<unsigned char>
     return metrics::breaksAnywhere(text[before].unicode()) || metrics::breaksAnywhere(text[after].unicode());
 }
 
-QList<Span> spansOf(const QList<MeasuredLine>& lines, const QList<QList<int>>& starts) {
+QList<Span> spansOf(const QList<MeasuredLine>& lines, const QList<QList<int>>& starts, SpacingAt spacingAt) {
     QList<Span> spans;
     for (qsizetype l = 0; l < lines.size(); ++l) {
         const MeasuredLine& line = lines[l];
@@ -64,6 +64,12 @@ QList<Span> spansOf(const QList<MeasuredLine>& lines, const QList<QList<int>>& s
             while (to > from && text[to - 1].isSpace())
                 --to;
             span.fits = line.reach(from, to);
+            if (spacingAt == SpacingAt::LineEnd) {
+                // Its last character takes it all, after it where nothing follows on the line.
+                span.characters = span.all = to > from ? 1 : 0;
+                spans.append(span);
+                continue;
+            }
             for (int c = from; c < to; ++c) {
                 if (text[c].isLowSurrogate() || !takesSpacing(text[c]))
                     continue;
@@ -87,15 +93,15 @@ constexpr int kMostLatinSpacing = 90;
 
 // The spacing of a line that holds it in a measure: the least that keeps the character after it
 // off the line, a third of the way up to the most with which the line still fits; -1 where none
-// does.
-int spacingOf(const Span& s, int measure) {
+// does. Spacing at a line's end spaces no letters apart.
+int spacingOf(const Span& s, int measure, SpacingAt at) {
     if (s.more >= kUnbounded || s.more - kSteeringMargin > measure)
         return 0;
     if (s.characters == 0)
         return -1;
     const int fewest = (measure + kSteeringMargin - s.more) / s.characters + 1;
     const int fitting = (measure - kSteeringMargin - s.fits) / s.all;
-    const int most = s.chinese ? fitting : std::min(fitting, kMostLatinSpacing);
+    const int most = s.chinese || at == SpacingAt::LineEnd ? fitting : std::min(fitting, kMostLatinSpacing);
     return fewest > most ? -1 : fewest + (most - fewest) / 3;
 }
 
@@ -105,15 +111,15 @@ bool takesSpacing(QChar c) {
     return metrics::breaksAnywhere(c.unicode()) || c.isSpace() || (c.isPunct() && c.category() != QChar::Punctuation_Dash);
 }
 
-QList<int> spacingToHold(const QList<MeasuredLine>& lines, const QList<QList<int>>& starts, int width) {
+QList<int> spacingToHold(const QList<MeasuredLine>& lines, const QList<QList<int>>& starts, int width, SpacingAt at) {
     QList<int> spacing;
-    for (const Span& s : spansOf(lines, starts))
-        spacing.append(std::max(spacingOf(s, width), 0));
+    for (const Span& s : spansOf(lines, starts, at))
+        spacing.append(std::max(spacingOf(s, width, at), 0));
     return spacing;
 }
 
-std::optional<Steering> steer(const QList<MeasuredLine>& lines, const QList<QList<int>>& starts, int width) {
-    const QList<Span> spans = spansOf(lines, starts);
+std::optional<Steering> steer(const QList<MeasuredLine>& lines, const QList<QList<int>>& starts, int width, SpacingAt at) {
+    const QList<Span> spans = spansOf(lines, starts, at);
     int widest = 0;
     int narrowest = kUnbounded;  // the widest measure in which no line takes the character after it
     for (const Span& s : spans) {
@@ -135,7 +141,7 @@ std::optional<Steering> steer(const QList<MeasuredLine>& lines, const QList<QLis
     // The lines too short for the measure are spaced out until the character after them misses it.
     steering.measure = std::min(width, widest + kSteeringMargin);
     for (const Span& s : spans) {
-        const int spacing = spacingOf(s, steering.measure);
+        const int spacing = spacingOf(s, steering.measure, at);
         if (spacing < 0)
             return std::nullopt;
         steering.spacing.append(spacing);

@@ -3,8 +3,9 @@
 // fills each line with as much as fits and, between Chinese characters, breaks wherever a line
 // runs out (no joining character holds it there): the paragraph is filled in a measure a little
 // narrower than its room (its indent), so that no line has room for the character after it, and
-// a line shorter than that by more is set a little letter-spaced, as justified Chinese text is,
-// until it is full. No line break is written: the text read out of the file is the paragraph's.
+// a line shorter than that by more is made full: flush left by room after its last character,
+// centred or justified letter-spaced, as justified Chinese text is. No line break is written: the
+// text read out of the file is the paragraph's.
 #include "platform/word/layout/LineFill.h"
 
 #include <QList>
@@ -22,8 +23,13 @@ inline constexpr int kSteeringMargin = 8;
 // minus, a dash or a mathematical sign, which would read apart ("J o u r n a l", "- 40℃").
 bool takesSpacing(QChar c);
 
+// Where a line's spacing goes: after each of its characters that take spacing (a centred or
+// justified line, spaced out evenly as justified Chinese text is), or all after its last
+// character (a line set flush left, whose room at its end shows as nothing but a shorter line).
+enum class SpacingAt { Characters, LineEnd };
+
 // The measure a paragraph's lines are filled in and the letter spacing of each (twips added
-// after each of its characters); measure 0 where the lines need no steering.
+// after each of its characters, or after its last); measure 0 where the lines need no steering.
 struct Steering {
     int measure = 0;
     QList<int> spacing;
@@ -31,12 +37,12 @@ struct Steering {
 
 // How to steer lines (each a line of text and where each printed line of it starts) to print as
 // given in a width (twips); none where no measure and spacing hold them all.
-std::optional<Steering> steer(const QList<MeasuredLine>& lines, const QList<QList<int>>& starts, int width);
+std::optional<Steering> steer(const QList<MeasuredLine>& lines, const QList<QList<int>>& starts, int width, SpacingAt at);
 
 // The letter spacing of each of those lines in a width (twips), as the word processor fills it:
 // a line that ends early (before a run kept on one line, which the word processor breaks inside
 // after Chinese text) and would take the character after it, spaced out until it does not; 0 for
 // every other line, and for one no spacing holds.
-QList<int> spacingToHold(const QList<MeasuredLine>& lines, const QList<QList<int>>& starts, int width);
+QList<int> spacingToHold(const QList<MeasuredLine>& lines, const QList<QList<int>>& starts, int width, SpacingAt at);
 
 }  // namespace word::layout

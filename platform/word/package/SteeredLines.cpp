@@ -91,18 +91,36 @@ void spaceOutRun(Document& doc, pugi::xml_node t, int a, int b, int twips) {
     spacing.attribute("w:val").set_value(twips);
 }
 
-// Spaces the characters from, to of a line that take spacing (layout::takesSpacing) out by
-// twips each.
-void spaceOut(Document& doc, const QList<Piece>& line, int from, int to, int twips) {
+// Spaces the characters from, to of a line out by twips each: those that take spacing
+// (layout::takesSpacing), or only the last that takes room, after which nothing follows on its
+// line.
+void spaceOut(Document& doc, const QList<Piece>& line, int from, int to, int twips, layout::SpacingAt at) {
     int start = 0;
+    bool lastFound = false;
+    QList<std::pair<const Piece*, int>> pieces;  // each piece and where it starts
     for (const Piece& piece : line) {
-        const int end = start + int(piece.text.size());
-        const int first = std::max(from, start) - start;
-        const int last = std::min(to, end) - start;
-        start = end;
+        pieces.append({&piece, start});
+        start += int(piece.text.size());
+    }
+    // From the last: a text node keeps the text before a stretch split off.
+    for (qsizetype k = pieces.size() - 1; k >= 0 && !lastFound; --k) {
+        const Piece& piece = *pieces[k].first;
+        const int first = std::max(from, pieces[k].second) - pieces[k].second;
+        const int last = std::min(to, pieces[k].second + int(piece.text.size())) - pieces[k].second;
         if (first >= last || !is(piece.node, "w:t"))
             continue;
-        // From the last stretch of such characters: the text node keeps the text before it.
+        if (at == layout::SpacingAt::LineEnd) {
+            int b = last;
+            while (b > first && (piece.text[b - 1].isSpace() || piece.text[b - 1].unicode() == metrics::kWordJoiner ||
+                                 piece.text[b - 1].unicode() == metrics::kZeroWidthSpace))
+                --b;
+            if (b == first)
+                continue;
+            const int a = b - (piece.text[b - 1].isLowSurrogate() && b - 1 > first ? 2 : 1);
+            spaceOutRun(doc, piece.node, a, b, twips);
+            lastFound = true;
+            continue;
+        }
         for (int b = last; b > first;) {
             while (b > first && !layout::takesSpacing(piece.text[b - 1]))
                 --b;
@@ -116,6 +134,12 @@ void spaceOut(Document& doc, const QList<Piece>& line, int from, int to, int twi
     }
 }
 
+// Where a paragraph's lines take their spacing: at their ends where it is set flush left.
+layout::SpacingAt spacingAtOf(pugi::xml_node paragraph) {
+    const QString alignment = val(paragraph.child("w:pPr").child("w:jc"));
+    return alignment == QLatin1String("left") || alignment == QLatin1String("start") ? layout::SpacingAt::LineEnd
+                                                                                      : layout::SpacingAt::Characters;
+}
 
 // Whether a line breaking before the character at takes a zero-width space to break there in
 // LibreOffice: where Unicode's line breaking gives no place (an address's own places, a run too
@@ -223,7 +247,7 @@ bool steerWrittenBreaks(Document& doc, pugi::xml_node paragraph, int textWidth) 
                 ranges.append(Range{int(l), at[i], i + 1 < at.size() ? at[i + 1] : line.size()});
             starts.append(at);
         }
-        steering = layout::steer(lines, starts, textWidth);
+        steering = layout::steer(lines, starts, textWidth, spacingAtOf(paragraph));
         if (steering)
             break;
     }
@@ -251,7 +275,8 @@ bool steerWrittenBreaks(Document& doc, pugi::xml_node paragraph, int textWidth) 
             return at + int(std::count_if(before.begin(), before.end(), [&](int m) { return m < at || (atToo && m == at); }));
         };
         if (const int twips = steering->spacing.value(i); twips > 0)
-            spaceOut(doc, joined.lines.value(ranges[i].line), shifted(ranges[i].from, true), shifted(ranges[i].to, false), twips);
+            spaceOut(doc, joined.lines.value(ranges[i].line), shifted(ranges[i].from, true), shifted(ranges[i].to, false), twips,
+                     spacingAtOf(paragraph));
     }
     linejoins::setMeasure(paragraph, steering->measure, textWidth);
     return true;
@@ -284,12 +309,13 @@ void holdKeptRuns(Document& doc, pugi::xml_node paragraph, int textWidth) {
     }
     if (!early)
         return;
-    const QList<int> spacing = layout::spacingToHold(lines, starts, measure);
+    const layout::SpacingAt at = spacingAtOf(paragraph);
+    const QList<int> spacing = layout::spacingToHold(lines, starts, measure, at);
     int i = int(spacing.size());
     for (qsizetype l = typed.lines.size() - 1; l >= 0; --l)
         for (qsizetype k = starts[l].size() - 1; k >= 0; --k)
             if (const int twips = spacing.value(--i); twips > 0)
-                spaceOut(doc, typed.lines[l], starts[l][k], k + 1 < starts[l].size() ? starts[l][k + 1] : lines[l].size(), twips);
+                spaceOut(doc, typed.lines[l], starts[l][k], k + 1 < starts[l].size() ? starts[l][k + 1] : lines[l].size(), twips, at);
 }
 
 }  // namespace word::steeredlines
