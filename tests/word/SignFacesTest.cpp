@@ -10,15 +10,20 @@ using namespace wordtest;
 namespace {
 
 // The pieces of a paragraph's text by the face their runs name for Chinese text: "T:" before
-// the text of runs set in Times New Roman.
+// the text of runs set in Times New Roman, "^" before raised text and "_" before lowered.
 QStringList facesOf(pugi::xml_node paragraph) {
     QStringList pieces;
     for (pugi::xpath_node x : paragraph.select_nodes(".//w:r[w:t]")) {
         const QString face = QString::fromUtf8(x.node().child("w:rPr").child("w:rFonts").attribute("w:eastAsia").value());
+        const QString shift = QString::fromUtf8(x.node().child("w:rPr").child("w:vertAlign").attribute("w:val").value());
         QString text;
         for (pugi::xml_node t : x.node().children("w:t"))
             text += QString::fromUtf8(t.text().get());
-        pieces << (face == QLatin1String("Times New Roman") ? QStringLiteral("T:") : QString()) + text;
+        pieces << (face == QLatin1String("Times New Roman") ? QStringLiteral("T:") : QString()) +
+                      (shift == QLatin1String("superscript") ? QStringLiteral("^")
+                       : shift == QLatin1String("subscript") ? QStringLiteral("_")
+                                                             : QString()) +
+                      text;
     }
     return pieces;
 }
@@ -44,6 +49,23 @@ TEST(SignFaces, TypedSignsOfDifferingWidthsTakeTheLatinFace) {
     // Every piece is typed text, which the layout steps may set smaller.
     for (pugi::xpath_node r : p.select_nodes(".//w:r"))
         EXPECT_TRUE(doc.isTyped(r.node()));
+}
+
+// Superscript and subscript characters, which most faces lack (a face without one prints
+// nothing: "CO₂" as "CO"), print as their digits, letters and signs raised or lowered; "¹²³",
+// which every face has, rise with the superscripts beside them and stay as typed elsewhere.
+TEST(SignFaces, SuperscriptsAndSubscriptsPrintAsTheirCharactersRaisedOrLowered) {
+    Workspace space;
+    word::Document doc(space.buildTemplate(QStringLiteral("[w=1:3] | 摘要 | {a} |")));
+    doc.selection().goTo(QStringLiteral("a"));
+    doc.selection().typeText(QStringLiteral("⁴⁰Ar/³⁹Ar定年，CO₂与H₂O，x⁻¹，Tₘₐₓ，10 m²"));
+    doc.setSignsInLatinFace();
+    const pugi::xml_node p = paragraphHolding(doc, QStringLiteral("a"));
+    EXPECT_EQ(facesOf(p), (QStringList{QStringLiteral("T:^40"), QStringLiteral("Ar/"), QStringLiteral("T:^39"),
+                                       QStringLiteral("Ar定年，CO"), QStringLiteral("T:_2"), QStringLiteral("与H"),
+                                       QStringLiteral("T:_2"), QStringLiteral("O，x"), QStringLiteral("T:^\u22121"),
+                                       QStringLiteral("，T"), QStringLiteral("T:_max"), QStringLiteral("，10"),
+                                       QStringLiteral("T: "), QStringLiteral("m²")}));
 }
 
 // The template's own text: the quotation marks of its instructions, the blank of a footer.

@@ -44,6 +44,12 @@ int runSize(pugi::xml_node run, int fallback) {
     return sz ? intAttribute(sz, "w:val", fallback) : fallback;
 }
 
+int drawnSize(pugi::xml_node run, int fallback) {
+    const int size = runSize(run, fallback);
+    const QString shift = val(run.child("w:rPr").child("w:vertAlign"));
+    return shift == QLatin1String("superscript") || shift == QLatin1String("subscript") ? (size * 58 + 50) / 100 : size;
+}
+
 Spacing spacingOf(pugi::xml_node paragraph) {
     const pugi::xml_node s = paragraph.child("w:pPr").child("w:spacing");
     Spacing spacing;
@@ -84,7 +90,7 @@ int textWidthOf(pugi::xml_node cell) {
 Paragraph paragraphOf(const Document& doc, pugi::xml_node p, int* largestTyped) {
     Paragraph paragraph{p, QList<QList<Piece>>(1), markSize(p), true, spacingOf(p)};
     forEachRun(p, [&](pugi::xml_node run) {
-        const int size = runSize(run, paragraph.mark);
+        const int size = drawnSize(run, paragraph.mark);
         const bool typed = isValue(doc, run);
         const bool bold = isOn(run.child("w:rPr").child("w:b"));
         for (pugi::xml_node c = run.first_child(); c; c = c.next_sibling()) {

@@ -22,6 +22,9 @@ pugi::xml_node ancestor(pugi::xml_node n, const char* name);
 // The size of a paragraph's own text, as its mark or its style gives it.
 int markSize(pugi::xml_node paragraph);
 int runSize(pugi::xml_node run, int fallback);
+// The size a run's characters are drawn at: a raised or lowered run's (a superscript, a
+// subscript) as LibreOffice draws it, 58 in a hundred of its size.
+int drawnSize(pugi::xml_node run, int fallback);
 
 // Calls f on every run of a paragraph in order, those inside hyperlinks and the like too.
 template <typename F>

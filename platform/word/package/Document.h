@@ -56,8 +56,10 @@ public:
     // Sets the signs typed into the document (but in what inserted files brought) whose widths
     // differ between the faces that stand in for SimSun (a blank, quotation marks, most dashes,
     // mathematical signs) in Times New Roman, whose stand-ins share its widths: typed text
-    // breaks its lines, and so its pages, alike whatever Chinese face prints it. Call after
-    // the typing and before the layout steps, which measure the runs as they stand.
+    // breaks its lines, and so its pages, alike whatever Chinese face prints it; superscript
+    // and subscript characters, which most faces lack, become their digits, letters and signs
+    // raised or lowered. Call after the typing and before the layout steps, which measure the
+    // runs as they stand.
     void setSignsInLatinFace();
 
     // Chooses the column widths of the tables typed into, but in what inserted files brought, by

@@ -35,6 +35,25 @@ constexpr struct Range {
 
 constexpr char kLatinFace[] = "Times New Roman";
 
+// The superscript and subscript characters most faces lack (the Chinese faces and Times New
+// Roman's stand-ins have few of them, and a face without one prints nothing in its place:
+// "CO₂" as "CO"): printed as the letter, digit or sign they raise or lower, set so.
+struct Shifted {
+    char16_t base = 0;  // none: not such a character
+    bool raised = false;
+};
+
+Shifted shiftedOf(char32_t c) {
+    // U+2070..U+207F and U+2080..U+209C in order; a blank where Unicode has none.
+    static const QString superscripts = QStringLiteral("0i  456789+\u2212=()n");
+    static const QString subscripts = QStringLiteral("0123456789+\u2212=() aeox\u0259hklmnpst");
+    if (c >= 0x2070 && c < 0x2070 + char32_t(superscripts.size()) && superscripts[c - 0x2070] != u' ')
+        return {superscripts[c - 0x2070].unicode(), true};
+    if (c >= 0x2080 && c < 0x2080 + char32_t(subscripts.size()) && subscripts[c - 0x2080] != u' ')
+        return {subscripts[c - 0x2080].unicode(), false};
+    return {};
+}
+
 void setLatinFace(pugi::xml_node run) {
     pugi::xml_node props = run.child("w:rPr") ? run.child("w:rPr") : run.prepend_child("w:rPr");
     pugi::xml_node fonts = ensureChild(props, "w:rFonts", kRunPropertyOrder);
@@ -56,10 +75,12 @@ bool takesLatinFace(char32_t c) {
 }
 
 void setSignsInLatinFace(pugi::xml_node run, const std::function<void(pugi::xml_node)>& added) {
-    // The run's content in pieces of one face each, in order: a piece of text, or another child
-    // (a tab, a break) kept in the face it had.
+    // The run's content in pieces of one setting each, in order: a piece of text (in the run's
+    // face, in Times New Roman, or raised or lowered), or another child (a tab, a break) kept as
+    // it was.
+    enum class Setting { Own, Latin, Superscript, Subscript };
     struct Piece {
-        bool latin = false;
+        Setting setting = Setting::Own;
         QString text;
         pugi::xml_node other;
     };
@@ -69,24 +90,32 @@ void setSignsInLatinFace(pugi::xml_node run, const std::function<void(pugi::xml_
         if (is(c, "w:rPr"))
             continue;
         if (!is(c, "w:t")) {
-            pieces.push_back({false, {}, c});
+            pieces.push_back({Setting::Own, {}, c});
             continue;
         }
         const QString text = qs(c.text().get());
         for (qsizetype i = 0; i < text.size(); ++i) {
             const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
             const char32_t u = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
-            const bool latin = takesLatinFace(u);
-            any = any || latin;
-            if (pieces.empty() || pieces.back().other || pieces.back().latin != latin)
-                pieces.push_back({latin, {}, {}});
-            pieces.back().text += text.mid(i, pair ? 2 : 1);
+            Shifted shifted = shiftedOf(u);
+            // "¹²³", which every face has, rise with the superscripts beside them ("³⁹Ar").
+            if (const auto latin1 = QStringView(u"¹²³").indexOf(text.at(i)); latin1 >= 0 &&
+                ((i > 0 && shiftedOf(text.at(i - 1).unicode()).raised) ||
+                 (i + 1 < text.size() && shiftedOf(text.at(i + 1).unicode()).raised)))
+                shifted = {char16_t(u'1' + latin1), true};
+            const Setting setting = shifted.base ? (shifted.raised ? Setting::Superscript : Setting::Subscript)
+                                    : takesLatinFace(u) ? Setting::Latin
+                                                        : Setting::Own;
+            any = any || setting != Setting::Own;
+            if (pieces.empty() || pieces.back().other || pieces.back().setting != setting)
+                pieces.push_back({setting, {}, {}});
+            pieces.back().text += shifted.base ? QString(QChar(shifted.base)) : text.mid(i, pair ? 2 : 1);
             i += pair ? 1 : 0;
         }
     }
     if (!any)
         return;
-    // Runs of one face each: the run itself holds the first, copies of its properties the rest.
+    // Runs of one setting each: the run itself holds the first, copies of its properties the rest.
     pugi::xml_document scratch;
     const pugi::xml_node props = scratch.append_copy(run.child("w:rPr"));
     std::vector<pugi::xml_node> content;
@@ -94,10 +123,10 @@ void setSignsInLatinFace(pugi::xml_node run, const std::function<void(pugi::xml_
         if (!is(c, "w:rPr"))
             content.push_back(c);
     pugi::xml_node current;  // none before the first piece
-    bool currentLatin = false;
+    Setting currentSetting = Setting::Own;
     for (const Piece& piece : pieces) {
-        // A tab or a break goes with the text before it, whatever its face.
-        const bool fits = current && (piece.other || piece.latin == currentLatin);
+        // A tab or a break goes with the text before it, whatever its setting.
+        const bool fits = current && (piece.other || piece.setting == currentSetting);
         if (!fits) {
             if (current) {
                 current = run.parent().insert_child_after("w:r", current);
@@ -108,9 +137,14 @@ void setSignsInLatinFace(pugi::xml_node run, const std::function<void(pugi::xml_
             } else {
                 current = run;
             }
-            currentLatin = !piece.other && piece.latin;
-            if (currentLatin)
+            currentSetting = piece.other ? Setting::Own : piece.setting;
+            if (currentSetting != Setting::Own)
                 setLatinFace(current);
+            if (currentSetting == Setting::Superscript || currentSetting == Setting::Subscript) {
+                pugi::xml_node shift = ensureChild(current.child("w:rPr"), "w:vertAlign", kRunPropertyOrder);
+                shift.remove_attribute("w:val");
+                shift.append_attribute("w:val").set_value(currentSetting == Setting::Superscript ? "superscript" : "subscript");
+            }
         }
         if (piece.other) {
             current.append_copy(piece.other);

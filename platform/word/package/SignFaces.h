@@ -15,7 +15,9 @@ namespace word::signfaces {
 bool takesLatinFace(char32_t c);
 
 // Splits a run so that its signs taking the Latin face stand in runs of their own set in Times
-// New Roman, with the run's other properties; added is called with each run made after it.
+// New Roman, with the run's other properties, and its superscript and subscript characters in
+// runs of their digits, letters and signs raised or lowered; added is called with each run made
+// after it.
 void setSignsInLatinFace(pugi::xml_node run, const std::function<void(pugi::xml_node)>& added = {});
 
 }  // namespace word::signfaces
