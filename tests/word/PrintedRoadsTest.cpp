@@ -1,7 +1,7 @@
 // Documents as their users fill them, printed by LibreOffice under every font set: models with
-// their numbers in long lists, lists longer than their forms, English prose in free text, centred
-// cells, values whose lines end in a Latin letter, a digit, a character outside the BMP, a
-// closing bracket or an address's own place. No line breaks where Unicode or the Chinese layout
+// their numbers (Roman numerals too) in long lists, lists longer than their forms, English prose
+// in free text, centred cells, characters outside the BMP, values whose lines end in a Latin
+// letter, a digit, a closing bracket or an address's own place. No line breaks where Unicode or the Chinese layout
 // rules forbid it, what a typesetter keeps together prints on one line, no line holds one
 // character alone, the letters and Chinese characters of a value print as close as typed, and
 // the Word file holds each value as typed.
