@@ -52,6 +52,9 @@ TEST(LineBreaks, LinesFillUpToThePlacesUnicodeAllows) {
         {"电机转速3000 rpm", 1450, "电机转速/3000 rpm"},
         // A model keeps its number ("Exploris 480"); its maker's name may end a line.
         {"质谱仪Orbitrap Exploris 480，", 2500, "质谱仪Orbitrap /Exploris 480，"},
+        // A name keeps its number in Roman numerals too ("Basel III", "Infinity II").
+        {"资本充足率符合Basel III要求", 2000, "资本充足率符合/Basel III要求"},
+        {"液相色谱仪Infinity II，", 1700, "液相色谱仪/Infinity II，"},
         // A blank at a line's end hangs in the margin; a word goes whole to the next line.
         {"PowerEdge R730 server", 1900, "PowerEdge R730 /server"},
         // A run wider than the line is cut where the line runs out.

@@ -67,6 +67,13 @@ bool isName(QStringView term) {
     return term.size() > 1 && std::all_of(term.begin(), term.end(), [](QChar c) { return c.isLetter(); });
 }
 
+// A number in Roman numerals as a name's ("Basel III", "Infinity II", "Phase IV"), up to 39 and
+// upper case, a stop or a comma after it.
+bool isRomanNumber(QStringView term) {
+    static const QRegularExpression roman(QStringLiteral("^(?=[IVX])X{0,3}(?:IX|IV|V?I{0,3})[.,;:)]?$"));
+    return roman.match(term.toString()).hasMatch();
+}
+
 bool endsWithNumber(QStringView term) {
     qsizetype end = term.size();
     while (end > 0 && term[end - 1].unicode() == metrics::kWordJoiner)
@@ -85,6 +92,8 @@ bool standTogether(QStringView left, QStringView right) {
         return false;
     if (right[0].isDigit())
         return endsWithNumber(left) || isDesignation(left) || isName(left);
+    if (isName(left) && isRomanNumber(right))
+        return true;
     return left.back().isDigit() && isUnit(leadingSymbol(right));
 }
 
