@@ -4,11 +4,19 @@
 #include "WordTestSupport.h"
 
 #include <QList>
+#include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <utility>
 
 namespace formtables {
+
+// A value typed at a bookmark.
+struct Typed {
+    const char* bookmark;
+    const char* text;
+};
 
 // The completion report's members: the work done beside the unit, as every completion report
 // holds them.
@@ -98,9 +106,18 @@ inline constexpr char kPapers[] =
     "[1..4] | # | {papername#} | {paperpublic#} | {papernumber#} | {papertime#} |\n"
     "[sample] | 7 | | | 978-7-5170-1234-5 | 2016-03 |";
 
-// Each case's table in a document of its own, exported as the Word exports do.
-inline QString exportTable(const wordtest::Workspace& space, const QString& name, const char* source, const QList<std::pair<QString, QString>>& typed) {
+// Each case's table in a document of its own, exported as the Word exports do; a list given
+// records has that many rows, more than the template's places where it is longer.
+inline QString exportTable(const wordtest::Workspace& space, const QString& name, const char* source,
+                           const QList<std::pair<QString, QString>>& typed, int records = 0) {
     word::Document doc(space.buildTemplate(QString::fromUtf8(source), name + QStringLiteral("-template.docx")));
+    if (records > 0) {
+        QSet<QString> stems;
+        for (const auto& entry : typed)
+            stems << QString(entry.first).remove(QRegularExpression(QStringLiteral("\\d+$")));
+        for (const QString& stem : stems)
+            doc.ensureFamilyRows(stem, records);
+    }
     for (const auto& [bookmark, text] : typed) {
         doc.selection().goTo(bookmark);
         doc.selection().typeText(text);
@@ -112,6 +129,14 @@ inline QString exportTable(const wordtest::Workspace& space, const QString& name
     const QString file = space.path(name + QStringLiteral(".docx"));
     doc.saveAs(file);
     return file;
+}
+
+// The values of a case as exportTable takes them.
+inline QList<std::pair<QString, QString>> typedOf(std::initializer_list<Typed> typed) {
+    QList<std::pair<QString, QString>> result;
+    for (const Typed& t : typed)
+        result << std::pair{QString::fromLatin1(t.bookmark), QString::fromUtf8(t.text)};
+    return result;
 }
 
 // The form's own labels in a table's source: each line of a cell that holds no bookmark.

@@ -1,28 +1,24 @@
 // Documents as their users fill them, printed by LibreOffice under every font set: models with
 // their numbers (Roman numerals too) in long lists, lists longer than their forms, English prose
 // in free text, centred cells, characters outside the BMP, values whose lines end in a Latin
-// letter, a digit, a closing bracket or an address's own place. No line breaks where Unicode or the Chinese layout
-// rules forbid it, what a typesetter keeps together prints on one line, no line holds one
-// character alone, the letters and Chinese characters of a value print as close as typed, and
-// the Word file holds each value as typed.
+// letter, a digit, a closing bracket or an address's own place. No line breaks where Unicode or
+// the Chinese layout rules forbid it, what a typesetter keeps together prints on one line, no
+// line holds one character alone, the letters and Chinese characters of a value print as close
+// as typed, and the Word file holds each value as typed.
 #include "FormTables.h"
+#include "PrintedReading.h"
 #include "WordTestSupport.h"
 #include "support/PrintedPages.h"
 #include "support/WordBoundaries.h"
-#include "platform/word/package/Ooxml.h"
 
 #include <gtest/gtest.h>
 
 using namespace wordtest;
 using namespace printed;
 using namespace formtables;
+using namespace printedreading;
 
 namespace {
-
-struct Typed {
-    const char* bookmark;
-    const char* text;
-};
 
 struct RoadCase {
     const char* name;
@@ -95,92 +91,6 @@ const RoadCase kCases[] = {
      {"021-68881234", "Revit 2024", "Basel III"}},
 };
 
-QString exportCase(const Workspace& space, const QString& name, const RoadCase& c) {
-    word::Document doc(space.buildTemplate(QString::fromUtf8(c.source), name + QStringLiteral("-template.docx")));
-    if (c.records > 0) {
-        QSet<QString> stems;
-        for (const Typed& t : c.typed)
-            stems << QString::fromLatin1(t.bookmark).remove(QRegularExpression(QStringLiteral("\\d+$")));
-        for (const QString& stem : stems)
-            doc.ensureFamilyRows(stem, c.records);
-    }
-    for (const Typed& t : c.typed) {
-        doc.selection().goTo(QString::fromLatin1(t.bookmark));
-        doc.selection().typeText(QString::fromUtf8(t.text));
-    }
-    doc.setSignsInLatinFace();
-    doc.fitTableColumns();
-    doc.fitTableRows(doc.textHeight() / 3);
-    doc.joinWhereLinesMayNotBreak();
-    const QString file = space.path(name + QStringLiteral(".docx"));
-    doc.saveAs(file);
-    return file;
-}
-
-// The text of each paragraph of a Word file's body as a reader copies it out: a written break
-// ends a line, joiners read as nothing, a no-break space as a blank.
-QStringList linesOfWordFile(const QString& docx) {
-    const auto xml = partXml(docx, QStringLiteral("word/document.xml"));
-    QStringList lines;
-    for (pugi::xpath_node p : bodyOf(*xml).select_nodes(".//w:p")) {
-        QString text;
-        for (pugi::xpath_node r : p.node().select_nodes(".//w:r"))
-            for (pugi::xml_node x : r.node().children()) {
-                if (word::ooxml::is(x, "w:t"))
-                    text += word::ooxml::qs(x.text().get());
-                else if (word::ooxml::is(x, "w:br") || word::ooxml::is(x, "w:cr"))
-                    text += QLatin1Char('\n');
-                else if (word::ooxml::is(x, "w:noBreakHyphen"))
-                    text += QLatin1Char('-');
-            }
-        text.remove(QChar(0x2060)).remove(QChar(0x200B)).replace(QChar(0x00A0), QLatin1Char(' '));
-        lines << text.split(QLatin1Char('\n'));
-    }
-    return lines;
-}
-
-// The printings of a text in which two Chinese characters, or two Latin letters, typed side by
-// side print with a blank between them: a line spaced out reads "测 定", "J o u r n a l".
-QStringList printedApart(const QString& page, const QString& text) {
-    QString pattern;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isSpace())
-            continue;
-        const int n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString gap = i > 0 && text[i - 1].isSpace() ? QStringLiteral("[ \n]*") : QStringLiteral("([ \n]*)");
-        pattern += (pattern.isEmpty() ? QString() : gap) + QRegularExpression::escape(text.mid(i, n));
-        i += n - 1;
-    }
-    static const QRegularExpression sameScript(QStringLiteral("^(?:\\p{Han}\\p{Han}|\\p{Latin}\\p{Latin})$"));
-    QStringList apart;
-    for (auto m = QRegularExpression(pattern).globalMatch(page); m.hasNext();) {
-        const QRegularExpressionMatch match = m.next();
-        for (int g = 1; g <= match.lastCapturedIndex(); ++g) {
-            const QString blank = match.captured(g);
-            const qsizetype at = match.capturedStart(g);
-            if (blank.contains(QLatin1Char(' ')) && !blank.contains(QLatin1Char('\n')) && at > 0 &&
-                sameScript.match(page.mid(at - 1, 1) + page.mid(at + blank.size(), 1)).hasMatch() && !apart.contains(match.captured())) {
-                apart << match.captured();
-                break;
-            }
-        }
-    }
-    return apart;
-}
-
-// How each printing of a run takes its lines: 1 whole on one line.
-QList<int> linesOfRun(const QString& page, const QString& run) {
-    QString pattern;
-    for (const QChar c : compact(run))
-        pattern += (pattern.isEmpty() ? QString() : QStringLiteral("\n?")) + QRegularExpression::escape(QString(c));
-    QString text = page;
-    text.removeIf([](QChar c) { return c.isSpace() && c != QLatin1Char('\n'); });
-    QList<int> lines;
-    for (auto m = QRegularExpression(pattern).globalMatch(text); m.hasNext();)
-        lines << int(m.next().captured().count(QLatin1Char('\n'))) + 1;
-    return lines;
-}
-
 TEST(PrintedRoads, ModelsListsProseAndCentredCellsPrintAsTyped) {
     if (!canPrint())
         GTEST_SKIP() << kCannotPrint;
@@ -188,13 +98,11 @@ TEST(PrintedRoads, ModelsListsProseAndCentredCellsPrintAsTyped) {
     QStringList files;
     for (const RoadCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        files << exportCase(space, QStringLiteral("roads%1").arg(files.size()), c);
-        const QStringList lines = linesOfWordFile(files.last());
-        for (const Typed& t : c.typed) {
-            const QString text = QString::fromUtf8(t.text);
-            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&text](const QString& line) { return line.contains(text); }))
-                << text.toStdString() << " is not one line of the Word file";
-        }
+        files << exportTable(space, QStringLiteral("roads%1").arg(files.size()), c.source, typedOf(c.typed), c.records);
+        QStringList typed;
+        for (const auto& entry : typedOf(c.typed))
+            typed << entry.second;
+        EXPECT_EQ(notOnOneLine(files.last(), typed), QStringList()) << "not each one line of the Word file";
     }
     QList<QList<Printed>> underEachSet;
     const QStringList missing = underEachFontSet(files, QDir(space.path(QStringLiteral("print"))), kFontSets, [&](const QList<Printed>& printed) {
@@ -221,17 +129,13 @@ TEST(PrintedRoads, ModelsListsProseAndCentredCellsPrintAsTyped) {
             EXPECT_TRUE(orphans.isEmpty()) << "a character alone on a line: " << said(orphans);
             const QStringList broken = brokenInsideWords(page, values);
             EXPECT_TRUE(broken.isEmpty()) << "values broken inside a word: " << said(broken);
-            QStringList split;
-            for (const char* k : c.keep) {
-                const QList<int> lines = linesOfRun(page, QString::fromUtf8(k));
-                EXPECT_FALSE(lines.isEmpty()) << k << " is not printed";
-                if (std::any_of(lines.begin(), lines.end(), [](int n) { return n > 1; }))
-                    split << QString::fromUtf8(k);
-            }
+            QStringList keep, unprinted;
+            for (const char* k : c.keep)
+                keep << QString::fromUtf8(k);
+            const QStringList split = splitAcrossLines(page, keep, unprinted);
+            EXPECT_TRUE(unprinted.isEmpty()) << "not printed: " << said(unprinted);
             EXPECT_TRUE(split.isEmpty()) << "kept together by a typesetter, broken: " << said(split);
-            QStringList apart;
-            for (const QString& text : typed)
-                apart << printedApart(page, text);
+            const QStringList apart = printedApart(page, typed);
             EXPECT_TRUE(apart.isEmpty()) << "printed apart: " << said(apart);
         }
     });

@@ -23,11 +23,6 @@ using namespace formtables;
 
 namespace {
 
-struct Typed {
-    const char* bookmark;
-    const char* text;
-};
-
 // How a text prints: each way allowed, its lines joined by "/" (the text itself: whole).
 struct Prints {
     const char* text;

@@ -21,8 +21,8 @@ struct KeptRun {
 // The runs of a text a typesetter keeps on one line, in order; each holds a place a line may
 // break at by Unicode's rules. A run of characters that are no Chinese ones and no blanks is a
 // term; terms stand together across a blank where a number meets its unit, a standard's letters
-// or a name its number (in Roman numerals too), a number's group the next ("2018 112", "47(8): 1021"), or where the
-// blank is a no-break space.
+// or a name its number (in Roman numerals too), a number's group the next ("2018 112",
+// "47(8): 1021"), or where the blank is a no-break space.
 QList<KeptRun> keptRunsOf(QStringView text);
 
 }  // namespace word::layout
