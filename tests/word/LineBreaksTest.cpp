@@ -7,6 +7,7 @@
 #include "support/WordBoundaries.h"
 #include "platform/word/package/CellText.h"
 #include "platform/word/package/LineJoins.h"
+#include "platform/word/package/Ooxml.h"
 #include "platform/word/package/TableGrid.h"
 #include "platform/word/package/TextMetrics.h"
 #include "platform/word/layout/CellContent.h"
@@ -183,4 +184,21 @@ TEST(LineBreaks, ARunKeptOnOneLineIsJoinedOnlyWhereALineHoldsIt) {
         const bool all = std::all_of(gaps.begin(), gaps.end(), [&](int at) { return joined[std::size_t(at)] != 0; });
         EXPECT_EQ(all, room > whole) << "room " << room << " of " << whole;
     }
+}
+
+// A line set flush left that must end early takes its room after its last character: a tone
+// mark typed after its letter stays in the letter's run, as the word processor draws them
+// together only there.
+TEST(LineBreaks, ALineEndingEarlyTakesItsRoomAfterItsLastCharacterWithItsMarks) {
+    Workspace space;
+    word::Document doc(space.buildTemplate(QStringLiteral("| {v} |")));
+    doc.selection().goTo(QStringLiteral("v"));
+    const QString typed = QString(32, QChar(0x6C49)) + QStringLiteral("u\u030C Mw≥50 kg/mol的聚合物");
+    doc.selection().typeText(typed);
+    doc.joinWhereLinesMayNotBreak();
+    const pugi::xml_node p = doc.findBookmarkStart(QStringLiteral("v")).parent();
+    QStringList spaced;
+    for (pugi::xpath_node r : p.select_nodes(".//w:r[w:rPr/w:spacing]"))
+        spaced << word::ooxml::qs(r.node().child("w:t").text().get());
+    EXPECT_EQ(spaced, QStringList{QStringLiteral("u\u030C")}) << "the room goes after the line's last character, its mark with it";
 }
