@@ -91,19 +91,35 @@ void spaceOutRun(Document& doc, pugi::xml_node t, int a, int b, int twips) {
     spacing.attribute("w:val").set_value(twips);
 }
 
+// Where the last character of text[first, to) starts, with the marks and variation selectors
+// typed after it, which the word processor draws with it only in its run.
+int lastCharacterStart(const QString& text, int first, int to) {
+    int at = to;
+    while (at > first) {
+        int start = at - 1;
+        if (text[start].isLowSurrogate() && start > first && text[start - 1].isHighSurrogate())
+            --start;
+        const char32_t c = QStringView(text).mid(start, at - start).toUcs4().value(0);
+        at = start;
+        const bool mark = QChar::isMark(c) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
+        if (!mark)
+            break;
+    }
+    return at;
+}
+
 // Spaces the characters from, to of a line out by twips each: those that take spacing
 // (layout::takesSpacing), or only the last that takes room, after which nothing follows on its
 // line.
 void spaceOut(Document& doc, const QList<Piece>& line, int from, int to, int twips, layout::SpacingAt at) {
     int start = 0;
-    bool lastFound = false;
     QList<std::pair<const Piece*, int>> pieces;  // each piece and where it starts
     for (const Piece& piece : line) {
         pieces.append({&piece, start});
         start += int(piece.text.size());
     }
     // From the last: a text node keeps the text before a stretch split off.
-    for (qsizetype k = pieces.size() - 1; k >= 0 && !lastFound; --k) {
+    for (qsizetype k = pieces.size() - 1; k >= 0; --k) {
         const Piece& piece = *pieces[k].first;
         const int first = std::max(from, pieces[k].second) - pieces[k].second;
         const int last = std::min(to, pieces[k].second + int(piece.text.size())) - pieces[k].second;
@@ -116,10 +132,8 @@ void spaceOut(Document& doc, const QList<Piece>& line, int from, int to, int twi
                 --b;
             if (b == first)
                 continue;
-            const int a = b - (piece.text[b - 1].isLowSurrogate() && b - 1 > first ? 2 : 1);
-            spaceOutRun(doc, piece.node, a, b, twips);
-            lastFound = true;
-            continue;
+            spaceOutRun(doc, piece.node, lastCharacterStart(piece.text, first, b), b, twips);
+            return;
         }
         for (int b = last; b > first;) {
             while (b > first && !layout::takesSpacing(piece.text[b - 1]))
