@@ -58,14 +58,15 @@ TEST(SignFaces, SuperscriptsAndSubscriptsPrintAsTheirCharactersRaisedOrLowered) 
     Workspace space;
     word::Document doc(space.buildTemplate(QStringLiteral("[w=1:3] | 摘要 | {a} |")));
     doc.selection().goTo(QStringLiteral("a"));
-    doc.selection().typeText(QStringLiteral("⁴⁰Ar/³⁹Ar定年，CO₂与H₂O，x⁻¹，Tₘₐₓ，10 m²"));
+    doc.selection().typeText(QStringLiteral("⁴⁰Ar/³⁹Ar定年，CO₂与H₂O，x⁻¹，Tₘₐₓ，10 m²，²³⁸U"));
     doc.setSignsInLatinFace();
     const pugi::xml_node p = paragraphHolding(doc, QStringLiteral("a"));
     EXPECT_EQ(facesOf(p), (QStringList{QStringLiteral("T:^40"), QStringLiteral("Ar/"), QStringLiteral("T:^39"),
                                        QStringLiteral("Ar定年，CO"), QStringLiteral("T:_2"), QStringLiteral("与H"),
                                        QStringLiteral("T:_2"), QStringLiteral("O，x"), QStringLiteral("T:^\u22121"),
                                        QStringLiteral("，T"), QStringLiteral("T:_max"), QStringLiteral("，10"),
-                                       QStringLiteral("T: "), QStringLiteral("m²")}));
+                                       QStringLiteral("T: "), QStringLiteral("m²，"), QStringLiteral("T:^238"),
+                                       QStringLiteral("U")}));
 }
 
 // The template's own text: the quotation marks of its instructions, the blank of a footer.

@@ -54,6 +54,24 @@ Shifted shiftedOf(char32_t c) {
     return {};
 }
 
+// "¹²³", which every face has, rise with the superscripts in a row with them ("²³⁸U", "³⁹Ar")
+// and stay as typed elsewhere ("m²").
+constexpr QStringView kLatin1Superscripts = u"¹²³";
+
+std::vector<bool> risingWithSuperscripts(const QString& text) {
+    std::vector<bool> rising(std::size_t(text.size()), false);
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype to = from;
+        bool raised = false;
+        while (to < text.size() && (kLatin1Superscripts.contains(text.at(to)) || shiftedOf(text.at(to).unicode()).raised))
+            raised = shiftedOf(text.at(to++).unicode()).raised || raised;
+        for (qsizetype i = from; i < to; ++i)
+            rising[std::size_t(i)] = raised && kLatin1Superscripts.contains(text.at(i));
+        from = std::max(to, from + 1);
+    }
+    return rising;
+}
+
 void setLatinFace(pugi::xml_node run) {
     pugi::xml_node props = run.child("w:rPr") ? run.child("w:rPr") : run.prepend_child("w:rPr");
     pugi::xml_node fonts = ensureChild(props, "w:rFonts", kRunPropertyOrder);
@@ -94,15 +112,13 @@ void setSignsInLatinFace(pugi::xml_node run, const std::function<void(pugi::xml_
             continue;
         }
         const QString text = qs(c.text().get());
+        const std::vector<bool> rising = risingWithSuperscripts(text);
         for (qsizetype i = 0; i < text.size(); ++i) {
             const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
             const char32_t u = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
             Shifted shifted = shiftedOf(u);
-            // "¹²³", which every face has, rise with the superscripts beside them ("³⁹Ar").
-            if (const auto latin1 = QStringView(u"¹²³").indexOf(text.at(i)); latin1 >= 0 &&
-                ((i > 0 && shiftedOf(text.at(i - 1).unicode()).raised) ||
-                 (i + 1 < text.size() && shiftedOf(text.at(i + 1).unicode()).raised)))
-                shifted = {char16_t(u'1' + latin1), true};
+            if (rising[std::size_t(i)])
+                shifted = {char16_t(u'1' + kLatin1Superscripts.indexOf(text.at(i))), true};
             const Setting setting = shifted.base ? (shifted.raised ? Setting::Superscript : Setting::Subscript)
                                     : takesLatinFace(u) ? Setting::Latin
                                                         : Setting::Own;
