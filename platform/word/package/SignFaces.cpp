@@ -54,6 +54,22 @@ Shifted shiftedOf(char32_t c) {
     return {};
 }
 
+// "¹²³", which every face has, rise with the superscripts beside them: a row of them rises whole
+// where a superscript stands at either end ("¹²⁵I", "²³⁸U", "³⁹Ar"), and stays as typed elsewhere
+// ("m²", "¹³¹I").
+bool risesWithSuperscripts(const QString& text, qsizetype at) {
+    static constexpr QStringView latin1 = u"¹²³";
+    if (!latin1.contains(text.at(at)))
+        return false;
+    qsizetype first = at, last = at;
+    while (first > 0 && latin1.contains(text.at(first - 1)))
+        --first;
+    while (last + 1 < text.size() && latin1.contains(text.at(last + 1)))
+        ++last;
+    return (first > 0 && shiftedOf(text.at(first - 1).unicode()).raised) ||
+           (last + 1 < text.size() && shiftedOf(text.at(last + 1).unicode()).raised);
+}
+
 void setLatinFace(pugi::xml_node run) {
     pugi::xml_node props = run.child("w:rPr") ? run.child("w:rPr") : run.prepend_child("w:rPr");
     pugi::xml_node fonts = ensureChild(props, "w:rFonts", kRunPropertyOrder);
@@ -98,11 +114,8 @@ void setSignsInLatinFace(pugi::xml_node run, const std::function<void(pugi::xml_
             const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
             const char32_t u = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
             Shifted shifted = shiftedOf(u);
-            // "¹²³", which every face has, rise with the superscripts beside them ("³⁹Ar").
-            if (const auto latin1 = QStringView(u"¹²³").indexOf(text.at(i)); latin1 >= 0 &&
-                ((i > 0 && shiftedOf(text.at(i - 1).unicode()).raised) ||
-                 (i + 1 < text.size() && shiftedOf(text.at(i + 1).unicode()).raised)))
-                shifted = {char16_t(u'1' + latin1), true};
+            if (risesWithSuperscripts(text, i))
+                shifted = {char16_t(u'1' + QStringView(u"¹²³").indexOf(text.at(i))), true};
             const Setting setting = shifted.base ? (shifted.raised ? Setting::Superscript : Setting::Subscript)
                                     : takesLatinFace(u) ? Setting::Latin
                                                         : Setting::Own;
