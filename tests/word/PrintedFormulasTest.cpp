@@ -1,0 +1,196 @@
+// Formulas, ions, isotopes and units with their exponents, typed with superscript and subscript
+// characters, print raised and lowered under every font set, whole where a line holds them: in a
+// narrow centred column, in cells of a list longer than its form, in free text set justified.
+// Nothing breaks where Unicode forbids it, no character stands alone on a line, and each value
+// is one line of the Word file.
+#include "FormTables.h"
+#include "PrintedReading.h"
+#include "WordTestSupport.h"
+#include "support/PrintedPages.h"
+#include "support/WordBoundaries.h"
+
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+using namespace wordtest;
+using namespace printed;
+using namespace formtables;
+using namespace printedreading;
+
+namespace {
+
+struct FormulaCase {
+    const char* name;
+    const char* source;
+    std::initializer_list<Typed> typed;
+    std::initializer_list<const char*> keep;
+    int records = 0;
+};
+
+const char kStatement[] = "== 三、研究内容\n{content}\n== 四、考核指标\n{indicators}";
+// A contract's technical indicators: the unit centred in a narrow column.
+const char kTargets[] =
+    "[head w=2:8:3:4] | 序号 | 技术指标 | 单位 | 目标值 |\n"
+    "[1..4] | # | {tname#} | ^ {tunit#} | ^ {tvalue#} |";
+
+const FormulaCase kCases[] = {
+    {"a water laboratory's purchases", kPurchases,
+     {{"equipID1", "1"}, {"equipName1", "离子色谱仪（Fe³⁺、SO₄²⁻、NH₄⁺）"}, {"equipunit1", "台"}, {"equipnum1", "1"},
+      {"equipprice1", "45.00"}, {"equipfee1", "45.00"}, {"equipremark1", "Ca²⁺/Mg²⁺测定"},
+      {"equipID2", "2"}, {"equipName2", "加速器质谱（¹⁴C、²³⁸U/²⁰⁶Pb定年）"}, {"equipunit2", "套"}, {"equipnum2", "1"},
+      {"equipprice2", "900.00"}, {"equipfee2", "900.00"}, {"equipremark2", "真空≤10⁻⁶ Pa"}},
+     {"Fe³⁺", "SO₄²⁻", "NH₄⁺", "Ca²⁺/Mg²⁺", "¹⁴C", "²³⁸U/²⁰⁶Pb", "10⁻⁶ Pa"}},
+    {"a physics contract's targets", kTargets,
+     {{"tname1", "风洞试验段最大风速"}, {"tunit1", "m·s⁻¹"}, {"tvalue1", "≥65"},
+      {"tname2", "Fe³⁺检出限"}, {"tunit2", "mol·L⁻¹"}, {"tvalue2", "≤1.0×10⁻⁷"},
+      {"tname3", "本底真空度"}, {"tunit3", "Pa"}, {"tvalue3", "≤5×10⁻⁶"},
+      {"tname4", "热导率（300 K）"}, {"tunit4", "W·m⁻¹·K⁻¹"}, {"tvalue4", "≥1.2×10³"}},
+     {"m·s⁻¹", "mol·L⁻¹", "1.0×10⁻⁷", "5×10⁻⁶", "W·m⁻¹·K⁻¹", "1.2×10³"}},
+    {"a chemistry contract's results", kIndicators,
+     {{"samplekind", "2"}, {"samplenum", "20"}, {"samplecontent", "Fe³⁺掺杂TiO₂光催化剂20种，降解速率常数k≥0.05 min⁻¹，H₂O₂利用率≥80%"},
+      {"swatchkind", "0"}, {"swatchnum", "0"}, {"swatchcontent", "无"},
+      {"commkind", "1"}, {"commnum", "1"}, {"commcontent", "SO₄²⁻/NO₃⁻同步去除工艺"},
+      {"waynum", "2"}, {"waycontent", "第十届全国环境化学大会（2025，广州）"}},
+     {"Fe³⁺", "TiO₂", "0.05 min⁻¹", "H₂O₂", "SO₄²⁻/NO₃⁻"}},
+    {"a medicine application's statement", kStatement,
+     {{"content", "采用¹²⁵I粒子植入联合¹⁸F-FDG PET/CT评估疗效，测定血清Ca²⁺、Mg²⁺与HCO₃⁻浓度（mmol·L⁻¹），"
+                  "按肾小球滤过率eGFR（mL·min⁻¹·1.73 m⁻²）分层，建立aₙ₊₁=2aₙ递推的剂量模型，以x²+y²=r²描述靶区截面。"},
+      {"indicators", "完成²³⁵U与²³⁸U同位素比值测定，精度优于5×10⁻⁴；发表SCI论文3篇。"}},
+     {"¹²⁵I", "¹⁸F-FDG", "Ca²⁺", "HCO₃⁻", "mmol·L⁻¹", "1.73 m⁻²", "aₙ₊₁=2aₙ", "x²+y²=r²", "²³⁵U", "²³⁸U", "5×10⁻⁴"}},
+    {"a geochemistry group's members, more than the form's places", kMembers,
+     {{"member1", "周启明"}, {"memberID1", "320102199105238811"}, {"memberards1", "研究员"}, {"memberduty1", "无"},
+      {"memberunit1", "Velmora地球化学研究所"}, {"memberwork1", "⁸⁷Sr/⁸⁶Sr与¹⁴³Nd/¹⁴⁴Nd比值测定"},
+      {"member2", "李明"}, {"memberID2", "310104198811052218"}, {"memberards2", "副研究员"}, {"memberduty2", "无"},
+      {"memberunit2", "Velmora大学化学系"}, {"memberwork2", "Fe²⁺/Fe³⁺比值的穆斯堡尔谱"},
+      {"member3", "王芳"}, {"memberID3", "310104199001012345"}, {"memberards3", "讲师"}, {"memberduty3", "无"},
+      {"memberunit3", "Velmora大学物理系"}, {"memberwork3", "10⁻⁹ Pa超高真空系统"},
+      {"member4", "赵强"}, {"memberID4", "310104199202023456"}, {"memberards4", "工程师"}, {"memberduty4", "无"},
+      {"memberunit4", "Velmora海洋研究所"}, {"memberwork4", "δ¹⁸O与δ¹³C测定"},
+      {"member5", "孙丽"}, {"memberID5", "310104199303034567"}, {"memberards5", "助理研究员"}, {"memberduty5", "无"},
+      {"memberunit5", "Velmora海洋研究所"}, {"memberwork5", "NH₄⁺-N与NO₃⁻-N通量"}},
+     {"⁸⁷Sr/⁸⁶Sr", "¹⁴³Nd/¹⁴⁴Nd", "Fe²⁺/Fe³⁺", "10⁻⁹ Pa", "δ¹⁸O", "δ¹³C", "NH₄⁺-N", "NO₃⁻-N"},
+     5},
+};
+
+// A page's first text as read line by line, a raised or lowered piece on the line it is drawn
+// beside: a reader of the page's flow puts a raised "3+" at a cell's start on a line of its
+// own. Each line of the page's layout that is smaller than a line it touches at its side joins it.
+QString readWithShiftedText(const QString& pdf) {
+    struct Word {
+        double x0, y0, x1, y1;
+        QString text;
+    };
+    struct Line {
+        QList<Word> words;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool joined = false;
+    };
+    QList<Line> lines;
+    QXmlStreamReader xml(pdftotext({QStringLiteral("-bbox-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                                    QStringLiteral("-")}));
+    auto box = [&xml](auto& into) {
+        into.x0 = xml.attributes().value(QLatin1String("xMin")).toDouble();
+        into.y0 = xml.attributes().value(QLatin1String("yMin")).toDouble();
+        into.x1 = xml.attributes().value(QLatin1String("xMax")).toDouble();
+        into.y1 = xml.attributes().value(QLatin1String("yMax")).toDouble();
+    };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("line")) {
+            lines.append(Line{});
+            box(lines.last());
+        } else if (xml.name() == QLatin1String("word") && !lines.isEmpty()) {
+            Word w{};
+            box(w);
+            w.text = xml.readElementText();
+            lines.last().words.append(w);
+        }
+    }
+    for (Line& small : lines) {
+        const double height = small.y1 - small.y0;
+        for (Line& large : lines) {
+            const double tall = large.y1 - large.y0;
+            if (&large == &small || large.joined || tall < height * 1.3 || small.y1 <= large.y0 || small.y0 >= large.y1 ||
+                small.x0 > large.x1 + tall || small.x1 < large.x0 - tall)
+                continue;
+            large.words += small.words;
+            large.x0 = std::min(large.x0, small.x0);
+            large.x1 = std::max(large.x1, small.x1);
+            small.joined = true;
+            break;
+        }
+    }
+    QStringList text;
+    for (Line& line : lines) {
+        if (line.joined)
+            continue;
+        std::sort(line.words.begin(), line.words.end(), [](const Word& a, const Word& b) { return a.x0 < b.x0; });
+        QString read;
+        for (qsizetype i = 0; i < line.words.size(); ++i)
+            read += (i > 0 && line.words[i].x0 - line.words[i - 1].x1 > 1 ? QStringLiteral(" ") : QString()) + line.words[i].text;
+        text << read;
+    }
+    return text.join(QLatin1Char('\n'));
+}
+
+TEST(PrintedFormulas, FormulasPrintWholeRaisedAndLowered) {
+    if (!canPrint())
+        GTEST_SKIP() << kCannotPrint;
+    Workspace space;
+    struct Expected {
+        QString name;
+        QStringList typed;
+        QStringList labels;
+        QStringList keep;
+    };
+    QList<Expected> expected;
+    QStringList files;
+    for (const FormulaCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Expected e{QString::fromUtf8(c.name), {}, labelsIn(c.source), {}};
+        QList<std::pair<QString, QString>> typed;
+        for (const Typed& t : c.typed) {
+            typed << std::pair{QString::fromLatin1(t.bookmark), QString::fromUtf8(t.text)};
+            e.typed << QString::fromUtf8(t.text);
+        }
+        for (const char* k : c.keep)
+            e.keep << QString::fromUtf8(k);
+        files << exportTable(space, QStringLiteral("formulas%1").arg(files.size()), c.source, typed, c.records);
+        EXPECT_EQ(notOnOneLine(files.last(), e.typed), QStringList()) << "not each one line of the Word file";
+        expected << e;
+    }
+    QList<QList<Printed>> underEachSet;
+    const QStringList missing = underEachFontSet(files, QDir(space.path(QStringLiteral("print"))), kFontSets, [&](const QList<Printed>& printed) {
+        underEachSet << printed;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const Expected& e = expected[i];
+            SCOPED_TRACE(e.name.toStdString());
+            ASSERT_EQ(printed.value(i).pages.size(), 1);
+            const QString read = readWithShiftedText(printed[i].file);
+            const QString page = drawn(read).remove(QChar(0x2060)).remove(QChar(0x200B)).replace(QChar(0x2011), QLatin1Char('-'));
+            auto said = [](const QStringList& texts) { return texts.join(QStringLiteral(" | ")).toStdString(); };
+            const QStringList forbidden = brokenAgainstLineBreaking(page, drawn(e.typed + e.labels));
+            EXPECT_TRUE(forbidden.isEmpty()) << "broken where a line may not break: " << said(forbidden);
+            const QStringList orphans = orphanedTexts(page, drawn(e.typed + e.labels));
+            EXPECT_TRUE(orphans.isEmpty()) << "a character alone on a line: " << said(orphans);
+            QStringList values, long_;
+            for (const QString& t : e.typed)
+                (t.size() <= 16 ? values : long_) << t;
+            const QStringList broken = brokenInsideWords(page, drawn(values));
+            EXPECT_TRUE(broken.isEmpty()) << "values broken inside a word: " << said(broken);
+            const QStringList inside = brokenInsideWordsWhereLinesAllow(page, drawn(long_));
+            EXPECT_TRUE(inside.isEmpty()) << "broken inside a word where as many lines break between words: " << said(inside);
+            QStringList unprinted;
+            const QStringList split = splitAcrossLines(page, drawn(e.keep), unprinted);
+            EXPECT_TRUE(unprinted.isEmpty()) << "not printed: " << said(unprinted);
+            EXPECT_TRUE(split.isEmpty()) << "kept together by a typesetter, broken: " << said(split);
+        }
+    });
+    expectSameLayout(underEachSet);
+    if (!missing.isEmpty())
+        GTEST_SKIP() << notInstalled(missing);
+}
+
+}  // namespace
