@@ -40,6 +40,13 @@ const FormulaCase kCases[] = {
       {"equipID2", "2"}, {"equipName2", "加速器质谱（¹⁴C、²³⁸U/²⁰⁶Pb定年）"}, {"equipunit2", "套"}, {"equipnum2", "1"},
       {"equipprice2", "900.00"}, {"equipfee2", "900.00"}, {"equipremark2", "真空≤10⁻⁶ Pa"}},
      {"Fe³⁺", "SO₄²⁻", "NH₄⁺", "Ca²⁺/Mg²⁺", "¹⁴C", "²³⁸U/²⁰⁶Pb", "10⁻⁶ Pa"}},
+    // Lines the export ends early after an ion raised or lowered, its next line a number with its unit.
+    {"a water laboratory's purchases, lines ending early after an ion", kPurchases,
+     {{"equipID1", "1"}, {"equipName1", "测定SO₄²⁻ GB/T 5750.5-2023方法"}, {"equipunit1", "台"}, {"equipnum1", "1"},
+      {"equipprice1", "45.00"}, {"equipfee1", "45.00"}, {"equipremark1", "测定Fe³⁺ 10⁻⁶ mol·L⁻¹以下"},
+      {"equipID2", "2"}, {"equipName2", "测定溶液中金属离子浓NH₄⁺ 0.02 mg/L检出限"}, {"equipunit2", "套"}, {"equipnum2", "1"},
+      {"equipprice2", "12.00"}, {"equipfee2", "12.00"}, {"equipremark2", "测定NH₄⁺ 0.02 mg/L检出限"}},
+     {"SO₄²⁻", "GB/T 5750.5-2023", "10⁻⁶ mol·L⁻¹", "0.02 mg/L", "NH₄⁺", "Fe³⁺"}},
     {"a physics contract's targets", kTargets,
      {{"tname1", "风洞试验段最大风速"}, {"tunit1", "m·s⁻¹"}, {"tvalue1", "≥65"},
       {"tname2", "Fe³⁺检出限"}, {"tunit2", "mol·L⁻¹"}, {"tvalue2", "≤1.0×10⁻⁷"},
