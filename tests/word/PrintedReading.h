@@ -1,12 +1,15 @@
 #pragma once
 // A printed form's text read as a reader reads it, beside the Word file it was printed from:
-// raised and lowered characters as drawn, each line of the Word file as copied out, how a run
-// takes its lines, and characters typed side by side that print apart.
+// raised and lowered characters as drawn and read on their lines, each line of the Word file as
+// copied out, how a run takes its lines, and characters typed side by side that print apart.
 #include "WordTestSupport.h"
 #include "support/PrintedPages.h"
+#include "support/WordBoundaries.h"
 #include "platform/word/package/Ooxml.h"
 
 #include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <QString>
 #include <QStringList>
@@ -148,6 +151,106 @@ inline QStringList splitAcrossLines(const QString& page, const QStringList& runs
             split << run;
     }
     return split;
+}
+
+// A page's first text as read line by line, a raised or lowered piece on the line it is drawn
+// beside: a reader of the page's flow puts a raised "3+" at a cell's start on a line of its
+// own. Each line of the page's layout that is smaller than a line it touches at its side joins it.
+inline QString readWithShiftedText(const QString& pdf) {
+    struct Word {
+        double x0, y0, x1, y1;
+        QString text;
+    };
+    struct Line {
+        QList<Word> words;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool joined = false;
+    };
+    QList<Line> lines;
+    QXmlStreamReader xml(printed::pdftotext({QStringLiteral("-bbox-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                                    QStringLiteral("-")}));
+    auto box = [&xml](auto& into) {
+        into.x0 = xml.attributes().value(QLatin1String("xMin")).toDouble();
+        into.y0 = xml.attributes().value(QLatin1String("yMin")).toDouble();
+        into.x1 = xml.attributes().value(QLatin1String("xMax")).toDouble();
+        into.y1 = xml.attributes().value(QLatin1String("yMax")).toDouble();
+    };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("line")) {
+            lines.append(Line{});
+            box(lines.last());
+        } else if (xml.name() == QLatin1String("word") && !lines.isEmpty()) {
+            Word w{};
+            box(w);
+            w.text = xml.readElementText();
+            lines.last().words.append(w);
+        }
+    }
+    for (Line& small : lines) {
+        const double height = small.y1 - small.y0;
+        for (Line& large : lines) {
+            const double tall = large.y1 - large.y0;
+            if (&large == &small || large.joined || tall < height * 1.3 || small.y1 <= large.y0 || small.y0 >= large.y1 ||
+                small.x0 > large.x1 + tall || small.x1 < large.x0 - tall)
+                continue;
+            large.words += small.words;
+            large.x0 = std::min(large.x0, small.x0);
+            large.x1 = std::max(large.x1, small.x1);
+            small.joined = true;
+            break;
+        }
+    }
+    QStringList text;
+    for (Line& line : lines) {
+        if (line.joined)
+            continue;
+        std::sort(line.words.begin(), line.words.end(), [](const Word& a, const Word& b) { return a.x0 < b.x0; });
+        QString read;
+        for (qsizetype i = 0; i < line.words.size(); ++i)
+            read += (i > 0 && line.words[i].x0 - line.words[i - 1].x1 > 1 ? QStringLiteral(" ") : QString()) + line.words[i].text;
+        text << read;
+    }
+    return text.join(QLatin1Char('\n'));
+}
+
+// A page's text as the characters it prints: a joiner and a zero-width space as nothing, a
+// no-break hyphen as a hyphen, raised and lowered characters as their digits, letters and signs.
+inline QString asPrinted(const QString& page) {
+    return drawn(page).remove(QChar(0x2060)).remove(QChar(0x200B)).replace(QChar(0x2011), QLatin1Char('-'));
+}
+
+// What a page of typed values must print (each read as drawn): texts (values and the form's own
+// text) broken only where lines may break and with no character alone on a line, short values
+// whole between words, long values between words where as many lines allow, runs a typesetter
+// keeps together on one line, and values printed with no characters set apart (not text set
+// justified, which the word processor spaces out itself).
+struct PrintedWhole {
+    QStringList texts;
+    QStringList shortValues;
+    QStringList longValues;
+    QStringList keep;
+    QStringList closeAsTyped;
+};
+
+inline void expectPrintedWhole(const QString& page, const PrintedWhole& e) {
+    auto said = [](const QStringList& texts) { return texts.join(QStringLiteral(" | ")).toStdString(); };
+    const QStringList forbidden = printed::brokenAgainstLineBreaking(page, drawn(e.texts));
+    EXPECT_TRUE(forbidden.isEmpty()) << "broken where a line may not break: " << said(forbidden);
+    const QStringList orphans = printed::orphanedTexts(page, drawn(e.texts));
+    EXPECT_TRUE(orphans.isEmpty()) << "a character alone on a line: " << said(orphans);
+    const QStringList broken = printed::brokenInsideWords(page, drawn(e.shortValues));
+    EXPECT_TRUE(broken.isEmpty()) << "values broken inside a word: " << said(broken);
+    const QStringList inside = printed::brokenInsideWordsWhereLinesAllow(page, drawn(e.longValues));
+    EXPECT_TRUE(inside.isEmpty()) << "broken inside a word where as many lines break between words: " << said(inside);
+    QStringList unprinted;
+    const QStringList split = splitAcrossLines(page, drawn(e.keep), unprinted);
+    EXPECT_TRUE(unprinted.isEmpty()) << "not printed: " << said(unprinted);
+    EXPECT_TRUE(split.isEmpty()) << "kept together by a typesetter, broken: " << said(split);
+    const QStringList apart = printedApart(page, drawn(e.closeAsTyped));
+    EXPECT_TRUE(apart.isEmpty()) << "printed apart: " << said(apart);
 }
 
 }  // namespace printedreading

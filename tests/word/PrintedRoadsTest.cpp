@@ -114,29 +114,17 @@ TEST(PrintedRoads, ModelsListsProseAndCentredCellsPrintAsTyped) {
             QString page;
             for (const QString& p : printed[qsizetype(i)].pages)
                 page += p;
-            page.remove(QChar(0x2060)).remove(QChar(0x200B)).replace(QChar(0x2011), QLatin1Char('-'));
-            QStringList typed, values;
-            for (const Typed& t : c.typed) {
-                typed << QString::fromUtf8(t.text);
-                if (typed.last().size() <= 16)
-                    values << typed.last().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            PrintedWhole e;
+            for (const auto& entry : typedOf(c.typed)) {
+                e.texts << entry.second;
+                if (entry.second.size() <= 16)
+                    e.shortValues << entry.second.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             }
-            const QStringList texts = typed + labelsIn(c.source);
-            auto said = [](const QStringList& l) { return l.join(QStringLiteral(" | ")).toStdString(); };
-            const QStringList forbidden = brokenAgainstLineBreaking(page, texts);
-            EXPECT_TRUE(forbidden.isEmpty()) << "broken where a line may not break: " << said(forbidden);
-            const QStringList orphans = orphanedTexts(page, texts);
-            EXPECT_TRUE(orphans.isEmpty()) << "a character alone on a line: " << said(orphans);
-            const QStringList broken = brokenInsideWords(page, values);
-            EXPECT_TRUE(broken.isEmpty()) << "values broken inside a word: " << said(broken);
-            QStringList keep, unprinted;
+            e.closeAsTyped = e.texts;
+            e.texts << labelsIn(c.source);
             for (const char* k : c.keep)
-                keep << QString::fromUtf8(k);
-            const QStringList split = splitAcrossLines(page, keep, unprinted);
-            EXPECT_TRUE(unprinted.isEmpty()) << "not printed: " << said(unprinted);
-            EXPECT_TRUE(split.isEmpty()) << "kept together by a typesetter, broken: " << said(split);
-            const QStringList apart = printedApart(page, typed);
-            EXPECT_TRUE(apart.isEmpty()) << "printed apart: " << said(apart);
+                e.keep << QString::fromUtf8(k);
+            expectPrintedWhole(asPrinted(page), e);
         }
     });
     expectSameLayout(underEachSet);

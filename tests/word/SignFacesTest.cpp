@@ -58,15 +58,37 @@ TEST(SignFaces, SuperscriptsAndSubscriptsPrintAsTheirCharactersRaisedOrLowered) 
     Workspace space;
     word::Document doc(space.buildTemplate(QStringLiteral("[w=1:3] | 摘要 | {a} |")));
     doc.selection().goTo(QStringLiteral("a"));
-    doc.selection().typeText(QStringLiteral("⁴⁰Ar/³⁹Ar定年，CO₂与H₂O，x⁻¹，Tₘₐₓ，10 m²，²³⁸U"));
+    doc.selection().typeText(QStringLiteral("⁴⁰Ar/³⁹Ar定年，CO₂与H₂O，x⁻¹，Tₘₐₓ，10 m²"));
     doc.setSignsInLatinFace();
     const pugi::xml_node p = paragraphHolding(doc, QStringLiteral("a"));
     EXPECT_EQ(facesOf(p), (QStringList{QStringLiteral("T:^40"), QStringLiteral("Ar/"), QStringLiteral("T:^39"),
                                        QStringLiteral("Ar定年，CO"), QStringLiteral("T:_2"), QStringLiteral("与H"),
                                        QStringLiteral("T:_2"), QStringLiteral("O，x"), QStringLiteral("T:^\u22121"),
                                        QStringLiteral("，T"), QStringLiteral("T:_max"), QStringLiteral("，10"),
-                                       QStringLiteral("T: "), QStringLiteral("m²，"), QStringLiteral("T:^238"),
-                                       QStringLiteral("U")}));
+                                       QStringLiteral("T: "), QStringLiteral("m²")}));
+}
+
+// A mass number of several "¹²³" beside one superscript rises whole: "¹²⁵I", "²³⁸U" print as
+// "125", "238" raised, not "¹" or "²" in the text's face beside the rest raised.
+TEST(SignFaces, AMassNumberOfSeveralDigitsRisesWhole) {
+    const struct {
+        const char* typed;
+        QStringList faces;
+    } cases[] = {
+        {"¹²⁵I粒子", {QStringLiteral("T:^125"), QStringLiteral("I粒子")}},
+        {"²³⁸U/²³⁵U", {QStringLiteral("T:^238"), QStringLiteral("U/"), QStringLiteral("T:^235"), QStringLiteral("U")}},
+        {"¹³¹I与¹³C", {QStringLiteral("¹³¹I与¹³C")}},
+        {"m³·s⁻¹", {QStringLiteral("m³·s"), QStringLiteral("T:^\u22121")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Workspace space;
+        word::Document doc(space.buildTemplate(QStringLiteral("[w=1:3] | 摘要 | {a} |")));
+        doc.selection().goTo(QStringLiteral("a"));
+        doc.selection().typeText(QString::fromUtf8(c.typed));
+        doc.setSignsInLatinFace();
+        EXPECT_EQ(facesOf(paragraphHolding(doc, QStringLiteral("a"))), c.faces);
+    }
 }
 
 // The template's own text: the quotation marks of its instructions, the blank of a footer.
