@@ -93,11 +93,9 @@ TEST(PrintedFormulas, FormulasPrintWholeRaisedAndLowered) {
     for (const FormulaCase& c : kCases) {
         SCOPED_TRACE(c.name);
         Expected e{QString::fromUtf8(c.name), {}, labelsIn(c.source), {}};
-        QList<std::pair<QString, QString>> typed;
-        for (const Typed& t : c.typed) {
-            typed << std::pair{QString::fromLatin1(t.bookmark), QString::fromUtf8(t.text)};
-            e.typed << QString::fromUtf8(t.text);
-        }
+        const QList<std::pair<QString, QString>> typed = typedOf(c.typed);
+        for (const auto& entry : typed)
+            e.typed << entry.second;
         for (const char* k : c.keep)
             e.keep << QString::fromUtf8(k);
         files << exportTable(space, QStringLiteral("formulas%1").arg(files.size()), c.source, typed, c.records);

@@ -8,11 +8,11 @@
 #include "platform/word/package/Ooxml.h"
 
 #include <QRegularExpression>
-#include <QXmlStreamReader>
-#include <gtest/gtest.h>
-#include <algorithm>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace printedreading {
 

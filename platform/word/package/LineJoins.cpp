@@ -31,8 +31,8 @@ bool isJoiner(QChar c) { return c.unicode() == metrics::kWordJoiner; }
 bool isSign(QChar c) { return !c.isLetterOrNumber() && !c.isSpace() && !isJoiner(c); }
 
 // A place Unicode's line breaking forbids that a word processor takes here and there: a sign
-// beside a Chinese character or sign ("（Pb", "度-"), or a minus before its number ("-/40℃"), a
-// hyphen that follows no letter nor digit. Inside a Latin word, a date or an address it keeps
+// beside a Chinese character or sign ("（Pb", "度-"), or a minus before its number ("-/40℃"):
+// a hyphen that follows no letter nor digit. Inside a Latin word, a date or an address it keeps
 // what Unicode says.
 bool beside(const QString& text, int at) {
     const QChar before = text[at - 1], after = text[at];
